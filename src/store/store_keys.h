@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// The layout of the settings store below the settings root.
+namespace StoreKeys {
+
+// Ends with a backslash; helpers join it with a subpath by plain concatenation.
+inline const QString SettingsRoot = QStringLiteral("\\Software\\Velmora\\Chronella\\");
+
+inline const QString Events = QStringLiteral("Events");
+inline const QString Holidays = QStringLiteral("Holidays");
+inline const QString Alarms = QStringLiteral("Alarms");
+inline const QString DailyAlarms = QStringLiteral("Alarms\\Daily");
+inline const QString Preferences = QStringLiteral("Preferences");
+inline const QString PrintEvents = QStringLiteral("Print Events");
+inline const QString CustomColors = QStringLiteral("Custom Colors");
+
+// Window placement keys.
+inline const QString EventsWindow = QStringLiteral("Events Window");
+inline const QString TaskWindow = QStringLiteral("Task Window");
+inline const QString AlarmWindow = QStringLiteral("Alarm Window");
+inline const QString AlarmForm = QStringLiteral("Alarm Form");
+inline const QString HolidaysEditor = QStringLiteral("Holidays Editor");
+inline const QString NewHoliday = QStringLiteral("New Holiday");
+inline const QString ZonesWindow = QStringLiteral("Zones Window");
+
+// Values of "Preferences".
+inline const QString TrayDoubleClick = QStringLiteral("Tray Double Click");
+inline const QString OpenCalendar = QStringLiteral("Open Calendar");
+inline const QString OpenAlarmManager = QStringLiteral("Open Alarm Manager");
+inline const QString OpenTaskLists = QStringLiteral("Open Task Lists");
+inline const QString CalendarOnTop = QStringLiteral("Calendar OnTop");
+inline const QString ColumnPrefix = QStringLiteral("Column");
+inline const QString WeekdayBackColor = QStringLiteral("Weekday Back Color");
+inline const QString WeekendBackColor = QStringLiteral("Weekend Back Color");
+inline const QString CalTextColor = QStringLiteral("Cal Text Color");
+inline const QString HolidayColor = QStringLiteral("Holiday Color");
+inline const QString ShowHolidays = QStringLiteral("Show Holidays");
+
+// Flags.
+inline const QString Yes = QStringLiteral("Yes");
+inline const QString No = QStringLiteral("No");
+
+} // namespace StoreKeys

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// Where a window should stand when shown, from its placement key below the
+// settings root ("Max", "Left", "Top", "Width", "Height").
+struct PlacementRestore {
+    bool maximise = false;  // stored "Max" = "Yes": maximise and keep the designed place
+    bool apply = false;     // false when a stored number did not parse: keep the design
+    QRect geometry;
+};
+
+// current: the window's designed size; screen: the available screen size.
+PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, const QSize& screen,
+                                  bool restoreSize);
+
+enum class WindowShowState { Normal, Minimised, Maximised };
+
+// Stores the placement: a normal window its place (and size when asked); a
+// minimised one only "Max" = "No"; a maximised one only "Max" = "Yes".
+void SavePlacement(const QString& keyName, WindowShowState state, const QRect& geometry, bool saveSize);
