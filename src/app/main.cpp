@@ -1,1 +1,64 @@
-int main() { return 0; }
+#include "app/chronella_application.h"
+#include "app/main_form.h"
+#include "app/single_instance.h"
+#include "platform/dialogs.h"
+#include "platform/format_settings.h"
+#include "platform/paths.h"
+#include "platform/widget_dialogs.h"
+#include "store/settings_store.h"
+
+#include <QDateTime>
+
+namespace {
+
+// A failed store write is rare (full disk, refused permission) but must not
+// pass unseen; one message per burst of failures is enough.
+void reportWriteFailures(SettingsStore& store)
+{
+    store.setWriteFailureHandler([](const QString& reason) {
+        static QDateTime lastShown;
+        const QDateTime now = QDateTime::currentDateTime();
+        if (lastShown.isValid() && lastShown.secsTo(now) < 30)
+            return;
+        lastShown = now;
+        Dialogs::warn(QStringLiteral("Chronella could not save your changes to its settings store (%1).")
+                          .arg(reason));
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    ChronellaApplication app(argc, argv);
+
+    // One resident instance per user: a second start shows the running one's calendar.
+    const bool inDesign = firstArgument == QLatin1String("\\InDesign");
+    if (!inDesign && SingleInstance::sendToRunning(QLatin1Char('C')))
+        return 0;
+
+    setTwoDigitYearWindow(50);
+    FormatSettings::setCurrent(FormatSettings::fromLocale(QLocale::system()));
+    WidgetDialogs dialogs;
+    Dialogs::install(&dialogs);
+
+    const QString folderProblem = PrepareUserDataFolder();
+    if (!folderProblem.isEmpty())
+        Dialogs::warn(folderProblem);
+    SettingsStore& store = SettingsStore::instance();
+    if (!store.isOpen())
+        Dialogs::warn(QStringLiteral("Chronella could not open its settings store \"%1\" (%2). "
+                                     "It runs on, but nothing you change can be saved until this is mended.")
+                          .arg(store.filePath(), store.lastError()));
+    reportWriteFailures(store);
+
+    SingleInstance instance;
+    if (!inDesign)
+        instance.listen();
+    TClass_Chronella mainForm(firstArgument);
+    QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, &TClass_Chronella::FormKeyPress);
+    const int result = app.exec();
+    Dialogs::install(nullptr);
+    return result;
+}

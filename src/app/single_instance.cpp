@@ -1,5 +1,8 @@
 #include "single_instance.h"
 
+#include "platform/paths.h"
+
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -13,7 +16,10 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server(new QL
 
 QString SingleInstance::defaultServerName()
 {
-    return QStringLiteral("chronella-%1").arg(getuid());
+    // One instance per user and data folder: a test home gets its own.
+    const QByteArray folder = UserDataFolder().toUtf8();
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(12));
+    return QStringLiteral("chronella-%1-%2").arg(getuid()).arg(tag);
 }
 
 bool SingleInstance::sendToRunning(QChar key, const QString& serverName)
@@ -30,18 +36,14 @@ bool SingleInstance::sendToRunning(QChar key, const QString& serverName)
 
 bool SingleInstance::listen(const QString& serverName)
 {
-    if (server->listen(serverName))
-        return true;
-    // A socket file left by an instance that died: nobody answers on it.
-    if (server->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalSocket probe;
-        probe.connectToServer(serverName);
-        if (probe.waitForConnected(500))
-            return false;
-        QLocalServer::removeServer(serverName);
-        return server->listen(serverName);
-    }
-    return false;
+    // Someone answering on the name is a running instance; a socket file that
+    // nobody answers on was left by an instance that died.
+    QLocalSocket probe;
+    probe.connectToServer(serverName);
+    if (probe.waitForConnected(500))
+        return false;
+    QLocalServer::removeServer(serverName);
+    return server->listen(serverName);
 }
 
 void SingleInstance::acceptConnections()

@@ -12,7 +12,7 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(QObject* parent = nullptr);
 
-    // The socket name for this user (a test may pass its own).
+    // The socket name for this user and data folder.
     static QString defaultServerName();
 
     // Sends the key to a running instance; true when one took it.

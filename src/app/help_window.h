@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QUrl;
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+// Opens the help file "Chronella.html" beside the program at a topic: exactly
+// one keyword beginning with the text opens its topic, otherwise the keyword
+// index is shown filtered by the text. Without the file, a message says so.
+void ShowHelpTopic(const QString& topic);
+
+// The help file: "Chronella.html" beside the program unless another was set.
+QString HelpFilePath();
+void SetHelpFilePath(const QString& path);
+
+// Opens a document or web address with the desktop's default handler.
+void OpenWithShell(const QString& target);
+// Replaces the desktop's handler (tests keep the browser shut); empty restores it.
+void SetShellOpener(std::function<void(const QUrl&)> opener);
+
+// The help window: a keyword index beside the help text. One for the program.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    static HelpWindow* instance();
+    // Loads the file when it changed and shows the topic or the filtered index.
+    void showTopic(const QString& helpFile, const QString& topic);
+
+    QString currentKeyword() const { return shownKeyword; }
+    QStringList indexEntries() const;
+
+private:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    void filterIndex(const QString& text);
+    void openKeyword(const QString& keyword);
+
+    QLineEdit* txt_Find;
+    QListWidget* lsv_Index;
+    QTextBrowser* txt_Help;
+    QString loadedFile;
+    QStringList keywords;
+    QString shownKeyword;
+};

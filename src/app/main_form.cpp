@@ -1,0 +1,220 @@
+#include "main_form.h"
+
+#include "about_box.h"
+#include "alarms/alarms_window.h"
+#include "calendar/events_window.h"
+#include "platform/clock.h"
+#include "platform/date_format.h"
+#include "platform/paths.h"
+#include "prefs_window.h"
+#include "store/store_helpers.h"
+#include "store/store_keys.h"
+#include "tasks/task_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+using namespace StoreKeys;
+
+TClass_Chronella* Class_Chronella = nullptr;
+
+namespace {
+
+QIcon programImage(const QString& file)
+{
+    return QIcon(ProgramFolder() + QLatin1Char('/') + file);
+}
+
+template <typename Window>
+void openWorkingWindow(QPointer<Window>& reference)
+{
+    if (reference) {
+        BringForward(reference);
+        return;
+    }
+    // Each working window is a top-level window with a taskbar entry of its own.
+    reference = new Window;
+    reference->show();
+    BringForward(reference);
+}
+
+} // namespace
+
+void BringForward(QWidget* window)
+{
+    if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
+}
+
+TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent)
+    : QWidget(parent), PopupMenu1(new QMenu(this)), Timer1(new QTimer(this)), trayIcon(nullptr)
+{
+    setObjectName(QStringLiteral("Class_Chronella"));
+    setWindowTitle(QStringLiteral("Class_Chronella"));
+    Class_Chronella = this;
+
+    ImageList1 = {programImage(QStringLiteral("menu_events.png")), programImage(QStringLiteral("menu_alarms.png")),
+                  programImage(QStringLiteral("menu_tasks.png")), programImage(QStringLiteral("chronella.png"))};
+
+    const auto entry = [this](const char* name, const QString& caption, void (TClass_Chronella::*handler)(),
+                              int image = -1) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (image >= 0)
+            action->setIcon(ImageList1.at(image));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    mnu_About = entry("mnu_About", QStringLiteral("About Chronella"), &TClass_Chronella::mnu_AboutClick);
+    mnu_Prefs = entry("mnu_Prefs", QStringLiteral("Preferences"), &TClass_Chronella::mnu_PrefsClick);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    mnu_Events = entry("mnu_Events", QStringLiteral("Events Calendar"), &TClass_Chronella::openEventsCalendar, 0);
+    NewEvent1 = entry("NewEvent1", QStringLiteral("New Event..."), &TClass_Chronella::NewEvent1Click);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    mnu_Alarms = entry("mnu_Alarms", QStringLiteral("Alarm Manager"), &TClass_Chronella::openAlarmManager, 1);
+    mnu_Task = entry("mnu_Task", QStringLiteral("Task Lists"), &TClass_Chronella::openTaskLists, 2);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    mnu_Exit = entry("mnu_Exit", QStringLiteral("Exit"), &TClass_Chronella::mnu_ExitClick);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10000);
+    connect(Timer1, &QTimer::timeout, this, &TClass_Chronella::Timer1Timer);
+    Timer1->start();
+
+    FormCreate(firstArgument);
+}
+
+TClass_Chronella::~TClass_Chronella()
+{
+    FormDestroy();
+    if (Class_Chronella == this)
+        Class_Chronella = nullptr;
+}
+
+void TClass_Chronella::FormCreate(const QString& firstArgument)
+{
+    remindersPending = true;
+
+    // Without a tray host the program runs on without an icon.
+    trayIcon = new QSystemTrayIcon(ImageList1.at(3), this);
+    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    trayIcon->setToolTip(QStringLiteral("Chronella"));
+    trayIcon->setContextMenu(PopupMenu1);
+    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            trayDoubleClick();
+    });
+    trayIcon->show();
+
+    if (ReadSetting(Preferences, OpenCalendar) != No)
+        openEventsCalendar();
+    if (ReadSetting(Preferences, OpenAlarmManager) == Yes)
+        openAlarmManager();
+    if (ReadSetting(Preferences, OpenTaskLists) == Yes)
+        openTaskLists();
+    // "\OnInstall" hands the focus back to an installer; there is none here.
+    Q_UNUSED(firstArgument);
+}
+
+void TClass_Chronella::FormDestroy()
+{
+    if (trayIcon)
+        trayIcon->hide();
+}
+
+void TClass_Chronella::FormKeyPress(QChar key)
+{
+    switch (key.unicode()) {
+    case 'C':
+        openEventsCalendar();
+        break;
+    case 'L':
+        openAlarmManager();
+        break;
+    case 'P':
+        frm_ChnPrefs = new Tfrm_ChnPrefs;
+        frm_ChnPrefs->exec();
+        break;
+    case 'T':
+        openTaskLists();
+        break;
+    default:
+        break;
+    }
+}
+
+void TClass_Chronella::openEventsCalendar()
+{
+    openWorkingWindow(frm_Events);
+}
+
+void TClass_Chronella::openAlarmManager()
+{
+    openWorkingWindow(frm_Alarms);
+}
+
+void TClass_Chronella::openTaskLists()
+{
+    openWorkingWindow(frm_Task);
+}
+
+void TClass_Chronella::trayDoubleClick()
+{
+    QString choice = ReadSetting(Preferences, TrayDoubleClick);
+    if (choice.isEmpty())
+        choice = QStringLiteral("0");
+    switch (ParseDecimal(choice)) {
+    case 0:
+        openEventsCalendar();
+        break;
+    case 1:
+        openAlarmManager();
+        break;
+    case 2:
+        openTaskLists();
+        break;
+    default:
+        break;
+    }
+}
+
+void TClass_Chronella::mnu_AboutClick()
+{
+    frm_About = new Tfrm_About;
+    frm_About->exec();
+}
+
+void TClass_Chronella::mnu_PrefsClick()
+{
+    frm_ChnPrefs = new Tfrm_ChnPrefs;
+    frm_ChnPrefs->show();
+}
+
+void TClass_Chronella::NewEvent1Click()
+{
+    // NEWEVENT
+}
+
+void TClass_Chronella::mnu_ExitClick()
+{
+    close();
+}
+
+void TClass_Chronella::Timer1Timer()
+{
+    // Due alarms and event reminders are checked here.
+}
+
+void TClass_Chronella::closeEvent(QCloseEvent* event)
+{
+    FormDestroy();
+    event->accept();
+    QCoreApplication::quit();
+}

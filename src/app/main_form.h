@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+
+// The hidden main form: owns the tray icon and its menu, the ten-second tick
+// and the routines that open the three working windows. It is never shown.
+class TClass_Chronella : public QWidget {
+    Q_OBJECT
+public:
+    // firstArgument: the first command-line argument ("\OnInstall" is accepted).
+    explicit TClass_Chronella(const QString& firstArgument = QString(), QWidget* parent = nullptr);
+    ~TClass_Chronella() override;
+
+    QMenu* PopupMenu1;
+    QAction* mnu_About;
+    QAction* mnu_Prefs;
+    QAction* mnu_Events;
+    QAction* NewEvent1;
+    QAction* mnu_Alarms;
+    QAction* mnu_Task;
+    QAction* mnu_Exit;
+    QTimer* Timer1;
+    QList<QIcon> ImageList1; // menu images 0 to 2, tray icon 3
+    QSystemTrayIcon* trayIcon;
+    bool remindersPending = false;
+
+    void FormCreate(const QString& firstArgument);
+    void FormDestroy();
+    void FormKeyPress(QChar key);
+
+    // The open routines: create on first use, else bring forward and restore.
+    void openEventsCalendar();
+    void openAlarmManager();
+    void openTaskLists();
+
+    void trayDoubleClick();
+    void mnu_AboutClick();
+    void mnu_PrefsClick();
+    void NewEvent1Click();
+    void mnu_ExitClick();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The one main form of the program, while it exists.
+extern TClass_Chronella* Class_Chronella;
+
+// Brings a working window to the front with the keyboard focus, back from
+// minimised or maximised to its normal size.
+void BringForward(QWidget* window);

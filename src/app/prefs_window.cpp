@@ -1,0 +1,129 @@
+#include "prefs_window.h"
+
+#include "help_window.h"
+#include "platform/date_format.h"
+#include "store/store_helpers.h"
+#include "store/store_keys.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace StoreKeys;
+
+QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;
+
+namespace {
+const QString startupValues[3] = {OpenCalendar, OpenAlarmManager, OpenTaskLists};
+}
+
+Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
+    : FormDialog(parent), ComboBox1(new QComboBox), ListView1(new QTreeWidget),
+      btn_Help(new QPushButton(QStringLiteral("Help"))), btn_Close(new QPushButton(QStringLiteral("Close")))
+{
+    setObjectName(QStringLiteral("frm_ChnPrefs"));
+    setWindowTitle(QStringLiteral("Chronella Preferences"));
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    btn_Help->setObjectName(QStringLiteral("btn_Help"));
+    btn_Close->setObjectName(QStringLiteral("btn_Close"));
+
+    const QStringList windows{QStringLiteral("Events Calendar"), QStringLiteral("Alarm Manager"),
+                              QStringLiteral("Task Lists")};
+    ComboBox1->addItems(windows);
+    ComboBox1->setCurrentIndex(-1);
+
+    ListView1->setColumnCount(1);
+    ListView1->setHeaderLabels({QStringLiteral("Windows")});
+    ListView1->setHeaderHidden(true);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setColumnWidth(0, 220);
+    ListView1->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid palette(mid); }"));
+    for (const QString& window : windows) {
+        auto* row = new QTreeWidgetItem(ListView1, {window});
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        row->setCheckState(0, Qt::Unchecked);
+    }
+
+    auto* GroupBox1 = new QGroupBox(QStringLiteral("Tray Icon"));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* trayLayout = new QVBoxLayout(GroupBox1);
+    trayLayout->addWidget(new QLabel(QStringLiteral("Window to open when double clicking Tray Icon:")));
+    trayLayout->addWidget(ComboBox1);
+
+    auto* GroupBox2 = new QGroupBox(QStringLiteral("Startup Windows"));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* startLayout = new QVBoxLayout(GroupBox2);
+    startLayout->addWidget(new QLabel(QStringLiteral("Windows to open when \"Chronella\" launches:")));
+    startLayout->addWidget(ListView1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btn_Help);
+    buttons->addWidget(btn_Close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(GroupBox2, 1);
+    layout->addLayout(buttons);
+    setFixedSize(301, 243);
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    connect(btn_Close, &QPushButton::clicked, this, [this] { btn_CloseClick(); });
+    connect(btn_Help, &QPushButton::clicked, this, [this] { btn_HelpClick(); });
+}
+
+void Tfrm_ChnPrefs::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    if (!shown) {
+        shown = true;
+        FormShow();
+    }
+}
+
+void Tfrm_ChnPrefs::FormShow()
+{
+    QString choice = ReadSetting(Preferences, TrayDoubleClick);
+    if (choice.isEmpty())
+        choice = QStringLiteral("0");
+    const int index = ParseDecimal(choice);
+    ComboBox1->setCurrentIndex(index >= 0 && index <= 2 ? index : -1);
+    // Rows are only ever ticked here; each starts unticked.
+    if (ReadSetting(Preferences, OpenCalendar) != No)
+        ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    if (ReadSetting(Preferences, OpenAlarmManager) == Yes)
+        ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    if (ReadSetting(Preferences, OpenTaskLists) == Yes)
+        ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+}
+
+void Tfrm_ChnPrefs::ComboBox1Click()
+{
+    WriteSetting(Preferences, TrayDoubleClick, QString::number(ComboBox1->currentIndex()));
+}
+
+void Tfrm_ChnPrefs::FormClose()
+{
+    StoreTransaction transaction;
+    for (int row = 0; row < 3; ++row) {
+        const bool ticked = ListView1->topLevelItem(row)->checkState(0) == Qt::Checked;
+        WriteSetting(Preferences, startupValues[row], ticked ? Yes : No);
+    }
+    transaction.commit();
+}
+
+void Tfrm_ChnPrefs::btn_CloseClick()
+{
+    close();
+}
+
+void Tfrm_ChnPrefs::btn_HelpClick()
+{
+    ShowHelpTopic(QStringLiteral("Contents"));
+}

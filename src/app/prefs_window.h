@@ -1,0 +1,35 @@
+#pragma once
+
+#include "form_dialog.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QPushButton;
+class QTreeWidget;
+
+// The tray icon's double-click window and the windows that open at start.
+class Tfrm_ChnPrefs : public FormDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_ChnPrefs(QWidget* parent = nullptr);
+
+    QComboBox* ComboBox1;
+    QTreeWidget* ListView1;
+    QPushButton* btn_Help;
+    QPushButton* btn_Close;
+
+    void FormShow();
+    void ComboBox1Click();
+    void btn_CloseClick();
+    void btn_HelpClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void FormClose() override;
+
+private:
+    bool shown = false;
+};
+
+extern QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Calendar events live below "Events" of the settings root. The kind of an
+// event is the date format that names its key; the same date rendered with
+// all four formats gives the four keys to read for that date.
+namespace EventType {
+inline const QString Day = QStringLiteral("ddddd");      // this day only: 12/14/1999
+inline const QString Weekday = QStringLiteral("ddd");    // weekly: Tue
+inline const QString MonthDay = QStringLiteral("d");     // monthly: 14
+inline const QString YearDay = QStringLiteral("m/d");    // yearly: 12/14
+inline const QStringList All = {Day, Weekday, MonthDay, YearDay};
+} // namespace EventType
+
+// The reminder subkeys below "Events\" K "\Reminders", in the order of an event row.
+inline const QStringList ReminderKinds = {QStringLiteral("Day Before"), QStringLiteral("Week Before"),
+                                          QStringLiteral("2 Weeks Before"), QStringLiteral("Month Before")};
+
+// One event as listed for one selected day.
+struct EventRow {
+    QString time;           // time key, "9:30 AM"
+    QString description;
+    QString location;
+    QString dateText;       // the key it was found under or goes to
+    QString reminders[4];   // raw reminder values ("Yes" or empty), in ReminderKinds order
+    QString type;           // one of EventType
+    QString day;            // the date the row belongs to, short date
+    int icon = 0;
+
+    bool operator==(const EventRow& other) const;
+};
+
+// The four keys of a date, in visiting order: day, weekday, month-day, year-day.
+struct DayKeys {
+    QString day;
+    QString weekday;
+    QString monthDay;
+    QString yearDay;
+    QStringList inOrder() const { return {day, weekday, monthDay, yearDay}; }
+};
+DayKeys KeysOfDate(const QDate& date);
+
+// "Events\" + key, relative to the settings root.
+QString EventKeyPath(const QString& key);
+
+// The events of a date: the day key's first, then the weekday, month-day and
+// year-day keys', each in the store's order; nothing merged.
+QList<EventRow> CollectDayEvents(const QDate& date);
+
+// The first non-empty "CalColor" of the four keys, or empty.
+QString FindDayColor(const QDate& date);
+// The first non-empty "CalIndex": day, month-day, year-day key (the grid's
+// order), or with the weekday key second (the icon picker's order).
+QString FindDayIcon(const QDate& date, bool withWeekday);
+
+// A new event from the editor; the caller has asked about a conflict.
+struct NewEvent {
+    QDateTime moment;
+    QString type;
+    QString description;
+    QString location;
+    bool reminders[4] = {false, false, false, false};
+    int icon = 0;
+};
+void StoreNewEvent(const NewEvent& event);
+
+// True when an event of that kind exists at that date and minute.
+bool EventExists(const QDateTime& moment, const QString& type);
+
+// Rebuilds the four keys of the selected date from the day list's rows, in one
+// store transaction. May ask (through Dialogs) whether to remove the day's icon
+// when no event remains on the date.
+void RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows);
+
+// Deletes every event, day colour and day icon.
+void DeleteAllEvents();

@@ -1,0 +1,15 @@
+#include "holiday_store.h"
+
+#include "platform/date_format.h"
+#include "store/store_helpers.h"
+#include "store/store_keys.h"
+
+QString HolidayPath(const QDate& date)
+{
+    return StoreKeys::Holidays + QLatin1Char('\\') + FormatDateTime(QStringLiteral("yyyy\\m/d"), date);
+}
+
+QString HolidayName(const QDate& date)
+{
+    return ReadSetting(HolidayPath(date), QString());
+}

@@ -1,0 +1,312 @@
+#include "alarms/alarms_window.h"
+#include "app/about_box.h"
+#include "app/chronella_application.h"
+#include "app/help_window.h"
+#include "app/main_form.h"
+#include "app/prefs_window.h"
+#include "app/single_instance.h"
+#include "calendar/events_window.h"
+#include "platform/convert_error.h"
+#include "store/store_helpers.h"
+#include "support/test_support.h"
+#include "tasks/task_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocalServer>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+void closeWorkingWindows()
+{
+    for (QWidget* w : {static_cast<QWidget*>(frm_Events), static_cast<QWidget*>(frm_Alarms),
+                       static_cast<QWidget*>(frm_Task)}) {
+        if (w)
+            w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList tickedRows(QTreeWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            rows << list->topLevelItem(i)->text(0);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeWorkingWindows(); }
+
+    void trayMenuAsTabled()
+    {
+        TestHome home;
+        TClass_Chronella form;
+        QStringList captions;
+        for (QAction* a : form.PopupMenu1->actions())
+            captions << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(captions, (QStringList{"About Chronella", "Preferences", "-", "Events Calendar", "New Event...", "-",
+                                        "Alarm Manager", "Task Lists", "-", "Exit"}));
+        for (QAction* a : {form.mnu_Events, form.mnu_Alarms, form.mnu_Task})
+            QVERIFY(!a->icon().isNull());
+        QVERIFY(form.mnu_About->icon().isNull());
+        QCOMPARE(form.trayIcon->toolTip(), QString("Chronella"));
+        QCOMPARE(form.Timer1->interval(), 10000);
+        QVERIFY(form.remindersPending);
+    }
+
+    void startupWindows_data()
+    {
+        QTest::addColumn<QStringList>("stored"); // calendar, alarms, tasks flags
+        QTest::addColumn<QString>("expected");   // which windows exist: E, A, T
+        QTest::newRow("nothing stored") << QStringList{"", "", ""} << "E";
+        QTest::newRow("all three, calendar off") << QStringList{"No", "Yes", "Yes"} << "AT";
+        QTest::newRow("only Yes counts") << QStringList{"maybe", "yes", "No"} << "E";
+    }
+    void startupWindows()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, expected);
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", stored[0]);
+        WriteSetting("Preferences", "Open Alarm Manager", stored[1]);
+        WriteSetting("Preferences", "Open Task Lists", stored[2]);
+        TClass_Chronella form;
+        QString open;
+        if (frm_Events) open += "E";
+        if (frm_Alarms) open += "A";
+        if (frm_Task) open += "T";
+        QCOMPARE(open, expected);
+    }
+
+    void commandKeysAreCaseSensitive()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        TClass_Chronella form;
+        form.FormKeyPress('c');
+        form.FormKeyPress('t');
+        QVERIFY(!frm_Events && !frm_Task);
+        form.FormKeyPress('C');
+        form.FormKeyPress('L');
+        form.FormKeyPress('T');
+        QVERIFY(frm_Events && frm_Alarms && frm_Task);
+    }
+
+    void openingAgainRestoresTheSameWindow()
+    {
+        TestHome home;
+        TClass_Chronella form;
+        QPointer<Tfrm_Events> first = frm_Events;
+        QVERIFY(first);
+        first->showMaximized();
+        form.mnu_Events->trigger();
+        QCOMPARE(frm_Events.data(), first.data());
+        QVERIFY(!(first->windowState() & Qt::WindowMaximized));
+    }
+
+    void workingWindowFreesItselfAndKeepsItsPlace()
+    {
+        TestHome home;
+        TClass_Chronella form;
+        frm_Events->move(40, 50);
+        frm_Events->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frm_Events);
+        QCOMPARE(ReadSetting("Events Window", "Max"), QString("No"));
+        QCOMPARE(ReadSetting("Events Window", "Left"), QString("40"));
+    }
+
+    void trayDoubleClickRule_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing stored") << "" << "E";
+        QTest::newRow("alarm manager") << "1" << "A";
+        QTest::newRow("task lists") << "2" << "T";
+        QTest::newRow("other number") << "7" << "";
+    }
+    void trayDoubleClickRule()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        WriteSetting("Preferences", "Tray Double Click", stored);
+        TClass_Chronella form;
+        form.trayDoubleClick();
+        QString open;
+        if (frm_Events) open += "E";
+        if (frm_Alarms) open += "A";
+        if (frm_Task) open += "T";
+        QCOMPARE(open, expected);
+    }
+
+    void errorsReachTheErrorBoxAndTheProgramGoesOn()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        WriteSetting("Preferences", "Tray Double Click", "abc");
+        TClass_Chronella form;
+        QTimer::singleShot(0, &form, [&form] { form.trayDoubleClick(); });
+        QTRY_COMPARE(dialogs.texts(), QStringList{"'abc' is not a valid integer value"});
+        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Error);
+        QVERIFY(!frm_Events);
+    }
+
+    void preferencesFirstUse()
+    {
+        TestHome home;
+        auto* prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        QCOMPARE(prefs->ComboBox1->currentText(), QString("Events Calendar"));
+        QCOMPARE(tickedRows(prefs->ListView1), QStringList{"Events Calendar"});
+        prefs->btn_CloseClick();
+        QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString("Yes"));
+        QCOMPARE(ReadSetting("Preferences", "Open Alarm Manager"), QString("No"));
+        QCOMPARE(ReadSetting("Preferences", "Open Task Lists"), QString("No"));
+        QCOMPARE(ReadSetting("Preferences", "Tray Double Click"), QString());
+    }
+
+    void preferencesWriteChoiceAtOnceAndStartupAtClose()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Task Lists", "Yes");
+        QPointer<Tfrm_ChnPrefs> prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        QCOMPARE(tickedRows(prefs->ListView1), (QStringList{"Events Calendar", "Task Lists"}));
+        prefs->ComboBox1->setCurrentIndex(2);
+        prefs->ComboBox1Click();
+        QCOMPARE(ReadSetting("Preferences", "Tray Double Click"), QString("2"));
+        prefs->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString());
+        QTest::keyClick(prefs, Qt::Key_Escape); // any way of closing stores the ticks
+        QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString("No"));
+        QCOMPARE(ReadSetting("Preferences", "Open Task Lists"), QString("Yes"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!prefs);
+    }
+
+    void preferencesWithDamagedChoice()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Tray Double Click", "x");
+        auto* prefs = new Tfrm_ChnPrefs;
+        QVERIFY_THROWS_EXCEPTION(ConvertError, prefs->FormShow());
+        QVERIFY(tickedRows(prefs->ListView1).isEmpty()); // the rest of the show is skipped
+        delete prefs;
+    }
+
+    void aboutBox()
+    {
+        TestHome home;
+        QList<QUrl> opened;
+        SetShellOpener([&opened](const QUrl& url) { opened << url; });
+        QPointer<Tfrm_About> about = new Tfrm_About;
+        about->show();
+        QCOMPARE(about->windowTitle(), QString("C"));
+        QCOMPARE(about->lbl_Version->text(), QString("Version: " CHRONELLA_VERSION));
+        QCOMPARE(QString(CHRONELLA_VERSION).count('.'), 3);
+        about->Label6Click();
+        QCOMPARE(opened, QList<QUrl>{QUrl(CHRONELLA_WEB_ADDRESS)});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!about); // the link closes the box
+        SetShellOpener({});
+    }
+
+    void helpTopics()
+    {
+        ScriptedDialogs dialogs;
+        ShowHelpTopic("Adding Events");
+        HelpWindow* help = HelpWindow::instance();
+        QCOMPARE(help->currentKeyword(), QString("Adding Events"));
+        for (const QString topic : {"Contents", "Alarm Manager", "Holiday Editor", "Calendar,Preferences"}) {
+            ShowHelpTopic(topic);
+            QCOMPARE(help->currentKeyword(), topic);
+        }
+        ShowHelpTopic("A"); // more than one keyword: the index, filtered
+        QVERIFY(help->indexEntries().contains("Adding Events"));
+        QVERIFY(help->indexEntries().contains("Alarm Manager"));
+        QVERIFY(!help->indexEntries().contains("Contents"));
+        QVERIFY(dialogs.asked.isEmpty());
+
+        SetHelpFilePath("/nonexistent/Chronella.html");
+        ShowHelpTopic("Contents");
+        QCOMPARE(dialogs.texts(), QStringList{"Could not find the Chronella help file!"});
+        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Information);
+        SetHelpFilePath({});
+        help->close();
+    }
+
+    void singleInstanceChannel()
+    {
+        TestHome home;
+        SingleInstance running;
+        QVERIFY(running.listen());
+        QSignalSpy keys(&running, &SingleInstance::keyReceived);
+        QVERIFY(SingleInstance::sendToRunning('C'));
+        QTRY_COMPARE(keys.count(), 1);
+        QCOMPARE(keys.first().first().value<QChar>(), QChar('C'));
+        SingleInstance second;
+        QVERIFY(!second.listen());
+    }
+
+    void secondStartShowsTheRunningCalendar()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CHRONELLA_HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        const QString program = QCoreApplication::applicationDirPath() + "/chronella";
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(program);
+        QVERIFY(first.waitForStarted());
+        // The first instance answers once it is resident (asking it for "C" opens its calendar).
+        QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendToRunning('C'), 10000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(program);
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QProcess designer;
+        designer.setProcessEnvironment(env);
+        designer.start(program, {"\\InDesign"});
+        QVERIFY(designer.waitForStarted());
+        QVERIFY(!designer.waitForFinished(1500)); // a second resident instance
+        designer.kill();
+        designer.waitForFinished();
+        first.kill();
+        first.waitForFinished();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    ChronellaApplication app(argc, argv);
+    TestShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell.moc"
