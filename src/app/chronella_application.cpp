@@ -3,11 +3,17 @@
 #include "platform/convert_error.h"
 #include "platform/dialogs.h"
 
+#include <QFont>
+
 ChronellaApplication::ChronellaApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Chronella"));
     setApplicationVersion(QStringLiteral(CHRONELLA_VERSION));
     setQuitOnLastWindowClosed(false);
+    // The windows are laid out for a compact 8-point face, as on a classic desktop.
+    QFont face = font();
+    face.setPointSize(8);
+    setFont(face);
 }
 
 bool ChronellaApplication::notify(QObject* receiver, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "about_box.h"
 #include "alarms/alarms_window.h"
+#include "calendar/event_editor.h"
 #include "calendar/events_window.h"
 #include "platform/clock.h"
 #include "platform/date_format.h"
@@ -199,7 +200,11 @@ void TClass_Chronella::mnu_PrefsClick()
 
 void TClass_Chronella::NewEvent1Click()
 {
-    // NEWEVENT
+    const QDateTime now = Clock::now();
+    frm_NewEvent = new Tfrm_NewEvent(nullptr, std::nullopt);
+    frm_NewEvent->setTimeText(FormatDateTime(QStringLiteral("t"), now));
+    frm_NewEvent->setDateText(FormatDateTime(QStringLiteral("ddddd"), now));
+    frm_NewEvent->exec();
 }
 
 void TClass_Chronella::mnu_ExitClick()

@@ -53,13 +53,19 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     auto* GroupBox1 = new QGroupBox(QStringLiteral("Tray Icon"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* trayLayout = new QVBoxLayout(GroupBox1);
-    trayLayout->addWidget(new QLabel(QStringLiteral("Window to open when double clicking Tray Icon:")));
+    auto* Label1 = new QLabel(QStringLiteral("Window to open when double clicking Tray Icon:"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    trayLayout->addWidget(Label1);
     trayLayout->addWidget(ComboBox1);
 
     auto* GroupBox2 = new QGroupBox(QStringLiteral("Startup Windows"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* startLayout = new QVBoxLayout(GroupBox2);
-    startLayout->addWidget(new QLabel(QStringLiteral("Windows to open when \"Chronella\" launches:")));
+    auto* Label2 = new QLabel(QStringLiteral("Windows to open when \"Chronella\" launches:"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    startLayout->addWidget(Label2);
     startLayout->addWidget(ListView1);
 
     auto* buttons = new QHBoxLayout;
@@ -71,7 +77,10 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2, 1);
     layout->addLayout(buttons);
-    setFixedSize(301, 243);
+    // All three rows in view without scrolling.
+    ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListView1->setFixedHeight(3 * ListView1->sizeHintForRow(0) + 2 * ListView1->frameWidth() + 2);
+    setFixedSize(301, qMax(243, sizeHint().height()));
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(btn_Close, &QPushButton::clicked, this, [this] { btn_CloseClick(); });

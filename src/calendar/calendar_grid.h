@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+// The month grid control: 7 x 7 owner-drawn cells, the first row fixed (day
+// names), grid lines, a selected cell that mouse and arrow keys move, a right
+// button that reports its cell, and drops from any source.
+class CalendarGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalendarGrid(QWidget* parent = nullptr);
+
+    static constexpr int Columns = 7;
+    static constexpr int Rows = 7;
+    static constexpr int LineWidth = 1;
+
+    // Draws one cell; set by the window that owns the grid.
+    std::function<void(QPainter& painter, int column, int row, const QRect& rect, bool selected)> drawCell;
+
+    int column() const { return selectedCell.x(); }
+    int row() const { return selectedCell.y(); }
+    // Selects a cell of rows 1 to 6; emits selectionChanged when it moved.
+    void selectCell(int column, int row);
+
+    int columnWidth() const { return colWidth; }
+    int rowHeight() const { return rowHeightPx; }
+    void setCellSize(int width, int height);
+
+    QRect cellRect(int column, int row) const;
+    // The cell under a point (x = column, y = row), or (-1, -1).
+    QPoint cellAt(const QPoint& point) const;
+
+signals:
+    void selectionChanged();
+    void rightButtonPressed(int column, int row, const QPoint& globalPos);
+    void dropped(QWidget* source, const QPoint& point);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QPoint selectedCell{0, 1};
+    int colWidth = 36;
+    int rowHeightPx = 19;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+#include <QTime>
+
+class QCalendarWidget;
+class QFrame;
+
+// A date edit: the short date as text, with a drop-down month calendar (weeks
+// from Sunday, a Today button). Two-digit years fall in the window given.
+class DateEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(int yearWindow, QWidget* parent = nullptr);
+
+    // The entered date; a text that is not a date raises ConvertError.
+    QDate date() const;
+    void setDate(const QDate& date);
+    void showCalendar();
+
+private:
+    int window;
+    QFrame* popup = nullptr;
+    QCalendarWidget* calendar = nullptr;
+};
+
+// A time edit: hours and minutes in the short time format. With
+// defaultToPm an hour typed without AM or PM is read as afternoon.
+class TimeEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TimeEdit(bool defaultToPm, QWidget* parent = nullptr);
+
+    // The entered time; a text that is not a time raises ConvertError.
+    QTime time() const;
+    void setTime(const QTime& time);
+
+private:
+    bool afternoon;
+};
