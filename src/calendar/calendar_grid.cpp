@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <memory>
+
 CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -65,6 +67,13 @@ void CalendarGrid::paintEvent(QPaintEvent*)
     }
     if (!drawCell)
         return;
+    if (beginPaint)
+        beginPaint();
+    // endPaint runs even when a cell throws (a damaged stored number).
+    const std::unique_ptr<void, std::function<void(void*)>> finish(this, [this](void*) {
+        if (endPaint)
+            endPaint();
+    });
     for (int r = 0; r < Rows; ++r) {
         for (int c = 0; c < Columns; ++c) {
             painter.save();

@@ -17,6 +17,9 @@ public:
     static constexpr int Rows = 7;
     static constexpr int LineWidth = 1;
 
+    // Run once before and once after the cells of a paint are drawn.
+    std::function<void()> beginPaint;
+    std::function<void()> endPaint;
     // Draws one cell; set by the window that owns the grid.
     std::function<void(QPainter& painter, int column, int row, const QRect& rect, bool selected)> drawCell;
 

@@ -4,6 +4,7 @@
 #include "month_grid.h"
 #include "holidays/holiday_store.h"
 #include "platform/date_format.h"
+#include "store/settings_store.h"
 #include "store/color_number.h"
 #include "store/store_helpers.h"
 #include "store/store_keys.h"
@@ -68,6 +69,7 @@ int TextColorForBack(int backColor, int textColor)
 DayCellLook LookOfDayCell(const MonthGrid& grid, int column, int row, bool selected, const CalendarPrefs& prefs,
                           const QDate& today)
 {
+    const StoreReadScope oneView;
     const MonthGrid::Cell cell = grid.CellToDate(column, row);
     DayCellLook look;
     look.date = cell.date;

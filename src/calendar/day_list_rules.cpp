@@ -38,6 +38,7 @@ int CompareEventRows(const EventRow& a, const EventRow& b, int sortColumn, bool 
 
 QStringList DayMenuItems(const QDate& date)
 {
+    const StoreReadScope oneView;
     QStringList items;
     StoreKey events;
     for (const QString& key : KeysOfDate(date).inOrder()) {

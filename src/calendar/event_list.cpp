@@ -34,8 +34,11 @@ EventList::EventList(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
     header()->setStretchLastSection(false);
+    // Grid lines between cells; a styled item needs its selection colours spelled out.
     setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
-                                 " border-bottom: 1px solid palette(midlight); }"));
+                                 " border-bottom: 1px solid palette(midlight); }"
+                                 "QTreeView::item:selected { background: palette(highlight);"
+                                 " color: palette(highlighted-text); }"));
     launchDrag = [](EventList* list) {
         auto* drag = new QDrag(list);
         auto* data = new QMimeData;

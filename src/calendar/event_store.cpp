@@ -67,6 +67,7 @@ QString EventKeyPath(const QString& key)
 
 QList<EventRow> CollectDayEvents(const QDate& date)
 {
+    const StoreReadScope oneView;
     QList<EventRow> rows;
     const QString day = FormatDateTime(EventType::Day, date);
     const QStringList keys = KeysOfDate(date).inOrder();

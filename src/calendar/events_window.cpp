@@ -106,6 +106,11 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     pnl_Day->setFixedHeight(18);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFixedHeight(139);
+    Grid1->beginPaint = [this] {
+        paintedToday = Clock::today();
+        paintReads.emplace();
+    };
+    Grid1->endPaint = [this] { paintReads.reset(); };
     Grid1->drawCell = [this](QPainter& p, int c, int r, const QRect& rect, bool selected) {
         Grid1DrawCell(p, c, r, rect, selected);
     };
@@ -124,13 +129,24 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     Grid2->setObjectName(QStringLiteral("Grid2"));
     Grid2->setImages(&images);
     Grid2->setDraggingEnabled(true);
+    // The panel covers the day list exactly, however small the window is.
+    Grid2->setMinimumHeight(2 * 18);
+    Grid2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    gbx_Custom->setAutoFillBackground(true);
+    gbx_Custom->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    for (QPushButton* b : {btn_Color, btn_Default, btn_ClearIcon}) {
+        b->setAutoDefault(false);
+        b->setFixedHeight(21);
+    }
     auto* customButtons = new QHBoxLayout;
     customButtons->addWidget(pnl_Active);
     customButtons->addWidget(btn_Color);
     customButtons->addWidget(btn_Default);
     customButtons->addWidget(btn_ClearIcon);
+    customButtons->setSpacing(4);
     auto* customLayout = new QVBoxLayout(gbx_Custom);
-    customLayout->setContentsMargins(4, 4, 4, 4);
+    customLayout->setContentsMargins(4, 2, 4, 4);
+    customLayout->setSpacing(3);
     customLayout->addLayout(customButtons);
     customLayout->addWidget(Grid2, 1);
     gbx_Custom->hide();
@@ -410,7 +426,7 @@ void Tfrm_Events::Grid1DrawCell(QPainter& painter, int column, int row, const QR
         painter.drawLine(rect.topLeft(), rect.topRight());
         return;
     }
-    const DayCellLook look = LookOfDayCell(grid, column, row, selected, prefs, Clock::today());
+    const DayCellLook look = LookOfDayCell(grid, column, row, selected, prefs, paintedToday);
     painter.fillRect(rect, ColorFromNumber(look.back));
     painter.setPen(ColorFromNumber(look.text));
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));

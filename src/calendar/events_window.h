@@ -8,9 +8,12 @@
 #include "icon_picker.h"
 #include "month_grid.h"
 #include "panel_label.h"
+#include "store/settings_store.h"
 
 #include <QDate>
 #include <QPointer>
+
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -145,6 +148,9 @@ private:
     void fillEditor(Tfrm_NewEvent* editor, const EventRow& row, const QString& dateText);
     void switchFloatingOff();
     bool ignoreClicks = false;
+    // Asked once per paint, not once per cell; the cells' reads share one view.
+    QDate paintedToday;
+    std::optional<StoreReadScope> paintReads;
     int sampleNumber = 0xFFFFFF;
 };
 

@@ -80,7 +80,6 @@ int IconPicker::iconAt(const QPoint& point) const
 
 void IconPicker::mousePressEvent(QMouseEvent* event)
 {
-    pressed = true;
     pressPoint = event->position().toPoint();
     QTableWidget::mousePressEvent(event);
 }
@@ -102,7 +101,6 @@ void IconPicker::mouseMoveEvent(QMouseEvent* event)
 
 void IconPicker::mouseReleaseEvent(QMouseEvent* event)
 {
-    pressed = false;
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit leftButtonReleased(event->position().toPoint());

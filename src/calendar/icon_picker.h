@@ -42,7 +42,6 @@ protected:
 private:
     const EventImages* images = nullptr;
     bool dragging = false;
-    bool pressed = false;
     QPoint pressPoint;
     int dragIcon = 0;
 };

@@ -30,11 +30,11 @@ bool startsWithNoCase(const QString& s, int at, QLatin1String word)
     return s.mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
 }
 
-void appendFormat(QString& out, const QString& pattern, const QDateTime& moment,
+// Date and time travel apart: building a local QDateTime costs a time-zone
+// look-up, and the calendar renders keys for every cell it paints.
+void appendFormat(QString& out, const QString& pattern, const QDate& date, const QTime& time,
                   const FormatSettings& fs, int depth)
 {
-    const QDate date = moment.date();
-    const QTime time = moment.time();
     const bool twelveHour = hasAmPmMarker(pattern);
     bool lastWasHour = false;
 
@@ -70,13 +70,13 @@ void appendFormat(QString& out, const QString& pattern, const QDateTime& moment,
         }
         const int run = runLength(pattern, i, lower);
         if (depth < 2 && lower == QLatin1Char('d') && run >= 5) {
-            appendFormat(out, run == 5 ? fs.shortDateFormat : fs.longDateFormat, moment, fs, depth + 1);
+            appendFormat(out, run == 5 ? fs.shortDateFormat : fs.longDateFormat, date, time, fs, depth + 1);
             i += qMin(run, 6);
             lastWasHour = false;
             continue;
         }
         if (depth < 2 && lower == QLatin1Char('t')) {
-            appendFormat(out, run == 1 ? fs.shortTimeFormat : fs.longTimeFormat, moment, fs, depth + 1);
+            appendFormat(out, run == 1 ? fs.shortTimeFormat : fs.longTimeFormat, date, time, fs, depth + 1);
             i += qMin(run, 2);
             lastWasHour = false;
             continue;
@@ -183,13 +183,15 @@ QString dateOrder(const QString& shortDateFormat)
 QString FormatDateTime(const QString& pattern, const QDateTime& moment, const FormatSettings& settings)
 {
     QString out;
-    appendFormat(out, pattern, moment, settings, 0);
+    appendFormat(out, pattern, moment.date(), moment.time(), settings, 0);
     return out;
 }
 
 QString FormatDateTime(const QString& pattern, const QDate& date, const FormatSettings& settings)
 {
-    return FormatDateTime(pattern, QDateTime(date, QTime(0, 0)), settings);
+    QString out;
+    appendFormat(out, pattern, date, QTime(0, 0), settings, 0);
+    return out;
 }
 
 QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)

@@ -19,17 +19,30 @@ CREATE TABLE IF NOT EXISTS store_keys(
   id INTEGER PRIMARY KEY,
   parent INTEGER REFERENCES store_keys(id) ON DELETE CASCADE,
   name TEXT NOT NULL,
-  path TEXT NOT NULL UNIQUE COLLATE NOCASE);
-CREATE INDEX IF NOT EXISTS store_keys_by_parent ON store_keys(parent, name COLLATE NOCASE);
+  folded TEXT NOT NULL UNIQUE);
+CREATE INDEX IF NOT EXISTS store_keys_by_parent ON store_keys(parent);
 CREATE TABLE IF NOT EXISTS store_values(
   key INTEGER NOT NULL REFERENCES store_keys(id) ON DELETE CASCADE,
-  name TEXT NOT NULL COLLATE NOCASE,
+  name TEXT NOT NULL,
+  folded TEXT NOT NULL,
   data TEXT NOT NULL,
-  UNIQUE(key, name));
-INSERT OR IGNORE INTO store_keys(id, parent, name, path) VALUES(0, NULL, '', '');
+  UNIQUE(key, folded));
+INSERT OR IGNORE INTO store_keys(id, parent, name, folded) VALUES(0, NULL, '', '');
 )sql";
 
 std::unique_ptr<SettingsStore> processStore;
+
+// Names are looked up by their ASCII-lowercase form ("folded"), compared
+// byte for byte: much faster than case-insensitive comparison in the index.
+QString folded(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return out;
+}
 
 void bindText(sqlite3_stmt* st, int index, const QString& text)
 {
@@ -60,7 +73,7 @@ struct Reset {
 SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
 {
     if (sqlite3_open_v2(filePath.toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         fail("open");
         sqlite3_close(db);
@@ -71,7 +84,8 @@ SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
     // WAL with synchronous NORMAL: a committed write survives the process being
     // killed; another instance shares the file through SQLite's locking.
     if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")
-        || !exec("PRAGMA foreign_keys=ON") || !exec(schema)) {
+        || !exec("PRAGMA foreign_keys=ON") || !exec("PRAGMA cache_size=-32768")
+        || !exec("PRAGMA mmap_size=268435456") || !exec(schema)) {
         sqlite3_close(db);
         db = nullptr;
     }
@@ -148,16 +162,19 @@ bool SettingsStore::writeFailed(const char* what)
 
 QString SettingsStore::normalisedPath(const QString& keyPath)
 {
+    if (!keyPath.startsWith(QLatin1Char('\\')) && !keyPath.endsWith(QLatin1Char('\\'))
+        && !keyPath.contains(QLatin1String("\\\\")))
+        return keyPath;
     return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
 }
 
 std::optional<SettingsStore::KeyId> SettingsStore::findKey(const QString& keyPath)
 {
-    sqlite3_stmt* st = statement(FindKey, "SELECT id FROM store_keys WHERE path = ?1");
+    sqlite3_stmt* st = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
     if (!st)
         return std::nullopt;
     Reset reset{st};
-    bindText(st, 1, normalisedPath(keyPath));
+    bindText(st, 1, folded(normalisedPath(keyPath)));
     if (sqlite3_step(st) == SQLITE_ROW)
         return sqlite3_column_int64(st, 0);
     return std::nullopt;
@@ -168,10 +185,8 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
     const QString wanted = normalisedPath(keyPath);
     if (auto existing = findKey(wanted))
         return existing;
-    sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE path = ?1");
-    sqlite3_stmt* insert = statement(InsertKey,
-        "INSERT INTO store_keys(parent, name, path) VALUES(?1, ?2, "
-        "(SELECT CASE WHEN path = '' THEN ?2 ELSE path || '\\' || ?2 END FROM store_keys WHERE id = ?1))");
+    sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
+    sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
     if (!find || !insert)
         return std::nullopt;
     KeyId parent = RootKey;
@@ -180,7 +195,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
         prefix = prefix.isEmpty() ? name : prefix + QLatin1Char('\\') + name;
         {
             Reset reset{find};
-            bindText(find, 1, prefix);
+            bindText(find, 1, folded(prefix));
             if (sqlite3_step(find) == SQLITE_ROW) {
                 parent = sqlite3_column_int64(find, 0);
                 continue;
@@ -189,6 +204,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
         Reset reset{insert};
         sqlite3_bind_int64(insert, 1, parent);
         bindText(insert, 2, name);
+        bindText(insert, 3, folded(prefix));
         if (sqlite3_step(insert) != SQLITE_DONE) {
             writeFailed("create key");
             return std::nullopt;
@@ -200,14 +216,14 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
 
 bool SettingsStore::deleteKey(const QString& keyPath)
 {
-    const QString target = normalisedPath(keyPath);
+    const QString target = folded(normalisedPath(keyPath));
     if (target.isEmpty())
         return false; // the root itself is never deleted
     // The key and every key whose path continues it with a backslash; their
     // values go with them.
     sqlite3_stmt* st = statement(DeleteKeys,
-        "DELETE FROM store_keys WHERE path = ?1 "
-        "OR (path > ?1 || '\\' AND path < ?1 || ']')");
+        "DELETE FROM store_keys WHERE folded = ?1 "
+        "OR (folded > ?1 || '\\' AND folded < ?1 || ']')");
     if (!st)
         return false;
     Reset reset{st};
@@ -217,12 +233,12 @@ bool SettingsStore::deleteKey(const QString& keyPath)
 
 std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
 {
-    sqlite3_stmt* st = statement(ReadValue, "SELECT data FROM store_values WHERE key = ?1 AND name = ?2");
+    sqlite3_stmt* st = statement(ReadValue, "SELECT data FROM store_values WHERE key = ?1 AND folded = ?2");
     if (!st)
         return std::nullopt;
     Reset reset{st};
     sqlite3_bind_int64(st, 1, key);
-    bindText(st, 2, name);
+    bindText(st, 2, folded(name));
     if (sqlite3_step(st) == SQLITE_ROW)
         return columnText(st, 0);
     return std::nullopt;
@@ -232,25 +248,26 @@ bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& te
 {
     // Replacing keeps the value's row, and so its place in the enumeration.
     sqlite3_stmt* st = statement(UpsertValue,
-        "INSERT INTO store_values(key, name, data) VALUES(?1, ?2, ?3) "
-        "ON CONFLICT(key, name) DO UPDATE SET data = excluded.data");
+        "INSERT INTO store_values(key, name, folded, data) VALUES(?1, ?2, ?3, ?4) "
+        "ON CONFLICT(key, folded) DO UPDATE SET data = excluded.data");
     if (!st)
         return false;
     Reset reset{st};
     sqlite3_bind_int64(st, 1, key);
     bindText(st, 2, name);
-    bindText(st, 3, text);
+    bindText(st, 3, folded(name));
+    bindText(st, 4, text);
     return sqlite3_step(st) == SQLITE_DONE || writeFailed("write value");
 }
 
 bool SettingsStore::deleteValue(KeyId key, const QString& name)
 {
-    sqlite3_stmt* st = statement(DeleteValue, "DELETE FROM store_values WHERE key = ?1 AND name = ?2");
+    sqlite3_stmt* st = statement(DeleteValue, "DELETE FROM store_values WHERE key = ?1 AND folded = ?2");
     if (!st)
         return false;
     Reset reset{st};
     sqlite3_bind_int64(st, 1, key);
-    bindText(st, 2, name);
+    bindText(st, 2, folded(name));
     return sqlite3_step(st) == SQLITE_DONE || writeFailed("delete value");
 }
 
@@ -271,7 +288,7 @@ QStringList SettingsStore::subkeyNames(KeyId key)
 {
     QStringList names;
     sqlite3_stmt* st = statement(SubkeyNames,
-        "SELECT name FROM store_keys WHERE parent = ?1 ORDER BY name COLLATE NOCASE");
+        "SELECT name FROM store_keys WHERE parent = ?1 ORDER BY folded");
     if (!st)
         return names;
     Reset reset{st};
@@ -305,12 +322,12 @@ std::optional<QString> SettingsStore::read(const QString& keyPath, const QString
 {
     sqlite3_stmt* st = statement(ReadByPath,
         "SELECT v.data FROM store_keys k JOIN store_values v ON v.key = k.id "
-        "WHERE k.path = ?1 AND v.name = ?2");
+        "WHERE k.folded = ?1 AND v.folded = ?2");
     if (!st)
         return std::nullopt;
     Reset reset{st};
-    bindText(st, 1, normalisedPath(keyPath));
-    bindText(st, 2, name);
+    bindText(st, 1, folded(normalisedPath(keyPath)));
+    bindText(st, 2, folded(name));
     if (sqlite3_step(st) == SQLITE_ROW)
         return columnText(st, 0);
     return std::nullopt;
@@ -364,6 +381,18 @@ bool StoreTransaction::commit()
         return false;
     }
     return true;
+}
+
+StoreReadScope::StoreReadScope(SettingsStore& s) : store(s)
+{
+    if (store.transactionDepth++ == 0)
+        store.exec("BEGIN");
+}
+
+StoreReadScope::~StoreReadScope()
+{
+    if (--store.transactionDepth == 0)
+        store.exec("COMMIT");
 }
 
 StoreKey::StoreKey(StoreScope s, SettingsStore& st) : store(st), scope(s) {}

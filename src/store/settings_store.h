@@ -62,6 +62,7 @@ public:
 
 private:
     friend class StoreTransaction;
+    friend class StoreReadScope;
     bool exec(const char* sql);
     sqlite3_stmt* statement(int slot, const char* sql);
     bool fail(const char* what);
@@ -90,6 +91,20 @@ public:
 private:
     SettingsStore& store;
     bool done = false;
+};
+
+// Lets a run of reads share one read transaction: one lock instead of one per
+// read, and a consistent view. For code that only reads; inside a transaction
+// it simply joins it.
+class StoreReadScope {
+public:
+    explicit StoreReadScope(SettingsStore& store = SettingsStore::instance());
+    ~StoreReadScope();
+    StoreReadScope(const StoreReadScope&) = delete;
+    StoreReadScope& operator=(const StoreReadScope&) = delete;
+
+private:
+    SettingsStore& store;
 };
 
 // A store handle: the open/read/write/enumerate operations on one open key.

@@ -1,0 +1,53 @@
+#include "bench_data.h"
+
+#include "calendar/event_store.h"
+#include "calendar/events_window.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Events = 20000; // with a day colour and icon on every tenth: 2,000 days
+
+// The whole month grid, all 42 day cells with their store look-ups, painted
+// offscreen into an image.
+void BM_PaintMonthGrid(benchmark::State& state)
+{
+    static BenchStore store(Events);
+    Tfrm_Events window;
+    window.show();
+    window.goToDate(QDate(2026, 12, 15));
+    QImage image(window.Grid1->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.Grid1->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    window.close();
+}
+
+void BM_CollectDayEvents(benchmark::State& state)
+{
+    static BenchStore store(Events);
+    for (auto _ : state) {
+        QList<EventRow> rows = CollectDayEvents(QDate(2026, 12, 15));
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintMonthGrid)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectDayEvents)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
