@@ -214,7 +214,6 @@ void TClass_Chronella::mnu_ExitClick()
 
 void TClass_Chronella::Timer1Timer()
 {
-    // Due alarms and event reminders are checked here.
 }
 
 void TClass_Chronella::closeEvent(QCloseEvent* event)

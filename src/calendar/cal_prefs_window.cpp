@@ -1,6 +1,7 @@
 #include "cal_prefs_window.h"
 
 #include "app/help_window.h"
+#include "app/named_widgets.h"
 #include "cell_colors.h"
 #include "panel_label.h"
 #include "platform/dialogs.h"
@@ -25,19 +26,10 @@ namespace {
 
 PanelLabel* sample(const char* name, const QString& caption)
 {
-    auto* panel = new PanelLabel;
-    panel->setObjectName(QLatin1String(name));
+    auto* panel = Named<PanelLabel>(name);
     panel->setText(caption);
     panel->setFixedSize(41, 25);
     return panel;
-}
-
-QPushButton* pushButton(const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -46,10 +38,10 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     : FormDialog(parent), pnl_WeekdayBK(sample("pnl_WeekdayBK", QString())),
       pnl_WeekendBK(sample("pnl_WeekendBK", QString())), pnl_DayNumbers(sample("pnl_DayNumbers", QStringLiteral("30"))),
       pnl_HolidayNumbers(sample("pnl_HolidayNumbers", QStringLiteral("30"))),
-      Button1(pushButton("Button1", QStringLiteral("Color..."))), Button2(pushButton("Button2", QStringLiteral("Color..."))),
-      Button3(pushButton("Button3", QStringLiteral("Color..."))), Button4(pushButton("Button4", QStringLiteral("Color..."))),
-      CheckBox1(new QCheckBox(QStringLiteral("Show Holidays"))), btn_Help(pushButton("btn_Help", QStringLiteral("Help"))),
-      btn_Apply(pushButton("btn_Apply", QStringLiteral("Apply"))), btn_Cancel(pushButton("btn_Cancel", QStringLiteral("Cancel")))
+      Button1(NamedButton("Button1", QStringLiteral("Color..."))), Button2(NamedButton("Button2", QStringLiteral("Color..."))),
+      Button3(NamedButton("Button3", QStringLiteral("Color..."))), Button4(NamedButton("Button4", QStringLiteral("Color..."))),
+      CheckBox1(new QCheckBox(QStringLiteral("Show Holidays"))), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Apply(NamedButton("btn_Apply", QStringLiteral("Apply"))), btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frm_CalPrefs"));
     setWindowTitle(QStringLiteral("Calendar Preferences"));

@@ -1,6 +1,7 @@
 #include "event_editor.h"
 
 #include "app/help_window.h"
+#include "app/named_widgets.h"
 #include "events_window.h"
 #include "icon_picker.h"
 #include "platform/date_edit.h"
@@ -23,35 +24,16 @@
 
 QPointer<Tfrm_NewEvent> frm_NewEvent;
 
-namespace {
-
-QCheckBox* checkBox(const char* name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QPushButton* dialogButton(const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
     : FormDialog(owner), oph_Date(new DateEdit(1920)), oph_Time(new TimeEdit(true)),
       txt_Description(new QPlainTextEdit), txt_Location(new QLineEdit), Grid2(new IconPicker),
-      RadioGroup1(new QButtonGroup(this)), chk_DayBefore(checkBox("chk_DayBefore", QStringLiteral("Day Before"))),
-      chk_WeekBefore(checkBox("chk_WeekBefore", QStringLiteral("Week Before"))),
-      chk_2WeeksBefore(checkBox("chk_2WeeksBefore", QStringLiteral("2 Weeks Before"))),
-      chk_MonthBefore(checkBox("chk_MonthBefore", QStringLiteral("Month Before"))),
-      btn_Help(dialogButton("btn_Help", QStringLiteral("Help"))),
-      btn_Save(dialogButton("btn_Save", QStringLiteral("Save"))),
-      btn_Cancel(dialogButton("btn_Cancel", QStringLiteral("Cancel"))), edited(std::move(editedRow))
+      RadioGroup1(new QButtonGroup(this)), chk_DayBefore(Named<QCheckBox>("chk_DayBefore", QStringLiteral("Day Before"))),
+      chk_WeekBefore(Named<QCheckBox>("chk_WeekBefore", QStringLiteral("Week Before"))),
+      chk_2WeeksBefore(Named<QCheckBox>("chk_2WeeksBefore", QStringLiteral("2 Weeks Before"))),
+      chk_MonthBefore(Named<QCheckBox>("chk_MonthBefore", QStringLiteral("Month Before"))),
+      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
+      btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel"))), edited(std::move(editedRow))
 {
     setObjectName(QStringLiteral("frm_NewEvent"));
     setWindowTitle(QStringLiteral("Event"));

@@ -1,8 +1,10 @@
 #include "events_window.h"
 
 #include "app/about_box.h"
+#include "app/chronella_application.h"
 #include "app/help_window.h"
 #include "app/main_form.h"
+#include "app/named_widgets.h"
 #include "alarms/alarms_window.h"
 #include "cal_prefs_window.h"
 #include "day_custom.h"
@@ -10,6 +12,7 @@
 #include "event_editor.h"
 #include "holidays/holiday_store.h"
 #include "platform/clock.h"
+#include "platform/convert_error.h"
 #include "platform/date_format.h"
 #include "platform/dialogs.h"
 #include "platform/palette_colors.h"
@@ -28,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,8 +45,7 @@ namespace {
 
 QToolButton* pictureButton(const char* name, const QString& picture, const QString& tip)
 {
-    auto* button = new QToolButton;
-    button->setObjectName(QLatin1String(name));
+    auto* button = Named<QToolButton>(name);
     button->setAutoRaise(true);
     button->setIcon(QIcon(ProgramFolder() + QLatin1Char('/') + picture));
     button->setToolTip(tip);
@@ -52,10 +55,8 @@ QToolButton* pictureButton(const char* name, const QString& picture, const QStri
 
 QPushButton* button(const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
+    auto* b = NamedButton(name, caption);
     b->setFixedSize(45, 21);
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -426,7 +427,20 @@ void Tfrm_Events::Grid1DrawCell(QPainter& painter, int column, int row, const QR
         painter.drawLine(rect.topLeft(), rect.topRight());
         return;
     }
-    const DayCellLook look = LookOfDayCell(grid, column, row, selected, prefs, paintedToday);
+    DayCellLook look;
+    try {
+        look = LookOfDayCell(grid, column, row, selected, prefs, paintedToday);
+    } catch (const ConvertError& error) {
+        // A damaged stored number: the plain cell, and one message rather
+        // than one per repaint.
+        look = DayCellLook{};
+        look.dayShown = grid.CellToDate(column, row).dayShown;
+        look.back = ColorNumber::White;
+        if (!reportedBadValue) {
+            reportedBadValue = true;
+            QTimer::singleShot(0, this, [text = error.message()] { ShowUnexpectedError(text); });
+        }
+    }
     painter.fillRect(rect, ColorFromNumber(look.back));
     painter.setPen(ColorFromNumber(look.text));
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));

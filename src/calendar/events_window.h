@@ -148,6 +148,7 @@ private:
     void fillEditor(Tfrm_NewEvent* editor, const EventRow& row, const QString& dateText);
     void switchFloatingOff();
     bool ignoreClicks = false;
+    bool reportedBadValue = false;
     // Asked once per paint, not once per cell; the cells' reads share one view.
     QDate paintedToday;
     std::optional<StoreReadScope> paintReads;

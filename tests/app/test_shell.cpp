@@ -35,6 +35,19 @@ void closeWorkingWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Which working windows exist: E(vents), A(larms), T(asks).
+QString openWindows()
+{
+    QString open;
+    if (frm_Events)
+        open += "E";
+    if (frm_Alarms)
+        open += "A";
+    if (frm_Task)
+        open += "T";
+    return open;
+}
+
 QStringList tickedRows(QTreeWidget* list)
 {
     QStringList rows;
@@ -87,11 +100,7 @@ private slots:
         WriteSetting("Preferences", "Open Alarm Manager", stored[1]);
         WriteSetting("Preferences", "Open Task Lists", stored[2]);
         TClass_Chronella form;
-        QString open;
-        if (frm_Events) open += "E";
-        if (frm_Alarms) open += "A";
-        if (frm_Task) open += "T";
-        QCOMPARE(open, expected);
+        QCOMPARE(openWindows(), expected);
     }
 
     void commandKeysAreCaseSensitive()
@@ -150,11 +159,7 @@ private slots:
         WriteSetting("Preferences", "Tray Double Click", stored);
         TClass_Chronella form;
         form.trayDoubleClick();
-        QString open;
-        if (frm_Events) open += "E";
-        if (frm_Alarms) open += "A";
-        if (frm_Task) open += "T";
-        QCOMPARE(open, expected);
+        QCOMPARE(openWindows(), expected);
     }
 
     void errorsReachTheErrorBoxAndTheProgramGoesOn()

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -343,6 +344,18 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Show Holidays"), QString("Yes"));
         QCOMPARE(window->prefs.weekdayBack, 0x00FFFF);
         QCOMPARE(window->pnl_Date->backColor(), QColor(Qt::yellow));
+    }
+
+    void damagedDayColourIsReportedOnce()
+    {
+        WriteSetting("Events\\12/16/2026", "CalColor", "abc");
+        open();
+        QImage image(window->Grid1->size(), QImage::Format_ARGB32);
+        window->Grid1->render(&image);
+        window->Grid1->render(&image);
+        QTRY_COMPARE(dialogs->texts(), QStringList{"'abc' is not a valid integer value"});
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs->asked.size(), 1);
     }
 
     void floatingAndColumnsAreKept()

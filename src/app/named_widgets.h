@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+
+#include <utility>
+
+// Controls carry their names as object names, so that code and tests find
+// them by the names the program uses.
+template <typename Widget, typename... Args>
+Widget* Named(const char* name, Args&&... args)
+{
+    auto* widget = new Widget(std::forward<Args>(args)...);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A dialog's button that Enter does not press on its own.
+inline QPushButton* NamedButton(const char* name, const QString& caption)
+{
+    auto* button = Named<QPushButton>(name, caption);
+    button->setAutoDefault(false);
+    return button;
+}
