@@ -1,5 +1,6 @@
 #include "calendar_grid.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -120,6 +121,15 @@ void CalendarGrid::keyPressEvent(QKeyEvent* event)
         break;
     default:
         QWidget::keyPressEvent(event);
+    }
+}
+
+void CalendarGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu key opens the day menu of the selected cell.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect cell = cellRect(selectedCell.x(), selectedCell.y());
+        emit rightButtonPressed(selectedCell.x(), selectedCell.y(), mapToGlobal(cell.center()));
     }
 }
 

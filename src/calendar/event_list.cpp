@@ -5,6 +5,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -120,6 +121,15 @@ void EventList::selectIndex(int index)
         item->setSelected(true);
         setCurrentItem(item);
     }
+}
+
+void EventList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit editRequested();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void EventList::mousePressEvent(QMouseEvent* event)

@@ -31,7 +31,12 @@ public:
     // Starts the drag; replaceable so tests can see a drag begin.
     std::function<void(EventList*)> launchDrag;
 
+signals:
+    // Enter on the list: edit the selected row.
+    void editRequested();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

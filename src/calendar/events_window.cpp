@@ -200,6 +200,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     connect(Grid1, &CalendarGrid::dropped, this, &Tfrm_Events::Grid1DragDrop);
     connect(lsv_Events->header(), &QHeaderView::sectionClicked, this, &Tfrm_Events::lsv_EventsColumnClick);
     connect(lsv_Events, &QTreeWidget::itemDoubleClicked, this, [this] { btn_EditClick(); });
+    connect(lsv_Events, &EventList::editRequested, this, &Tfrm_Events::btn_EditClick);
     connect(lsv_Events, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pop_Events->popup(lsv_Events->viewport()->mapToGlobal(at)); });
     connect(btn_Icons, &QPushButton::clicked, this, &Tfrm_Events::btn_IconsClick);
@@ -210,7 +211,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     connect(btn_Color, &QPushButton::clicked, this, &Tfrm_Events::btn_ColorClick);
     connect(btn_Default, &QPushButton::clicked, this, &Tfrm_Events::btn_DefaultClick);
     connect(btn_ClearIcon, &QPushButton::clicked, this, &Tfrm_Events::btn_ClearIconClick);
-    connect(Grid2, &IconPicker::leftButtonReleased, this, &Tfrm_Events::ApplyDayIcon);
+    connect(Grid2, &IconPicker::iconChosen, this, &Tfrm_Events::ApplyDayIcon);
 }
 
 void Tfrm_Events::buildMenus()

@@ -2,6 +2,7 @@
 
 #include <QDrag>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,5 +104,14 @@ void IconPicker::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit leftButtonReleased(event->position().toPoint());
+        emit iconChosen(event->position().toPoint());
+}
+
+void IconPicker::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit iconChosen(visualRect(currentIndex()).center());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }

@@ -32,12 +32,15 @@ public:
     std::function<void(IconPicker*)> launchDrag;
 
 signals:
-    void leftButtonReleased(const QPoint& point);
+    // The left button released over the picker, or Enter or Space on its
+    // selected cell: the point that chooses the icon.
+    void iconChosen(const QPoint& point);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const EventImages* images = nullptr;

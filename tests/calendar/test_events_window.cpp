@@ -7,6 +7,7 @@
 #include "support/test_support.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -344,6 +345,49 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Show Holidays"), QString("Yes"));
         QCOMPARE(window->prefs.weekdayBack, 0x00FFFF);
         QCOMPARE(window->pnl_Date->backColor(), QColor(Qt::yellow));
+    }
+
+    void imageNumbersSkipMissingFiles()
+    {
+        // Image2.bmp is missing: the picture of Image3.bmp takes number 2.
+        const QString folder = home->path() + "/pictures";
+        QDir().mkpath(folder);
+        for (int n : {0, 1, 3}) {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(QColor(255, 0, 255));
+            picture.setPixel(5, 5, qRgb(n * 40, 0, 0));
+            QVERIFY(picture.save(folder + QString("/Image%1.bmp").arg(n)));
+        }
+        const EventImages images = EventImages::load(folder);
+        QCOMPARE(images.count(), 3);
+        const QImage third = images.at(2).toImage();
+        QCOMPARE(qRed(third.pixel(5, 5)), 120);
+        QCOMPARE(qAlpha(third.pixel(0, 0)), 0); // fuchsia is see-through
+    }
+
+    void copyAsksBeforeReplacingAndLeavesTheDayAlone()
+    {
+        storeEvent("12/15/2026", "9:00 AM", "Dentist");
+        storeEvent("12/20/2026", "9:00 AM", "Brunch");
+        open();
+        window->Grid1DragDrop(window->lsv_Events, pointOfDate(window, QDate(2026, 12, 20)));
+        window->pop_Drop->close();
+        bool stayedOpen = false;
+        withModal([&] {
+            dialogs->answers = {Dialogs::Answer::No};
+            frm_NewEvent->btn_SaveClick();
+            stayedOpen = frm_NewEvent && frm_NewEvent->isVisible();
+            frm_NewEvent->btn_Cancel->click();
+        }, [&] { window->mnu_CopyListItems->trigger(); });
+        QVERIFY(stayedOpen);
+        QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "9:00 AM"), QString("Brunch"));
+
+        withModal([&] {
+            frm_NewEvent->oph_Time->setText("10:00 AM");
+            frm_NewEvent->btn_SaveClick();
+        }, [&] { window->mnu_CopyListItems->trigger(); });
+        QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "10:00 AM"), QString("Dentist"));
+        QCOMPARE(listed(window), QStringList{"9:00 AM Dentist 12/15/2026"});
     }
 
     void damagedDayColourIsReportedOnce()
