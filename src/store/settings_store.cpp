@@ -30,6 +30,10 @@ CREATE TABLE IF NOT EXISTS store_values(
 INSERT OR IGNORE INTO store_keys(id, parent, name, folded) VALUES(0, NULL, '', '');
 )sql";
 
+const char* const readByPathSql =
+    "SELECT v.data FROM store_keys k JOIN store_values v ON v.key = k.id "
+    "WHERE k.folded = ?1 AND v.folded = ?2";
+
 std::unique_ptr<SettingsStore> processStore;
 
 // Names are looked up by their ASCII-lowercase form ("folded"), compared
@@ -81,23 +85,48 @@ SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
         return;
     }
     sqlite3_busy_timeout(db, 5000);
+    // A file of another layout (or another program's database) is left untouched.
+    if (!isOurs()) {
+        closeDatabase();
+        return;
+    }
     // WAL with synchronous NORMAL: a committed write survives the process being
     // killed; another instance shares the file through SQLite's locking.
     if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")
         || !exec("PRAGMA foreign_keys=ON") || !exec("PRAGMA cache_size=-32768")
-        || !exec("PRAGMA mmap_size=268435456") || !exec(schema)) {
-        sqlite3_close(db);
-        db = nullptr;
-    }
+        || !exec("PRAGMA mmap_size=268435456") || !exec(schema))
+        closeDatabase();
 }
 
-SettingsStore::~SettingsStore()
+bool SettingsStore::isOurs()
+{
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr) != SQLITE_OK)
+        return fail("open");
+    const bool read = sqlite3_step(probe) == SQLITE_ROW;
+    const bool empty = read && sqlite3_column_int(probe, 0) == 0;
+    sqlite3_finalize(probe);
+    if (!read)
+        return fail("open");
+    if (empty || statement(ReadByPath, readByPathSql))
+        return true;
+    error = QStringLiteral("the file is not a Chronella settings store (%1)").arg(error);
+    return false;
+}
+
+void SettingsStore::closeDatabase()
 {
     for (sqlite3_stmt*& st : statements) {
         sqlite3_finalize(st);
         st = nullptr;
     }
     sqlite3_close(db);
+    db = nullptr;
+}
+
+SettingsStore::~SettingsStore()
+{
+    closeDatabase();
 }
 
 SettingsStore& SettingsStore::instance()
@@ -320,9 +349,7 @@ bool SettingsStore::hasValues(KeyId key)
 
 std::optional<QString> SettingsStore::read(const QString& keyPath, const QString& name)
 {
-    sqlite3_stmt* st = statement(ReadByPath,
-        "SELECT v.data FROM store_keys k JOIN store_values v ON v.key = k.id "
-        "WHERE k.folded = ?1 AND v.folded = ?2");
+    sqlite3_stmt* st = statement(ReadByPath, readByPathSql);
     if (!st)
         return std::nullopt;
     Reset reset{st};

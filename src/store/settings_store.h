@@ -63,6 +63,8 @@ public:
 private:
     friend class StoreTransaction;
     friend class StoreReadScope;
+    bool isOurs();
+    void closeDatabase();
     bool exec(const char* sql);
     sqlite3_stmt* statement(int slot, const char* sql);
     bool fail(const char* what);

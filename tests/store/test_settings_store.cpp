@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sqlite3.h>
 #include <cstdio>
 
 using namespace StoreKeys;
@@ -146,14 +147,33 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Survivor"), QString("still here"));
     }
 
+    void unreadableStoreLosesNothing_data()
+    {
+        QTest::addColumn<bool>("otherDatabase");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("another program's database") << true;
+    }
     void unreadableStoreLosesNothing()
     {
+        QFETCH(bool, otherDatabase);
         TestHome home;
         SettingsStore::closeInstance();
         const QString file = home.path() + "/settings.db";
+        if (otherDatabase) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(file.toUtf8(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "CREATE TABLE store_keys(id INTEGER PRIMARY KEY, path TEXT)", nullptr,
+                                  nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
         QFile garbage(file);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(4096, 'x'));
+        if (!otherDatabase) {
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(4096, 'x'));
+            garbage.close();
+        }
+        QVERIFY(garbage.open(QIODevice::ReadOnly));
+        const QByteArray before = garbage.readAll();
         garbage.close();
 
         QVERIFY(!SettingsStore::instance().isOpen());
@@ -162,7 +182,7 @@ private slots:
         QVERIFY(!WriteSetting("Preferences", "x", "1"));
         SettingsStore::closeInstance();
         QVERIFY(garbage.open(QIODevice::ReadOnly));
-        QCOMPARE(garbage.readAll(), QByteArray(4096, 'x'));
+        QCOMPARE(garbage.readAll(), before);
     }
 };
 
