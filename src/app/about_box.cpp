@@ -51,6 +51,7 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     white.setColor(QPalette::WindowText, Qt::black);
     Panel1->setPalette(white);
     auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(4, 4, 4, 4);
     panelLayout->addWidget(picture(QStringLiteral("about_logo.png"), QStringLiteral("Image2")), 0, Qt::AlignHCenter);
     panelLayout->addWidget(lbl_Version, 0, Qt::AlignHCenter);
 
@@ -75,6 +76,7 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     auto* GroupBox1 = new QGroupBox;
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* groupLayout = new QVBoxLayout(GroupBox1);
+    groupLayout->setContentsMargins(8, 8, 8, 8);
     groupLayout->addWidget(Panel1);
     groupLayout->addLayout(lower);
 
