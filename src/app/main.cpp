@@ -8,6 +8,7 @@
 #include "store/settings_store.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 namespace {
 
@@ -21,8 +22,11 @@ void reportWriteFailures(SettingsStore& store)
         if (lastShown.isValid() && lastShown.secsTo(now) < 30)
             return;
         lastShown = now;
-        Dialogs::warn(QStringLiteral("Chronella could not save your changes to its settings store (%1).")
-                          .arg(reason));
+        // Shown after the failed write has unwound, never inside its transaction.
+        QTimer::singleShot(0, [reason] {
+            Dialogs::warn(QStringLiteral("Chronella could not save your changes to its settings store (%1).")
+                              .arg(reason));
+        });
     });
 }
 

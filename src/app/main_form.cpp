@@ -109,8 +109,19 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
     trayIcon->setToolTip(QStringLiteral("Chronella"));
     trayIcon->setContextMenu(PopupMenu1);
     connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            trayDoubleClick();
+        // Some tray hosts report only single activations: two of them within
+        // the double-click time count as a double click there.
+        if (reason == QSystemTrayIcon::Trigger) {
+            const bool second = lastTrayClick.isValid()
+                             && lastTrayClick.elapsed() <= QApplication::doubleClickInterval();
+            lastTrayClick.start();
+            if (!second)
+                return;
+        } else if (reason != QSystemTrayIcon::DoubleClick) {
+            return;
+        }
+        lastTrayClick.invalidate();
+        trayDoubleClick();
     });
     trayIcon->show();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QWidget>
@@ -49,6 +50,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QElapsedTimer lastTrayClick;
 };
 
 // The one main form of the program, while it exists.

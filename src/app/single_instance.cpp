@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -17,9 +19,13 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server(new QL
 QString SingleInstance::defaultServerName()
 {
     // One instance per user and data folder: a test home gets its own.
-    const QByteArray folder = UserDataFolder().toUtf8();
-    const QString tag = QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(12));
-    return QStringLiteral("chronella-%1-%2").arg(getuid()).arg(tag);
+    const QByteArray dataFolder = UserDataFolder().toUtf8();
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(dataFolder, QCryptographicHash::Sha1).toHex().left(12));
+    // A full path in the user's own runtime folder (mode 0700), out of other users' reach.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QStringLiteral("%1/chronella-%2-%3").arg(folder).arg(getuid()).arg(tag);
 }
 
 bool SingleInstance::sendToRunning(QChar key, const QString& serverName)

@@ -175,6 +175,8 @@ void Tfrm_NewEvent::setIcon(int number)
 
 void Tfrm_NewEvent::btn_SaveClick()
 {
+    if (!oph_Date->acceptEntry() || !oph_Time->acceptEntry())
+        return;
     const QDateTime moment(oph_Date->date(), oph_Time->time());
     const QString description = txt_Description->toPlainText();
     if (description.isEmpty()) {

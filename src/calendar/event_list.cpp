@@ -141,11 +141,14 @@ void EventList::mousePressEvent(QMouseEvent* event)
 void EventList::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if ((event->buttons() & Qt::LeftButton) && pressPoint.x() > 0 && pressPoint.y() > 0
-        && (qAbs(point.x() - pressPoint.x()) > 10 || qAbs(point.y() - pressPoint.y()) > 10)) {
-        pressPoint = QPoint(0, 0);
-        if (selectedIndex() >= 0)
-            launchDrag(this);
+    if ((event->buttons() & Qt::LeftButton) && pressPoint.x() > 0 && pressPoint.y() > 0) {
+        // Only the press selects: a row the pointer passes on its way must
+        // not become the one that is dragged.
+        if (qAbs(point.x() - pressPoint.x()) > 10 || qAbs(point.y() - pressPoint.y()) > 10) {
+            pressPoint = QPoint(0, 0);
+            if (selectedIndex() >= 0)
+                launchDrag(this);
+        }
         return;
     }
     QTreeWidget::mouseMoveEvent(event);

@@ -34,8 +34,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 using namespace StoreKeys;
 
@@ -256,7 +258,10 @@ void Tfrm_Events::buildMenus()
             Class_Chronella->mnu_Task->trigger();
     });
     connect(mnu_OnTop, &QAction::triggered, this, [this](bool on) { setFloating(on); });
-    connect(mnu_Help, &QAction::triggered, this, [] { ShowHelpTopic(QStringLiteral("Contents")); });
+    connect(mnu_Help, &QAction::triggered, this, [this] {
+        switchFloatingOff();
+        ShowHelpTopic(QStringLiteral("Contents"));
+    });
     connect(mnu_About, &QAction::triggered, this, [this] {
         switchFloatingOff();
         frm_About = new Tfrm_About(this);
@@ -308,7 +313,14 @@ void Tfrm_Events::FormShow()
 {
     sortColumn = 0;
     reverseSort = true;
-    LoadCalendarPrefs();
+    currentDate = Clock::today();
+    try {
+        LoadCalendarPrefs();
+    } catch (const ConvertError& error) {
+        // A damaged preference: say so once the window stands, with the defaults.
+        prefs = CalendarPrefs::defaults();
+        QTimer::singleShot(0, this, [text = error.message()] { ShowUnexpectedError(text); });
+    }
     LoadDayImages();
     currentDate = Clock::today();
     UpdateCalendar();
@@ -367,11 +379,12 @@ void Tfrm_Events::UpdateCalendar()
     displayedDay = currentDate.day();
     pnl_Date->setText(FormatDateTime(QStringLiteral("mmmm yyyy"), currentDate));
     ignoreClicks = true;
+    // Clicks count again however this ends (a damaged stored value throws).
+    const std::unique_ptr<bool, void (*)(bool*)> clicksBack(&ignoreClicks, [](bool* flag) { *flag = false; });
     const QPoint cell = grid.cellOfDay(displayedDay);
     Grid1->selectCell(cell.x(), cell.y());
     Grid1->update();
     FillEventList();
-    ignoreClicks = false;
 }
 
 void Tfrm_Events::goToDate(const QDate& date)
@@ -506,7 +519,12 @@ void Tfrm_Events::btn_DeleteClick()
     if (index < 0)
         return;
     delete lsv_Events->takeTopLevelItem(index);
-    RewriteDayEvents(currentDate, lsv_Events->rows());
+    try {
+        RewriteDayEvents(currentDate, lsv_Events->rows());
+    } catch (const ConvertError&) {
+        FillEventList(); // nothing was written: the list shows the store again
+        throw;
+    }
     Grid1->update();
 }
 
@@ -710,7 +728,9 @@ void Tfrm_Events::Grid1DragDrop(QWidget* source, const QPoint& point)
         return;
     dropDate = target;
     if (dropDate != currentDate) {
-        pop_Drop->popup(Grid1->mapToGlobal(point));
+        // Opened once the drag has let go of the pointer.
+        const QPoint at = Grid1->mapToGlobal(point);
+        QTimer::singleShot(0, this, [this, at] { pop_Drop->popup(at); });
         return;
     }
     if (const std::optional<EventRow> row = lsv_Events->selectedRow())
@@ -752,10 +772,13 @@ bool Tfrm_Events::isFloating() const
 void Tfrm_Events::setFloating(bool on)
 {
     mnu_OnTop->setChecked(on);
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible)
-        show();
+    // Changing the hint on the live window keeps it in place, without the
+    // hide and re-create that a widget flag change brings.
+    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
+                                     : windowFlags() & ~Qt::WindowStaysOnTopHint;
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle())
+        window->setFlags(flags);
     WriteSetting(Preferences, CalendarOnTop, on ? Yes : No);
 }
 

@@ -2,6 +2,7 @@
 
 PanelLabel::PanelLabel(QWidget* parent) : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText); // holiday names and dates are never markup
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);

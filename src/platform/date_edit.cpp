@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "convert_error.h"
 #include "date_format.h"
+#include "dialogs.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -10,6 +11,25 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+// An edit refuses an entry it cannot read: the user hears why and stays in it.
+template <typename Parse>
+bool acceptOrRefuse(QLineEdit* edit, Parse parse)
+{
+    try {
+        parse();
+        return true;
+    } catch (const ConvertError& error) {
+        Dialogs::warn(error.message());
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+}
+
+} // namespace
 
 DateEdit::DateEdit(int yearWindow, QWidget* parent) : QLineEdit(parent), window(yearWindow)
 {
@@ -21,6 +41,11 @@ DateEdit::DateEdit(int yearWindow, QWidget* parent) : QLineEdit(parent), window(
 QDate DateEdit::date() const
 {
     return ParseShortDate(text(), window);
+}
+
+bool DateEdit::acceptEntry()
+{
+    return acceptOrRefuse(this, [this] { date(); });
 }
 
 void DateEdit::setDate(const QDate& value)
@@ -69,6 +94,11 @@ TimeEdit::TimeEdit(bool defaultToPm, QWidget* parent) : QLineEdit(parent), after
 QTime TimeEdit::time() const
 {
     return ParseShortTime(text(), afternoon);
+}
+
+bool TimeEdit::acceptEntry()
+{
+    return acceptOrRefuse(this, [this] { time(); });
 }
 
 void TimeEdit::setTime(const QTime& value)

@@ -16,6 +16,8 @@ public:
 
     // The entered date; a text that is not a date raises ConvertError.
     QDate date() const;
+    // False, after saying why and taking the focus back, when the text is no date.
+    bool acceptEntry();
     void setDate(const QDate& date);
     void showCalendar();
 
@@ -34,6 +36,8 @@ public:
 
     // The entered time; a text that is not a time raises ConvertError.
     QTime time() const;
+    // False, after saying why and taking the focus back, when the text is no time.
+    bool acceptEntry();
     void setTime(const QTime& time);
 
 private:

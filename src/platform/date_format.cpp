@@ -287,7 +287,9 @@ QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings
         hour %= 12;
         if (marker == 2)
             hour += 12;
-    } else if (defaultToPm && hour >= 1 && hour <= 11) {
+    } else if (defaultToPm && hour >= 1 && hour <= 11 && hasAmPmMarker(settings.shortTimeFormat)) {
+        // Only a 12-hour clock leaves the half of the day open; "09:30" on a
+        // 24-hour clock is morning.
         hour += 12;
     }
     const QTime time(hour, values[1], values[2]);

@@ -27,7 +27,8 @@ QDate ParseShortDate(const QString& text, int yearWindow = twoDigitYearWindow(),
                      const FormatSettings& settings = FormatSettings::current());
 
 // Parses a clock time "9:30 AM", "21:30", "9:30:15 pm". With defaultToPm an hour
-// from 1 to 11 without a marker is read as afternoon. Throws ConvertError
+// from 1 to 11 without a marker is read as afternoon, where the short time
+// format is a 12-hour one. Throws ConvertError
 // "'text' is not a valid time".
 QTime ParseShortTime(const QString& text, bool defaultToPm = false,
                      const FormatSettings& settings = FormatSettings::current());

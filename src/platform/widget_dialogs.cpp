@@ -34,7 +34,9 @@ std::optional<int> WidgetDialogs::chooseColor(int initial, QStringList& customCo
         const int number = i < customColors.size() ? CustomColorNumber(customColors.at(i)) : -1;
         QColorDialog::setCustomColor(i, number < 0 ? QColor(Qt::white) : ColorFromNumber(number));
     }
-    const QColor chosen = QColorDialog::getColor(ColorFromNumber(initial), QApplication::activeWindow());
+    // Our own dialog: a desktop's native one ignores the custom colours.
+    const QColor chosen = QColorDialog::getColor(ColorFromNumber(initial), QApplication::activeWindow(), QString(),
+                                                 QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     customColors.clear();

@@ -162,6 +162,23 @@ private slots:
         QCOMPARE(openWindows(), expected);
     }
 
+    void trayClicks()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        TClass_Chronella form;
+        emit form.trayIcon->activated(QSystemTrayIcon::Trigger);
+        QCOMPARE(openWindows(), QString()); // a single click does nothing
+        emit form.trayIcon->activated(QSystemTrayIcon::DoubleClick);
+        QCOMPARE(openWindows(), QString("E"));
+        frm_Events->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Hosts that report single activations only: two quick ones.
+        emit form.trayIcon->activated(QSystemTrayIcon::Trigger);
+        emit form.trayIcon->activated(QSystemTrayIcon::Trigger);
+        QCOMPARE(openWindows(), QString("E"));
+    }
+
     void errorsReachTheErrorBoxAndTheProgramGoesOn()
     {
         TestHome home;

@@ -150,6 +150,9 @@ private slots:
                 seen = frm_NewEvent;
                 QCOMPARE(seen->oph_Time->text(), QString("12:00 AM")); // "New" proposes midnight
                 QCOMPARE(seen->oph_Date->text(), QString("12/15/2026"));
+                seen->oph_Date->setText("13/45/2026");
+                seen->btn_SaveClick();                                  // the date edit refuses it
+                seen->oph_Date->setText("12/15/2026");
                 seen->oph_Time->setText("9:00");                        // no marker: afternoon
                 seen->btn_SaveClick();                                  // no description yet
                 seen->txt_Description->setPlainText("Piano lesson");
@@ -166,7 +169,8 @@ private slots:
             [&] { window->btn_NewClick(); });
         QVERIFY(stayedOpen);
         QCOMPARE(dialogs->texts(),
-                 (QStringList{"You must enter a description before saving this new event.",
+                 (QStringList{"'13/45/2026' is not a valid date",
+                              "You must enter a description before saving this new event.",
                               "You already have an event for this date and time. Do you want to replace it?",
                               "You already have an event for this date and time. Do you want to replace it?"}));
         QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString("Piano lesson"));
@@ -242,7 +246,7 @@ private slots:
         const QPoint target = pointOfDate(window, QDate(2026, 12, 20));
         window->Grid1DragDrop(window->lsv_Events, target);
         QCOMPARE(window->dropDate, QDate(2026, 12, 20));
-        QVERIFY(window->pop_Drop->isVisible());
+        QTRY_VERIFY(window->pop_Drop->isVisible());
         window->pop_Drop->close();
         withModal([&] {
             QCOMPARE(frm_NewEvent->oph_Date->text(), QString("12/20/2026"));
@@ -258,6 +262,7 @@ private slots:
         storeEvent("12/15/2026", "9:00 AM", "Dentist", 5);
         open();
         window->Grid1DragDrop(window->lsv_Events, pointOfDate(window, today));
+        QCoreApplication::processEvents();
         QVERIFY(!window->pop_Drop->isVisible());
         QCOMPARE(ReadSetting("Events\\12/15/2026", "CalIndex"), QString("5"));
     }
@@ -371,6 +376,7 @@ private slots:
         storeEvent("12/20/2026", "9:00 AM", "Brunch");
         open();
         window->Grid1DragDrop(window->lsv_Events, pointOfDate(window, QDate(2026, 12, 20)));
+        QTRY_VERIFY(window->pop_Drop->isVisible());
         window->pop_Drop->close();
         bool stayedOpen = false;
         withModal([&] {

@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("bare hour read as pm") << "9:30" << true << QTime(21, 30);
         QTest::newRow("marker wins") << "9:30 AM" << true << QTime(9, 30);
         QTest::newRow("noon stays") << "12:15" << true << QTime(12, 15);
+        QTest::newRow("24-hour clock keeps morning") << "09:30" << true << QTime(9, 30);
         QTest::newRow("hour 25") << "25:00" << false << QTime();
         QTest::newRow("13 PM") << "13:00 PM" << false << QTime();
         QTest::newRow("minute 60") << "9:60" << false << QTime();
@@ -150,8 +151,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, defaultToPm);
         QFETCH(QTime, expected);
+        // A 24-hour clock for the rows written that way.
+        const FormatSettings settings = text.startsWith('0') ? fullStopSettings() : FormatSettings::us();
         try {
-            QCOMPARE(ParseShortTime(text, defaultToPm, FormatSettings::us()), expected);
+            QCOMPARE(ParseShortTime(text, defaultToPm, settings), expected);
             QVERIFY(expected.isValid());
         } catch (const ConvertError& e) {
             QVERIFY(!expected.isValid());
