@@ -321,6 +321,7 @@ private slots:
         designer.waitForFinished();
         first.kill();
         first.waitForFinished();
+        QLocalServer::removeServer(SingleInstance::defaultServerName()); // the killed one's socket
     }
 };
 
