@@ -2,7 +2,9 @@
 
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <memory>
 #include <sqlite3.h>
@@ -38,6 +40,57 @@ std::unique_ptr<SettingsStore> processStore;
 
 // Names are looked up by their ASCII-lowercase form ("folded"), compared
 // byte for byte: much faster than case-insensitive comparison in the index.
+// The folded UTF-8 form of a path made of the given parts, as the key column
+// holds it: separators single, none at either end. One pass, one allocation:
+// the calendar reads dozens of values for every paint.
+QByteArray foldedPath(std::initializer_list<QStringView> parts)
+{
+    QByteArray out;
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    out.reserve(size);
+    bool separatorPending = false;
+    for (QStringView part : parts) {
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const char16_t c = part[i].unicode();
+            if (c == u'\\') {
+                separatorPending = !out.isEmpty();
+                continue;
+            }
+            if (separatorPending) {
+                out += '\\';
+                separatorPending = false;
+            }
+            if (c < 0x80) {
+                out += char(c >= u'A' && c <= u'Z' ? c + ('a' - 'A') : c);
+            } else {
+                const qsizetype start = i;
+                while (i + 1 < part.size() && part[i + 1].unicode() >= 0x80)
+                    ++i;
+                out += part.mid(start, i - start + 1).toUtf8();
+            }
+        }
+    }
+    return out;
+}
+
+QByteArray foldedName(QStringView name)
+{
+    QByteArray out = name.toUtf8();
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    }
+    return out;
+}
+
+// Binds bytes that outlive the statement's use (declared before its Reset).
+void bindBytes(sqlite3_stmt* st, int index, const QByteArray& bytes)
+{
+    sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+}
+
 QString folded(const QString& text)
 {
     QString out = text;
@@ -114,8 +167,30 @@ bool SettingsStore::isOurs()
     return false;
 }
 
+void SettingsStore::beginTurnRead()
+{
+    if (!db || transactionDepth > 0 || turnRead)
+        return;
+    if (!exec("BEGIN"))
+        return;
+    turnRead = true;
+    // Ends when the program next waits for events; without an event loop, at
+    // the next write.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, &turnGuard, [this] { endTurnRead(); });
+}
+
+void SettingsStore::endTurnRead()
+{
+    if (!turnRead)
+        return;
+    turnRead = false;
+    exec("COMMIT");
+}
+
 void SettingsStore::closeDatabase()
 {
+    endTurnRead();
     for (sqlite3_stmt*& st : statements) {
         sqlite3_finalize(st);
         st = nullptr;
@@ -199,6 +274,7 @@ QString SettingsStore::normalisedPath(const QString& keyPath)
 
 std::optional<SettingsStore::KeyId> SettingsStore::findKey(const QString& keyPath)
 {
+    beginTurnRead();
     sqlite3_stmt* st = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
     if (!st)
         return std::nullopt;
@@ -214,6 +290,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
     const QString wanted = normalisedPath(keyPath);
     if (auto existing = findKey(wanted))
         return existing;
+    endTurnRead();
     sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
     sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
     if (!find || !insert)
@@ -245,6 +322,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
 
 bool SettingsStore::deleteKey(const QString& keyPath)
 {
+    endTurnRead();
     const QString target = folded(normalisedPath(keyPath));
     if (target.isEmpty())
         return false; // the root itself is never deleted
@@ -262,6 +340,7 @@ bool SettingsStore::deleteKey(const QString& keyPath)
 
 std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
 {
+    beginTurnRead();
     sqlite3_stmt* st = statement(ReadValue, "SELECT data FROM store_values WHERE key = ?1 AND folded = ?2");
     if (!st)
         return std::nullopt;
@@ -275,6 +354,7 @@ std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
 
 bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& text)
 {
+    endTurnRead();
     // Replacing keeps the value's row, and so its place in the enumeration.
     sqlite3_stmt* st = statement(UpsertValue,
         "INSERT INTO store_values(key, name, folded, data) VALUES(?1, ?2, ?3, ?4) "
@@ -291,6 +371,7 @@ bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& te
 
 bool SettingsStore::deleteValue(KeyId key, const QString& name)
 {
+    endTurnRead();
     sqlite3_stmt* st = statement(DeleteValue, "DELETE FROM store_values WHERE key = ?1 AND folded = ?2");
     if (!st)
         return false;
@@ -302,6 +383,7 @@ bool SettingsStore::deleteValue(KeyId key, const QString& name)
 
 QStringList SettingsStore::valueNames(KeyId key)
 {
+    beginTurnRead();
     QStringList names;
     sqlite3_stmt* st = statement(ValueNames, "SELECT name FROM store_values WHERE key = ?1 ORDER BY rowid");
     if (!st)
@@ -315,6 +397,7 @@ QStringList SettingsStore::valueNames(KeyId key)
 
 QStringList SettingsStore::subkeyNames(KeyId key)
 {
+    beginTurnRead();
     QStringList names;
     sqlite3_stmt* st = statement(SubkeyNames,
         "SELECT name FROM store_keys WHERE parent = ?1 ORDER BY folded");
@@ -329,6 +412,7 @@ QStringList SettingsStore::subkeyNames(KeyId key)
 
 bool SettingsStore::hasSubkeys(KeyId key)
 {
+    beginTurnRead();
     sqlite3_stmt* st = statement(HasSubkeys, "SELECT 1 FROM store_keys WHERE parent = ?1 LIMIT 1");
     if (!st)
         return false;
@@ -339,6 +423,7 @@ bool SettingsStore::hasSubkeys(KeyId key)
 
 bool SettingsStore::hasValues(KeyId key)
 {
+    beginTurnRead();
     sqlite3_stmt* st = statement(HasValues, "SELECT 1 FROM store_values WHERE key = ?1 LIMIT 1");
     if (!st)
         return false;
@@ -349,12 +434,20 @@ bool SettingsStore::hasValues(KeyId key)
 
 std::optional<QString> SettingsStore::read(const QString& keyPath, const QString& name)
 {
+    return read(QStringView(), keyPath, name);
+}
+
+std::optional<QString> SettingsStore::read(QStringView root, QStringView subpath, QStringView name)
+{
+    beginTurnRead();
+    const QByteArray key = foldedPath({root, subpath});
+    const QByteArray value = foldedName(name);
     sqlite3_stmt* st = statement(ReadByPath, readByPathSql);
     if (!st)
         return std::nullopt;
     Reset reset{st};
-    bindText(st, 1, folded(normalisedPath(keyPath)));
-    bindText(st, 2, folded(name));
+    bindBytes(st, 1, key);
+    bindBytes(st, 2, value);
     if (sqlite3_step(st) == SQLITE_ROW)
         return columnText(st, 0);
     return std::nullopt;
@@ -374,6 +467,8 @@ bool SettingsStore::write(const QString& keyPath, const QString& name, const QSt
 
 StoreTransaction::StoreTransaction(SettingsStore& s) : store(s)
 {
+    if (store.transactionDepth == 0)
+        store.endTurnRead();
     if (store.transactionDepth++ == 0) {
         store.transactionFailed = false;
         if (!store.exec("BEGIN IMMEDIATE"))
@@ -412,6 +507,8 @@ bool StoreTransaction::commit()
 
 StoreReadScope::StoreReadScope(SettingsStore& s) : store(s)
 {
+    if (store.transactionDepth == 0)
+        store.endTurnRead();
     if (store.transactionDepth++ == 0)
         store.exec("BEGIN");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@ enum class StoreScope { User, Machine };
 // they were created with; paths use the backslash as separator, and a leading
 // backslash means the same as none. Subkeys enumerate by name, values in the
 // order they were created. The empty value name is the key's default value.
+//
+// Reads outside a transaction share one read transaction until the program
+// next waits for events (a window's redraw reads dozens of values: one lock,
+// one consistent view). Every write ends it first, so a write is durable when
+// it returns.
 class SettingsStore {
 public:
     using KeyId = long long;
@@ -54,6 +60,8 @@ public:
 
     // One-statement read of a value by key path and name.
     std::optional<QString> read(const QString& keyPath, const QString& name);
+    // The same for the path root + subpath, without joining them first.
+    std::optional<QString> read(QStringView root, QStringView subpath, QStringView name);
     // Creates the key when missing and writes (or, for empty text, deletes) the
     // value, as one durable step.
     bool write(const QString& keyPath, const QString& name, const QString& text);
@@ -64,6 +72,8 @@ private:
     friend class StoreTransaction;
     friend class StoreReadScope;
     bool isOurs();
+    void beginTurnRead();
+    void endTurnRead();
     void closeDatabase();
     bool exec(const char* sql);
     sqlite3_stmt* statement(int slot, const char* sql);
@@ -74,6 +84,8 @@ private:
     QString path;
     QString error;
     int transactionDepth = 0;
+    bool turnRead = false;
+    QObject turnGuard; // cancels a pending end of the turn's read with the store
     bool transactionFailed = false;
     std::function<void(const QString&)> onWriteFailure;
     sqlite3_stmt* statements[16] = {};

@@ -7,7 +7,7 @@ QString ReadStoreString(const QString& root, const QString& subpath, const QStri
 {
     if (scope != StoreScope::User)
         return {};
-    return SettingsStore::instance().read(root + subpath, name).value_or(QString());
+    return SettingsStore::instance().read(root, subpath, name).value_or(QString());
 }
 
 bool WriteStoreString(const QString& root, const QString& subpath, const QString& name,

@@ -131,6 +131,19 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Kept"), QString("4"));
     }
 
+    void readsSeeAnotherInstancesWritesAfterTheTurn()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Shared", "1");
+        QCOMPARE(ReadSetting("Preferences", "Shared"), QString("1"));
+        {
+            SettingsStore otherInstance(home.path() + "/settings.db");
+            QVERIFY(otherInstance.write(SettingsRoot + "Preferences", "Shared", "2"));
+        }
+        QCOMPARE(ReadSetting("Preferences", "Shared"), QString("1")); // one view within the turn
+        QTRY_COMPARE(ReadSetting("Preferences", "Shared"), QString("2"));
+    }
+
     void writeSurvivesSigkill()
     {
         TestHome home;
@@ -191,6 +204,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // The child of writeSurvivesSigkill: write, say so, and wait to be killed.
     if (argc > 1 && QByteArray(argv[1]) == "--write-and-wait") {
+        ReadSetting("Preferences", "Survivor"); // a read first: the write must not wait for it
         const bool ok = WriteSetting("Preferences", "Survivor", "still here");
         std::puts(ok ? "written" : "failed");
         std::fflush(stdout);
