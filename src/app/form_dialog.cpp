@@ -6,6 +6,15 @@ FormDialog::FormDialog(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
+void FormDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown) {
+        shown = true;
+        FormShow();
+    }
+}
+
 void FormDialog::done(int result)
 {
     if (!closing) {

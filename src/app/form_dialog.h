@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
-// A dialog-like window made for one use: however it is closed (button, Escape,
-// the window's close box), FormClose runs once and the window frees itself.
+// A dialog-like window made for one use: FormShow runs on its first showing;
+// however it is closed (button, Escape, the window's close box), FormClose
+// runs once and the window frees itself.
 class FormDialog : public QDialog {
     Q_OBJECT
 public:
@@ -11,8 +12,11 @@ public:
     void done(int result) override;
 
 protected:
+    virtual void FormShow() {}
     virtual void FormClose() {}
+    void showEvent(QShowEvent* event) override;
 
 private:
+    bool shown = false;
     bool closing = false;
 };

@@ -87,15 +87,6 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     connect(btn_Help, &QPushButton::clicked, this, [this] { btn_HelpClick(); });
 }
 
-void Tfrm_ChnPrefs::showEvent(QShowEvent* event)
-{
-    FormDialog::showEvent(event);
-    if (!shown) {
-        shown = true;
-        FormShow();
-    }
-}
-
 void Tfrm_ChnPrefs::FormShow()
 {
     QString choice = ReadSetting(Preferences, TrayDoubleClick);

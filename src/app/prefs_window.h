@@ -19,17 +19,13 @@ public:
     QPushButton* btn_Help;
     QPushButton* btn_Close;
 
-    void FormShow();
+    void FormShow() override;
     void ComboBox1Click();
     void btn_CloseClick();
     void btn_HelpClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void FormClose() override;
-
-private:
-    bool shown = false;
 };
 
 extern QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;

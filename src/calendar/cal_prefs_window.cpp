@@ -89,8 +89,6 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     connect(btn_Apply, &QPushButton::clicked, this, &Tfrm_CalPrefs::btn_ApplyClick);
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_Help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("Calendar,Preferences")); });
-
-    FormShow();
 }
 
 void Tfrm_CalPrefs::FormShow()

@@ -33,7 +33,7 @@ public:
     int dayNumbersColor() const { return dayNumbers; }
     int holidayColor() const { return holiday; }
 
-    void FormShow();
+    void FormShow() override;
     void chooseColor(int row);
     void btn_ApplyClick();
 

@@ -115,15 +115,6 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
     connect(btn_Help, &QPushButton::clicked, this, &Tfrm_NewEvent::btn_HelpClick);
 }
 
-void Tfrm_NewEvent::showEvent(QShowEvent* event)
-{
-    FormDialog::showEvent(event);
-    if (!shown) {
-        shown = true;
-        FormShow();
-    }
-}
-
 void Tfrm_NewEvent::FormShow()
 {
     images = frm_Events ? frm_Events->images : EventImages::load();

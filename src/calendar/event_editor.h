@@ -54,14 +54,12 @@ public:
     void btn_HelpClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
-    void FormShow();
     QCheckBox* reminderBox(int kind) const;
     std::optional<EventRow> edited;
     EventImages images;
-    bool shown = false;
 };
 
 extern QPointer<Tfrm_NewEvent> frm_NewEvent;

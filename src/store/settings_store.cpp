@@ -40,6 +40,7 @@ std::unique_ptr<SettingsStore> processStore;
 
 // Names are looked up by their ASCII-lowercase form ("folded"), compared
 // byte for byte: much faster than case-insensitive comparison in the index.
+//
 // The folded UTF-8 form of a path made of the given parts, as the key column
 // holds it: separators single, none at either end. One pass, one allocation:
 // the calendar reads dozens of values for every paint.
@@ -85,20 +86,9 @@ QByteArray foldedName(QStringView name)
     return out;
 }
 
-// Binds bytes that outlive the statement's use (declared before its Reset).
 void bindBytes(sqlite3_stmt* st, int index, const QByteArray& bytes)
 {
-    sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
-}
-
-QString folded(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return out;
+    sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
 void bindText(sqlite3_stmt* st, int index, const QString& text)
@@ -279,7 +269,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::findKey(const QString& keyPat
     if (!st)
         return std::nullopt;
     Reset reset{st};
-    bindText(st, 1, folded(normalisedPath(keyPath)));
+    bindBytes(st, 1, foldedPath({keyPath}));
     if (sqlite3_step(st) == SQLITE_ROW)
         return sqlite3_column_int64(st, 0);
     return std::nullopt;
@@ -301,7 +291,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
         prefix = prefix.isEmpty() ? name : prefix + QLatin1Char('\\') + name;
         {
             Reset reset{find};
-            bindText(find, 1, folded(prefix));
+            bindBytes(find, 1, foldedName(prefix));
             if (sqlite3_step(find) == SQLITE_ROW) {
                 parent = sqlite3_column_int64(find, 0);
                 continue;
@@ -310,7 +300,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
         Reset reset{insert};
         sqlite3_bind_int64(insert, 1, parent);
         bindText(insert, 2, name);
-        bindText(insert, 3, folded(prefix));
+        bindBytes(insert, 3, foldedName(prefix));
         if (sqlite3_step(insert) != SQLITE_DONE) {
             writeFailed("create key");
             return std::nullopt;
@@ -323,7 +313,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
 bool SettingsStore::deleteKey(const QString& keyPath)
 {
     endTurnRead();
-    const QString target = folded(normalisedPath(keyPath));
+    const QByteArray target = foldedPath({keyPath});
     if (target.isEmpty())
         return false; // the root itself is never deleted
     // The key and every key whose path continues it with a backslash; their
@@ -334,7 +324,7 @@ bool SettingsStore::deleteKey(const QString& keyPath)
     if (!st)
         return false;
     Reset reset{st};
-    bindText(st, 1, target);
+    bindBytes(st, 1, target);
     return sqlite3_step(st) == SQLITE_DONE || writeFailed("delete key");
 }
 
@@ -346,7 +336,7 @@ std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
         return std::nullopt;
     Reset reset{st};
     sqlite3_bind_int64(st, 1, key);
-    bindText(st, 2, folded(name));
+    bindBytes(st, 2, foldedName(name));
     if (sqlite3_step(st) == SQLITE_ROW)
         return columnText(st, 0);
     return std::nullopt;
@@ -364,7 +354,7 @@ bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& te
     Reset reset{st};
     sqlite3_bind_int64(st, 1, key);
     bindText(st, 2, name);
-    bindText(st, 3, folded(name));
+    bindBytes(st, 3, foldedName(name));
     bindText(st, 4, text);
     return sqlite3_step(st) == SQLITE_DONE || writeFailed("write value");
 }
@@ -377,7 +367,7 @@ bool SettingsStore::deleteValue(KeyId key, const QString& name)
         return false;
     Reset reset{st};
     sqlite3_bind_int64(st, 1, key);
-    bindText(st, 2, folded(name));
+    bindBytes(st, 2, foldedName(name));
     return sqlite3_step(st) == SQLITE_DONE || writeFailed("delete value");
 }
 
