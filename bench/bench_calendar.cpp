@@ -1,7 +1,7 @@
 #include "bench_data.h"
 
-#include "calendar/event_store.h"
-#include "calendar/events_window.h"
+#include "core/calendar/event_store.h"
+#include "ui/calendar/events_window.h"
 
 #include <QApplication>
 #include <QImage>

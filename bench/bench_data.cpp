@@ -1,8 +1,8 @@
 #include "bench_data.h"
 
-#include "platform/date_format.h"
-#include "store/settings_store.h"
-#include "store/store_helpers.h"
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "bench_data.h"
 
-#include "store/store_helpers.h"
-#include "store/store_keys.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
 
 #include <QCoreApplication>
 

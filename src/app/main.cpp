@@ -1,11 +1,11 @@
-#include "app/chronella_application.h"
+#include "ui/platform/chronella_application.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
-#include "platform/dialogs.h"
-#include "platform/format_settings.h"
-#include "platform/paths.h"
-#include "platform/widget_dialogs.h"
-#include "store/settings_store.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/format_settings.h"
+#include "core/platform/paths.h"
+#include "ui/platform/widget_dialogs.h"
+#include "core/store/settings_store.h"
 
 #include <QDateTime>
 #include <QTimer>

@@ -1,16 +1,16 @@
-#include "main_form.h"
+#include "app/main_form.h"
 
-#include "about_box.h"
-#include "alarms/alarms_window.h"
-#include "calendar/event_editor.h"
-#include "calendar/events_window.h"
-#include "platform/clock.h"
-#include "platform/date_format.h"
-#include "platform/paths.h"
-#include "prefs_window.h"
-#include "store/store_helpers.h"
-#include "store/store_keys.h"
-#include "tasks/task_window.h"
+#include "ui/help/about_box.h"
+#include "ui/alarms/alarms_window.h"
+#include "ui/calendar/event_editor.h"
+#include "ui/calendar/events_window.h"
+#include "core/platform/clock.h"
+#include "core/platform/date_format.h"
+#include "core/platform/paths.h"
+#include "app/prefs_window.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "ui/tasks/task_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,17 +29,21 @@ QIcon programImage(const QString& file)
     return QIcon(ProgramFolder() + QLatin1Char('/') + file);
 }
 
+// True when the window was created by this call.
 template <typename Window>
-void openWorkingWindow(QPointer<Window>& reference)
+bool openWorkingWindow(QPointer<Window>& reference)
 {
     if (reference) {
         BringForward(reference);
-        return;
+        return false;
     }
     // Each working window is a top-level window with a taskbar entry of its own.
+    // A new window keeps the state its placement restored (maximised stays so).
     reference = new Window;
     reference->show();
-    BringForward(reference);
+    reference->raise();
+    reference->activateWindow();
+    return true;
 }
 
 } // namespace
@@ -164,7 +168,10 @@ void TClass_Chronella::FormKeyPress(QChar key)
 
 void TClass_Chronella::openEventsCalendar()
 {
-    openWorkingWindow(frm_Events);
+    if (openWorkingWindow(frm_Events)) {
+        connect(frm_Events, &Tfrm_Events::alarmManagerRequested, this, &TClass_Chronella::openAlarmManager);
+        connect(frm_Events, &Tfrm_Events::taskListsRequested, this, &TClass_Chronella::openTaskLists);
+    }
 }
 
 void TClass_Chronella::openAlarmManager()

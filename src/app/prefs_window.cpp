@@ -1,9 +1,9 @@
-#include "prefs_window.h"
+#include "app/prefs_window.h"
 
-#include "help_window.h"
-#include "platform/date_format.h"
-#include "store/store_helpers.h"
-#include "store/store_keys.h"
+#include "ui/help/help_window.h"
+#include "core/platform/date_format.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_dialog.h"
+#include "ui/platform/form_dialog.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "single_instance.h"
+#include "app/single_instance.h"
 
-#include "platform/paths.h"
+#include "core/platform/paths.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,15 +1,15 @@
-#include "alarms/alarms_window.h"
-#include "app/about_box.h"
-#include "app/chronella_application.h"
-#include "app/help_window.h"
+#include "ui/alarms/alarms_window.h"
+#include "ui/help/about_box.h"
+#include "ui/platform/chronella_application.h"
+#include "ui/help/help_window.h"
 #include "app/main_form.h"
 #include "app/prefs_window.h"
 #include "app/single_instance.h"
-#include "calendar/events_window.h"
-#include "platform/convert_error.h"
-#include "store/store_helpers.h"
+#include "ui/calendar/events_window.h"
+#include "core/platform/convert_error.h"
+#include "core/store/store_helpers.h"
 #include "support/test_support.h"
-#include "tasks/task_window.h"
+#include "ui/tasks/task_window.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "test_support.h"
 
-#include "platform/clock.h"
-#include "platform/format_settings.h"
-#include "store/settings_store.h"
+#include "core/platform/clock.h"
+#include "core/platform/format_settings.h"
+#include "core/store/settings_store.h"
 
 Dialogs::Answer ScriptedDialogs::message(const QString& text, Icon icon, Buttons buttons)
 {

@@ -1,0 +1,203 @@
+#include "core/calendar/event_store.h"
+
+#include "core/platform/date_format.h"
+#include "core/platform/dialogs.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+
+using StoreKeys::SettingsRoot;
+
+namespace {
+
+const QString TimeKeyFormat = QStringLiteral("t");
+const QString CalColor = QStringLiteral("CalColor");
+const QString CalIndex = QStringLiteral("CalIndex");
+
+QString eventsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Events"); }
+QString locationsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Locations"); }
+QString iconsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Icons"); }
+QString reminderPath(const QString& key, const QString& kind)
+{
+    return EventKeyPath(key) + QStringLiteral("\\Reminders\\") + kind;
+}
+
+QString readEvents(const QString& subpath, const QString& name)
+{
+    return ReadStoreString(SettingsRoot, subpath, name);
+}
+
+void writeEvents(const QString& subpath, const QString& name, const QString& text)
+{
+    WriteStoreString(SettingsRoot, subpath, name, text);
+}
+
+QString firstDayValue(const QStringList& keys, const QString& name)
+{
+    for (const QString& key : keys) {
+        const QString text = readEvents(EventKeyPath(key), name);
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+} // namespace
+
+bool EventRow::operator==(const EventRow& other) const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (reminders[i] != other.reminders[i])
+            return false;
+    }
+    return time == other.time && description == other.description && location == other.location
+        && dateText == other.dateText && type == other.type && day == other.day && icon == other.icon;
+}
+
+DayKeys KeysOfDate(const QDate& date)
+{
+    return {FormatDateTime(EventType::Day, date), FormatDateTime(EventType::Weekday, date),
+            FormatDateTime(EventType::MonthDay, date), FormatDateTime(EventType::YearDay, date)};
+}
+
+QString EventKeyPath(const QString& key)
+{
+    return StoreKeys::Events + QLatin1Char('\\') + key;
+}
+
+QList<EventRow> CollectDayEvents(const QDate& date)
+{
+    const StoreReadScope oneView;
+    QList<EventRow> rows;
+    const QString day = FormatDateTime(EventType::Day, date);
+    const QStringList keys = KeysOfDate(date).inOrder();
+    StoreKey events;
+    for (int kind = 0; kind < keys.size(); ++kind) {
+        const QString& key = keys[kind];
+        if (!events.openKey(SettingsRoot + eventsPath(key), false))
+            continue;
+        for (const QString& time : events.valueNames()) {
+            EventRow row;
+            row.time = time;
+            row.description = events.readValue(time);
+            row.location = readEvents(locationsPath(key), time);
+            row.dateText = key;
+            for (int r = 0; r < ReminderKinds.size(); ++r)
+                row.reminders[r] = readEvents(reminderPath(key, ReminderKinds[r]), time);
+            row.type = EventType::All[kind];
+            row.day = day;
+            const QString icon = readEvents(iconsPath(key), time);
+            row.icon = icon.isEmpty() ? 0 : ParseDecimal(icon);
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+QString FindDayColor(const QDate& date)
+{
+    return firstDayValue(KeysOfDate(date).inOrder(), CalColor);
+}
+
+QString FindDayIcon(const QDate& date, bool withWeekday)
+{
+    const DayKeys keys = KeysOfDate(date);
+    return firstDayValue(withWeekday ? keys.inOrder() : QStringList{keys.day, keys.monthDay, keys.yearDay},
+                         CalIndex);
+}
+
+void StoreNewEvent(const NewEvent& event)
+{
+    const QString key = FormatDateTime(event.type, event.moment);
+    const QString time = FormatDateTime(TimeKeyFormat, event.moment);
+
+    StoreTransaction transaction;
+    writeEvents(eventsPath(key), time, event.description);
+    writeEvents(locationsPath(key), time, event.location);
+    // An unticked box writes nothing: a flag stored earlier at this time stays.
+    for (int r = 0; r < ReminderKinds.size(); ++r) {
+        if (event.reminders[r])
+            writeEvents(reminderPath(key, ReminderKinds[r]), time, StoreKeys::Yes);
+    }
+    if (event.icon != 0) {
+        const QString icon = QString::number(event.icon);
+        writeEvents(iconsPath(key), time, icon);
+        writeEvents(EventKeyPath(key), CalIndex, icon);
+    }
+    transaction.commit();
+}
+
+bool EventExists(const QDateTime& moment, const QString& type)
+{
+    const QString key = FormatDateTime(type, moment);
+    return !readEvents(eventsPath(key), FormatDateTime(TimeKeyFormat, moment)).isEmpty();
+}
+
+void RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
+{
+    const DayKeys keys = KeysOfDate(selected);
+
+    const QString storedIcon = FindDayIcon(selected, false);
+    int icon = storedIcon.isEmpty() ? -1 : ParseDecimal(storedIcon);
+    const QString storedColor = readEvents(EventKeyPath(keys.day), CalColor);
+    int color = storedColor.isEmpty() ? -1 : ParseDecimal(storedColor);
+
+    // Everything the rewrite needs is worked out before the store is touched:
+    // a row that does not parse then changes nothing, and the question below is
+    // not asked while a write transaction holds the store.
+    struct Target {
+        QString key;
+        QString time;
+    };
+    QList<Target> targets;
+    bool remainsOnDay = false;
+    for (const EventRow& row : rows) {
+        const QDateTime moment(ParseShortDate(row.day), ParseShortTime(row.time));
+        targets.append({FormatDateTime(row.type, moment), FormatDateTime(TimeKeyFormat, moment)});
+        if (icon < 1)
+            icon = row.icon;
+        if (row.day == keys.day)
+            remainsOnDay = true;
+    }
+
+    if (!remainsOnDay && icon > 0) {
+        const QString question = FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy "), selected)
+            + QStringLiteral("does not contain any events. Do you want to remove the day's icon also?");
+        if (Dialogs::askYesNo(question)) {
+            icon = 0;
+            color = 0;
+        }
+    }
+
+    StoreTransaction transaction;
+    StoreKey store;
+    for (const QString& key : {keys.day, keys.weekday, keys.yearDay, keys.monthDay})
+        store.deleteKey(SettingsRoot + EventKeyPath(key));
+
+    for (int i = 0; i < rows.size(); ++i) {
+        const EventRow& row = rows[i];
+        const QString& key = targets[i].key;
+        const QString& time = targets[i].time;
+        const QString rowIcon = QString::number(row.icon);
+        writeEvents(eventsPath(key), time, row.description);
+        writeEvents(locationsPath(key), time, row.location);
+        writeEvents(iconsPath(key), time, rowIcon);
+        for (int r = 0; r < ReminderKinds.size(); ++r)
+            writeEvents(reminderPath(key, ReminderKinds[r]), time, row.reminders[r]);
+        writeEvents(EventKeyPath(key), CalIndex, rowIcon);
+    }
+
+    if (icon > 0)
+        writeEvents(EventKeyPath(keys.day), CalIndex, QString::number(icon));
+    // Only numbers above 0 count as a colour here, so a black or system day
+    // colour does not survive a rewrite.
+    if (color > 0)
+        writeEvents(EventKeyPath(keys.day), CalColor, QString::number(color));
+    transaction.commit();
+}
+
+void DeleteAllEvents()
+{
+    StoreKey store;
+    store.deleteKey(SettingsRoot + StoreKeys::Events);
+}

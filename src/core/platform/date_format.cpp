@@ -1,0 +1,308 @@
+#include "core/platform/date_format.h"
+
+#include "core/platform/clock.h"
+#include "core/platform/convert_error.h"
+
+namespace {
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+bool hasAmPmMarker(const QString& pattern)
+{
+    const QString lower = pattern.toLower();
+    return lower.contains(QLatin1String("am/pm")) || lower.contains(QLatin1String("a/p"))
+        || lower.contains(QLatin1String("ampm"));
+}
+
+int runLength(const QString& s, int at, QChar c)
+{
+    int n = 0;
+    while (at + n < s.size() && s.at(at + n).toLower() == c)
+        ++n;
+    return n;
+}
+
+bool startsWithNoCase(const QString& s, int at, QLatin1String word)
+{
+    return s.mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// Date and time travel apart: building a local QDateTime costs a time-zone
+// look-up, and the calendar renders keys for every cell it paints.
+void appendFormat(QString& out, const QString& pattern, const QDate& date, const QTime& time,
+                  const FormatSettings& fs, int depth)
+{
+    const bool twelveHour = hasAmPmMarker(pattern);
+    bool lastWasHour = false;
+
+    for (int i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        const QChar lower = c.toLower();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            int end = pattern.indexOf(c, i + 1);
+            if (end < 0)
+                end = pattern.size();
+            out += pattern.mid(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        if (lower == QLatin1Char('a')) {
+            const bool pm = time.hour() >= 12;
+            if (startsWithNoCase(pattern, i, QLatin1String("ampm"))) {
+                out += pm ? fs.pmText : fs.amText;
+                i += 4;
+                continue;
+            }
+            if (startsWithNoCase(pattern, i, QLatin1String("am/pm"))) {
+                const QString word = pm ? pattern.mid(i + 3, 2) : pattern.mid(i, 2);
+                out += word;
+                i += 5;
+                continue;
+            }
+            if (startsWithNoCase(pattern, i, QLatin1String("a/p"))) {
+                out += pm ? pattern.at(i + 2) : pattern.at(i);
+                i += 3;
+                continue;
+            }
+        }
+        const int run = runLength(pattern, i, lower);
+        if (depth < 2 && lower == QLatin1Char('d') && run >= 5) {
+            appendFormat(out, run == 5 ? fs.shortDateFormat : fs.longDateFormat, date, time, fs, depth + 1);
+            i += qMin(run, 6);
+            lastWasHour = false;
+            continue;
+        }
+        if (depth < 2 && lower == QLatin1Char('t')) {
+            appendFormat(out, run == 1 ? fs.shortTimeFormat : fs.longTimeFormat, date, time, fs, depth + 1);
+            i += qMin(run, 2);
+            lastWasHour = false;
+            continue;
+        }
+        switch (lower.unicode()) {
+        case 'd': {
+            const int n = qMin(run, 4);
+            const int weekday = date.dayOfWeek() % 7; // Sunday 0
+            if (n == 1) out += QString::number(date.day());
+            else if (n == 2) out += twoDigits(date.day());
+            else if (n == 3) out += fs.shortDayNames.value(weekday);
+            else out += fs.longDayNames.value(weekday);
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 'm': {
+            const int n = qMin(run, 4);
+            if (lastWasHour && n <= 2) {
+                out += n == 1 ? QString::number(time.minute()) : twoDigits(time.minute());
+            } else if (n == 1) {
+                out += QString::number(date.month());
+            } else if (n == 2) {
+                out += twoDigits(date.month());
+            } else {
+                out += (n == 3 ? fs.shortMonthNames : fs.longMonthNames).value(date.month() - 1);
+            }
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 'y': {
+            const int n = qMin(run, 4);
+            out += n <= 2 ? twoDigits(date.year() % 100)
+                          : QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case 'h': {
+            const int n = qMin(run, 2);
+            int hour = time.hour();
+            if (twelveHour) {
+                hour %= 12;
+                if (hour == 0)
+                    hour = 12;
+            }
+            out += n == 1 ? QString::number(hour) : twoDigits(hour);
+            i += n;
+            lastWasHour = true;
+            continue;
+        }
+        case 'n':
+        case 's': {
+            const int n = qMin(run, 2);
+            const int value = lower == QLatin1Char('n') ? time.minute() : time.second();
+            out += n == 1 ? QString::number(value) : twoDigits(value);
+            i += n;
+            lastWasHour = false;
+            continue;
+        }
+        case '/':
+            out += fs.dateSeparator;
+            ++i;
+            continue;
+        case ':':
+            out += fs.timeSeparator;
+            ++i;
+            continue;
+        default:
+            out += c;
+            ++i;
+        }
+    }
+}
+
+[[noreturn]] void invalid(const QString& text, const char* what)
+{
+    throw ConvertError(QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what)));
+}
+
+// The order of day, month and year in the short date format: "MDY", "DMY" or "YMD".
+QString dateOrder(const QString& shortDateFormat)
+{
+    QString order;
+    bool quoted = false;
+    for (const QChar c : shortDateFormat) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        const QChar letter = c.toLower();
+        const QChar key = letter == QLatin1Char('d') ? QLatin1Char('D')
+                        : letter == QLatin1Char('m') ? QLatin1Char('M')
+                        : letter == QLatin1Char('y') ? QLatin1Char('Y') : QChar();
+        if (!key.isNull() && !order.contains(key))
+            order += key;
+    }
+    return order.size() == 3 ? order : QStringLiteral("MDY");
+}
+
+} // namespace
+
+QString FormatDateTime(const QString& pattern, const QDateTime& moment, const FormatSettings& settings)
+{
+    QString out;
+    appendFormat(out, pattern, moment.date(), moment.time(), settings, 0);
+    return out;
+}
+
+QString FormatDateTime(const QString& pattern, const QDate& date, const FormatSettings& settings)
+{
+    QString out;
+    appendFormat(out, pattern, date, QTime(0, 0), settings, 0);
+    return out;
+}
+
+QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)
+{
+    const QStringList parts = text.trimmed().split(settings.dateSeparator);
+    if (parts.size() < 2 || parts.size() > 3)
+        invalid(text, "date");
+    QList<int> numbers;
+    QList<int> digits;
+    for (const QString& part : parts) {
+        const QString p = part.trimmed();
+        bool ok = false;
+        const int n = p.toInt(&ok);
+        if (!ok || p.isEmpty() || p.size() > 4 || !p.at(0).isDigit())
+            invalid(text, "date");
+        numbers << n;
+        digits << p.size();
+    }
+    const QString order = dateOrder(settings.shortDateFormat);
+    const int currentYear = Clock::today().year();
+    int day = 0, month = 0, year = currentYear;
+    if (numbers.size() == 3) {
+        for (int k = 0; k < 3; ++k) {
+            const QChar field = order.at(k);
+            if (field == QLatin1Char('D'))
+                day = numbers[k];
+            else if (field == QLatin1Char('M'))
+                month = numbers[k];
+            else
+                year = digits[k] <= 2 ? expandTwoDigitYear(numbers[k], yearWindow, currentYear)
+                                      : numbers[k];
+        }
+    } else {
+        // Two numbers: month and day in the format's order, this year.
+        const QString monthDay = QString(order).remove(QLatin1Char('Y'));
+        day = monthDay.startsWith(QLatin1Char('D')) ? numbers[0] : numbers[1];
+        month = monthDay.startsWith(QLatin1Char('D')) ? numbers[1] : numbers[0];
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid() || year < 1)
+        invalid(text, "date");
+    return date;
+}
+
+QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings& settings)
+{
+    QString rest = text.trimmed();
+    // An AM/PM marker may stand before or after the clock time.
+    int marker = 0; // 0 none, 1 am, 2 pm
+    const auto takeMarker = [&](bool atEnd) {
+        const QStringList am{settings.amText, QStringLiteral("AM"), QStringLiteral("A")};
+        const QStringList pm{settings.pmText, QStringLiteral("PM"), QStringLiteral("P")};
+        for (int kind = 1; kind <= 2; ++kind) {
+            for (const QString& word : kind == 1 ? am : pm) {
+                if (word.isEmpty())
+                    continue;
+                const bool found = atEnd ? rest.endsWith(word, Qt::CaseInsensitive)
+                                         : rest.startsWith(word, Qt::CaseInsensitive);
+                if (!found)
+                    continue;
+                const QString left = atEnd ? rest.left(rest.size() - word.size())
+                                           : rest.mid(word.size());
+                // A marker is a word of its own or follows the digits directly.
+                const QChar joint = atEnd ? (left.isEmpty() ? QChar() : left.back())
+                                          : (left.isEmpty() ? QChar() : left.front());
+                if (!joint.isNull() && joint.isLetter())
+                    continue;
+                marker = kind;
+                rest = left.trimmed();
+                return;
+            }
+        }
+    };
+    takeMarker(true);
+    if (marker == 0)
+        takeMarker(false);
+
+    const QStringList parts = rest.split(settings.timeSeparator);
+    if (parts.isEmpty() || parts.size() > 3)
+        invalid(text, "time");
+    int values[3] = {0, 0, 0};
+    for (int k = 0; k < parts.size(); ++k) {
+        const QString p = parts[k].trimmed();
+        bool ok = false;
+        values[k] = p.toInt(&ok);
+        if (!ok || p.isEmpty() || !p.at(0).isDigit() || p.size() > 2)
+            invalid(text, "time");
+    }
+    int hour = values[0];
+    if (marker != 0) {
+        if (hour < 1 || hour > 12)
+            invalid(text, "time");
+        hour %= 12;
+        if (marker == 2)
+            hour += 12;
+    } else if (defaultToPm && hour >= 1 && hour <= 11 && hasAmPmMarker(settings.shortTimeFormat)) {
+        // Only a 12-hour clock leaves the half of the day open; "09:30" on a
+        // 24-hour clock is morning.
+        hour += 12;
+    }
+    const QTime time(hour, values[1], values[2]);
+    if (!time.isValid())
+        invalid(text, "time");
+    return time;
+}
+
+int ParseDecimal(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/platform/format_settings.h"
+
+#include <QDateTime>
+#include <QString>
+
+// Renders a date and time with the program's pattern language:
+//   d dd ddd dddd    day, two-digit day, short and long day name
+//   ddddd dddddd     short and long date format of the settings
+//   m mm mmm mmmm    month (an m right after an hour is minutes)
+//   yy yyyy          year
+//   h hh n nn s ss   hour (12-hour when an AM/PM marker is present), minute, second
+//   t tt             short and long time format
+//   am/pm a/p ampm   AM/PM markers (ampm uses the settings' texts)
+//   / :              the date and time separators of the settings
+//   "..." '...'      literal text; every other character stands for itself
+QString FormatDateTime(const QString& pattern, const QDateTime& moment,
+                       const FormatSettings& settings = FormatSettings::current());
+QString FormatDateTime(const QString& pattern, const QDate& date,
+                       const FormatSettings& settings = FormatSettings::current());
+
+// Parses a date in the order of the short date format ("12/14/1999", "12/14"
+// for this year). Years of one or two digits fall in the given window
+// (see twoDigitYearWindow()). Throws ConvertError "'text' is not a valid date".
+QDate ParseShortDate(const QString& text, int yearWindow = twoDigitYearWindow(),
+                     const FormatSettings& settings = FormatSettings::current());
+
+// Parses a clock time "9:30 AM", "21:30", "9:30:15 pm". With defaultToPm an hour
+// from 1 to 11 without a marker is read as afternoon, where the short time
+// format is a 12-hour one. Throws ConvertError
+// "'text' is not a valid time".
+QTime ParseShortTime(const QString& text, bool defaultToPm = false,
+                     const FormatSettings& settings = FormatSettings::current());
+
+// Parses a decimal integer with an optional sign. Throws ConvertError
+// "'text' is not a valid integer value".
+int ParseDecimal(const QString& text);

@@ -1,0 +1,136 @@
+#include "ui/calendar/cal_prefs_window.h"
+
+#include "ui/help/help_window.h"
+#include "ui/platform/named_widgets.h"
+#include "core/calendar/cell_colors.h"
+#include "ui/calendar/panel_label.h"
+#include "core/platform/dialogs.h"
+#include "ui/platform/palette_colors.h"
+#include "core/store/custom_colors.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace StoreKeys;
+
+QPointer<Tfrm_CalPrefs> frm_CalPrefs;
+
+namespace {
+
+PanelLabel* sample(const char* name, const QString& caption)
+{
+    auto* panel = Named<PanelLabel>(name);
+    panel->setText(caption);
+    panel->setFixedSize(41, 25);
+    return panel;
+}
+
+} // namespace
+
+Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
+    : FormDialog(parent), pnl_WeekdayBK(sample("pnl_WeekdayBK", QString())),
+      pnl_WeekendBK(sample("pnl_WeekendBK", QString())), pnl_DayNumbers(sample("pnl_DayNumbers", QStringLiteral("30"))),
+      pnl_HolidayNumbers(sample("pnl_HolidayNumbers", QStringLiteral("30"))),
+      Button1(NamedButton("Button1", QStringLiteral("Color..."))), Button2(NamedButton("Button2", QStringLiteral("Color..."))),
+      Button3(NamedButton("Button3", QStringLiteral("Color..."))), Button4(NamedButton("Button4", QStringLiteral("Color..."))),
+      CheckBox1(new QCheckBox(QStringLiteral("Show Holidays"))), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Apply(NamedButton("btn_Apply", QStringLiteral("Apply"))), btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
+{
+    setObjectName(QStringLiteral("frm_CalPrefs"));
+    setWindowTitle(QStringLiteral("Calendar Preferences"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+
+    // The designed samples equal the defaults.
+    const CalendarPrefs defaults = CalendarPrefs::defaults();
+    weekday = defaults.weekdayBack;
+    weekend = defaults.weekendBack;
+    dayNumbers = defaults.textColor;
+    holiday = defaults.holidayColor;
+    showSamples();
+
+    auto* colors = new QGroupBox(QStringLiteral("Colors"));
+    auto* grid = new QGridLayout(colors);
+    const QStringList labels{QStringLiteral("Weekday Background Color:"), QStringLiteral("Weekend Background Color:"),
+                             QStringLiteral("Day Numbers Color:"), QStringLiteral("Holiday Numbers Color:")};
+    PanelLabel* const samples[] = {pnl_WeekdayBK, pnl_WeekendBK, pnl_DayNumbers, pnl_HolidayNumbers};
+    QPushButton* const buttons[] = {Button1, Button2, Button3, Button4};
+    for (int row = 0; row < 4; ++row) {
+        grid->addWidget(new QLabel(labels[row]), row, 0);
+        grid->addWidget(samples[row], row, 1);
+        grid->addWidget(buttons[row], row, 2);
+        connect(buttons[row], &QPushButton::clicked, this, [this, row] { chooseColor(row); });
+    }
+    grid->setColumnStretch(0, 1);
+
+    auto* options = new QGroupBox(QStringLiteral("Options"));
+    auto* optionsLayout = new QVBoxLayout(options);
+    optionsLayout->addWidget(CheckBox1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(btn_Help);
+    bottom->addWidget(btn_Apply);
+    bottom->addWidget(btn_Cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(colors);
+    layout->addWidget(options);
+    layout->addStretch();
+    layout->addLayout(bottom);
+    setFixedSize(qMax(309, sizeHint().width()), qMax(313, sizeHint().height()));
+
+    connect(btn_Apply, &QPushButton::clicked, this, &Tfrm_CalPrefs::btn_ApplyClick);
+    connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_Help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("Calendar,Preferences")); });
+}
+
+void Tfrm_CalPrefs::FormShow()
+{
+    const CalendarPrefs stored = CalendarPrefs::load();
+    weekday = stored.weekdayBack;
+    weekend = stored.weekendBack;
+    dayNumbers = stored.textColor;
+    holiday = stored.holidayColor;
+    CheckBox1->setChecked(stored.showHolidays);
+    showSamples();
+}
+
+void Tfrm_CalPrefs::showSamples()
+{
+    const QColor weekdayBack = ColorFromNumber(weekday);
+    pnl_WeekdayBK->setColors(weekdayBack, Qt::black);
+    pnl_WeekendBK->setColors(ColorFromNumber(weekend), Qt::black);
+    pnl_DayNumbers->setColors(weekdayBack, ColorFromNumber(dayNumbers));
+    pnl_HolidayNumbers->setColors(weekdayBack, ColorFromNumber(holiday));
+}
+
+void Tfrm_CalPrefs::chooseColor(int row)
+{
+    int* const targets[] = {&weekday, &weekend, &dayNumbers, &holiday};
+    QStringList custom = LoadCustomColors();
+    const std::optional<int> chosen = Dialogs::instance().chooseColor(*targets[row], custom);
+    if (!chosen)
+        return;
+    *targets[row] = *chosen;
+    showSamples();
+    SaveCustomColors(custom);
+}
+
+void Tfrm_CalPrefs::btn_ApplyClick()
+{
+    StoreTransaction transaction;
+    WriteSetting(Preferences, WeekdayBackColor, QString::number(weekday));
+    WriteSetting(Preferences, WeekendBackColor, QString::number(weekend));
+    WriteSetting(Preferences, CalTextColor, QString::number(dayNumbers));
+    WriteSetting(Preferences, HolidayColor, QString::number(holiday));
+    WriteSetting(Preferences, ShowHolidays, CheckBox1->isChecked() ? Yes : No);
+    transaction.commit();
+    accept();
+}

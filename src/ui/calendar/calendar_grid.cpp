@@ -1,0 +1,150 @@
+#include "ui/calendar/calendar_grid.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <memory>
+
+CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void CalendarGrid::selectCell(int column, int newRow)
+{
+    if (column < 0 || column >= Columns || newRow < 1 || newRow >= Rows)
+        return;
+    if (selectedCell == QPoint(column, newRow))
+        return;
+    selectedCell = QPoint(column, newRow);
+    update();
+    emit selectionChanged();
+}
+
+void CalendarGrid::setCellSize(int width, int height)
+{
+    colWidth = qMax(1, width);
+    rowHeightPx = qMax(1, height);
+    update();
+}
+
+QRect CalendarGrid::cellRect(int column, int cellRow) const
+{
+    return QRect(column * (colWidth + LineWidth), cellRow * (rowHeightPx + LineWidth), colWidth, rowHeightPx);
+}
+
+QPoint CalendarGrid::cellAt(const QPoint& point) const
+{
+    if (point.x() < 0 || point.y() < 0)
+        return {-1, -1};
+    const int column = point.x() / (colWidth + LineWidth);
+    const int cellRow = point.y() / (rowHeightPx + LineWidth);
+    if (column >= Columns || cellRow >= Rows)
+        return {-1, -1};
+    return {column, cellRow};
+}
+
+void CalendarGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    // Grid lines between the cells.
+    painter.setPen(QColor(0, 0, 0));
+    for (int c = 1; c < Columns; ++c) {
+        const int x = c * (colWidth + LineWidth) - 1;
+        painter.drawLine(x, 0, x, Rows * (rowHeightPx + LineWidth) - 2);
+    }
+    for (int r = 1; r < Rows; ++r) {
+        const int y = r * (rowHeightPx + LineWidth) - 1;
+        painter.drawLine(0, y, Columns * (colWidth + LineWidth) - 2, y);
+    }
+    if (!drawCell)
+        return;
+    if (beginPaint)
+        beginPaint();
+    // endPaint runs even when a cell throws (a damaged stored number).
+    const std::unique_ptr<void, std::function<void(void*)>> finish(this, [this](void*) {
+        if (endPaint)
+            endPaint();
+    });
+    for (int r = 0; r < Rows; ++r) {
+        for (int c = 0; c < Columns; ++c) {
+            painter.save();
+            const QRect cell = cellRect(c, r);
+            painter.setClipRect(cell);
+            drawCell(painter, c, r, cell, r > 0 && selectedCell == QPoint(c, r));
+            painter.restore();
+        }
+    }
+}
+
+void CalendarGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint cell = cellAt(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        if (cell.x() >= 0)
+            emit rightButtonPressed(cell.x(), cell.y(), event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() == Qt::LeftButton && cell.x() >= 0)
+        selectCell(cell.x(), cell.y());
+}
+
+void CalendarGrid::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        selectCell(selectedCell.x() - 1, selectedCell.y());
+        break;
+    case Qt::Key_Right:
+        selectCell(selectedCell.x() + 1, selectedCell.y());
+        break;
+    case Qt::Key_Up:
+        selectCell(selectedCell.x(), selectedCell.y() - 1);
+        break;
+    case Qt::Key_Down:
+        selectCell(selectedCell.x(), selectedCell.y() + 1);
+        break;
+    case Qt::Key_Home:
+        selectCell(0, selectedCell.y());
+        break;
+    case Qt::Key_End:
+        selectCell(Columns - 1, selectedCell.y());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CalendarGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu key opens the day menu of the selected cell.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect cell = cellRect(selectedCell.x(), selectedCell.y());
+        emit rightButtonPressed(selectedCell.x(), selectedCell.y(), mapToGlobal(cell.center()));
+    }
+}
+
+void CalendarGrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void CalendarGrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void CalendarGrid::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    emit dropped(qobject_cast<QWidget*>(event->source()), event->position().toPoint());
+}

@@ -1,0 +1,215 @@
+#include "ui/calendar/event_editor.h"
+
+#include "ui/help/help_window.h"
+#include "ui/platform/named_widgets.h"
+#include "ui/calendar/events_window.h"
+#include "ui/calendar/icon_picker.h"
+#include "ui/platform/date_edit.h"
+#include "core/platform/date_format.h"
+#include "core/platform/dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+QPointer<Tfrm_NewEvent> frm_NewEvent;
+
+Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
+    : FormDialog(owner), oph_Date(new DateEdit(1920)), oph_Time(new TimeEdit(true)),
+      txt_Description(new QPlainTextEdit), txt_Location(new QLineEdit), Grid2(new IconPicker),
+      RadioGroup1(new QButtonGroup(this)), chk_DayBefore(Named<QCheckBox>("chk_DayBefore", QStringLiteral("Day Before"))),
+      chk_WeekBefore(Named<QCheckBox>("chk_WeekBefore", QStringLiteral("Week Before"))),
+      chk_2WeeksBefore(Named<QCheckBox>("chk_2WeeksBefore", QStringLiteral("2 Weeks Before"))),
+      chk_MonthBefore(Named<QCheckBox>("chk_MonthBefore", QStringLiteral("Month Before"))),
+      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
+      btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel"))), edited(std::move(editedRow))
+{
+    setObjectName(QStringLiteral("frm_NewEvent"));
+    setWindowTitle(QStringLiteral("Event"));
+    oph_Date->setObjectName(QStringLiteral("oph_Date"));
+    oph_Time->setObjectName(QStringLiteral("oph_Time"));
+    txt_Description->setObjectName(QStringLiteral("txt_Description"));
+    txt_Location->setObjectName(QStringLiteral("txt_Location"));
+    Grid2->setObjectName(QStringLiteral("Grid2"));
+    Grid2->setImages(&images);
+    txt_Description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txt_Description->setTabChangesFocus(true);
+    txt_Description->setMinimumHeight(48);
+
+    auto* frequency = new QGroupBox(QStringLiteral("Frequency"));
+    frequency->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* frequencyLayout = new QVBoxLayout(frequency);
+    const QStringList kinds{QStringLiteral("This Day Only"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
+                            QStringLiteral("Yearly")};
+    for (int i = 0; i < kinds.size(); ++i) {
+        auto* choice = new QRadioButton(kinds[i]);
+        RadioGroup1->addButton(choice, i);
+        frequencyLayout->addWidget(choice);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+
+    auto* reminders = new QGroupBox(QStringLiteral("Reminders"));
+    auto* remindersLayout = new QVBoxLayout(reminders);
+    for (QCheckBox* box : {chk_DayBefore, chk_WeekBefore, chk_2WeeksBefore, chk_MonthBefore})
+        remindersLayout->addWidget(box);
+
+    auto* when = new QHBoxLayout;
+    when->addWidget(new QLabel(QStringLiteral("Date:")));
+    when->addWidget(oph_Date, 1);
+    when->addSpacing(8);
+    when->addWidget(new QLabel(QStringLiteral("Time:")));
+    when->addWidget(oph_Time, 1);
+
+    auto* texts = new QFormLayout;
+    texts->addRow(QStringLiteral("Description:"), txt_Description);
+    texts->addRow(QStringLiteral("Location:"), txt_Location);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(when);
+    left->addLayout(texts, 1);
+    auto* options = new QHBoxLayout;
+    options->addWidget(frequency);
+    options->addWidget(reminders);
+    left->addLayout(options);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Icon:")));
+    Grid2->setFixedWidth(IconPicker::Columns * 18 + Grid2->verticalScrollBar()->sizeHint().width()
+                         + 2 * Grid2->frameWidth() + 2);
+    const int dateWidth = oph_Date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 36;
+    oph_Date->setMinimumWidth(dateWidth);
+    oph_Time->setMinimumWidth(oph_Time->fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM")) + 12);
+    Grid2->setFixedHeight(8 * 18 + 2 * Grid2->frameWidth());
+    right->addWidget(Grid2);
+    right->addStretch();
+
+    auto* group = new QGroupBox;
+    auto* groupLayout = new QHBoxLayout(group);
+    groupLayout->addLayout(left, 1);
+    groupLayout->addLayout(right);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btn_Help);
+    buttons->addWidget(btn_Save);
+    buttons->addWidget(btn_Cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group, 1);
+    layout->addLayout(buttons);
+    resize(qMax(421, minimumSizeHint().width()), qMax(293, minimumSizeHint().height()));
+
+    connect(btn_Save, &QPushButton::clicked, this, &Tfrm_NewEvent::btn_SaveClick);
+    connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_Help, &QPushButton::clicked, this, &Tfrm_NewEvent::btn_HelpClick);
+}
+
+void Tfrm_NewEvent::FormShow()
+{
+    images = frm_Events ? frm_Events->images : EventImages::load();
+    Grid2->viewport()->update();
+    txt_Description->setFocus();
+}
+
+void Tfrm_NewEvent::setDateText(const QString& text)
+{
+    oph_Date->setText(text);
+}
+
+void Tfrm_NewEvent::setTimeText(const QString& text)
+{
+    oph_Time->setText(text);
+}
+
+void Tfrm_NewEvent::setDescription(const QString& text)
+{
+    txt_Description->setPlainText(text);
+}
+
+void Tfrm_NewEvent::setLocation(const QString& text)
+{
+    txt_Location->setText(text);
+}
+
+QCheckBox* Tfrm_NewEvent::reminderBox(int kind) const
+{
+    QCheckBox* const boxes[] = {chk_DayBefore, chk_WeekBefore, chk_2WeeksBefore, chk_MonthBefore};
+    return boxes[kind];
+}
+
+void Tfrm_NewEvent::setReminder(int kind, bool on)
+{
+    reminderBox(kind)->setChecked(on);
+}
+
+void Tfrm_NewEvent::setFrequency(int index)
+{
+    if (QAbstractButton* choice = RadioGroup1->button(index))
+        choice->setChecked(true);
+}
+
+void Tfrm_NewEvent::setIcon(int number)
+{
+    Grid2->selectIcon(number);
+}
+
+void Tfrm_NewEvent::btn_SaveClick()
+{
+    if (!oph_Date->acceptEntry() || !oph_Time->acceptEntry())
+        return;
+    const QDateTime moment(oph_Date->date(), oph_Time->time());
+    const QString description = txt_Description->toPlainText();
+    if (description.isEmpty()) {
+        Dialogs::inform(QStringLiteral("You must enter a description before saving this new event."));
+        return;
+    }
+    const QString type = EventType::All.value(RadioGroup1->checkedId(), EventType::Day);
+    const QString key = FormatDateTime(type, moment);
+    const int icon = Grid2->selectedIcon();
+
+    if (edited) {
+        EventRow row;
+        row.time = FormatDateTime(QStringLiteral("t"), moment);
+        row.description = description;
+        row.location = txt_Location->text();
+        row.dateText = key;
+        for (int k = 0; k < 4; ++k)
+            row.reminders[k] = reminderBox(k)->isChecked() ? QStringLiteral("Yes") : QString();
+        row.type = type;
+        row.day = FormatDateTime(QStringLiteral("ddddd"), moment);
+        row.icon = icon;
+        if (auto* calendar = qobject_cast<Tfrm_Events*>(parentWidget()))
+            calendar->replaceEditedRow(*edited, row);
+    } else {
+        if (EventExists(moment, type)
+            && !Dialogs::askYesNo(QStringLiteral(
+                "You already have an event for this date and time. Do you want to replace it?")))
+            return;
+        NewEvent event;
+        event.moment = moment;
+        event.type = type;
+        event.description = description;
+        event.location = txt_Location->text();
+        for (int k = 0; k < 4; ++k)
+            event.reminders[k] = reminderBox(k)->isChecked();
+        event.icon = icon;
+        StoreNewEvent(event);
+    }
+    accept();
+}
+
+void Tfrm_NewEvent::btn_HelpClick()
+{
+    ShowHelpTopic(QStringLiteral("Adding Events"));
+}

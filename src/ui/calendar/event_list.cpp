@@ -1,0 +1,177 @@
+#include "ui/calendar/event_list.h"
+
+#include "ui/calendar/event_images.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace {
+constexpr int IconRole = Qt::UserRole;
+}
+
+EventList::EventList(QWidget* parent) : QTreeWidget(parent)
+{
+    setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Description"), QStringLiteral("Location"),
+                     QStringLiteral("Date"), QStringLiteral("Day Before"), QStringLiteral("Week Before"),
+                     QStringLiteral("2 Weeks Before"), QStringLiteral("Month Before"), QStringLiteral("Type"),
+                     QStringLiteral("ddddd")});
+    const int widths[] = {75, 100, 100, 75};
+    for (int c = 0; c < 4; ++c)
+        setColumnWidth(c, widths[c]);
+    for (int c = DayBefore; c <= Day; ++c)
+        setColumnHidden(c, true);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setIconSize(QSize(16, 16));
+    setAcceptDrops(true);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(false);
+    // Grid lines between cells; a styled item needs its selection colours spelled out.
+    setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
+                                 " border-bottom: 1px solid palette(midlight); }"
+                                 "QTreeView::item:selected { background: palette(highlight);"
+                                 " color: palette(highlighted-text); }"));
+    launchDrag = [](EventList* list) {
+        auto* drag = new QDrag(list);
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("application/x-chronella-event"), QByteArray::number(list->selectedIndex()));
+        drag->setMimeData(mime);
+        drag->exec(Qt::MoveAction | Qt::CopyAction);
+    };
+}
+
+void EventList::setImages(const EventImages* set)
+{
+    images = set;
+}
+
+QTreeWidgetItem* EventList::makeItem(const EventRow& row) const
+{
+    auto* item = new QTreeWidgetItem(QStringList{row.time, row.description, row.location, row.dateText,
+                                                 row.reminders[0], row.reminders[1], row.reminders[2],
+                                                 row.reminders[3], row.type, row.day});
+    item->setData(0, IconRole, row.icon);
+    if (images && images->has(row.icon))
+        item->setIcon(0, images->at(row.icon));
+    return item;
+}
+
+EventRow EventList::rowOf(const QTreeWidgetItem* item)
+{
+    EventRow row;
+    row.time = item->text(Time);
+    row.description = item->text(Description);
+    row.location = item->text(Location);
+    row.dateText = item->text(Date);
+    for (int k = 0; k < 4; ++k)
+        row.reminders[k] = item->text(DayBefore + k);
+    row.type = item->text(Type);
+    row.day = item->text(Day);
+    row.icon = item->data(0, IconRole).toInt();
+    return row;
+}
+
+QList<EventRow> EventList::rows() const
+{
+    QList<EventRow> list;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        list << rowOf(topLevelItem(i));
+    return list;
+}
+
+void EventList::setRows(const QList<EventRow>& newRows)
+{
+    clear();
+    for (const EventRow& row : newRows)
+        addTopLevelItem(makeItem(row));
+}
+
+void EventList::addRow(const EventRow& row)
+{
+    addTopLevelItem(makeItem(row));
+}
+
+std::optional<EventRow> EventList::selectedRow() const
+{
+    const int index = selectedIndex();
+    if (index < 0)
+        return std::nullopt;
+    return rowOf(topLevelItem(index));
+}
+
+int EventList::selectedIndex() const
+{
+    const QList<QTreeWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? -1 : indexOfTopLevelItem(chosen.first());
+}
+
+void EventList::selectIndex(int index)
+{
+    clearSelection();
+    if (QTreeWidgetItem* item = topLevelItem(index)) {
+        item->setSelected(true);
+        setCurrentItem(item);
+    }
+}
+
+void EventList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit editRequested();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void EventList::mousePressEvent(QMouseEvent* event)
+{
+    pressPoint = event->position().toPoint();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void EventList::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if ((event->buttons() & Qt::LeftButton) && pressPoint.x() > 0 && pressPoint.y() > 0) {
+        // Only the press selects: a row the pointer passes on its way must
+        // not become the one that is dragged.
+        if (qAbs(point.x() - pressPoint.x()) > 10 || qAbs(point.y() - pressPoint.y()) > 10) {
+            pressPoint = QPoint(0, 0);
+            if (selectedIndex() >= 0)
+                launchDrag(this);
+        }
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void EventList::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressPoint = QPoint(0, 0);
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void EventList::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void EventList::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void EventList::dropEvent(QDropEvent* event)
+{
+    // A drop on the list itself changes nothing.
+    event->ignore();
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "ui/platform/working_window.h"
+#include "ui/calendar/calendar_grid.h"
+#include "core/calendar/cell_colors.h"
+#include "ui/calendar/event_images.h"
+#include "ui/calendar/event_list.h"
+#include "ui/calendar/icon_picker.h"
+#include "core/calendar/month_grid.h"
+#include "ui/calendar/panel_label.h"
+#include "core/store/settings_store.h"
+
+#include <QDate>
+#include <QPointer>
+
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class Tfrm_NewEvent;
+
+// The Events Calendar: one month as a grid, the selected day's heading and
+// events below it, the day customisation panel, and the calendar's menus.
+class Tfrm_Events : public WorkingWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_Events(QWidget* parent = nullptr);
+
+    // Window state.
+    QDate currentDate;
+    int displayedYear = 0;
+    int displayedMonth = 0;
+    int displayedDay = 0;
+    MonthGrid grid{QDate(2000, 1, 1)};
+    CalendarPrefs prefs = CalendarPrefs::defaults();
+    EventImages images;
+    int sortColumn = 0;
+    bool reverseSort = true;
+    QDate menuDate;
+    QDate dropDate;
+
+    // Controls.
+    QToolButton* btn_BackYear;
+    QToolButton* btn_BackMonth;
+    PanelLabel* pnl_Date;
+    QToolButton* btn_ForwardMonth;
+    QToolButton* btn_ForwardYear;
+    CalendarGrid* Grid1;
+    QToolButton* btn_BackDay;
+    QToolButton* btn_ForwardDay;
+    PanelLabel* pnl_Day;
+    EventList* lsv_Events;
+    QGroupBox* gbx_Custom;
+    PanelLabel* pnl_Active;
+    QPushButton* btn_Color;
+    QPushButton* btn_Default;
+    QPushButton* btn_ClearIcon;
+    IconPicker* Grid2;
+    QPushButton* btn_Icons;
+    QPushButton* btn_Delete;
+    QPushButton* btn_Edit;
+    QPushButton* btn_New;
+    QPushButton* btn_Close;
+
+    // Menus.
+    QAction* mnu_CalPrefs;
+    QAction* mnu_HolidayEditor;
+    QAction* mnu_PrintEvents;
+    QAction* mnu_SaveEvents;
+    QAction* mnu_ImportEvents;
+    QAction* mnu_DeleteAllEvents;
+    QAction* mnu_Exit;
+    QAction* mnu_AlarmManager;
+    QAction* mnu_TaskLists;
+    QAction* mnu_OnTop;
+    QAction* mnu_Help;
+    QAction* mnu_About;
+    QMenu* pop_Cal;
+    QAction* NewEvent1;
+    QAction* RemoveDaysIcon1;
+    QMenu* pop_Events;
+    QAction* mnu_EventCreateAlarm;
+    QAction* mnu_EventNew;
+    QAction* mnu_EventEdit;
+    QAction* mnu_EventDelete;
+    QMenu* pop_Drop;
+    QAction* mnu_MoveListItems;
+    QAction* mnu_CopyListItems;
+
+    // The month and the day.
+    void UpdateCalendar();
+    void LoadCalendarPrefs();
+    void SizeGridCells();
+    void LoadDayImages();
+    void FillEventList();
+    void Grid1Click();
+    void Grid1DrawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected);
+    void goToDate(const QDate& date);
+    void moveMonths(int months);
+    void moveDays(int days);
+
+    // The day list.
+    void lsv_EventsColumnClick(int column);
+    void sortEventList();
+    void btn_DeleteClick();
+    void btn_NewClick();
+    void btn_EditClick();
+    void mnu_EventCreateAlarmClick();
+    // The editor's "Save" of an edited row: the old row leaves, the new one is appended.
+    void replaceEditedRow(const EventRow& edited, const EventRow& replacement);
+
+    // The day menu.
+    void Grid1MouseDown(int column, int row, const QPoint& globalPos);
+    void NewEvent1Click(QAction* item);
+    void RemoveDaysIcon1Click();
+
+    // Day customisation.
+    void btn_IconsClick();
+    void btn_ColorClick();
+    void btn_DefaultClick();
+    void ApplyDayColor();
+    void ApplyDayIcon(const QPoint& point);
+    void btn_ClearIconClick();
+    void setSampleColor(int colorNumber);
+    int sampleColor() const { return sampleNumber; }
+
+    // Drops on the month grid: an icon from the picker or a row of the list.
+    void Grid1DragDrop(QWidget* source, const QPoint& point);
+    void mnu_MoveListItemsClick();
+    void mnu_CopyListItemsClick();
+
+    // Floating above other windows.
+    bool isFloating() const;
+    void setFloating(bool on);
+    void mnu_CalPrefsClick();
+
+signals:
+    // The shell opens these windows (or brings them forward).
+    void alarmManagerRequested();
+    void taskListsRequested();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    QDate selectedCellDate() const;
+    void fillEditor(Tfrm_NewEvent* editor, const EventRow& row, const QString& dateText);
+    void switchFloatingOff();
+    bool ignoreClicks = false;
+    bool reportedBadValue = false;
+    // Asked once per paint, not once per cell; the cells' reads share one view.
+    QDate paintedToday;
+    std::optional<StoreReadScope> paintReads;
+    int sampleNumber = 0xFFFFFF;
+};
+
+extern QPointer<Tfrm_Events> frm_Events;

@@ -1,0 +1,112 @@
+#include "ui/help/about_box.h"
+
+#include "ui/help/help_window.h"
+#include "core/platform/paths.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<Tfrm_About> frm_About;
+
+namespace {
+
+QLabel* picture(const QString& file, const QString& name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setPixmap(QPixmap(ProgramFolder() + QLatin1Char('/') + file));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+} // namespace
+
+Tfrm_About::Tfrm_About(QWidget* parent)
+    : FormDialog(parent), lbl_Version(new QLabel), Label6(new QLabel),
+      Button1(new QPushButton(QStringLiteral("Help"))), Button2(new QPushButton(QStringLiteral("Close")))
+{
+    setObjectName(QStringLiteral("frm_About"));
+    setWindowTitle(QStringLiteral("C"));
+    setWindowIcon(QIcon(ProgramFolder() + QStringLiteral("/chronella.png")));
+    lbl_Version->setObjectName(QStringLiteral("lbl_Version"));
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    // The version of this build, as its four numbers.
+    lbl_Version->setText(QStringLiteral("Version: ") + QStringLiteral(CHRONELLA_VERSION));
+
+    auto* Panel1 = new QFrame;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAutoFillBackground(true);
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Panel1->setPalette(white);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(4, 4, 4, 4);
+    panelLayout->addWidget(picture(QStringLiteral("about_logo.png"), QStringLiteral("Image2")), 0, Qt::AlignHCenter);
+    panelLayout->addWidget(lbl_Version, 0, Qt::AlignHCenter);
+
+    const QString address = QStringLiteral(CHRONELLA_WEB_ADDRESS);
+    Label6->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(address.toHtmlEscaped()));
+    Label6->setTextFormat(Qt::RichText);
+    Label6->setCursor(Qt::PointingHandCursor);
+    connect(Label6, &QLabel::linkActivated, this, [this] { Label6Click(); });
+
+    auto* web = new QHBoxLayout;
+    auto* Label5 = new QLabel(QStringLiteral("On the Web:"));
+    Label5->setObjectName(QStringLiteral("Label5"));
+    web->addWidget(Label5);
+    web->addWidget(Label6);
+    web->addStretch();
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(picture(QStringLiteral("about_emblem.png"), QStringLiteral("Image1")));
+    lower->addSpacing(8);
+    lower->addLayout(web);
+
+    auto* GroupBox1 = new QGroupBox;
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* groupLayout = new QVBoxLayout(GroupBox1);
+    groupLayout->setContentsMargins(8, 8, 8, 8);
+    groupLayout->addWidget(Panel1);
+    groupLayout->addLayout(lower);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    Button2->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+    setFixedSize(455, 269);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { btn_CloseClick(); });
+}
+
+void Tfrm_About::Label6Click()
+{
+    OpenWithShell(QStringLiteral(CHRONELLA_WEB_ADDRESS));
+    close();
+}
+
+void Tfrm_About::Button1Click()
+{
+    ShowHelpTopic(QStringLiteral("Contents"));
+}
+
+void Tfrm_About::btn_CloseClick()
+{
+    close();
+}

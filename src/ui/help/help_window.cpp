@@ -1,0 +1,157 @@
+#include "ui/help/help_window.h"
+
+#include "core/platform/help_topics.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/paths.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QString helpFileOverride;
+std::function<void(const QUrl&)> shellOpener;
+} // namespace
+
+QString HelpFilePath()
+{
+    return helpFileOverride.isEmpty() ? ProgramFolder() + QStringLiteral("/Chronella.html") : helpFileOverride;
+}
+
+void SetHelpFilePath(const QString& path)
+{
+    helpFileOverride = path;
+}
+
+void SetShellOpener(std::function<void(const QUrl&)> opener)
+{
+    shellOpener = std::move(opener);
+}
+
+void ShowHelpTopic(const QString& topic)
+{
+    const QString helpFile = HelpFilePath();
+    if (!QFileInfo::exists(helpFile)) {
+        Dialogs::inform(QStringLiteral("Could not find the Chronella help file!"));
+        return;
+    }
+    HelpWindow::instance()->showTopic(helpFile, topic);
+}
+
+void OpenWithShell(const QString& target)
+{
+    const QUrl url = QUrl::fromUserInput(target);
+    if (shellOpener)
+        shellOpener(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+HelpWindow* HelpWindow::instance()
+{
+    // Help asked for from a modal window must stay usable while that window is
+    // open, so it belongs to that window then.
+    static QPointer<HelpWindow> window;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (window && window->parentWidget() != modal) {
+        window->deleteLater();
+        window = nullptr;
+    }
+    if (!window)
+        window = new HelpWindow(modal);
+    return window;
+}
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QDialog(parent), txt_Find(new QLineEdit), lsv_Index(new QListWidget), txt_Help(new QTextBrowser)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Chronella Help"));
+    setWindowFlags(Qt::Window);
+    txt_Find->setObjectName(QStringLiteral("txt_Find"));
+    lsv_Index->setObjectName(QStringLiteral("lsv_Index"));
+    txt_Help->setObjectName(QStringLiteral("txt_Help"));
+    txt_Find->setPlaceholderText(QStringLiteral("Type a keyword"));
+    txt_Help->setOpenExternalLinks(true);
+
+    auto* indexPane = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPane);
+    indexLayout->setContentsMargins(0, 0, 0, 0);
+    indexLayout->addWidget(new QLabel(QStringLiteral("Index:")));
+    indexLayout->addWidget(txt_Find);
+    indexLayout->addWidget(lsv_Index);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(indexPane);
+    splitter->addWidget(txt_Help);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({170, 480});
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+    resize(680, 520);
+
+    connect(txt_Find, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(lsv_Index, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { openKeyword(item->text()); });
+    connect(lsv_Index, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { openKeyword(item->text()); });
+}
+
+void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
+{
+    if (helpFile != loadedFile) {
+        QFile file(helpFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            Dialogs::inform(QStringLiteral("Could not find the Chronella help file!"));
+            return;
+        }
+        const QString html = QString::fromUtf8(file.readAll());
+        txt_Help->setSearchPaths({QFileInfo(helpFile).absolutePath()});
+        txt_Help->setHtml(html);
+        keywords = ReadHelpKeywords(html);
+        loadedFile = helpFile;
+    }
+    const QStringList matches = MatchHelpKeywords(keywords, topic);
+    txt_Find->blockSignals(true);
+    txt_Find->setText(matches.size() == 1 ? QString() : topic);
+    txt_Find->blockSignals(false);
+    filterIndex(txt_Find->text());
+    if (matches.size() == 1)
+        openKeyword(matches.first());
+    else
+        txt_Find->setFocus();
+    show();
+    raise();
+    activateWindow();
+}
+
+QStringList HelpWindow::indexEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < lsv_Index->count(); ++i)
+        entries << lsv_Index->item(i)->text();
+    return entries;
+}
+
+void HelpWindow::filterIndex(const QString& text)
+{
+    // Nothing begins with the text: the whole index, as a list to pick from.
+    const QStringList matches = MatchHelpKeywords(keywords, text);
+    lsv_Index->clear();
+    lsv_Index->addItems(matches.isEmpty() ? keywords : matches);
+}
+
+void HelpWindow::openKeyword(const QString& keyword)
+{
+    shownKeyword = keyword;
+    txt_Help->scrollToAnchor(keyword);
+}

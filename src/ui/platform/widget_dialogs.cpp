@@ -1,0 +1,56 @@
+#include "ui/platform/widget_dialogs.h"
+
+#include "ui/platform/palette_colors.h"
+#include "core/store/custom_colors.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+Dialogs::Answer WidgetDialogs::message(const QString& text, Icon icon, Buttons buttons)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Chronella"));
+    box.setText(text);
+    box.setIcon(icon == Icon::Information ? QMessageBox::Information
+              : icon == Icon::Question    ? QMessageBox::Question
+              : icon == Icon::Warning     ? QMessageBox::Warning
+                                          : QMessageBox::Critical);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return Answer::Ok;
+}
+
+std::optional<int> WidgetDialogs::chooseColor(int initial, QStringList& customColors)
+{
+    // The dialog's list starts white; the stored entries fill it from the front.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        const int number = i < customColors.size() ? CustomColorNumber(customColors.at(i)) : -1;
+        QColorDialog::setCustomColor(i, number < 0 ? QColor(Qt::white) : ColorFromNumber(number));
+    }
+    // Our own dialog: a desktop's native one ignores the custom colours.
+    const QColor chosen = QColorDialog::getColor(ColorFromNumber(initial), QApplication::activeWindow(), QString(),
+                                                 QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return std::nullopt;
+    customColors.clear();
+    for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i)
+        customColors << CustomColorEntry(i, NumberFromColor(QColorDialog::customColor(i)));
+    return NumberFromColor(chosen);
+}
+
+QString WidgetDialogs::openFileName(const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
+}
+
+QString WidgetDialogs::saveFileName(const QString& title, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, {}, filter);
+}

@@ -1,0 +1,32 @@
+#include "ui/platform/working_window.h"
+
+#include "core/platform/paths.h"
+#include "ui/platform/placement_widgets.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+WorkingWindow::WorkingWindow(const QString& key, const QSize& clientSize, QWidget* parent)
+    : QMainWindow(parent), placementKey(key)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(ProgramFolder() + QStringLiteral("/chronella.png")));
+    resize(clientSize);
+}
+
+void WorkingWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown)
+        return;
+    shown = true;
+    RestoreWindowPlacement(this, placementKey, true);
+    FormShow();
+}
+
+void WorkingWindow::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    SaveWindowPlacement(this, placementKey, true);
+    event->accept();
+}

@@ -1,0 +1,382 @@
+#include "core/calendar/cell_colors.h"
+#include "core/calendar/day_list_rules.h"
+#include "core/calendar/event_store.h"
+#include "core/calendar/month_grid.h"
+#include "core/holidays/holiday_store.h"
+#include "core/platform/convert_error.h"
+#include "core/platform/format_settings.h"
+#include "core/store/color_number.h"
+#include "core/store/store_helpers.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+using namespace ColorNumber;
+
+Q_DECLARE_METATYPE(EventRow)
+
+namespace {
+
+// "subpath|name|value" below the settings root.
+void writeAll(const QStringList& writes)
+{
+    for (const QString& write : writes) {
+        const QStringList part = write.split('|');
+        QVERIFY2(part.size() == 3 && WriteSetting(part[0], part[1], part[2]), qPrintable(write));
+    }
+}
+
+EventRow row(const QString& time, const QString& description = {}, const QString& location = {})
+{
+    EventRow r;
+    r.time = time;
+    r.description = description;
+    r.location = location;
+    return r;
+}
+
+} // namespace
+
+class TestCalendarRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellToDate_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("dayShown");
+        QTest::addColumn<bool>("inMonth");
+        // February and March 2026 start on a Sunday.
+        QTest::newRow("Sunday first: top left") << QDate(2026, 2, 10) << 0 << 1 << QDate(2026, 2, 1) << 1 << true;
+        QTest::newRow("Sunday first, 28 days: 14 next") << QDate(2026, 2, 10) << 6 << 6 << QDate(2026, 3, 14) << 14 << false;
+        QTest::newRow("first of next after 28 days") << QDate(2026, 2, 10) << 0 << 5 << QDate(2026, 3, 1) << 1 << false;
+        QTest::newRow("Sunday first, 31 days: 11 next") << QDate(2026, 3, 1) << 6 << 6 << QDate(2026, 4, 11) << 11 << false;
+        QTest::newRow("last of a 31-day month") << QDate(2026, 3, 1) << 2 << 5 << QDate(2026, 3, 31) << 31 << true;
+        // January 2026 starts on a Thursday: the row begins in December 2025.
+        QTest::newRow("January's previous month") << QDate(2026, 1, 20) << 0 << 1 << QDate(2025, 12, 28) << 28 << false;
+        QTest::newRow("January 1") << QDate(2026, 1, 20) << 4 << 1 << QDate(2026, 1, 1) << 1 << true;
+        QTest::newRow("leap February 29") << QDate(2024, 2, 1) << 4 << 5 << QDate(2024, 2, 29) << 29 << true;
+        QTest::newRow("after leap February 29") << QDate(2024, 2, 1) << 5 << 5 << QDate(2024, 3, 1) << 1 << false;
+        QTest::newRow("March after a leap February") << QDate(2024, 3, 1) << 0 << 1 << QDate(2024, 2, 25) << 25 << false;
+        QTest::newRow("March after a common February") << QDate(2027, 3, 1) << 0 << 1 << QDate(2027, 2, 28) << 28 << false;
+        QTest::newRow("December into January") << QDate(2026, 12, 15) << 6 << 6 << QDate(2027, 1, 9) << 9 << false;
+        QTest::newRow("day-name row: a week before") << QDate(2026, 2, 10) << 3 << 0 << QDate(2026, 1, 28) << 28 << false;
+    }
+    void cellToDate()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        const MonthGrid grid(shown);
+        const MonthGrid::Cell cell = grid.CellToDate(column, row);
+        QTEST(cell.date, "date");
+        QTEST(cell.dayShown, "dayShown");
+        QTEST(cell.inMonth, "inMonth");
+    }
+
+    void everyMonthShowsSixWholeWeeks()
+    {
+        for (QDate month(2023, 1, 1); month.year() <= 2028; month = month.addMonths(1)) {
+            const MonthGrid grid(month.addDays(month.daysInMonth() - 1));
+            QCOMPARE(grid.year(), month.year());
+            QCOMPARE(grid.month(), month.month());
+            QCOMPARE(grid.firstColumnOffset(), 2 - (month.dayOfWeek() % 7 + 1));
+            const QDate topLeft = grid.CellToDate(0, 1).date;
+            QCOMPARE(topLeft.dayOfWeek(), 7); // a Sunday
+            QVERIFY(topLeft <= month && topLeft > month.addDays(-7));
+            int inMonth = 0;
+            for (int r = 1; r <= 6; ++r) {
+                for (int c = 0; c < 7; ++c) {
+                    const MonthGrid::Cell cell = grid.CellToDate(c, r);
+                    QCOMPARE(cell.date, topLeft.addDays(7 * (r - 1) + c));
+                    QCOMPARE(cell.dayShown, cell.date.day());
+                    QCOMPARE(cell.inMonth, cell.date.month() == month.month());
+                    inMonth += cell.inMonth;
+                }
+                QCOMPARE(grid.CellToDate(r, 0).date, grid.CellToDate(r, 1).date.addDays(-7));
+            }
+            QCOMPARE(inMonth, month.daysInMonth());
+            for (int day = 1; day <= month.daysInMonth(); ++day) {
+                const QPoint place = grid.cellOfDay(day);
+                QCOMPARE(grid.CellToDate(place.x(), place.y()).date, month.addDays(day - 1));
+            }
+        }
+    }
+
+    void navigationClamps_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QDate>("to");
+        QTest::newRow("Jan 31 + 1 month") << QDate(2026, 1, 31) << 1 << QDate(2026, 2, 28);
+        QTest::newRow("Jan 31 + 1 month, leap") << QDate(2024, 1, 31) << 1 << QDate(2024, 2, 29);
+        QTest::newRow("Mar 31 - 1 month") << QDate(2026, 3, 31) << -1 << QDate(2026, 2, 28);
+        QTest::newRow("Oct 31 + 1 month") << QDate(2026, 10, 31) << 1 << QDate(2026, 11, 30);
+        QTest::newRow("Feb 29 + 12 months") << QDate(2024, 2, 29) << 12 << QDate(2025, 2, 28);
+        QTest::newRow("Feb 29 - 12 months") << QDate(2024, 2, 29) << -12 << QDate(2023, 2, 28);
+        QTest::newRow("Feb 29 + 48 months") << QDate(2024, 2, 29) << 48 << QDate(2028, 2, 29);
+        QTest::newRow("December forward") << QDate(2026, 12, 15) << 1 << QDate(2027, 1, 15);
+        QTest::newRow("January back") << QDate(2026, 1, 15) << -1 << QDate(2025, 12, 15);
+    }
+    void navigationClamps()
+    {
+        QFETCH(QDate, from);
+        QFETCH(int, months);
+        QTEST(AddMonthsClamped(from, months), "to");
+    }
+
+    void textColorForBack_data()
+    {
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("expected");
+        const struct { const char* name; int color; } dark[] = {
+            {"black", 0x000000}, {"maroon", 0x000080}, {"red", 0x0000FF}, {"green", 0x008000},
+            {"olive", 0x008080}, {"navy", 0x800000}, {"purple", 0x800080}, {"blue", 0xFF0000}};
+        for (const auto& c : dark)
+            QTest::newRow(c.name) << c.color << HighlightText << White;
+        const struct { const char* name; int color; } light[] = {
+            {"lime", 0x00FF00}, {"yellow", 0x00FFFF}, {"teal", 0x808000}, {"grey", 0x808080},
+            {"silver", 0xC0C0C0}, {"fuchsia", 0xFF00FF}, {"aqua", 0xFFFF00}};
+        for (const auto& c : light)
+            QTest::newRow(c.name) << c.color << HighlightText << Black;
+        QTest::newRow("selection background") << Highlight << Black << HighlightText;
+        QTest::newRow("tooltip background") << InfoBack << Black << InfoText;
+        QTest::newRow("white keeps the text") << White << HighlightText << HighlightText;
+        QTest::newRow("other keeps the text") << 0x123456 << Black << Black;
+        QTest::newRow("light 3-D keeps the text") << Light3D << Black << Black;
+        QTest::newRow("tooltip text is no back colour") << InfoText << Black << Black;
+    }
+    void textColorForBack()
+    {
+        QFETCH(int, back);
+        QFETCH(int, text);
+        QTEST(TextColorForBack(back, text), "expected");
+    }
+
+    void calendarPrefs_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<int>("weekday");
+        QTest::addColumn<int>("weekend");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("holiday");
+        QTest::addColumn<bool>("show");
+        QTest::newRow("defaults") << QStringList{} << White << InfoBack << Black << Red << true;
+        QTest::newRow("stored") << QStringList{"Preferences|Weekday Back Color|65535",
+                                               "Preferences|Weekend Back Color|-2147483633",
+                                               "Preferences|Cal Text Color|128",
+                                               "Preferences|Holiday Color|16711680",
+                                               "Preferences|Show Holidays|No"}
+                                << 65535 << int(0x8000000F) << 128 << 16711680 << false;
+        QTest::newRow("only exactly No hides") << QStringList{"Preferences|Show Holidays|no"}
+                                               << White << InfoBack << Black << Red << true;
+    }
+    void calendarPrefs()
+    {
+        QFETCH(QStringList, writes);
+        TestHome home;
+        writeAll(writes);
+        const CalendarPrefs prefs = CalendarPrefs::load();
+        QTEST(prefs.weekdayBack, "weekday");
+        QTEST(prefs.weekendBack, "weekend");
+        QTEST(prefs.textColor, "text");
+        QTEST(prefs.holidayColor, "holiday");
+        QTEST(prefs.showHolidays, "show");
+    }
+
+    void damagedPreferenceRaises()
+    {
+        TestHome home;
+        writeAll({"Preferences|Holiday Color|red"});
+        QVERIFY_THROWS_EXCEPTION(ConvertError, CalendarPrefs::load());
+    }
+
+    // December 2026 starts on a Tuesday; (3,2) is Wednesday the 9th, (0,2)
+    // Sunday the 6th, (0,1) November 29 and (6,6) January 9, 2027.
+    void lookOfDayCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("frame");
+        const QDate today(2026, 12, 15);
+        const QDate wed(2026, 12, 9);
+        const QDate nov29(2026, 11, 29);
+        QTest::newRow("weekday") << 3 << 2 << false << QStringList{} << today << wed << White << Black << -1 << false;
+        QTest::newRow("weekend default")
+            << 0 << 2 << false << QStringList{} << today << QDate(2026, 12, 6) << InfoBack << InfoText << -1 << false;
+        QTest::newRow("weekend preference yellow")
+            << 6 << 2 << false << QStringList{"Preferences|Weekend Back Color|65535"} << today << QDate(2026, 12, 12)
+            << 0x00FFFF << Black << -1 << false;
+        QTest::newRow("weekday preference navy")
+            << 3 << 2 << false << QStringList{"Preferences|Weekday Back Color|8388608"} << today << wed
+            << 0x800000 << White << -1 << false;
+        QTest::newRow("neighbouring month")
+            << 0 << 1 << false << QStringList{} << today << nov29 << Light3D << Black << -1 << false;
+        QTest::newRow("neighbouring month with day colour")
+            << 0 << 1 << false << QStringList{"Events\\11/29/2026|CalColor|128"} << today << nov29
+            << 0x000080 << White << -1 << false;
+        QTest::newRow("weekday key colour")
+            << 3 << 2 << false << QStringList{"Events\\Wed|CalColor|1193046"} << today << wed
+            << 0x123456 << Black << -1 << false;
+        QTest::newRow("selected")
+            << 3 << 2 << true << QStringList{} << today << wed << Highlight << HighlightText << -1 << false;
+        QTest::newRow("selected yellow")
+            << 3 << 2 << true << QStringList{"Events\\12/9/2026|CalColor|65535"} << today << wed
+            << 0x00FFFF << Black << -1 << false;
+        QTest::newRow("selected colour not in table")
+            << 3 << 2 << true << QStringList{"Events\\12/9/2026|CalColor|1193046"} << today << wed
+            << 0x123456 << HighlightText << -1 << false;
+        QTest::newRow("holiday")
+            << 3 << 2 << false << QStringList{"Holidays\\2026\\12/9||Founders Day"} << today << wed
+            << White << Red << -1 << false;
+        QTest::newRow("selected holiday, own holiday colour")
+            << 3 << 2 << true
+            << QStringList{"Holidays\\2026\\12/9||Founders Day", "Preferences|Holiday Color|16711680"} << today
+            << wed << Highlight << 0xFF0000 << -1 << false;
+        QTest::newRow("holidays not shown")
+            << 3 << 2 << false << QStringList{"Holidays\\2026\\12/9||Founders Day", "Preferences|Show Holidays|No"}
+            << today << wed << White << Black << -1 << false;
+        QTest::newRow("holiday of another year")
+            << 3 << 2 << false << QStringList{"Holidays\\2025\\12/9||Founders Day"} << today << wed
+            << White << Black << -1 << false;
+        QTest::newRow("icon on the weekday key only")
+            << 3 << 2 << false << QStringList{"Events\\Wed|CalIndex|4"} << today << wed << White << Black << -1 << false;
+        QTest::newRow("icon on the month-day key")
+            << 3 << 2 << false << QStringList{"Events\\9|CalIndex|4"} << today << wed << White << Black << 4 << false;
+        QTest::newRow("stored icon 0 is drawn")
+            << 3 << 2 << false << QStringList{"Events\\12/9/2026|CalIndex|0"} << today << wed
+            << White << Black << 0 << false;
+        QTest::newRow("today")
+            << 2 << 3 << false << QStringList{} << today << QDate(2026, 12, 15) << White << Black << -1 << true;
+        QTest::newRow("today in the next month's part")
+            << 6 << 6 << false << QStringList{} << QDate(2027, 1, 9) << QDate(2027, 1, 9) << Light3D << Black << -1
+            << true;
+    }
+    void lookOfDayCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(bool, selected);
+        QFETCH(QStringList, writes);
+        QFETCH(QDate, today);
+        TestHome home;
+        writeAll(writes);
+        const DayCellLook look =
+            LookOfDayCell(MonthGrid(QDate(2026, 12, 15)), column, row, selected, CalendarPrefs::load(), today);
+        QTEST(look.date, "date");
+        QCOMPARE(look.dayShown, look.date.day());
+        QTEST(look.back, "back");
+        QTEST(look.text, "text");
+        QTEST(look.icon, "icon");
+        QCOMPARE(look.focus, selected);
+        QTEST(look.todayFrame, "frame");
+    }
+
+    void compareEventRows_data()
+    {
+        QTest::addColumn<EventRow>("a");
+        QTest::addColumn<EventRow>("b");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("earlier time first") << row("9:00 AM") << row("5:00 PM") << 0 << false << 1;
+        QTest::newRow("later time") << row("5:00 PM") << row("9:00 AM") << 0 << false << -1;
+        QTest::newRow("same time") << row("9:00 AM") << row("9:00 AM") << 0 << false << 0;
+        QTest::newRow("clock, not text, order") << row("9:30 AM") << row("10:00 AM") << 0 << false << 1;
+        QTest::newRow("noon before one") << row("12:00 PM") << row("1:00 PM") << 0 << false << 1;
+        QTest::newRow("midnight first") << row("12:00 AM") << row("1:00 AM") << 0 << false << 1;
+        QTest::newRow("time reversed") << row("9:00 AM") << row("5:00 PM") << 0 << true << -1;
+        QTest::newRow("description ascending") << row("1:00 AM", "Apple") << row("9:00 AM", "Banana") << 1 << false << -1;
+        QTest::newRow("description reversed") << row("1:00 AM", "Apple") << row("9:00 AM", "Banana") << 1 << true << 1;
+        QTest::newRow("upper case first") << row("1:00 AM", "Zebra") << row("1:00 AM", "apple") << 1 << false << -1;
+        QTest::newRow("case-sensitive") << row("1:00 AM", "apple") << row("1:00 AM", "Apple") << 1 << false << 1;
+        QTest::newRow("prefix first") << row("1:00 AM", "Lunch") << row("1:00 AM", "Lunch with Ann") << 1 << false << -1;
+        QTest::newRow("equal descriptions") << row("1:00 AM", "Lunch") << row("9:00 AM", "Lunch") << 1 << false << 0;
+        QTest::newRow("unsigned code") << row("1:00 AM", QString::fromUtf8("\xc3\xa9t\xc3\xa9")) << row("1:00 AM", "zoo")
+                                       << 1 << false << 1;
+        QTest::newRow("location") << row("1:00 AM", "b", "Hall") << row("1:00 AM", "a", "Annex") << 2 << false << 1;
+        QTest::newRow("empty location first") << row("1:00 AM", "b", "") << row("1:00 AM", "a", "Annex") << 2 << false << -1;
+        QTest::newRow("date column: equal") << row("9:00 AM", "a") << row("5:00 PM", "b") << 3 << false << 0;
+        QTest::newRow("hidden column reversed: equal") << row("9:00 AM", "a") << row("5:00 PM", "b") << 8 << true << 0;
+    }
+    void compareEventRows()
+    {
+        QFETCH(EventRow, a);
+        QFETCH(EventRow, b);
+        QFETCH(int, column);
+        QFETCH(bool, reverse);
+        TestHome home;
+        QTEST(CompareEventRows(a, b, column, reverse), "expected");
+    }
+
+    void dayMenuItems()
+    {
+        TestHome home;
+        const QString longText = "Quarterly planning with the whole product team today";
+        const QString text46 = "Committee meeting about the library's new wing";
+        const QString text45 = "Budget review with the finance group, room 12";
+        QCOMPARE(text46.size(), 46);
+        QCOMPARE(text45.size(), 45);
+        writeAll({"Events\\12/15/2026\\Events|9:00 AM|Zebra feeding",
+                  "Events\\Tue\\Events|10:00 AM|apple picking",
+                  "Events\\Tue\\Events|11:00 AM|" + longText,
+                  "Events\\15\\Events|8:00 AM|" + text46,
+                  "Events\\12/15\\Events|7:00 AM|Banana bread",
+                  "Events\\12/15\\Events|7:30 AM|" + text45,
+                  "Events\\Wed\\Events|7:00 AM|Not this day"});
+
+        QCOMPARE(DayMenuItems(QDate(2026, 12, 15)),
+                 (QStringList{"apple picking\t10:00 AM",
+                              "Banana bread\t7:00 AM",
+                              text45 + "\t7:30 AM",
+                              "Committee meeting about the library's new win...\t8:00 AM",
+                              "Quarterly planning with the whole product tea...\t11:00 AM",
+                              "Zebra feeding\t9:00 AM"}));
+        QVERIFY(DayMenuItems(QDate(2026, 12, 16)).contains("Not this day\t7:00 AM"));
+        QVERIFY(DayMenuItems(QDate(2026, 12, 17)).isEmpty());
+    }
+
+    void dayMenuItemTime_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("event") << "Lunch\t12:00 PM" << "12:00 PM";
+        QTest::newRow("holiday item") << "Holiday - Christmas Day" << "Holiday - Christmas Day";
+        QTest::newRow("first tab only") << "a\tb\tc" << "b\tc";
+    }
+    void dayMenuItemTime()
+    {
+        QFETCH(QString, caption);
+        QTEST(DayMenuItemTime(caption), "time");
+    }
+
+    void holidays()
+    {
+        TestHome home;
+        QCOMPARE(HolidayPath(QDate(1999, 12, 14)), QString("Holidays\\1999\\12/14"));
+        QCOMPARE(HolidayName(QDate(1999, 12, 25)), QString());
+        writeAll({"Holidays\\1999\\12/25||Christmas Day"});
+        QCOMPARE(HolidayName(QDate(1999, 12, 25)), QString("Christmas Day"));
+        QCOMPARE(HolidayName(QDate(2000, 12, 25)), QString()); // holidays do not recur
+
+        FormatSettings fullStops = FormatSettings::us();
+        fullStops.dateSeparator = '.';
+        FormatSettings::setCurrent(fullStops);
+        QCOMPARE(HolidayPath(QDate(1999, 12, 14)), QString("Holidays\\1999\\12.14"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalendarRules)
+
+#include "test_calendar_rules.moc"

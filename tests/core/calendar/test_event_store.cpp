@@ -1,0 +1,560 @@
+#include "core/calendar/day_custom.h"
+#include "core/calendar/event_store.h"
+#include "core/platform/convert_error.h"
+#include "core/platform/date_format.h"
+#include "core/store/color_number.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+#include <sqlite3.h>
+
+using StoreKeys::SettingsRoot;
+
+namespace {
+
+// Tuesday, December 15, 2026: keys 12/15/2026, Tue, 15 and 12/15.
+const QDate Tuesday(2026, 12, 15);
+
+QDateTime at(const QDate& date, int hour, int minute = 0)
+{
+    return QDateTime(date, QTime(hour, minute));
+}
+
+NewEvent makeEvent(const QDateTime& moment, const QString& type, const QString& description,
+                   const QString& location = {}, int icon = 0)
+{
+    NewEvent event;
+    event.moment = moment;
+    event.type = type;
+    event.description = description;
+    event.location = location;
+    event.icon = icon;
+    return event;
+}
+
+// A value below "Events\" key; sub is "" or "\Events", "\Icons", ...
+QString eventValue(const QString& key, const QString& sub, const QString& name)
+{
+    return ReadSetting(EventKeyPath(key) + sub, name);
+}
+
+void setEventValue(const QString& key, const QString& name, const QString& text)
+{
+    QVERIFY(WriteSetting(EventKeyPath(key), name, text));
+}
+
+bool eventKeyExists(const QString& key)
+{
+    StoreKey handle;
+    return handle.openKey(SettingsRoot + EventKeyPath(key), false);
+}
+
+// Every key and value below a path, one line each, to compare whole branches.
+QStringList dump(const QString& path = SettingsRoot)
+{
+    QStringList lines;
+    StoreKey key;
+    if (!key.openKey(path, false))
+        return lines;
+    for (const QString& name : key.valueNames())
+        lines << path + " [" + name + "] = " + key.readValue(name);
+    for (const QString& sub : key.subkeyNames())
+        lines << path + "\\" + sub << dump(path + "\\" + sub);
+    return lines;
+}
+
+QStringList datesListing(const QString& description, const QDate& from, const QDate& to)
+{
+    QStringList dates;
+    for (QDate d = from; d <= to; d = d.addDays(1)) {
+        for (const EventRow& row : CollectDayEvents(d)) {
+            if (row.description == description)
+                dates << d.toString(Qt::ISODate);
+        }
+    }
+    return dates;
+}
+
+// A second connection to the store file, as another instance would have.
+class OtherConnection {
+public:
+    OtherConnection() { sqlite3_open(qPrintable(SettingsStore::instance().filePath()), &db); }
+    ~OtherConnection() { sqlite3_close(db); }
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// Answers Yes, and notes whether another instance could have written meanwhile.
+class ProbingDialogs : public ScriptedDialogs {
+public:
+    Answer message(const QString& text, Icon icon, Buttons buttons) override
+    {
+        OtherConnection other;
+        storeWasFree = other.exec("BEGIN IMMEDIATE") && other.exec("ROLLBACK");
+        ScriptedDialogs::message(text, icon, buttons);
+        return Answer::Yes;
+    }
+    bool storeWasFree = false;
+};
+
+} // namespace
+
+class TestEventStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysOfDate_data()
+    {
+        QTest::addColumn<bool>("fullStops");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("us") << false << QStringList{"12/14/1999", "Tue", "14", "12/14"};
+        QTest::newRow("full stop separator") << true << QStringList{"14.12.1999", "Tue", "14", "12.14"};
+    }
+    void keysOfDate()
+    {
+        QFETCH(bool, fullStops);
+        QFETCH(QStringList, keys);
+        TestHome home;
+        if (fullStops) {
+            FormatSettings s = FormatSettings::us();
+            s.shortDateFormat = "dd/mm/yyyy";
+            s.dateSeparator = '.';
+            FormatSettings::setCurrent(s);
+        }
+        QCOMPARE(KeysOfDate(QDate(1999, 12, 14)).inOrder(), keys);
+        QCOMPARE(EventKeyPath("Tue"), QString("Events\\Tue"));
+    }
+
+    // Which dates list an event is decided by the key it is stored under.
+    void recurrence_data()
+    {
+        QTest::addColumn<QDate>("stored");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("listedOn");
+        QTest::newRow("this day only") << QDate(2026, 12, 15) << EventType::Day << QDate(2026, 12, 1)
+                                       << QDate(2027, 1, 31) << QStringList{"2026-12-15"};
+        QTest::newRow("weekly on every Tuesday")
+            << QDate(1999, 12, 14) << EventType::Weekday << QDate(2026, 12, 1) << QDate(2026, 12, 31)
+            << QStringList{"2026-12-01", "2026-12-08", "2026-12-15", "2026-12-22", "2026-12-29"};
+        QTest::newRow("monthly 31st only in long months")
+            << QDate(2026, 1, 31) << EventType::MonthDay << QDate(2026, 1, 1) << QDate(2026, 12, 31)
+            << QStringList{"2026-01-31", "2026-03-31", "2026-05-31", "2026-07-31",
+                           "2026-08-31", "2026-10-31", "2026-12-31"};
+        QTest::newRow("yearly February 29 only in leap years")
+            << QDate(2024, 2, 29) << EventType::YearDay << QDate(2023, 1, 1) << QDate(2028, 12, 31)
+            << QStringList{"2024-02-29", "2028-02-29"};
+    }
+    void recurrence()
+    {
+        QFETCH(QDate, stored);
+        QFETCH(QString, type);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, listedOn);
+        TestHome home;
+        StoreNewEvent(makeEvent(at(stored, 9), type, "Recurring"));
+        QCOMPARE(datesListing("Recurring", from, to), listedOn);
+
+        const QDate first = QDate::fromString(listedOn.first(), Qt::ISODate);
+        const EventRow row = CollectDayEvents(first).value(0);
+        QCOMPARE(row.type, type);
+        QCOMPARE(row.dateText, FormatDateTime(type, first));
+        QCOMPARE(row.day, FormatDateTime("ddddd", first));
+    }
+
+    void sameTimeDifferentKindsAreBothListed()
+    {
+        TestHome home;
+        NewEvent once = makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "Main St", 5);
+        once.reminders[0] = true;
+        once.reminders[3] = true;
+        StoreNewEvent(once);
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Weekday, "Standup"));
+
+        const QList<EventRow> rows = CollectDayEvents(Tuesday);
+        QCOMPARE(rows.size(), 2);
+        EventRow expected;
+        expected.time = "9:00 AM";
+        expected.description = "Dentist";
+        expected.location = "Main St";
+        expected.dateText = "12/15/2026";
+        expected.reminders[0] = "Yes";
+        expected.reminders[3] = "Yes";
+        expected.type = EventType::Day;
+        expected.day = "12/15/2026";
+        expected.icon = 5;
+        QCOMPARE(rows[0], expected);
+        QCOMPARE(rows[1].description, QString("Standup"));
+        QCOMPARE(rows[1].dateText, QString("Tue"));
+        QCOMPARE(rows[1].type, EventType::Weekday);
+        QCOMPARE(rows[1].day, QString("12/15/2026"));
+        QCOMPARE(rows[1].icon, 0);
+
+        QVERIFY(EventExists(at(Tuesday, 9), EventType::Day));
+        QVERIFY(EventExists(at(QDate(2026, 12, 22), 9), EventType::Weekday));
+        QVERIFY(!EventExists(at(Tuesday, 9, 1), EventType::Day));
+        QVERIFY(!EventExists(at(Tuesday, 9), EventType::MonthDay));
+    }
+
+    void newEventOverExistingKeepsFlagsAndIcon()
+    {
+        TestHome home;
+        NewEvent first = makeEvent(at(Tuesday, 14, 30), EventType::Day, "Call Bob", "Office", 5);
+        first.reminders[1] = true;
+        StoreNewEvent(first);
+        QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), QString("5"));
+
+        NewEvent second = makeEvent(at(Tuesday, 14, 30), EventType::Day, "Call Alice");
+        second.reminders[0] = true;
+        StoreNewEvent(second);
+
+        const QList<EventRow> rows = CollectDayEvents(Tuesday);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].description, QString("Call Alice"));
+        QCOMPARE(rows[0].location, QString());
+        QCOMPARE(rows[0].reminders[0], QString("Yes"));
+        QCOMPARE(rows[0].reminders[1], QString("Yes"));
+        QCOMPARE(rows[0].icon, 5);
+        QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), QString("5"));
+    }
+
+    void findDayColorAndIcon_data()
+    {
+        QTest::addColumn<QStringList>("writes"); // "key|name|value"
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("gridIcon");
+        QTest::addColumn<QString>("pickerIcon");
+        QTest::newRow("nothing") << QStringList{} << "" << "" << "";
+        QTest::newRow("day key first")
+            << QStringList{"15|CalColor|65280", "12/15/2026|CalColor|255", "Tue|CalIndex|4", "12/15/2026|CalIndex|1"}
+            << "255" << "1" << "1";
+        QTest::newRow("weekday before month-day for colour")
+            << QStringList{"12/15|CalColor|1", "15|CalColor|2", "Tue|CalColor|3"} << "3" << "" << "";
+        QTest::newRow("weekday icon only for the picker")
+            << QStringList{"Tue|CalIndex|4"} << "" << "" << "4";
+        QTest::newRow("weekday icon before year-day for the picker")
+            << QStringList{"12/15|CalIndex|9", "Tue|CalIndex|4"} << "" << "9" << "4";
+        QTest::newRow("month-day before year-day")
+            << QStringList{"12/15|CalIndex|9", "15|CalIndex|7"} << "" << "7" << "7";
+    }
+    void findDayColorAndIcon()
+    {
+        QFETCH(QStringList, writes);
+        TestHome home;
+        for (const QString& write : writes) {
+            const QStringList part = write.split('|');
+            setEventValue(part[0], part[1], part[2]);
+        }
+        QTEST(FindDayColor(Tuesday), "color");
+        QTEST(FindDayIcon(Tuesday, false), "gridIcon");
+        QTEST(FindDayIcon(Tuesday, true), "pickerIcon");
+    }
+
+    void damagedIconNumberRaises()
+    {
+        TestHome home;
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Broken"));
+        QVERIFY(WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "five"));
+        QVERIFY_THROWS_EXCEPTION(ConvertError, CollectDayEvents(Tuesday));
+    }
+
+    // Deleting the only one-time event of the day; another event may remain.
+    void rewriteAsksAboutTheDaysIcon_data()
+    {
+        QTest::addColumn<bool>("dayIcon");
+        QTest::addColumn<bool>("otherRemains");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("iconAfter");
+        QTest::addColumn<QString>("colorAfter");
+        QTest::newRow("no icon: no question") << false << false << true << false << "" << "255";
+        QTest::newRow("icon, No keeps both") << true << false << false << true << "7" << "255";
+        QTest::newRow("icon, Yes removes both") << true << false << true << true << "" << "";
+        QTest::newRow("an event remains: no question") << true << true << true << false << "7" << "255";
+    }
+    void rewriteAsksAboutTheDaysIcon()
+    {
+        QFETCH(bool, dayIcon);
+        QFETCH(bool, otherRemains);
+        QFETCH(bool, answerYes);
+        QFETCH(bool, asked);
+        TestHome home;
+        ScriptedDialogs dialogs;
+        dialogs.answers << (answerYes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
+        if (otherRemains)
+            StoreNewEvent(makeEvent(at(Tuesday, 18), EventType::Weekday, "Gym"));
+        setEventValue("12/15/2026", "CalColor", "255");
+        if (dayIcon)
+            setEventValue("12/15/2026", "CalIndex", "7");
+
+        QList<EventRow> rows = CollectDayEvents(Tuesday);
+        rows.removeFirst();
+        RewriteDayEvents(Tuesday, rows);
+
+        const QStringList question{"Tuesday, December 15, 2026 does not contain any events. "
+                                   "Do you want to remove the day's icon also?"};
+        QCOMPARE(dialogs.texts(), asked ? question : QStringList());
+        if (asked)
+            QCOMPARE(dialogs.asked[0].buttons, Dialogs::Buttons::YesNo);
+        QTEST(eventValue("12/15/2026", "", "CalIndex"), "iconAfter");
+        QTEST(eventValue("12/15/2026", "", "CalColor"), "colorAfter");
+        QCOMPARE(eventValue("12/15/2026", "\\Events", "9:00 AM"), QString());
+        QCOMPARE(CollectDayEvents(Tuesday).size(), otherRemains ? 1 : 0);
+    }
+
+    void rewriteKeepsEveryEventWithAnIconsValue()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        NewEvent dentist = makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "Main St", 3);
+        dentist.reminders[2] = true;
+        StoreNewEvent(dentist);
+        StoreNewEvent(makeEvent(at(Tuesday, 18), EventType::Weekday, "Gym", "Club"));
+        StoreNewEvent(makeEvent(at(Tuesday, 7, 15), EventType::YearDay, "Anniversary"));
+        const QList<EventRow> before = CollectDayEvents(Tuesday);
+
+        RewriteDayEvents(Tuesday, before);
+
+        QCOMPARE(CollectDayEvents(Tuesday), before);
+        QCOMPARE(eventValue("12/15/2026", "\\Icons", "9:00 AM"), QString("3"));
+        QCOMPARE(eventValue("Tue", "\\Icons", "6:00 PM"), QString("0"));
+        QCOMPARE(eventValue("12/15", "\\Icons", "7:15 AM"), QString("0"));
+        // Every written key carries its last row's icon; the day keeps its own.
+        QCOMPARE(eventValue("Tue", "", "CalIndex"), QString("0"));
+        QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), QString("3"));
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    void rewriteWritesAMovedRowUnderItsNewKey_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("oldKey");
+        QTest::addColumn<QString>("newKey");
+        QTest::newRow("one-time") << EventType::Day << "12/15/2026" << "12/20/2026";
+        QTest::newRow("weekly") << EventType::Weekday << "Tue" << "Sun";
+        QTest::newRow("monthly") << EventType::MonthDay << "15" << "20";
+        QTest::newRow("yearly") << EventType::YearDay << "12/15" << "12/20";
+    }
+    void rewriteWritesAMovedRowUnderItsNewKey()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, oldKey);
+        QFETCH(QString, newKey);
+        TestHome home;
+        ScriptedDialogs dialogs;
+        NewEvent event = makeEvent(at(Tuesday, 9), type, "Review", "Room 1");
+        event.reminders[1] = true;
+        StoreNewEvent(event);
+        const QDate sunday(2026, 12, 20);
+
+        QList<EventRow> rows = CollectDayEvents(Tuesday);
+        QCOMPARE(rows.size(), 1);
+        rows[0].day = FormatDateTime("ddddd", sunday);
+        RewriteDayEvents(Tuesday, rows);
+
+        QVERIFY(!eventKeyExists(oldKey));
+        QVERIFY(CollectDayEvents(Tuesday).isEmpty());
+        const QList<EventRow> moved = CollectDayEvents(sunday);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved[0].dateText, newKey);
+        QCOMPARE(moved[0].description, QString("Review"));
+        QCOMPARE(moved[0].location, QString("Room 1"));
+        QCOMPARE(moved[0].reminders[1], QString("Yes"));
+        QCOMPARE(eventValue(newKey, "", "CalIndex"), QString("0"));
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    void rewriteWritesBackOnlyPositiveColours_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("red") << "255" << "255";
+        QTest::newRow("black") << "0" << "";
+        QTest::newRow("system colour") << QString::number(ColorNumber::InfoBack) << "";
+    }
+    void rewriteWritesBackOnlyPositiveColours()
+    {
+        QFETCH(QString, stored);
+        TestHome home;
+        ScriptedDialogs dialogs;
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
+        setEventValue("12/15/2026", "CalColor", stored);
+        setEventValue("Tue", "CalColor", "65280");
+        setEventValue("Tue", "CalIndex", "4");
+
+        RewriteDayEvents(Tuesday, CollectDayEvents(Tuesday));
+
+        QTEST(eventValue("12/15/2026", "", "CalColor"), "after");
+        QVERIFY(!eventKeyExists("Tue")); // colour and icon of the shared key are gone
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    void aFailedWriteUndoesTheWholeRewrite()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "Main St", 2));
+        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::MonthDay, "Rent"));
+        StoreNewEvent(makeEvent(at(Tuesday, 18), EventType::Weekday, "Gym", "Club"));
+        setEventValue("12/15/2026", "CalColor", "255");
+        const QStringList before = dump();
+        // The store refuses one value, as a full disk would, after the keys of
+        // the day were deleted and the first rows written again.
+        OtherConnection other;
+        QVERIFY(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON store_values WHEN NEW.data = 'Club' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+
+        RewriteDayEvents(Tuesday, CollectDayEvents(Tuesday).mid(1));
+
+        QCOMPARE(dump(), before);
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    void theQuestionLeavesTheStoreFree()
+    {
+        TestHome home;
+        ProbingDialogs dialogs;
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "", 2));
+        RewriteDayEvents(Tuesday, {});
+        QCOMPARE(dialogs.asked.size(), 1);
+        QVERIFY(dialogs.storeWasFree);
+        QCOMPARE(FindDayIcon(Tuesday, true), QString());
+    }
+
+    void rewriteWithAnUnreadableRowChangesNothing()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "", 2));
+        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup"));
+        const QStringList before = dump();
+        QList<EventRow> rows = CollectDayEvents(Tuesday);
+        rows.removeFirst();
+        rows[0].time = "quarter past";
+
+        QVERIFY_THROWS_EXCEPTION(ConvertError, RewriteDayEvents(Tuesday, rows));
+        QCOMPARE(dump(), before);
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    void deleteAllEvents()
+    {
+        TestHome home;
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
+        setEventValue("Tue", "CalColor", "255");
+        QVERIFY(WriteSetting("Holidays\\2026\\12/25", "", "Christmas Day"));
+
+        DeleteAllEvents();
+
+        QVERIFY(dump(SettingsRoot + "Events").isEmpty());
+        StoreKey events;
+        QVERIFY(!events.openKey(SettingsRoot + "Events", false));
+        QCOMPARE(ReadSetting("Holidays\\2026\\12/25", ""), QString("Christmas Day"));
+    }
+
+    void applyDayColor_data()
+    {
+        QTest::addColumn<int>("color");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("red") << ColorNumber::Red << "255";
+        QTest::newRow("black") << ColorNumber::Black << "0";
+        QTest::newRow("tooltip background") << ColorNumber::InfoBack << "-2147483624";
+    }
+    void applyDayColor()
+    {
+        QFETCH(int, color);
+        TestHome home;
+        ApplyDayColor(Tuesday, color);
+        QTEST(eventValue("12/15/2026", "", "CalColor"), "stored");
+        QVERIFY(!eventKeyExists("Tue"));
+    }
+
+    void whiteRemovesTheColourAndEmptyKeys()
+    {
+        TestHome home;
+        setEventValue("12/15/2026", "CalColor", "255");
+        QVERIFY(SettingsStore::instance().createKey(SettingsRoot + "Events\\Tue"));
+        setEventValue("15", "CalColor", "65280"); // not the day key's: stays
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::YearDay, "Anniversary"));
+
+        ApplyDayColor(Tuesday, ColorNumber::White);
+
+        QVERIFY(!eventKeyExists("12/15/2026"));
+        QVERIFY(!eventKeyExists("Tue"));
+        QCOMPARE(eventValue("15", "", "CalColor"), QString("65280"));
+        QVERIFY(eventKeyExists("12/15"));
+    }
+
+    void applyDayIcon_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("dayValue");
+        QTest::newRow("icon 3") << 3 << "3";
+        QTest::newRow("icon 0 clears") << 0 << "";
+    }
+    void applyDayIcon()
+    {
+        QFETCH(int, icon);
+        QFETCH(QString, dayValue);
+        TestHome home;
+        setEventValue("12/15/2026", "CalIndex", "1");
+        setEventValue("Tue", "CalIndex", "4");
+        setEventValue("15", "CalIndex", "6");
+        setEventValue("12/15", "CalIndex", "8");
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::YearDay, "Anniversary"));
+
+        ApplyDayIcon(Tuesday, icon);
+
+        QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), dayValue);
+        QCOMPARE(eventKeyExists("12/15/2026"), !dayValue.isEmpty());
+        QVERIFY(!eventKeyExists("Tue"));
+        QVERIFY(!eventKeyExists("15"));
+        QCOMPARE(eventValue("12/15", "", "CalIndex"), QString());
+        QVERIFY(eventKeyExists("12/15")); // still holds the event
+        // The weekday key is shared: every other Tuesday lost its icon too.
+        QCOMPARE(FindDayIcon(QDate(2026, 12, 22), true), QString());
+    }
+
+    void removeDaysIconLeavesEmptyKeys()
+    {
+        TestHome home;
+        const DayKeys keys = KeysOfDate(Tuesday);
+        for (const QString& key : keys.inOrder())
+            setEventValue(key, "CalIndex", "2");
+        setEventValue("Tue", "CalColor", "255");
+
+        RemoveDaysIcon(Tuesday);
+
+        QCOMPARE(FindDayIcon(Tuesday, true), QString());
+        QCOMPARE(FindDayColor(Tuesday), QString("255"));
+        for (const QString& key : keys.inOrder())
+            QVERIFY2(eventKeyExists(key), qPrintable(key));
+    }
+
+    void setDayKeyIconWritesZeroToo()
+    {
+        TestHome home;
+        SetDayKeyIcon(Tuesday, 0);
+        QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), QString("0"));
+        SetDayKeyIcon(Tuesday, 5);
+        QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), QString("5"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    TestEventStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_event_store.moc"

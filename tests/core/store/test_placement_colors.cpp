@@ -1,0 +1,81 @@
+#include "core/store/custom_colors.h"
+#include "core/store/store_helpers.h"
+#include "core/store/window_placement.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+class TestPlacementColors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void restore_data()
+    {
+        QTest::addColumn<QStringList>("stored"); // name=value pairs under "Events Window"
+        QTest::addColumn<bool>("restoreSize");
+        QTest::addColumn<QRect>("expected");     // empty: keep the design
+        const QSize design(300, 200);
+        Q_UNUSED(design);
+        QTest::newRow("nothing stored: centred") << QStringList{} << true << QRect(362, 284, 300, 200);
+        QTest::newRow("left beyond screen: centred") << QStringList{"Left=5000", "Top=10"} << true
+                                                     << QRect(362, 10, 300, 200);
+        QTest::newRow("right edge pulled in") << QStringList{"Left=900", "Top=0", "Width=300"} << true
+                                              << QRect(724, 0, 300, 200);
+        QTest::newRow("negative left") << QStringList{"Left=-50", "Top=-3"} << true << QRect(0, 0, 300, 200);
+        QTest::newRow("size restored") << QStringList{"Left=10", "Top=20", "Width=500", "Height=400"} << true
+                                       << QRect(10, 20, 500, 400);
+        QTest::newRow("size not restored") << QStringList{"Left=10", "Top=20", "Width=500", "Height=400"}
+                                           << false << QRect(10, 20, 300, 200);
+        QTest::newRow("bottom edge pulled in") << QStringList{"Left=0", "Top=700"} << true
+                                               << QRect(0, 568, 300, 200);
+        QTest::newRow("damaged number") << QStringList{"Left=abc"} << true << QRect();
+    }
+    void restore()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, restoreSize);
+        QFETCH(QRect, expected);
+        TestHome home;
+        for (const QString& pair : stored)
+            WriteSetting("Events Window", pair.section('=', 0, 0), pair.section('=', 1));
+        const PlacementRestore r = RestorePlacement("Events Window", QSize(300, 200), QSize(1024, 768), restoreSize);
+        QVERIFY(!r.maximise);
+        QCOMPARE(r.apply, !expected.isNull());
+        if (r.apply)
+            QCOMPARE(r.geometry, expected);
+    }
+
+    void maximisedAndMinimised()
+    {
+        TestHome home;
+        SavePlacement("Events Window", WindowShowState::Normal, QRect(5, 6, 300, 200), true);
+        SavePlacement("Events Window", WindowShowState::Minimised, QRect(-32000, -32000, 10, 10), true);
+        QCOMPARE(ReadSetting("Events Window", "Max"), QString("No"));
+        QCOMPARE(ReadSetting("Events Window", "Left"), QString("5"));
+        SavePlacement("Events Window", WindowShowState::Maximised, QRect(0, 0, 1024, 768), true);
+        QCOMPARE(ReadSetting("Events Window", "Width"), QString("300"));
+        QVERIFY(RestorePlacement("Events Window", QSize(300, 200), QSize(1024, 768), true).maximise);
+
+        SavePlacement("Alarm Form", WindowShowState::Normal, QRect(5, 6, 300, 200), false);
+        QCOMPARE(ReadSetting("Alarm Form", "Width"), QString());
+    }
+
+    void customColorsRoundTrip()
+    {
+        TestHome home;
+        QVERIFY(LoadCustomColors().isEmpty());
+        QStringList entries;
+        for (int i = 0; i < 16; ++i)
+            entries << CustomColorEntry(i, i == 0 ? 0xFFFFFF : i);
+        entries << "ColorQ=000000"; // beyond sixteen: not kept
+        SaveCustomColors(entries);
+        QCOMPARE(ReadSetting("Custom Colors", "ColorA"), QString("ColorA=FFFFFF"));
+        QCOMPARE(ReadSetting("Custom Colors", "ColorP"), QString("ColorP=00000F"));
+        QCOMPARE(LoadCustomColors(), entries.mid(0, 16));
+        QCOMPARE(CustomColorNumber("ColorB=0000FF"), 255); // blue-green-red order: red
+        QCOMPARE(CustomColorNumber("ColorB=junk"), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlacementColors)
+#include "test_placement_colors.moc"
