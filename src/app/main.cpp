@@ -7,31 +7,6 @@
 #include "ui/platform/widget_dialogs.h"
 #include "core/store/settings_store.h"
 
-#include <QDateTime>
-#include <QTimer>
-
-namespace {
-
-// A failed store write is rare (full disk, refused permission) but must not
-// pass unseen; one message per burst of failures is enough.
-void reportWriteFailures(SettingsStore& store)
-{
-    store.setWriteFailureHandler([](const QString& reason) {
-        static QDateTime lastShown;
-        const QDateTime now = QDateTime::currentDateTime();
-        if (lastShown.isValid() && lastShown.secsTo(now) < 30)
-            return;
-        lastShown = now;
-        // Shown after the failed write has unwound, never inside its transaction.
-        QTimer::singleShot(0, [reason] {
-            Dialogs::warn(QStringLiteral("Chronella could not save your changes to its settings store (%1).")
-                              .arg(reason));
-        });
-    });
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -55,7 +30,8 @@ int main(int argc, char** argv)
         Dialogs::warn(QStringLiteral("Chronella could not open its settings store \"%1\" (%2). "
                                      "It runs on, but nothing you change can be saved until this is mended.")
                           .arg(store.filePath(), store.lastError()));
-    reportWriteFailures(store);
+    else if (store.isReadOnly())
+        Dialogs::warn(QStringLiteral("Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
 
     SingleInstance instance;
     if (!inDesign)

@@ -1,10 +1,14 @@
 #include "core/store/settings_store.h"
 
+#include "core/platform/dialogs.h"
 #include "core/platform/paths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 #include <sqlite3.h>
@@ -13,7 +17,7 @@ namespace {
 
 enum Slot {
     FindKey, InsertKey, DeleteKeys, ReadValue, UpsertValue, DeleteValue, ValueNames,
-    SubkeyNames, HasSubkeys, HasValues, ReadByPath, SlotCount
+    SubkeyNames, HasSubkeys, HasValues, ReadByPath, DataVersion, SlotCount
 };
 
 const char* const schema = R"sql(
@@ -119,68 +123,179 @@ struct Reset {
 
 SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
 {
-    if (sqlite3_open_v2(filePath.toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
-        != SQLITE_OK) {
-        fail("open");
-        sqlite3_close(db);
-        db = nullptr;
-        return;
+    const QString cause = readOnlyCause();
+    if (cause.isEmpty()) {
+        if (!open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, filePath))
+            return;
+        if (sqlite3_db_readonly(db, "main") == 1)
+            readOnlyReason = QStringLiteral("the settings file cannot be written");
+    } else {
+        readOnlyReason = cause;
     }
-    sqlite3_busy_timeout(db, 5000);
+    if (isReadOnly()) {
+        // WAL needs its side files: read through them when they can be made or
+        // are there, else read the file as it stands.
+        closeDatabase();
+        const QString uri = QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded);
+        if (!open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri + QStringLiteral("?mode=ro"))
+            || !isOurs()) {
+            closeDatabase();
+            if (!open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri + QStringLiteral("?immutable=1")))
+                return;
+        }
+    }
     // A file of another layout (or another program's database) is left untouched.
     if (!isOurs()) {
         closeDatabase();
         return;
     }
-    // WAL with synchronous NORMAL: a committed write survives the process being
-    // killed; another instance shares the file through SQLite's locking.
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")
-        || !exec("PRAGMA foreign_keys=ON") || !exec("PRAGMA cache_size=-32768")
-        || !exec("PRAGMA mmap_size=268435456") || !exec(schema))
+    if (!isReadOnly() && !prepareForWriting())
         closeDatabase();
 }
 
-bool SettingsStore::isOurs()
+bool SettingsStore::open(int flags, const QString& name)
 {
-    sqlite3_stmt* probe = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr) != SQLITE_OK)
-        return fail("open");
-    const bool read = sqlite3_step(probe) == SQLITE_ROW;
-    const bool empty = read && sqlite3_column_int(probe, 0) == 0;
-    sqlite3_finalize(probe);
-    if (!read)
-        return fail("open");
-    if (empty || statement(ReadByPath, readByPathSql))
+    if (sqlite3_open_v2(name.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        fail("open");
+        sqlite3_close(db);
+        db = nullptr;
+        return false;
+    }
+    // A lock held by another instance is waited for, on open as on every write.
+    sqlite3_busy_timeout(db, 5000);
+    // FULL: a change reported as saved survives a power cut as well as a kill.
+    if (exec("PRAGMA synchronous=FULL") && exec("PRAGMA foreign_keys=ON")
+        && exec("PRAGMA cache_size=-32768") && exec("PRAGMA mmap_size=268435456"))
         return true;
-    error = QStringLiteral("the file is not a Chronella settings store (%1)").arg(error);
+    closeDatabase();
     return false;
 }
 
+// Why the store can only be read, judged before SQLite tries: an existing
+// file or its folder that the user may not write.
+QString SettingsStore::readOnlyCause() const
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the settings file \"%1\" is read-only").arg(path);
+    if (file.exists() && !folder.isWritable())
+        return QStringLiteral("the folder \"%1\" cannot be written").arg(folder.filePath());
+    return {};
+}
+
+// Ours when every table in it is one of ours with our columns: an empty file,
+// a half-made store (a first start killed while creating it) or a whole one.
+bool SettingsStore::isOurs()
+{
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &probe, nullptr)
+        != SQLITE_OK)
+        return fail("open");
+    QStringList tables;
+    int step;
+    while ((step = sqlite3_step(probe)) == SQLITE_ROW)
+        tables << columnText(probe, 0);
+    sqlite3_finalize(probe);
+    if (step != SQLITE_DONE)
+        return fail("open");
+    const auto hasColumns = [this](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        const bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+        sqlite3_finalize(st);
+        return ok;
+    };
+    bool ours = true;
+    for (const QString& table : tables) {
+        if (table == QLatin1String("store_keys"))
+            ours = ours && hasColumns("SELECT id, parent, name, folded FROM store_keys");
+        else if (table == QLatin1String("store_values"))
+            ours = ours && hasColumns("SELECT key, name, folded, data FROM store_values");
+        else
+            ours = false;
+    }
+    if (!ours)
+        error = QStringLiteral("the file is not a Chronella settings store");
+    return ours;
+}
+
+bool SettingsStore::schemaComplete()
+{
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT (SELECT count(*) FROM sqlite_master WHERE name IN "
+                           "('store_keys', 'store_values', 'store_keys_by_parent')) = 3 "
+                           "AND EXISTS(SELECT 1 FROM store_keys WHERE id = 0)",
+                           -1, &probe, nullptr)
+        != SQLITE_OK)
+        return false;
+    const bool complete = sqlite3_step(probe) == SQLITE_ROW && sqlite3_column_int(probe, 0) == 1;
+    sqlite3_finalize(probe);
+    return complete;
+}
+
+// Opening an existing, complete store writes nothing, so another instance
+// holding the write lock cannot keep this one from starting.
+bool SettingsStore::prepareForWriting()
+{
+    sqlite3_stmt* mode = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK
+        && sqlite3_step(mode) == SQLITE_ROW)
+        wal = columnText(mode, 0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    sqlite3_finalize(mode);
+    // WAL: readers never wait for a writer, and another instance shares the file.
+    if (!wal && !exec("PRAGMA journal_mode=WAL"))
+        return false;
+    if (schemaComplete())
+        return true;
+    // All of it or nothing, so a kill during the first start leaves no half-made store.
+    if (!exec("BEGIN IMMEDIATE"))
+        return false;
+    if (!exec(schema)) {
+        execKeepingError("ROLLBACK");
+        return false;
+    }
+    return exec("COMMIT");
+}
+
+// Reads outside any transaction share one read until the program next waits
+// for events; without an event loop, until the next write.
 void SettingsStore::beginTurnRead()
 {
-    if (!db || transactionDepth > 0 || turnRead)
+    if (readOpen || writeDepth > 0 || !db || !exec("BEGIN"))
         return;
-    if (!exec("BEGIN"))
-        return;
-    turnRead = true;
-    // Ends when the program next waits for events; without an event loop, at
-    // the next write.
+    readOpen = turnRead = true;
     if (QCoreApplication::instance())
         QTimer::singleShot(0, &turnGuard, [this] { endTurnRead(); });
 }
 
-void SettingsStore::endTurnRead()
+void SettingsStore::beginRead()
 {
-    if (!turnRead)
+    if (readOpen || writeDepth > 0 || !db)
         return;
+    readOpen = exec("BEGIN");
+}
+
+void SettingsStore::endRead()
+{
+    if (!readOpen)
+        return;
+    readOpen = false;
     turnRead = false;
     exec("COMMIT");
 }
 
+void SettingsStore::endTurnRead()
+{
+    if (turnRead && readDepth == 0 && writeDepth == 0)
+        endRead();
+    turnRead = false;
+}
+
 void SettingsStore::closeDatabase()
 {
-    endTurnRead();
+    endRead();
     for (sqlite3_stmt*& st : statements) {
         sqlite3_finalize(st);
         st = nullptr;
@@ -199,6 +314,7 @@ SettingsStore& SettingsStore::instance()
     if (!processStore) {
         PrepareUserDataFolder();
         processStore = std::make_unique<SettingsStore>(UserDataFolder() + QStringLiteral("/settings.db"));
+        ReportStoreFailures(*processStore);
     }
     return *processStore;
 }
@@ -213,6 +329,32 @@ void SettingsStore::setWriteFailureHandler(std::function<void(const QString&)> h
     onWriteFailure = std::move(handler);
 }
 
+void SettingsStore::setBusyTimeout(int milliseconds)
+{
+    if (db)
+        sqlite3_busy_timeout(db, milliseconds);
+}
+
+bool SettingsStore::checkOutsideChanges()
+{
+    if (!db || writeDepth > 0 || readDepth > 0)
+        return false;
+    // The turn's read would show the old snapshot.
+    endRead();
+    sqlite3_stmt* st = statement(DataVersion, "PRAGMA data_version");
+    if (!st)
+        return false;
+    Reset reset{st};
+    if (sqlite3_step(st) != SQLITE_ROW)
+        return false;
+    const long long version = sqlite3_column_int64(st, 0);
+    const bool changed = dataVersion >= 0 && version != dataVersion;
+    dataVersion = version;
+    if (changed)
+        emit changes.changed();
+    return changed;
+}
+
 bool SettingsStore::exec(const char* sql)
 {
     if (!db)
@@ -223,6 +365,13 @@ bool SettingsStore::exec(const char* sql)
     error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
     sqlite3_free(message);
     return false;
+}
+
+// For clean-up after a failure: the first error is the one worth showing.
+void SettingsStore::execKeepingError(const char* sql)
+{
+    if (db)
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* SettingsStore::statement(int slot, const char* sql)
@@ -247,11 +396,74 @@ bool SettingsStore::fail(const char* what)
 bool SettingsStore::writeFailed(const char* what)
 {
     fail(what);
-    if (transactionDepth > 0)
-        transactionFailed = true;
+    transactionFailed = true;
+    reportFailure();
+    return false;
+}
+
+void SettingsStore::reportFailure()
+{
     if (onWriteFailure)
         onWriteFailure(error);
+}
+
+bool SettingsStore::beginWrite()
+{
+    transactionFailed = false;
+    writeBegun = false;
+    changedInTransaction = false;
+    // A read (the turn's or a read scope's) cannot become a write safely: it
+    // ends, and begins again once the write is over.
+    endRead();
+    if (!db) {
+        error = QStringLiteral("the settings store is not open");
+    } else if (isReadOnly()) {
+        error = readOnlyReason;
+    } else if (exec("BEGIN IMMEDIATE")) {
+        writeBegun = true;
+        return true;
+    }
+    transactionFailed = true;
+    reportFailure();
     return false;
+}
+
+bool SettingsStore::finishWrite(bool keep)
+{
+    bool committed = false;
+    if (writeBegun) {
+        if (keep && !transactionFailed) {
+            committed = exec("COMMIT");
+            if (!committed)
+                reportFailure();
+        }
+        // A failed COMMIT may have rolled back already (a full disk does).
+        if (!committed && !sqlite3_get_autocommit(db))
+            execKeepingError("ROLLBACK");
+    }
+    writeBegun = false;
+    if (readDepth > 0)
+        readOpen = exec("BEGIN");
+    if (committed && changedInTransaction)
+        emit changes.changed();
+    changedInTransaction = false;
+    return committed;
+}
+
+// Runs one write: inside the caller's transaction when there is one (refused
+// once that has failed), else in a transaction of its own.
+template <typename Write>
+bool SettingsStore::writing(Write&& write)
+{
+    if (writeDepth > 0) {
+        if (!writeBegun || transactionFailed)
+            return false;
+        const bool ok = write();
+        changedInTransaction = changedInTransaction || ok;
+        return ok;
+    }
+    StoreTransaction transaction(*this);
+    return writing(write) && transaction.commit();
 }
 
 QString SettingsStore::normalisedPath(const QString& keyPath)
@@ -280,52 +492,56 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
     const QString wanted = normalisedPath(keyPath);
     if (auto existing = findKey(wanted))
         return existing;
-    endTurnRead();
-    sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
-    sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
-    if (!find || !insert)
-        return std::nullopt;
-    KeyId parent = RootKey;
-    QString prefix;
-    for (const QString& name : wanted.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
-        prefix = prefix.isEmpty() ? name : prefix + QLatin1Char('\\') + name;
-        {
-            Reset reset{find};
-            bindBytes(find, 1, foldedName(prefix));
-            if (sqlite3_step(find) == SQLITE_ROW) {
-                parent = sqlite3_column_int64(find, 0);
-                continue;
+    std::optional<KeyId> created;
+    const bool written = writing([&] {
+        sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
+        sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
+        if (!find || !insert)
+            return false;
+        KeyId parent = RootKey;
+        QString prefix;
+        for (const QString& name : wanted.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+            prefix = prefix.isEmpty() ? name : prefix + QLatin1Char('\\') + name;
+            {
+                Reset reset{find};
+                bindBytes(find, 1, foldedName(prefix));
+                if (sqlite3_step(find) == SQLITE_ROW) {
+                    parent = sqlite3_column_int64(find, 0);
+                    continue;
+                }
             }
+            Reset reset{insert};
+            sqlite3_bind_int64(insert, 1, parent);
+            bindText(insert, 2, name);
+            bindBytes(insert, 3, foldedName(prefix));
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                return writeFailed("create key");
+            parent = sqlite3_last_insert_rowid(db);
         }
-        Reset reset{insert};
-        sqlite3_bind_int64(insert, 1, parent);
-        bindText(insert, 2, name);
-        bindBytes(insert, 3, foldedName(prefix));
-        if (sqlite3_step(insert) != SQLITE_DONE) {
-            writeFailed("create key");
-            return std::nullopt;
-        }
-        parent = sqlite3_last_insert_rowid(db);
-    }
-    return parent;
+        created = parent;
+        return true;
+    });
+    // Only a committed key exists: an id from a rolled-back insert is no key.
+    return written ? created : std::nullopt;
 }
 
 bool SettingsStore::deleteKey(const QString& keyPath)
 {
-    endTurnRead();
     const QByteArray target = foldedPath({keyPath});
     if (target.isEmpty())
         return false; // the root itself is never deleted
-    // The key and every key whose path continues it with a backslash; their
-    // values go with them.
-    sqlite3_stmt* st = statement(DeleteKeys,
-        "DELETE FROM store_keys WHERE folded = ?1 "
-        "OR (folded > ?1 || '\\' AND folded < ?1 || ']')");
-    if (!st)
-        return false;
-    Reset reset{st};
-    bindBytes(st, 1, target);
-    return sqlite3_step(st) == SQLITE_DONE || writeFailed("delete key");
+    return writing([&] {
+        // The key and every key whose path continues it with a backslash; their
+        // values go with them.
+        sqlite3_stmt* st = statement(DeleteKeys,
+            "DELETE FROM store_keys WHERE folded = ?1 "
+            "OR (folded > ?1 || '\\' AND folded < ?1 || ']')");
+        if (!st)
+            return false;
+        Reset reset{st};
+        bindBytes(st, 1, target);
+        return sqlite3_step(st) == SQLITE_DONE || writeFailed("delete key");
+    });
 }
 
 std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
@@ -344,33 +560,34 @@ std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
 
 bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& text)
 {
-    endTurnRead();
-    // Replacing keeps the value's row, and so its place in the enumeration.
-    sqlite3_stmt* st = statement(UpsertValue,
-        "INSERT INTO store_values(key, name, folded, data) VALUES(?1, ?2, ?3, ?4) "
-        "ON CONFLICT(key, folded) DO UPDATE SET data = excluded.data");
-    if (!st)
-        return false;
-    Reset reset{st};
-    sqlite3_bind_int64(st, 1, key);
-    bindText(st, 2, name);
-    bindBytes(st, 3, foldedName(name));
-    bindText(st, 4, text);
-    return sqlite3_step(st) == SQLITE_DONE || writeFailed("write value");
+    return writing([&] {
+        // Replacing keeps the value's row, and so its place in the enumeration.
+        sqlite3_stmt* st = statement(UpsertValue,
+            "INSERT INTO store_values(key, name, folded, data) VALUES(?1, ?2, ?3, ?4) "
+            "ON CONFLICT(key, folded) DO UPDATE SET data = excluded.data");
+        if (!st)
+            return false;
+        Reset reset{st};
+        sqlite3_bind_int64(st, 1, key);
+        bindText(st, 2, name);
+        bindBytes(st, 3, foldedName(name));
+        bindText(st, 4, text);
+        return sqlite3_step(st) == SQLITE_DONE || writeFailed("write value");
+    });
 }
 
 bool SettingsStore::deleteValue(KeyId key, const QString& name)
 {
-    endTurnRead();
-    sqlite3_stmt* st = statement(DeleteValue, "DELETE FROM store_values WHERE key = ?1 AND folded = ?2");
-    if (!st)
-        return false;
-    Reset reset{st};
-    sqlite3_bind_int64(st, 1, key);
-    bindBytes(st, 2, foldedName(name));
-    return sqlite3_step(st) == SQLITE_DONE || writeFailed("delete value");
+    return writing([&] {
+        sqlite3_stmt* st = statement(DeleteValue, "DELETE FROM store_values WHERE key = ?1 AND folded = ?2");
+        if (!st)
+            return false;
+        Reset reset{st};
+        sqlite3_bind_int64(st, 1, key);
+        bindBytes(st, 2, foldedName(name));
+        return sqlite3_step(st) == SQLITE_DONE || writeFailed("delete value");
+    });
 }
-
 QStringList SettingsStore::valueNames(KeyId key)
 {
     beginTurnRead();
@@ -457,22 +674,17 @@ bool SettingsStore::write(const QString& keyPath, const QString& name, const QSt
 
 StoreTransaction::StoreTransaction(SettingsStore& s) : store(s)
 {
-    if (store.transactionDepth == 0)
-        store.endTurnRead();
-    if (store.transactionDepth++ == 0) {
-        store.transactionFailed = false;
-        if (!store.exec("BEGIN IMMEDIATE"))
-            store.transactionFailed = true;
-    }
+    if (store.writeDepth++ == 0)
+        store.beginWrite();
 }
 
 StoreTransaction::~StoreTransaction()
 {
-    if (!done) {
-        store.transactionFailed = true;
-        if (--store.transactionDepth == 0)
-            store.exec("ROLLBACK");
-    }
+    if (done)
+        return;
+    store.transactionFailed = true;
+    if (--store.writeDepth == 0)
+        store.finishWrite(false);
 }
 
 bool StoreTransaction::commit()
@@ -480,50 +692,29 @@ bool StoreTransaction::commit()
     if (done)
         return false;
     done = true;
-    if (--store.transactionDepth > 0)
-        return !store.transactionFailed;
-    if (store.transactionFailed) {
-        store.exec("ROLLBACK");
-        return false;
-    }
-    if (!store.exec("COMMIT")) {
-        store.exec("ROLLBACK");
-        if (store.onWriteFailure)
-            store.onWriteFailure(store.error);
-        return false;
-    }
-    return true;
+    if (--store.writeDepth > 0)
+        return store.writeBegun && !store.transactionFailed;
+    return store.finishWrite(true);
 }
 
 StoreReadScope::StoreReadScope(SettingsStore& s) : store(s)
 {
-    if (store.transactionDepth == 0)
-        store.endTurnRead();
-    if (store.transactionDepth++ == 0)
-        store.exec("BEGIN");
+    ++store.readDepth;
+    store.turnRead = false; // the scope ends this read, not the turn
+    store.beginRead();
 }
 
 StoreReadScope::~StoreReadScope()
 {
-    if (--store.transactionDepth == 0)
-        store.exec("COMMIT");
+    if (--store.readDepth == 0 && store.writeDepth == 0)
+        store.endRead();
 }
 
-StoreKey::StoreKey(StoreScope s, SettingsStore& st) : store(st), scope(s) {}
-
-void StoreKey::setScope(StoreScope newScope)
-{
-    scope = newScope;
-    key.reset();
-}
+StoreKey::StoreKey(SettingsStore& st) : store(st) {}
 
 bool StoreKey::openKey(const QString& keyPath, bool create)
 {
-    // The machine scope is the system's own branch: there is nothing of ours in it.
-    if (scope == StoreScope::Machine)
-        key.reset();
-    else
-        key = create ? store.createKey(keyPath) : store.findKey(keyPath);
+    key = create ? store.createKey(keyPath) : store.findKey(keyPath);
     return key.has_value();
 }
 
@@ -574,5 +765,20 @@ bool StoreKey::hasValues() const
 
 bool StoreKey::deleteKey(const QString& keyPath)
 {
-    return scope == StoreScope::User && store.deleteKey(keyPath);
+    return store.deleteKey(keyPath);
+}
+
+void ReportStoreFailures(SettingsStore& store)
+{
+    store.setWriteFailureHandler([lastShown = QDateTime()](const QString& reason) mutable {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (lastShown.isValid() && lastShown.secsTo(now) < 30)
+            return;
+        lastShown = now;
+        // Shown after the failed write has unwound, never inside its transaction.
+        QTimer::singleShot(0, [reason] {
+            Dialogs::warn(QStringLiteral("Chronella could not save your changes to its settings store (%1).")
+                              .arg(reason));
+        });
+    });
 }

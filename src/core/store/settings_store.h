@@ -10,7 +10,13 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-enum class StoreScope { User, Machine };
+// Tells the windows that the store changed: after each committed write of
+// this process, and when a check finds another process's commit.
+class StoreNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
 
 // The hierarchical key/value store of text values that holds every setting,
 // event, holiday and alarm: one SQLite file with one connection per process.
@@ -21,8 +27,9 @@ enum class StoreScope { User, Machine };
 //
 // Reads outside a transaction share one read transaction until the program
 // next waits for events (a window's redraw reads dozens of values: one lock,
-// one consistent view). Every write ends it first, so a write is durable when
-// it returns.
+// one consistent view). Every write runs in a write transaction of its own
+// (or the caller's StoreTransaction) and is durable, power cut included, once
+// it has committed.
 class SettingsStore {
 public:
     using KeyId = long long;
@@ -33,18 +40,30 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The process's store "settings.db" in the user's data folder, opened on first use.
+    // The process's store "settings.db" in the user's data folder, opened on
+    // first use, with failed writes reported to the user (ReportStoreFailures).
     static SettingsStore& instance();
     // Closes the process's store; the next instance() opens it again (tests
     // point CHRONELLA_HOME elsewhere in between).
     static void closeInstance();
 
     bool isOpen() const { return db != nullptr; }
+    // Open for reading only (a read-only file or folder); the reason says why.
+    bool isReadOnly() const { return !readOnlyReason.isEmpty(); }
+    QString whyReadOnly() const { return readOnlyReason; }
     QString filePath() const { return path; }
     QString lastError() const { return error; }
 
-    // Called with the reason whenever a write fails (full disk, refused permission).
+    // Called with the reason whenever a write fails (full disk, refused
+    // permission, the write lock held by another instance past the time-out).
     void setWriteFailureHandler(std::function<void(const QString&)> handler);
+    // How long a write waits for another instance's write lock.
+    void setBusyTimeout(int milliseconds);
+
+    StoreNotifier& notifier() { return changes; }
+    // True (and changed() emitted) when another process committed since the
+    // last check.
+    bool checkOutsideChanges();
 
     std::optional<KeyId> findKey(const QString& keyPath);
     std::optional<KeyId> createKey(const QString& keyPath);
@@ -71,29 +90,50 @@ public:
 private:
     friend class StoreTransaction;
     friend class StoreReadScope;
+    bool open(int flags, const QString& uri);
     bool isOurs();
+    bool schemaComplete();
+    bool prepareForWriting();
+    QString readOnlyCause() const;
     void beginTurnRead();
+    void beginRead();
+    void endRead();
     void endTurnRead();
+    bool beginWrite();
+    bool finishWrite(bool keep);
+    template <typename Write> bool writing(Write&& write);
     void closeDatabase();
     bool exec(const char* sql);
+    void execKeepingError(const char* sql);
     sqlite3_stmt* statement(int slot, const char* sql);
     bool fail(const char* what);
     bool writeFailed(const char* what);
+    void reportFailure();
 
     sqlite3* db = nullptr;
     QString path;
     QString error;
-    int transactionDepth = 0;
-    bool turnRead = false;
-    QObject turnGuard; // cancels a pending end of the turn's read with the store
+    QString readOnlyReason;
+    int writeDepth = 0;      // nested StoreTransactions
+    int readDepth = 0;       // nested StoreReadScopes
+    bool readOpen = false;   // a read transaction is open
+    bool turnRead = false;   // ...and it is the event-loop turn's
+    bool writeBegun = false; // BEGIN IMMEDIATE succeeded
     bool transactionFailed = false;
+    bool changedInTransaction = false;
+    long long dataVersion = -1;
+    QObject turnGuard; // cancels a pending end of the turn's read with the store
+    StoreNotifier changes;
     std::function<void(const QString&)> onWriteFailure;
     sqlite3_stmt* statements[16] = {};
 };
 
-// Runs several store writes as one transaction: faster, and a crash in the
-// middle leaves the store as it was before. Scopes nest; the outermost one
-// commits. Without commit() the writes are rolled back.
+// Runs several store writes as one transaction: faster, one sync, and a crash
+// in the middle leaves the store as it was before. Scopes nest; the outermost
+// one commits. Without commit() the writes are rolled back. When the
+// transaction cannot begin (another instance holds the write lock past the
+// time-out, a read-only store) none of its writes runs and commit() is false;
+// after a failed write the rest are refused and commit() rolls back.
 class StoreTransaction {
 public:
     explicit StoreTransaction(SettingsStore& store = SettingsStore::instance());
@@ -108,8 +148,8 @@ private:
 };
 
 // Lets a run of reads share one read transaction: one lock instead of one per
-// read, and a consistent view. For code that only reads; inside a transaction
-// it simply joins it.
+// read, and a consistent view. Inside a write transaction it joins it; a
+// write transaction opened inside it ends the read first and begins for real.
 class StoreReadScope {
 public:
     explicit StoreReadScope(SettingsStore& store = SettingsStore::instance());
@@ -124,9 +164,8 @@ private:
 // A store handle: the open/read/write/enumerate operations on one open key.
 class StoreKey {
 public:
-    explicit StoreKey(StoreScope scope = StoreScope::User, SettingsStore& store = SettingsStore::instance());
+    explicit StoreKey(SettingsStore& store = SettingsStore::instance());
 
-    void setScope(StoreScope newScope);
     bool openKey(const QString& keyPath, bool create);
     void closeKey();
     bool isOpen() const { return key.has_value(); }
@@ -143,6 +182,9 @@ public:
 
 private:
     SettingsStore& store;
-    StoreScope scope;
     std::optional<SettingsStore::KeyId> key;
 };
+
+// Shows the user one warning when a write fails, after the write has
+// unwound, at most once in a burst of failures.
+void ReportStoreFailures(SettingsStore& store);

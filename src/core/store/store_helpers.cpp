@@ -2,19 +2,14 @@
 
 #include "core/store/store_keys.h"
 
-QString ReadStoreString(const QString& root, const QString& subpath, const QString& name,
-                        StoreScope scope)
+QString ReadStoreString(const QString& root, const QString& subpath, const QString& name)
 {
-    if (scope != StoreScope::User)
-        return {};
     return SettingsStore::instance().read(root, subpath, name).value_or(QString());
 }
 
 bool WriteStoreString(const QString& root, const QString& subpath, const QString& name,
-                      const QString& text, StoreScope scope)
+                      const QString& text)
 {
-    if (scope != StoreScope::User)
-        return false;
     return SettingsStore::instance().write(root + subpath, name, text);
 }
 

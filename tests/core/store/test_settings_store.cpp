@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <csignal>
 #include <sqlite3.h>
 #include <cstdio>
+#include <optional>
+#include <unistd.h>
 
 using namespace StoreKeys;
 
@@ -142,6 +146,181 @@ private slots:
         }
         QCOMPARE(ReadSetting("Preferences", "Shared"), QString("1")); // one view within the turn
         QTRY_COMPARE(ReadSetting("Preferences", "Shared"), QString("2"));
+    }
+
+    // What the store holds after a transaction, and what the user was told.
+    void transactionOutcomes_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QStringList>("expected"); // values of "Preferences" afterwards
+        QTest::addColumn<QString>("warning");      // part of the one warning shown; empty: none
+        QTest::newRow("commit") << "commit" << QStringList{"Before=0", "A=1", "B=2"} << "";
+        QTest::newRow("abandon") << "abandon" << QStringList{"Before=0"} << "";
+        QTest::newRow("begin fails: another instance holds the lock")
+            << "locked" << QStringList{"Before=0"} << "database is locked";
+        QTest::newRow("a write fails mid-way") << "write fails" << QStringList{"Before=0"} << "database or disk is full";
+        QTest::newRow("inside a read scope, committed") << "read scope commit" << QStringList{"Before=0", "A=1", "B=2"}
+                                                        << "";
+        QTest::newRow("inside a read scope, abandoned") << "read scope abandon" << QStringList{"Before=0"} << "";
+    }
+    void transactionOutcomes()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, warning);
+        TestHome home;
+        ScriptedDialogs dialogs;
+        SettingsStore& store = SettingsStore::instance();
+        QVERIFY(WriteSetting("Preferences", "Before", "0"));
+        const QString file = home.path() + "/settings.db";
+
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(file.toUtf8(), &other), SQLITE_OK);
+        if (outcome == "locked") {
+            store.setBusyTimeout(50);
+            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        if (outcome == "write fails") {
+            // A stand-in for a full disk, raised by the second write only.
+            QCOMPARE(sqlite3_exec(other, "CREATE TRIGGER full BEFORE INSERT ON store_values WHEN NEW.data = '2' "
+                                         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+                                  nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        std::optional<StoreReadScope> reads;
+        if (outcome.startsWith("read scope")) {
+            reads.emplace();
+            QCOMPARE(ReadSetting("Preferences", "Before"), QString("0"));
+        }
+        bool committed = false;
+        {
+            StoreTransaction transaction;
+            WriteSetting("Preferences", "A", "1");
+            WriteSetting("Preferences", "B", "2");
+            WriteSetting("Preferences", "C", ""); // a write after a failed one is refused, not run alone
+            if (!outcome.endsWith("abandon"))
+                committed = transaction.commit();
+        }
+        QCOMPARE(committed, outcome == "commit" || outcome == "read scope commit");
+        if (outcome == "locked")
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (reads) {
+            // The transaction really began: another connection sees its outcome
+            // while the read scope is still open.
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(other, "SELECT count(*) FROM store_values WHERE name = 'A'", -1, &st, nullptr);
+            QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+            QCOMPARE(sqlite3_column_int(st, 0), committed ? 1 : 0);
+            sqlite3_finalize(st);
+            reads.reset();
+        }
+        sqlite3_close(other);
+
+        SettingsStore::closeInstance();
+        StoreKey key;
+        QVERIFY(key.openKey(SettingsRoot + "Preferences", false));
+        QStringList held;
+        for (const QString& name : key.valueNames())
+            held << name + "=" + key.readValue(name);
+        QCOMPARE(held, expected);
+        QCoreApplication::processEvents();
+        if (warning.isEmpty()) {
+            QVERIFY2(dialogs.asked.isEmpty(), qPrintable(dialogs.texts().join('\n')));
+        } else {
+            QCOMPARE(dialogs.asked.size(), 1);
+            QVERIFY2(dialogs.asked[0].text.contains(warning), qPrintable(dialogs.asked[0].text));
+            QCOMPARE(dialogs.asked[0].icon, Dialogs::Icon::Warning);
+        }
+    }
+
+    void changesAreAnnounced()
+    {
+        TestHome home;
+        SettingsStore& store = SettingsStore::instance();
+        int changes = 0;
+        QObject::connect(&store.notifier(), &StoreNotifier::changed, [&] { ++changes; });
+        QVERIFY(!store.checkOutsideChanges()); // the first check only takes the version
+        {
+            StoreTransaction transaction;
+            WriteSetting("Preferences", "A", "1");
+            WriteSetting("Preferences", "B", "2");
+            QCOMPARE(changes, 0); // not before the commit
+            QVERIFY(transaction.commit());
+        }
+        QCOMPARE(changes, 1);
+        {
+            StoreTransaction abandoned;
+            WriteSetting("Preferences", "A", "3");
+        }
+        QCOMPARE(changes, 1);
+        QVERIFY(!store.checkOutsideChanges()); // our own commits are no outside change
+        {
+            SettingsStore otherInstance(home.path() + "/settings.db");
+            QVERIFY(otherInstance.write(SettingsRoot + "Preferences", "A", "4"));
+        }
+        QVERIFY(store.checkOutsideChanges());
+        QCOMPARE(changes, 2);
+        QCOMPARE(ReadSetting("Preferences", "A"), QString("4"));
+    }
+
+    void openingTakesWhatItCan_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("half-made schema is completed") << "half-made";
+        QTest::newRow("another instance holds the write lock") << "locked";
+    }
+    void openingTakesWhatItCan()
+    {
+        QFETCH(QString, state);
+        TestHome home;
+        SettingsStore::closeInstance();
+        const QString file = home.path() + "/settings.db";
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(file.toUtf8(), &other), SQLITE_OK);
+        if (state == "half-made") {
+            // A first start killed after its first table.
+            QCOMPARE(sqlite3_exec(other, "CREATE TABLE store_keys(id INTEGER PRIMARY KEY, parent INTEGER, "
+                                         "name TEXT NOT NULL, folded TEXT NOT NULL UNIQUE)",
+                                  nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            {
+                SettingsStore first(file);
+                QVERIFY(first.write(SettingsRoot + "Preferences", "Kept", "1"));
+            }
+            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        QElapsedTimer opening;
+        opening.start();
+        SettingsStore& store = SettingsStore::instance();
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QVERIFY(opening.elapsed() < 2000); // did not wait for the lock
+        if (state == "locked") {
+            QCOMPARE(ReadSetting("Preferences", "Kept"), QString("1"));
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(other);
+        QVERIFY(WriteSetting("Preferences", "New", "2"));
+        QCOMPARE(ReadSetting("Preferences", "New"), QString("2"));
+    }
+
+    void readOnlyStoreOpensForReading()
+    {
+        if (::geteuid() == 0)
+            QSKIP("file permissions do not bind root");
+        TestHome home;
+        ScriptedDialogs dialogs;
+        QVERIFY(WriteSetting("Preferences", "Kept", "1"));
+        SettingsStore::closeInstance();
+        QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        SettingsStore& store = SettingsStore::instance();
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QVERIFY(store.isReadOnly());
+        QCOMPARE(ReadSetting("Preferences", "Kept"), QString("1"));
+        QVERIFY(!WriteSetting("Preferences", "Kept", "2"));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs.asked.size(), 1);
     }
 
     void writeSurvivesSigkill()
