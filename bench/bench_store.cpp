@@ -42,6 +42,22 @@ void BM_ReadStoreString_Existing(benchmark::State& state)
     }
 }
 
+// The first read of an event-loop turn: it opens (and here closes) a read
+// transaction of its own, where the reads above share the turn's.
+void BM_ReadStoreString_OwnReadTransaction(benchmark::State& state)
+{
+    static BenchStore store(Events);
+    const auto keys = probes("\\Events", false);
+    QCoreApplication::processEvents(); // ends the turn's shared read
+    size_t i = 0;
+    for (auto _ : state) {
+        const Probe& p = keys[i++ % keys.size()];
+        StoreReadScope ownRead;
+        QString text = ReadStoreString(StoreKeys::SettingsRoot, p.subpath, p.name);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 void BM_ReadStoreString_Missing(benchmark::State& state)
 {
     static BenchStore store(Events);
@@ -69,6 +85,7 @@ void BM_WriteStoreString(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReadStoreString_Existing)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadStoreString_OwnReadTransaction)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadStoreString_Missing)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WriteStoreString)->Repetitions(5)->ReportAggregatesOnly(true);
 
