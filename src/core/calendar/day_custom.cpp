@@ -14,9 +14,9 @@ const QString CalColor = QStringLiteral("CalColor");
 const QString CalIndex = QStringLiteral("CalIndex");
 
 // Writing the empty text deletes the value (and, like every write, creates the key).
-void writeDayValue(const QString& key, const QString& name, const QString& text)
+bool writeDayValue(const QString& key, const QString& name, const QString& text)
 {
-    WriteStoreString(SettingsRoot, EventKeyPath(key), name, text);
+    return WriteStoreString(SettingsRoot, EventKeyPath(key), name, text);
 }
 
 void deleteEmptyKeys(const DayKeys& keys)
@@ -27,7 +27,7 @@ void deleteEmptyKeys(const DayKeys& keys)
 
 } // namespace
 
-void ApplyDayColor(const QDate& date, int colorNumber)
+bool StoreDayColor(const QDate& date, int colorNumber)
 {
     const DayKeys keys = KeysOfDate(date);
     StoreTransaction transaction;
@@ -37,10 +37,10 @@ void ApplyDayColor(const QDate& date, int colorNumber)
     } else {
         writeDayValue(keys.day, CalColor, QString::number(colorNumber));
     }
-    transaction.commit();
+    return transaction.commit();
 }
 
-void ApplyDayIcon(const QDate& date, int icon)
+bool StoreDayIcon(const QDate& date, int icon)
 {
     const DayKeys keys = KeysOfDate(date);
     StoreTransaction transaction;
@@ -53,18 +53,18 @@ void ApplyDayIcon(const QDate& date, int icon)
             writeDayValue(key, CalIndex, QString());
     }
     deleteEmptyKeys(keys);
-    transaction.commit();
+    return transaction.commit();
 }
 
-void RemoveDaysIcon(const QDate& date)
+bool RemoveDaysIcon(const QDate& date)
 {
     StoreTransaction transaction;
     for (const QString& key : KeysOfDate(date).inOrder())
         writeDayValue(key, CalIndex, QString());
-    transaction.commit();
+    return transaction.commit();
 }
 
-void SetDayKeyIcon(const QDate& date, int icon)
+bool SetDayKeyIcon(const QDate& date, int icon)
 {
-    writeDayValue(KeysOfDate(date).day, CalIndex, QString::number(icon));
+    return writeDayValue(KeysOfDate(date).day, CalIndex, QString::number(icon));
 }

@@ -1,5 +1,6 @@
 #include "core/calendar/day_list_rules.h"
 
+#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
@@ -18,14 +19,30 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
+QTime readTime(const QString& text)
+{
+    try {
+        return ParseShortTime(text);
+    } catch (const ConvertError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 int CompareEventRows(const EventRow& a, const EventRow& b, int sortColumn, bool reverse)
 {
     int r = 0;
     if (sortColumn == 0) {
-        const QTime timeA = ParseShortTime(a.time);
-        const QTime timeB = ParseShortTime(b.time);
+        // A value name that is no time comes after the times, either way round.
+        const QTime timeA = readTime(a.time);
+        const QTime timeB = readTime(b.time);
+        if (!timeA.isValid() || !timeB.isValid()) {
+            if (timeA.isValid() != timeB.isValid())
+                return timeA.isValid() ? -1 : 1;
+            r = sign(QString::compare(a.time, b.time, Qt::CaseSensitive));
+            return reverse ? -r : r;
+        }
         r = timeA < timeB ? 1 : timeB < timeA ? -1 : 0;
     } else if (sortColumn == 1 || sortColumn == 2) {
         const QString& textA = sortColumn == 1 ? a.description : a.location;

@@ -5,7 +5,8 @@
 #include <QDate>
 #include <QStringList>
 
-// The day list's comparison: column 0 by clock time, later first; columns 1
+// The day list's comparison: column 0 by clock time, later first (names that
+// are no time after all times, by name); columns 1
 // and 2 by description or location, by character code; others equal. The
 // result is negated when reverse is set.
 int CompareEventRows(const EventRow& a, const EventRow& b, int sortColumn, bool reverse);

@@ -1,5 +1,6 @@
 #include "core/calendar/event_store.h"
 
+#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
@@ -32,11 +33,20 @@ void writeEvents(const QString& subpath, const QString& name, const QString& tex
     WriteStoreString(SettingsRoot, subpath, name, text);
 }
 
+// A damaged number (typed into the store by hand, say) counts as none, so
+// that it costs the day nothing else.
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
 QString firstDayValue(const QStringList& keys, const QString& name)
 {
     for (const QString& key : keys) {
         const QString text = readEvents(EventKeyPath(key), name);
-        if (!text.isEmpty())
+        if (isNumber(text))
             return text;
     }
     return {};
@@ -87,7 +97,7 @@ QList<EventRow> CollectDayEvents(const QDate& date)
             row.type = EventType::All[kind];
             row.day = day;
             const QString icon = readEvents(iconsPath(key), time);
-            row.icon = icon.isEmpty() ? 0 : ParseDecimal(icon);
+            row.icon = isNumber(icon) ? icon.toInt() : 0;
             rows.append(row);
         }
     }
@@ -106,7 +116,7 @@ QString FindDayIcon(const QDate& date, bool withWeekday)
                          CalIndex);
 }
 
-void StoreNewEvent(const NewEvent& event)
+bool StoreNewEvent(const NewEvent& event)
 {
     const QString key = FormatDateTime(event.type, event.moment);
     const QString time = FormatDateTime(TimeKeyFormat, event.moment);
@@ -124,7 +134,7 @@ void StoreNewEvent(const NewEvent& event)
         writeEvents(iconsPath(key), time, icon);
         writeEvents(EventKeyPath(key), CalIndex, icon);
     }
-    transaction.commit();
+    return transaction.commit();
 }
 
 bool EventExists(const QDateTime& moment, const QString& type)
@@ -133,14 +143,14 @@ bool EventExists(const QDateTime& moment, const QString& type)
     return !readEvents(eventsPath(key), FormatDateTime(TimeKeyFormat, moment)).isEmpty();
 }
 
-void RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
+bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
 {
     const DayKeys keys = KeysOfDate(selected);
 
     const QString storedIcon = FindDayIcon(selected, false);
-    int icon = storedIcon.isEmpty() ? -1 : ParseDecimal(storedIcon);
+    int icon = storedIcon.isEmpty() ? -1 : storedIcon.toInt();
     const QString storedColor = readEvents(EventKeyPath(keys.day), CalColor);
-    int color = storedColor.isEmpty() ? -1 : ParseDecimal(storedColor);
+    int color = isNumber(storedColor) ? storedColor.toInt() : -1;
 
     // Everything the rewrite needs is worked out before the store is touched:
     // a row that does not parse then changes nothing, and the question below is
@@ -152,8 +162,14 @@ void RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
     QList<Target> targets;
     bool remainsOnDay = false;
     for (const EventRow& row : rows) {
-        const QDateTime moment(ParseShortDate(row.day), ParseShortTime(row.time));
-        targets.append({FormatDateTime(row.type, moment), FormatDateTime(TimeKeyFormat, moment)});
+        try {
+            const QDateTime moment(ParseShortDate(row.day), ParseShortTime(row.time));
+            targets.append({FormatDateTime(row.type, moment), FormatDateTime(TimeKeyFormat, moment)});
+        } catch (const ConvertError&) {
+            // A value name that is no time stays as it is, where it is: the
+            // other events of the day stay editable, and it can be deleted.
+            targets.append({row.dateText, row.time});
+        }
         if (icon < 1)
             icon = row.icon;
         if (row.day == keys.day)
@@ -193,11 +209,11 @@ void RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
     // colour does not survive a rewrite.
     if (color > 0)
         writeEvents(EventKeyPath(keys.day), CalColor, QString::number(color));
-    transaction.commit();
+    return transaction.commit();
 }
 
-void DeleteAllEvents()
+bool DeleteAllEvents()
 {
     StoreKey store;
-    store.deleteKey(SettingsRoot + StoreKeys::Events);
+    return store.deleteKey(SettingsRoot + StoreKeys::Events);
 }

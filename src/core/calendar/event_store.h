@@ -49,12 +49,13 @@ DayKeys KeysOfDate(const QDate& date);
 QString EventKeyPath(const QString& key);
 
 // The events of a date: the day key's first, then the weekday, month-day and
-// year-day keys', each in the store's order; nothing merged.
+// year-day keys', each in the store's order; nothing merged. A damaged icon
+// number reads as no icon.
 QList<EventRow> CollectDayEvents(const QDate& date);
 
-// The first non-empty "CalColor" of the four keys, or empty.
+// The first "CalColor" of the four keys that holds a number, or empty.
 QString FindDayColor(const QDate& date);
-// The first non-empty "CalIndex": day, month-day, year-day key (the grid's
+// The first "CalIndex" that holds a number: day, month-day, year-day key (the grid's
 // order), or with the weekday key second (the icon picker's order).
 QString FindDayIcon(const QDate& date, bool withWeekday);
 
@@ -67,15 +68,18 @@ struct NewEvent {
     bool reminders[4] = {false, false, false, false};
     int icon = 0;
 };
-void StoreNewEvent(const NewEvent& event);
+// True when it was saved.
+bool StoreNewEvent(const NewEvent& event);
 
 // True when an event of that kind exists at that date and minute.
 bool EventExists(const QDateTime& moment, const QString& type);
 
 // Rebuilds the four keys of the selected date from the day list's rows, in one
-// store transaction. May ask (through Dialogs) whether to remove the day's icon
-// when no event remains on the date.
-void RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows);
+// store transaction; a row whose time cannot be read is carried through under
+// its own key and value name. May ask (through Dialogs), before the store is
+// touched, whether to remove the day's icon when no event remains on the date.
+// True when the rewrite was saved.
+bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows);
 
-// Deletes every event, day colour and day icon.
-void DeleteAllEvents();
+// Deletes every event, day colour and day icon. True when done.
+bool DeleteAllEvents();

@@ -2,7 +2,6 @@
 
 #include "ui/help/help_window.h"
 #include "ui/platform/named_widgets.h"
-#include "ui/calendar/events_window.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
 #include "core/platform/date_format.h"
@@ -117,7 +116,8 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
 
 void Tfrm_NewEvent::FormShow()
 {
-    images = frm_Events ? frm_Events->images : EventImages::load();
+    if (images.count() == 0)
+        images = EventImages::load();
     Grid2->viewport()->update();
     txt_Description->setFocus();
 }
@@ -189,8 +189,7 @@ void Tfrm_NewEvent::btn_SaveClick()
         row.type = type;
         row.day = FormatDateTime(QStringLiteral("ddddd"), moment);
         row.icon = icon;
-        if (auto* calendar = qobject_cast<Tfrm_Events*>(parentWidget()))
-            calendar->replaceEditedRow(*edited, row);
+        emit rowReplaced(*edited, row);
     } else {
         if (EventExists(moment, type)
             && !Dialogs::askYesNo(QStringLiteral(
@@ -204,7 +203,9 @@ void Tfrm_NewEvent::btn_SaveClick()
         for (int k = 0; k < 4; ++k)
             event.reminders[k] = reminderBox(k)->isChecked();
         event.icon = icon;
-        StoreNewEvent(event);
+        // Not saved: the editor stays open with what was typed (the store says why).
+        if (!StoreNewEvent(event))
+            return;
     }
     accept();
 }

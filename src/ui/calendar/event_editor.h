@@ -49,6 +49,13 @@ public:
     void setIcon(int number);
 
     int pictureCount() const { return images.count(); }
+    void setImages(const EventImages& pictures) { images = pictures; }
+
+signals:
+    // Save on an edited row: the calendar's list takes the replacement.
+    void rowReplaced(const EventRow& edited, const EventRow& replacement);
+
+public:
 
     void btn_SaveClick();
     void btn_HelpClick();

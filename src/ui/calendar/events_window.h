@@ -96,6 +96,9 @@ public:
     void SizeGridCells();
     void LoadDayImages();
     void FillEventList();
+    // The day the list shows and the rows it was filled with from the store.
+    QDate listDate;
+    QList<EventRow> filledRows;
     void Grid1Click();
     void Grid1DrawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected);
     void goToDate(const QDate& date);
@@ -109,6 +112,9 @@ public:
     void btn_NewClick();
     void btn_EditClick();
     void mnu_EventCreateAlarmClick();
+    // Saves the list as the events of its day, unless the day changed in the
+    // store since the list was filled (the list then shows the store again).
+    bool rewriteList();
     // The editor's "Save" of an edited row: the old row leaves, the new one is appended.
     void replaceEditedRow(const EventRow& edited, const EventRow& replacement);
 
@@ -146,11 +152,23 @@ protected:
     void FormShow() override;
     void FormClose() override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
+    void buildConnections();
+    // Shows a date: its rows are read before the window takes it as its day.
+    void showDay(const QDate& date);
+    void showDayLook();
+    // The editor on a row of the list (or a new event), with the date proposed.
+    enum class EditorUse { NewEvent, EditRow, MoveRow, CopyRow };
+    void runEditor(EditorUse use, const QString& dateText);
+    // The store changed: redraw once the running handler has ended.
+    void storeChanged();
+    void refreshFromStore();
+    int busy = 0;
+    bool refreshPending = false;
     QDate selectedCellDate() const;
-    void fillEditor(Tfrm_NewEvent* editor, const EventRow& row, const QString& dateText);
     void switchFloatingOff();
     bool ignoreClicks = false;
     bool reportedBadValue = false;

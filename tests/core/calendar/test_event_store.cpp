@@ -258,12 +258,32 @@ private slots:
         QTEST(FindDayIcon(Tuesday, true), "pickerIcon");
     }
 
-    void damagedIconNumberRaises()
+    // Values damaged by hand cost the day nothing else: no icon, no colour,
+    // and a value name that is no time is listed and kept by a rewrite.
+    void damagedValuesCostNothingElse()
     {
         TestHome home;
+        ScriptedDialogs dialogs;
         StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Broken"));
+        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup"));
         QVERIFY(WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "five"));
-        QVERIFY_THROWS_EXCEPTION(ConvertError, CollectDayEvents(Tuesday));
+        QVERIFY(WriteSetting("Events\\12/15/2026", "CalIndex", "star"));
+        QVERIFY(WriteSetting("Events\\12/15/2026", "CalColor", "abc"));
+        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "quarter past", "Odd one"));
+
+        QList<EventRow> rows = CollectDayEvents(Tuesday);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].icon, 0);
+        QCOMPARE(rows[1].time, QString("quarter past"));
+        QCOMPARE(FindDayColor(Tuesday), QString());
+        QCOMPARE(FindDayIcon(Tuesday, true), QString());
+
+        rows.removeFirst(); // delete "Broken"
+        QVERIFY(RewriteDayEvents(Tuesday, rows));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "quarter past"), QString("Odd one"));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "10:00 AM"), QString("Standup"));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
+        QVERIFY(dialogs.asked.isEmpty());
     }
 
     // Deleting the only one-time event of the day; another event may remain.
@@ -430,22 +450,6 @@ private slots:
         QCOMPARE(FindDayIcon(Tuesday, true), QString());
     }
 
-    void rewriteWithAnUnreadableRowChangesNothing()
-    {
-        TestHome home;
-        ScriptedDialogs dialogs;
-        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "", 2));
-        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup"));
-        const QStringList before = dump();
-        QList<EventRow> rows = CollectDayEvents(Tuesday);
-        rows.removeFirst();
-        rows[0].time = "quarter past";
-
-        QVERIFY_THROWS_EXCEPTION(ConvertError, RewriteDayEvents(Tuesday, rows));
-        QCOMPARE(dump(), before);
-        QVERIFY(dialogs.asked.isEmpty());
-    }
-
     void deleteAllEvents()
     {
         TestHome home;
@@ -473,7 +477,7 @@ private slots:
     {
         QFETCH(int, color);
         TestHome home;
-        ApplyDayColor(Tuesday, color);
+        StoreDayColor(Tuesday, color);
         QTEST(eventValue("12/15/2026", "", "CalColor"), "stored");
         QVERIFY(!eventKeyExists("Tue"));
     }
@@ -486,7 +490,7 @@ private slots:
         setEventValue("15", "CalColor", "65280"); // not the day key's: stays
         StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::YearDay, "Anniversary"));
 
-        ApplyDayColor(Tuesday, ColorNumber::White);
+        StoreDayColor(Tuesday, ColorNumber::White);
 
         QVERIFY(!eventKeyExists("12/15/2026"));
         QVERIFY(!eventKeyExists("Tue"));
@@ -512,7 +516,7 @@ private slots:
         setEventValue("12/15", "CalIndex", "8");
         StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::YearDay, "Anniversary"));
 
-        ApplyDayIcon(Tuesday, icon);
+        StoreDayIcon(Tuesday, icon);
 
         QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), dayValue);
         QCOMPARE(eventKeyExists("12/15/2026"), !dayValue.isEmpty());

@@ -396,16 +396,14 @@ private slots:
         QCOMPARE(listed(window), QStringList{"9:00 AM Dentist 12/15/2026"});
     }
 
-    void damagedDayColourIsReportedOnce()
+    void damagedDayColourReadsAsNone()
     {
         WriteSetting("Events\\12/16/2026", "CalColor", "abc");
         open();
         QImage image(window->Grid1->size(), QImage::Format_ARGB32);
         window->Grid1->render(&image);
-        window->Grid1->render(&image);
-        QTRY_COMPARE(dialogs->texts(), QStringList{"'abc' is not a valid integer value"});
         QCoreApplication::processEvents();
-        QCOMPARE(dialogs->asked.size(), 1);
+        QVERIFY(dialogs->asked.isEmpty());
     }
 
     void floatingAndColumnsAreKept()

@@ -1,0 +1,215 @@
+// The Events Calendar's menus: the menu bar, the day menu of the month grid,
+// the list's menu, floating above other windows and Calendar Preferences.
+#include "ui/calendar/events_window.h"
+
+#include "core/calendar/day_custom.h"
+#include "core/calendar/day_list_rules.h"
+#include "core/holidays/holiday_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "ui/calendar/cal_prefs_window.h"
+#include "ui/help/about_box.h"
+#include "ui/help/help_window.h"
+#include "ui/platform/guarded.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+
+using namespace StoreKeys;
+
+namespace {
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+// Menu captions show "&" as a mnemonic; an event's own text keeps its ampersands.
+QString menuText(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+const QString CancelMenu = QStringLiteral("Cancel Menu");
+
+} // namespace
+
+void Tfrm_Events::buildMenus()
+{
+    QMenu* calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
+    mnu_CalPrefs = menuItem(calendar, "mnu_CalPrefs", QStringLiteral("&Calendar Preferences"));
+    mnu_HolidayEditor = menuItem(calendar, "mnu_HolidayEditor", QStringLiteral("&Holiday Editor"));
+    calendar->addSeparator();
+    mnu_PrintEvents = menuItem(calendar, "mnu_PrintEvents", QStringLiteral("&Print List of Events..."));
+    calendar->addSeparator();
+    mnu_SaveEvents = menuItem(calendar, "mnu_SaveEvents", QStringLiteral("&Save Calendar Events"));
+    mnu_ImportEvents = menuItem(calendar, "mnu_ImportEvents", QStringLiteral("&Import Calendar Events..."));
+    calendar->addSeparator();
+    mnu_DeleteAllEvents = menuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
+    calendar->addSeparator();
+    mnu_Exit = menuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
+    // Holidays, printing and calendar files arrive with their own windows.
+    for (QAction* later : {mnu_HolidayEditor, mnu_PrintEvents, mnu_SaveEvents, mnu_ImportEvents, mnu_DeleteAllEvents})
+        later->setEnabled(false);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnu_AlarmManager = menuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
+    mnu_TaskLists = menuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
+    tools->addSeparator()->setVisible(false);
+    mnu_OnTop = menuItem(tools, "mnu_OnTop", QStringLiteral("Float Events Calendar Window"));
+    mnu_OnTop->setCheckable(true);
+    mnu_OnTop->setVisible(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnu_Help = menuItem(help, "mnu_Help", QStringLiteral("Chronella Help"));
+    help->addSeparator();
+    mnu_About = menuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
+
+    connect(mnu_CalPrefs, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CalPrefsClick));
+    connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
+    connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
+    connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
+    connect(mnu_OnTop, &QAction::triggered, this, [this](bool on) { setFloating(on); });
+    connect(mnu_Help, &QAction::triggered, this, [this] {
+        switchFloatingOff();
+        ShowHelpTopic(QStringLiteral("Contents"));
+    });
+    connect(mnu_About, &QAction::triggered, this, [this] {
+        switchFloatingOff();
+        frm_About = new Tfrm_About(this);
+        frm_About->exec();
+    });
+
+    pop_Cal = new QMenu(this);
+    pop_Cal->setObjectName(QStringLiteral("pop_Cal"));
+    NewEvent1 = menuItem(pop_Cal, "NewEvent1", QStringLiteral("New Event..."));
+    pop_Cal->addSeparator();
+    RemoveDaysIcon1 = menuItem(pop_Cal, "RemoveDaysIcon1", QStringLiteral("Remove Day's Icon"));
+    pop_Cal->addSeparator();
+    connect(pop_Cal, &QMenu::triggered, this, Guarded([this](QAction* item) {
+        if (item == RemoveDaysIcon1)
+            RemoveDaysIcon1Click();
+        else
+            NewEvent1Click(item);
+    }));
+
+    pop_Events = new QMenu(this);
+    pop_Events->setObjectName(QStringLiteral("pop_Events"));
+    mnu_EventCreateAlarm = menuItem(pop_Events, "mnu_EventCreateAlarm",
+                                    QStringLiteral("Create Alarm to remind me of this event..."));
+    pop_Events->addSeparator();
+    mnu_EventNew = menuItem(pop_Events, "mnu_EventNew", QStringLiteral("New"));
+    mnu_EventEdit = menuItem(pop_Events, "mnu_EventEdit", QStringLiteral("Edit"));
+    pop_Events->addSeparator();
+    mnu_EventDelete = menuItem(pop_Events, "mnu_EventDelete", QStringLiteral("Delete"));
+    pop_Events->addSeparator();
+    menuItem(pop_Events, "mnu_EventCancel", CancelMenu);
+    connect(mnu_EventCreateAlarm, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_EventCreateAlarmClick));
+    connect(mnu_EventNew, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_NewClick));
+    connect(mnu_EventEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_EditClick));
+    connect(mnu_EventDelete, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_DeleteClick));
+
+    pop_Drop = new QMenu(this);
+    pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
+    mnu_MoveListItems = menuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
+    mnu_CopyListItems = menuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
+    pop_Drop->addSeparator();
+    menuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
+    connect(mnu_MoveListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_MoveListItemsClick));
+    connect(mnu_CopyListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CopyListItemsClick));
+}
+
+void Tfrm_Events::Grid1MouseDown(int column, int row, const QPoint& globalPos)
+{
+    menuDate = grid.CellToDate(column, row).date;
+    const QStringList items = DayMenuItems(menuDate);
+    const QList<QAction*> actions = pop_Cal->actions();
+    for (int i = 4; i < actions.size(); ++i) {
+        pop_Cal->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+    for (const QString& text : items) {
+        QAction* item = pop_Cal->addAction(menuText(text));
+        item->setData(text);
+    }
+    if (!items.isEmpty())
+        pop_Cal->addSeparator();
+    const QString holiday = prefs.showHolidays ? HolidayName(menuDate) : QString();
+    if (!holiday.isEmpty()) {
+        const QString caption = QStringLiteral("Holiday - ") + holiday;
+        QAction* item = pop_Cal->addAction(menuText(caption));
+        item->setData(caption);
+        item->setCheckable(true);
+        item->setChecked(true);
+        pop_Cal->addSeparator();
+    }
+    pop_Cal->addAction(CancelMenu)->setData(CancelMenu);
+    pop_Cal->popup(globalPos);
+}
+
+void Tfrm_Events::NewEvent1Click(QAction* item)
+{
+    const QString caption = item == NewEvent1 ? NewEvent1->text() : item->data().toString();
+    if (caption == CancelMenu)
+        return;
+    currentDate = menuDate;
+    UpdateCalendar();
+    if (item == NewEvent1) {
+        btn_NewClick();
+        return;
+    }
+    const int tab = caption.indexOf(QLatin1Char('\t'));
+    const QString time = tab < 0 ? caption : caption.mid(tab + 1);
+    const QList<EventRow> rows = lsv_Events->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].time == time) {
+            lsv_Events->selectIndex(i);
+            btn_EditClick();
+            return;
+        }
+    }
+}
+
+void Tfrm_Events::RemoveDaysIcon1Click()
+{
+    RemoveDaysIcon(menuDate);
+    Grid1->update();
+}
+
+// ---- Day customisation ----
+
+bool Tfrm_Events::isFloating() const
+{
+    return mnu_OnTop->isChecked();
+}
+
+void Tfrm_Events::setFloating(bool on)
+{
+    mnu_OnTop->setChecked(on);
+    // Changing the hint on the live window keeps it in place, without the
+    // hide and re-create that a widget flag change brings.
+    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
+                                     : windowFlags() & ~Qt::WindowStaysOnTopHint;
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle())
+        window->setFlags(flags);
+    WriteSetting(Preferences, CalendarOnTop, on ? Yes : No);
+}
+
+void Tfrm_Events::switchFloatingOff()
+{
+    if (isFloating())
+        setFloating(false);
+}
+
+void Tfrm_Events::mnu_CalPrefsClick()
+{
+    switchFloatingOff();
+    frm_CalPrefs = new Tfrm_CalPrefs(this);
+    frm_CalPrefs->exec();
+    LoadCalendarPrefs();
+    Grid1->update();
+}
