@@ -178,6 +178,98 @@ QString dateOrder(const QString& shortDateFormat)
     return order.size() == 3 ? order : QStringLiteral("MDY");
 }
 
+// A text taken apart at its numbers: numbers[k] stands between gaps[k] and gaps[k + 1].
+struct Pieces {
+    QList<int> numbers;
+    QList<int> widths; // digits of each number
+    QStringList gaps;
+};
+
+// Digits of any script count, so a date typed with Arabic-Indic digits reads too.
+Pieces splitAtDigits(const QString& text)
+{
+    Pieces pieces;
+    QString gap;
+    for (int i = 0; i < text.size();) {
+        if (!text.at(i).isDigit()) {
+            gap += text.at(i++);
+            continue;
+        }
+        pieces.gaps << gap;
+        gap.clear();
+        int value = 0;
+        int width = 0;
+        for (; i < text.size() && text.at(i).isDigit(); ++i, ++width) {
+            if (width < 9) // wider numbers are refused by width anyway
+                value = value * 10 + text.at(i).digitValue();
+        }
+        pieces.numbers << value;
+        pieces.widths << width;
+    }
+    pieces.gaps << gap;
+    return pieces;
+}
+
+// What is left of a gap once spacing and invisible direction marks are gone.
+QString bare(const QString& gap)
+{
+    QString out;
+    for (const QChar c : gap) {
+        if (!c.isSpace() && c.category() != QChar::Other_Format)
+            out += c;
+    }
+    return out;
+}
+
+// Whether the text between and around the numbers is what a format writes at
+// the same place. Between two numbers the separator alone also does, and
+// before the first or after the last nothing at all.
+bool gapsFit(const Pieces& pieces, const QList<Pieces>& samples, QChar separator)
+{
+    const int last = pieces.gaps.size() - 1;
+    for (int k = 0; k <= last; ++k) {
+        const QString gap = bare(pieces.gaps[k]);
+        bool fits = (k == 0 || k == last) ? gap.isEmpty() : gap == bare(QString(separator));
+        for (const Pieces& sample : samples) {
+            if (!fits && k < sample.gaps.size())
+                fits = gap.compare(bare(sample.gaps[k]), Qt::CaseInsensitive) == 0;
+        }
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+// Takes an AM/PM marker off the front or the end of a clock time: 0 for none,
+// 1 for AM, 2 for PM.
+int takeAmPmMarker(QString& rest, const FormatSettings& settings)
+{
+    const QStringList am{settings.amText, QStringLiteral("AM"), QStringLiteral("A")};
+    const QStringList pm{settings.pmText, QStringLiteral("PM"), QStringLiteral("P")};
+    for (const bool atEnd : {true, false}) {
+        for (int kind = 1; kind <= 2; ++kind) {
+            for (const QString& word : kind == 1 ? am : pm) {
+                if (word.isEmpty())
+                    continue;
+                const bool found = atEnd ? rest.endsWith(word, Qt::CaseInsensitive)
+                                         : rest.startsWith(word, Qt::CaseInsensitive);
+                if (!found)
+                    continue;
+                const QString left = atEnd ? rest.left(rest.size() - word.size())
+                                           : rest.mid(word.size());
+                // A marker is a word of its own or follows the digits directly.
+                const QChar joint = atEnd ? (left.isEmpty() ? QChar() : left.back())
+                                          : (left.isEmpty() ? QChar() : left.front());
+                if (!joint.isNull() && joint.isLetter())
+                    continue;
+                rest = left.trimmed();
+                return kind;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 QString FormatDateTime(const QString& pattern, const QDateTime& moment, const FormatSettings& settings)
@@ -196,20 +288,21 @@ QString FormatDateTime(const QString& pattern, const QDate& date, const FormatSe
 
 QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)
 {
-    const QStringList parts = text.trimmed().split(settings.dateSeparator);
-    if (parts.size() < 2 || parts.size() > 3)
+    const Pieces pieces = splitAtDigits(text);
+    if (pieces.numbers.size() < 2 || pieces.numbers.size() > 3)
         invalid(text, "date");
-    QList<int> numbers;
-    QList<int> digits;
-    for (const QString& part : parts) {
-        const QString p = part.trimmed();
-        bool ok = false;
-        const int n = p.toInt(&ok);
-        if (!ok || p.isEmpty() || p.size() > 4 || !p.at(0).isDigit())
+    for (const int width : pieces.widths) {
+        if (width > 4)
             invalid(text, "date");
-        numbers << n;
-        digits << p.size();
     }
+    // Text between the numbers is the separator or what the format itself
+    // writes there ("1999. 12. 14.", "14.12.1999 г.").
+    QString sample;
+    appendFormat(sample, settings.shortDateFormat, QDate(2001, 2, 3), QTime(), settings, 0);
+    if (!gapsFit(pieces, {splitAtDigits(sample)}, settings.dateSeparator))
+        invalid(text, "date");
+    const QList<int>& numbers = pieces.numbers;
+    const QList<int>& digits = pieces.widths;
     const QString order = dateOrder(settings.shortDateFormat);
     const int currentYear = Clock::today().year();
     int day = 0, month = 0, year = currentYear;
@@ -239,47 +332,27 @@ QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& 
 QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings& settings)
 {
     QString rest = text.trimmed();
-    // An AM/PM marker may stand before or after the clock time.
-    int marker = 0; // 0 none, 1 am, 2 pm
-    const auto takeMarker = [&](bool atEnd) {
-        const QStringList am{settings.amText, QStringLiteral("AM"), QStringLiteral("A")};
-        const QStringList pm{settings.pmText, QStringLiteral("PM"), QStringLiteral("P")};
-        for (int kind = 1; kind <= 2; ++kind) {
-            for (const QString& word : kind == 1 ? am : pm) {
-                if (word.isEmpty())
-                    continue;
-                const bool found = atEnd ? rest.endsWith(word, Qt::CaseInsensitive)
-                                         : rest.startsWith(word, Qt::CaseInsensitive);
-                if (!found)
-                    continue;
-                const QString left = atEnd ? rest.left(rest.size() - word.size())
-                                           : rest.mid(word.size());
-                // A marker is a word of its own or follows the digits directly.
-                const QChar joint = atEnd ? (left.isEmpty() ? QChar() : left.back())
-                                          : (left.isEmpty() ? QChar() : left.front());
-                if (!joint.isNull() && joint.isLetter())
-                    continue;
-                marker = kind;
-                rest = left.trimmed();
-                return;
-            }
-        }
-    };
-    takeMarker(true);
-    if (marker == 0)
-        takeMarker(false);
-
-    const QStringList parts = rest.split(settings.timeSeparator);
-    if (parts.isEmpty() || parts.size() > 3)
+    const int marker = takeAmPmMarker(rest, settings);
+    const Pieces pieces = splitAtDigits(rest);
+    if (pieces.numbers.isEmpty() || pieces.numbers.size() > 3)
         invalid(text, "time");
-    int values[3] = {0, 0, 0};
-    for (int k = 0; k < parts.size(); ++k) {
-        const QString p = parts[k].trimmed();
-        bool ok = false;
-        values[k] = p.toInt(&ok);
-        if (!ok || p.isEmpty() || !p.at(0).isDigit() || p.size() > 2)
+    for (const int width : pieces.widths) {
+        if (width > 2)
             invalid(text, "time");
     }
+    // Either time format may have written the text: "21:30", "21時30分05秒".
+    QList<Pieces> samples;
+    for (const QString& format : {settings.shortTimeFormat, settings.longTimeFormat}) {
+        QString sample;
+        appendFormat(sample, format, QDate(2001, 2, 3), QTime(10, 20, 30), settings, 0);
+        takeAmPmMarker(sample, settings);
+        samples << splitAtDigits(sample);
+    }
+    if (!gapsFit(pieces, samples, settings.timeSeparator))
+        invalid(text, "time");
+    int values[3] = {0, 0, 0};
+    for (int k = 0; k < pieces.numbers.size(); ++k)
+        values[k] = pieces.numbers[k];
     int hour = values[0];
     if (marker != 0) {
         if (hour < 1 || hour > 12)

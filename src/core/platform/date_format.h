@@ -21,12 +21,15 @@ QString FormatDateTime(const QString& pattern, const QDate& date,
                        const FormatSettings& settings = FormatSettings::current());
 
 // Parses a date in the order of the short date format ("12/14/1999", "12/14"
-// for this year). Years of one or two digits fall in the given window
-// (see twoDigitYearWindow()). Throws ConvertError "'text' is not a valid date".
+// for this year). Text the format writes around the numbers may be typed or
+// left out ("1999. 12. 14." or "1999.12.14", "14.12.1999 г."). Years of one or
+// two digits fall in the given window (see twoDigitYearWindow()). Throws
+// ConvertError "'text' is not a valid date".
 QDate ParseShortDate(const QString& text, int yearWindow = twoDigitYearWindow(),
                      const FormatSettings& settings = FormatSettings::current());
 
-// Parses a clock time "9:30 AM", "21:30", "9:30:15 pm". With defaultToPm an hour
+// Parses a clock time "9:30 AM", "21:30", "9:30:15 pm", or one written the way
+// either time format writes it ("21時30分05秒", "21:30 ч."). With defaultToPm an hour
 // from 1 to 11 without a marker is read as afternoon, where the short time
 // format is a 12-hour one. Throws ConvertError
 // "'text' is not a valid time".

@@ -10,10 +10,23 @@ QStringList englishNames(std::initializer_list<const char*> names)
     return list;
 }
 
+// Qt's pattern letters for the numbers of a date or a time.
+bool isFieldLetter(QChar c)
+{
+    return QStringLiteral("dMyHhms").contains(c);
+}
+
+// Writes text as a literal of our pattern language, in the quote mark it does not contain.
+QString quoted(const QString& text)
+{
+    const QChar mark = text.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+    return mark + text + mark;
+}
+
 // Translates a Qt date/time pattern into ours: M becomes m, minutes become n,
-// an AM/PM marker becomes "ampm", the separators become "/" and ":", quoted
-// text stays literal.
-QString translatePattern(const QString& qt, QChar dateSep, QChar timeSep, bool fourDigitYear)
+// an AM/PM marker becomes "ampm", the locale's separator becomes "/" in a date
+// or ":" in a time, and everything else that means something to us is quoted.
+QString translatePattern(const QString& qt, QChar separator, bool time, bool fourDigitYear)
 {
     QString out;
     for (int i = 0; i < qt.size();) {
@@ -22,12 +35,26 @@ QString translatePattern(const QString& qt, QChar dateSep, QChar timeSep, bool f
         while (i + run < qt.size() && qt.at(i + run) == c)
             ++run;
         if (c == QLatin1Char('\'')) {
-            int end = qt.indexOf(QLatin1Char('\''), i + 1);
-            if (end < 0)
-                end = qt.size();
-            const QString literal = qt.mid(i + 1, end - i - 1);
-            out += literal.isEmpty() ? QStringLiteral("'") : QLatin1Char('"') + literal + QLatin1Char('"');
-            i = end + 1;
+            // Quoted text, where '' stands for the quote mark itself.
+            QString literal;
+            int j = i + 1;
+            if (j < qt.size() && qt.at(j) == QLatin1Char('\'')) {
+                literal = QStringLiteral("'");
+            } else {
+                for (; j < qt.size(); ++j) {
+                    if (qt.at(j) == QLatin1Char('\'')) {
+                        if (j + 1 < qt.size() && qt.at(j + 1) == QLatin1Char('\'')) {
+                            literal += QLatin1Char('\'');
+                            ++j;
+                            continue;
+                        }
+                        break;
+                    }
+                    literal += qt.at(j);
+                }
+            }
+            out += quoted(literal);
+            i = j + 1;
             continue;
         }
         switch (c.unicode()) {
@@ -42,14 +69,26 @@ QString translatePattern(const QString& qt, QChar dateSep, QChar timeSep, bool f
             if (i + run < qt.size() && qt.at(i + run).toUpper() == QLatin1Char('P'))
                 ++run;
             break;
-        case 'z': case 't': break;
+        case 'B':
+            // The day period of the locale data ("Bh:mm" in Taiwan), which Qt
+            // does not render; our AM/PM texts are the nearest thing.
+            out += QStringLiteral("ampm");
+            break;
+        case 't':
+            // No time zones here; the zone goes with its brackets or comma
+            // ("HH:mm:ss (t)", "h:mm:ss AP, t").
+            while (!out.isEmpty() && (out.back().isSpace() || out.back() == QLatin1Char(',')
+                                      || out.back().category() == QChar::Punctuation_Open))
+                out.chop(1);
+            while (i + run < qt.size() && qt.at(i + run).category() == QChar::Punctuation_Close)
+                ++run;
+            break;
+        case 'z': break;
         default:
-            if (c == dateSep)
-                out += QString(run, QLatin1Char('/'));
-            else if (c == timeSep)
-                out += QString(run, QLatin1Char(':'));
-            else if (c.isLetter())
-                out += QLatin1Char('"') + QString(run, c) + QLatin1Char('"');
+            if (c == separator)
+                out += QString(run, time ? QLatin1Char(':') : QLatin1Char('/'));
+            else if (c.isLetter() || c == QLatin1Char('/') || c == QLatin1Char(':') || c == QLatin1Char('"'))
+                out += quoted(QString(run, c));
             else
                 out += QString(run, c);
         }
@@ -58,16 +97,30 @@ QString translatePattern(const QString& qt, QChar dateSep, QChar timeSep, bool f
     return out.trimmed();
 }
 
-QChar firstSeparator(const QString& qtPattern, QChar fallback)
+// The separator is the one mark between the first two numbers: '.' in
+// "yyyy. MM. dd.", '/' in "d\u200f/M\u200f/yyyy" (the right-to-left mark is
+// invisible), none in "HH 'h' mm" or where words stand between the numbers.
+QChar fieldSeparator(const QString& qt, QChar fallback)
 {
-    bool quoted = false;
-    for (const QChar c : qtPattern) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        else if (!quoted && !c.isLetter() && !c.isSpace())
-            return c;
+    bool quotedText = false;
+    int i = 0;
+    for (; i < qt.size() && (quotedText || !isFieldLetter(qt.at(i))); ++i) {
+        if (qt.at(i) == QLatin1Char('\''))
+            quotedText = !quotedText;
     }
-    return fallback;
+    const QChar first = i < qt.size() ? qt.at(i) : QChar();
+    while (i < qt.size() && qt.at(i) == first)
+        ++i;
+    QChar separator;
+    for (; i < qt.size() && !isFieldLetter(qt.at(i)); ++i) {
+        const QChar c = qt.at(i);
+        if (c.isSpace() || c.category() == QChar::Other_Format)
+            continue;
+        if (!separator.isNull() || c == QLatin1Char('\'') || !(c.isPunct() || c.isSymbol()))
+            return fallback;
+        separator = c;
+    }
+    return separator.isNull() ? fallback : separator;
 }
 
 FormatSettings currentSettings = FormatSettings::fromLocale(QLocale::system());
@@ -104,14 +157,14 @@ FormatSettings FormatSettings::fromLocale(const QLocale& locale)
     FormatSettings s;
     const QString qtShortDate = locale.dateFormat(QLocale::ShortFormat);
     const QString qtShortTime = locale.timeFormat(QLocale::ShortFormat);
-    s.dateSeparator = firstSeparator(qtShortDate, QLatin1Char('/'));
-    s.timeSeparator = firstSeparator(qtShortTime, QLatin1Char(':'));
-    s.shortDateFormat = translatePattern(qtShortDate, s.dateSeparator, s.timeSeparator, true);
+    s.dateSeparator = fieldSeparator(qtShortDate, QLatin1Char('/'));
+    s.timeSeparator = fieldSeparator(qtShortTime, QLatin1Char(':'));
+    s.shortDateFormat = translatePattern(qtShortDate, s.dateSeparator, false, true);
     s.longDateFormat = translatePattern(locale.dateFormat(QLocale::LongFormat), s.dateSeparator,
-                                        s.timeSeparator, true);
-    s.shortTimeFormat = translatePattern(qtShortTime, s.dateSeparator, s.timeSeparator, false);
-    s.longTimeFormat = translatePattern(locale.timeFormat(QLocale::LongFormat), s.dateSeparator,
-                                        s.timeSeparator, false);
+                                        false, true);
+    s.shortTimeFormat = translatePattern(qtShortTime, s.timeSeparator, true, false);
+    s.longTimeFormat = translatePattern(locale.timeFormat(QLocale::LongFormat), s.timeSeparator,
+                                        true, false);
     s.amText = locale.amText();
     s.pmText = locale.pmText();
     for (int day = 0; day < 7; ++day) {

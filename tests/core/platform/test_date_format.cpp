@@ -19,10 +19,47 @@ FormatSettings fullStopSettings()
     return s;
 }
 
+// "us", "dot" or a locale name such as "hu_HU".
 FormatSettings settingsNamed(const QString& name)
 {
-    return name == "us" ? FormatSettings::us() : fullStopSettings();
+    if (name == "us")
+        return FormatSettings::us();
+    if (name == "dot")
+        return fullStopSettings();
+    return FormatSettings::fromLocale(QLocale(name));
 }
+
+// What goes wrong when the day, the times and a clock typed with the time
+// separator are rendered and read back; empty when all come back as they were.
+QStringList roundTripMismatches(const FormatSettings& settings, const QDateTime& moment)
+{
+    QStringList mismatches;
+    const auto check = [&](const QString& pattern, const auto& expected, const auto& parse) {
+        const QString text = FormatDateTime(pattern, moment, settings);
+        try {
+            const auto parsed = parse(text);
+            if (parsed != expected)
+                mismatches << QString("%1 '%2' read as %3").arg(pattern, text, parsed.toString(Qt::ISODate));
+        } catch (const ConvertError& e) {
+            mismatches << QString("%1: %2").arg(pattern, e.message());
+        }
+    };
+    const auto date = [&](const QString& text) { return ParseShortDate(text, 50, settings); };
+    const auto time = [&](const QString& text) { return ParseShortTime(text, false, settings); };
+    const QTime minutes(moment.time().hour(), moment.time().minute());
+    check("ddddd", moment.date(), date);
+    check("t", minutes, time);
+    check("tt", moment.time(), time);
+    check("hh:nn:ss", moment.time(), time);
+    return mismatches;
+}
+
+const QList<QDateTime> roundTripMoments{
+    QDateTime(QDate(1999, 12, 14), QTime(0, 0)),
+    QDateTime(QDate(2026, 1, 3), QTime(12, 0)),
+    QDateTime(QDate(2026, 12, 31), QTime(9, 5)),
+    QDateTime(QDate(1999, 7, 4), QTime(21, 30, 45)),
+};
 
 } // namespace
 
@@ -107,6 +144,13 @@ private slots:
         QTest::newRow("empty") << "us" << "" << 50 << QDate();
         QTest::newRow("dot") << "dot" << "14.12.1999" << 50 << QDate(1999, 12, 14);
         QTest::newRow("dot wrong separator") << "dot" << "14/12/1999" << 50 << QDate();
+        QTest::newRow("trailing separator left out") << "hu_HU" << "1999.12.14" << 50 << QDate(1999, 12, 14);
+        QTest::newRow("month and day, trailing separator") << "hu_HU" << "12. 14." << 50 << QDate(2026, 12, 14);
+        QTest::newRow("literal left out") << "bg_BG" << "14.12.1999" << 50 << QDate(1999, 12, 14);
+        QTest::newRow("literal without space") << "bg_BG" << "14.12.1999г." << 50 << QDate(1999, 12, 14);
+        QTest::newRow("another literal") << "bg_BG" << "14.12.1999 ч." << 50 << QDate();
+        QTest::newRow("literal between numbers") << "bg_BG" << "14 г. 12.1999" << 50 << QDate();
+        QTest::newRow("Arabic-Indic digits") << "ar_EG" << "١٤/١٢/١٩٩٩" << 50 << QDate(1999, 12, 14);
     }
     void parseDate()
     {
@@ -160,6 +204,42 @@ private slots:
             QVERIFY(!expected.isValid());
             QCOMPARE(e.message(), QString("'%1' is not a valid time").arg(text));
         }
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QDateTime>("moment");
+        const QStringList names{"us", "dot", "en_US", "en_GB", "de_DE", "fr_FR", "fi_FI", "hu_HU",
+                                "ko_KR", "bg_BG", "ja_JP", "zh_CN", "zh_TW", "ar_EG", "he_IL",
+                                "hr_HR", "fr_CA"};
+        for (const QString& name : names) {
+            for (const QDateTime& moment : roundTripMoments)
+                QTest::addRow("%s %s", qPrintable(name), qPrintable(moment.toString(Qt::ISODate))) << name << moment;
+        }
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QDateTime, moment);
+        const QStringList mismatches = roundTripMismatches(settingsNamed(settings), moment);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
+    }
+
+    void everyLocaleRoundTrips()
+    {
+        QStringList mismatches;
+        for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                              QLocale::AnyTerritory)) {
+            const FormatSettings settings = FormatSettings::fromLocale(locale);
+            for (const QDateTime& moment : roundTripMoments) {
+                for (const QString& mismatch : roundTripMismatches(settings, moment))
+                    mismatches << locale.name() + ": " + mismatch;
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(QString("%1 mismatches, first: %2")
+                                                      .arg(mismatches.size())
+                                                      .arg(mismatches.mid(0, 10).join("; "))));
     }
 
     void parseDecimal()
