@@ -8,6 +8,7 @@
 #include "core/platform/date_format.h"
 #include "core/platform/paths.h"
 #include "app/prefs_window.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "ui/tasks/task_window.h"
@@ -232,6 +233,8 @@ void TClass_Chronella::mnu_ExitClick()
 
 void TClass_Chronella::Timer1Timer()
 {
+    // Another instance or program may have written the store: the windows follow.
+    SettingsStore::instance().checkOutsideChanges();
 }
 
 void TClass_Chronella::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "ui/platform/date_edit.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/store/settings_store.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace StoreKeys;
 
 namespace {
 
@@ -394,6 +397,70 @@ private slots:
         }, [&] { window->mnu_CopyListItems->trigger(); });
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "10:00 AM"), QString("Dentist"));
         QCOMPARE(listed(window), QStringList{"9:00 AM Dentist 12/15/2026"});
+    }
+
+    // A damaged icon on another day: clicking it shows that day's rows, and a
+    // Delete there rewrites that day only from its own rows.
+    void damagedIconCostsTheDayNothing()
+    {
+        storeEvent("12/10/2026", "9:00 AM", "Plumber");
+        storeEvent("12/10/2026", "10:00 AM", "Dentist");
+        WriteSetting("Events\\12/10/2026\\Icons", "10:00 AM", "star");
+        storeEvent("Thu", "8:00 AM", "Weekly call");
+        storeEvent("12/15/2026", "9:00 AM", "Today's");
+        open();
+        QTest::mouseClick(window->Grid1, Qt::LeftButton, {}, pointOfDate(window, QDate(2026, 12, 10)));
+        QCOMPARE(window->currentDate, QDate(2026, 12, 10));
+        QCOMPARE(window->lsv_Events->rows().size(), 3);
+        window->lsv_Events->selectIndex(int(window->lsv_Events->rows().indexOf(
+            *std::find_if(window->lsv_Events->rows().begin(), window->lsv_Events->rows().end(),
+                          [](const EventRow& r) { return r.description == "Plumber"; }))));
+        QTest::mouseClick(window->btn_Delete, Qt::LeftButton);
+        QCOMPARE(ReadSetting("Events\\12/10/2026\\Events", "9:00 AM"), QString());
+        QCOMPARE(ReadSetting("Events\\12/10/2026\\Events", "10:00 AM"), QString("Dentist"));
+        QCOMPARE(ReadSetting("Events\\Thu\\Events", "8:00 AM"), QString("Weekly call"));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Today's"));
+        QVERIFY(dialogs->asked.isEmpty());
+    }
+
+    // Changes made elsewhere show without a click: an event added from the
+    // tray, a day colour set by another instance.
+    void followsChangesMadeElsewhere()
+    {
+        storeEvent("12/15/2026", "9:00 AM", "Dentist");
+        open();
+        NewEvent added;
+        added.moment = QDateTime(today, QTime(11, 0));
+        added.type = EventType::Day;
+        added.description = "From the tray";
+        QVERIFY(StoreNewEvent(added));
+        QTRY_COMPARE(listed(window), (QStringList{"9:00 AM Dentist 12/15/2026", "11:00 AM From the tray 12/15/2026"}));
+
+        {
+            SettingsStore otherInstance(home->path() + "/settings.db");
+            QVERIFY(otherInstance.write(SettingsRoot + "Events\\12/15/2026", "CalColor", "255"));
+        }
+        QVERIFY(SettingsStore::instance().checkOutsideChanges()); // the ten-second tick's check
+        QTRY_COMPARE(window->pnl_Day->backColor(), QColor(255, 0, 0));
+    }
+
+    // Another instance added an event to the shown day: a Delete from the
+    // stale list must not erase it.
+    void staleListIsRefilledNotSaved()
+    {
+        storeEvent("12/15/2026", "9:00 AM", "Dentist");
+        open();
+        {
+            SettingsStore otherInstance(home->path() + "/settings.db");
+            QVERIFY(otherInstance.write(SettingsRoot + "Events\\12/15/2026\\Events", "1:00 PM", "Lunch"));
+        }
+        window->lsv_Events->selectIndex(0);
+        QTest::mouseClick(window->btn_Delete, Qt::LeftButton);
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "1:00 PM"), QString("Lunch"));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
+        QCOMPARE(dialogs->asked.size(), 1);
+        QVERIFY(dialogs->asked[0].text.contains("changed elsewhere meanwhile"));
+        QCOMPARE(listed(window).size(), 2);
     }
 
     void damagedDayColourReadsAsNone()
