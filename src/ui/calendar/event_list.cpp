@@ -1,7 +1,10 @@
 #include "ui/calendar/event_list.h"
 
+#include "core/platform/date_format.h"
+
 #include "ui/calendar/event_images.h"
 
+#include <algorithm>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -19,9 +22,22 @@ EventList::EventList(QWidget* parent) : QTreeWidget(parent)
                      QStringLiteral("Date"), QStringLiteral("Day Before"), QStringLiteral("Week Before"),
                      QStringLiteral("2 Weeks Before"), QStringLiteral("Month Before"), QStringLiteral("Type"),
                      QStringLiteral("ddddd")});
-    const int widths[] = {75, 100, 100, 75};
+    // Designed widths: the time column holds an icon and the longest time
+    // key whole; stored widths replace these.
+    const int timeText = std::max(fontMetrics().horizontalAdvance(QStringLiteral("12:00 PM")),
+                                  fontMetrics().horizontalAdvance(
+                                      FormatDateTime(QStringLiteral("t"), QDateTime(QDate(2000, 1, 1), QTime(12, 0)))));
+    const int widths[] = {timeText + 16 + 24, 100, 100, 75};
     for (int c = 0; c < 4; ++c)
         setColumnWidth(c, widths[c]);
+    // An empty list has nothing to scroll to.
+    const auto scrollOnlyWithRows = [this] {
+        setHorizontalScrollBarPolicy(topLevelItemCount() > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    };
+    scrollOnlyWithRows();
+    connect(model(), &QAbstractItemModel::rowsInserted, this, scrollOnlyWithRows);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, scrollOnlyWithRows);
+    connect(model(), &QAbstractItemModel::modelReset, this, scrollOnlyWithRows);
     for (int c = DayBefore; c <= Day; ++c)
         setColumnHidden(c, true);
     setRootIsDecorated(false);

@@ -53,7 +53,7 @@ QPushButton* button(const char* name, const QString& caption)
 } // namespace
 
 Tfrm_Events::Tfrm_Events(QWidget* parent)
-    : WorkingWindow(EventsWindow, QSize(273, 336), parent),
+    : WorkingWindow(EventsWindow, QSize(273, 356), parent),
       btn_BackYear(pictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
       btn_BackMonth(pictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Month back"))),
       pnl_Date(new PanelLabel),
@@ -106,7 +106,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     Grid2->setImages(&images);
     Grid2->setDraggingEnabled(true);
     // The panel covers the day list exactly, however small the window is.
-    Grid2->setMinimumHeight(2 * 18);
+    Grid2->setMinimumHeight(3 * 18 + 2); // three full rows of icons
     Grid2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     gbx_Custom->setAutoFillBackground(true);
     gbx_Custom->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -121,7 +121,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     customButtons->addWidget(btn_ClearIcon);
     customButtons->setSpacing(4);
     auto* customLayout = new QVBoxLayout(gbx_Custom);
-    customLayout->setContentsMargins(4, 2, 4, 4);
+    customLayout->setContentsMargins(4, 2, 4, 2);
     customLayout->setSpacing(3);
     customLayout->addLayout(customButtons);
     customLayout->addWidget(Grid2, 1);
@@ -378,9 +378,9 @@ void Tfrm_Events::Grid1DrawCell(QPainter& painter, int column, int row, const QR
     if (images.has(look.icon))
         painter.drawPixmap(rect.right() + 1 - 17, rect.top() + 1, images.at(look.icon));
     if (look.focus) {
-        QPen dotted(ColorFromNumber(look.text), 1, Qt::DotLine);
-        painter.setPen(dotted);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        // Solid and two pixels wide in the cell's text colour: clear on any day colour.
+        painter.setPen(QPen(ColorFromNumber(look.text), 2));
+        painter.drawRect(rect.adjusted(1, 1, -1, -1));
     }
     if (look.todayFrame) {
         painter.setPen(QPen(ColorFromNumber(prefs.holidayColor), 1));
