@@ -412,9 +412,10 @@ private slots:
         QTest::mouseClick(window->Grid1, Qt::LeftButton, {}, pointOfDate(window, QDate(2026, 12, 10)));
         QCOMPARE(window->currentDate, QDate(2026, 12, 10));
         QCOMPARE(window->lsv_Events->rows().size(), 3);
-        window->lsv_Events->selectIndex(int(window->lsv_Events->rows().indexOf(
-            *std::find_if(window->lsv_Events->rows().begin(), window->lsv_Events->rows().end(),
-                          [](const EventRow& r) { return r.description == "Plumber"; }))));
+        const QList<EventRow> rows = window->lsv_Events->rows();
+        window->lsv_Events->selectIndex(int(std::find_if(rows.begin(), rows.end(), [](const EventRow& r) {
+                                                return r.description == "Plumber";
+                                            }) - rows.begin()));
         QTest::mouseClick(window->btn_Delete, Qt::LeftButton);
         QCOMPARE(ReadSetting("Events\\12/10/2026\\Events", "9:00 AM"), QString());
         QCOMPARE(ReadSetting("Events\\12/10/2026\\Events", "10:00 AM"), QString("Dentist"));
