@@ -16,6 +16,7 @@
 #include <QLocalServer>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -115,6 +116,29 @@ private slots:
         form.FormKeyPress('L');
         form.FormKeyPress('T');
         QVERIFY(frm_Events && frm_Alarms && frm_Task);
+    }
+
+    void preferencesKeyOpensPreferencesModally()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        TClass_Chronella form;
+        QVERIFY(answerModal(
+            [] {
+                QVERIFY(frm_ChnPrefs && frm_ChnPrefs->isVisible());
+                frm_ChnPrefs->btn_Close->click();
+            },
+            [&form] { form.FormKeyPress('P'); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frm_ChnPrefs);
+    }
+
+    void storedMaximisedCalendarOpensMaximised()
+    {
+        TestHome home;
+        WriteSetting("Events Window", "Max", "Yes");
+        TClass_Chronella form;
+        QVERIFY(frm_Events && frm_Events->isMaximized());
     }
 
     void openingAgainRestoresTheSameWindow()
@@ -239,7 +263,7 @@ private slots:
     {
         TestHome home;
         QList<QUrl> opened;
-        SetShellOpener([&opened](const QUrl& url) { opened << url; });
+        ScopedShellOpener opener([&opened](const QUrl& url) { opened << url; });
         QPointer<Tfrm_About> about = new Tfrm_About;
         about->show();
         QCOMPARE(about->windowTitle(), QString("C"));
@@ -249,7 +273,6 @@ private slots:
         QCOMPARE(opened, QList<QUrl>{QUrl(CHRONELLA_WEB_ADDRESS)});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!about); // the link closes the box
-        SetShellOpener({});
     }
 
     void helpTopics()
@@ -268,12 +291,11 @@ private slots:
         QVERIFY(!help->indexEntries().contains("Contents"));
         QVERIFY(dialogs.asked.isEmpty());
 
-        SetHelpFilePath("/nonexistent/Chronella.html");
+        help->close();
+        ScopedHelpFile missing("/nonexistent/Chronella.html");
         ShowHelpTopic("Contents");
         QCOMPARE(dialogs.texts(), QStringList{"Could not find the Chronella help file!"});
         QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Information);
-        SetHelpFilePath({});
-        help->close();
     }
 
     void singleInstanceChannel()
