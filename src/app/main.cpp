@@ -12,10 +12,23 @@ int main(int argc, char** argv)
     const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     ChronellaApplication app(argc, argv);
 
-    // One resident instance per user: a second start shows the running one's calendar.
+    // One resident instance per user: a second start shows the running one's
+    // calendar. "\\InDesign" always runs, and listens only when the name is free.
     const bool inDesign = firstArgument == QLatin1String("\\InDesign");
-    if (!inDesign && SingleInstance::sendToRunning(QLatin1Char('C')))
-        return 0;
+    SingleInstance instance;
+    if (inDesign) {
+        instance.listen();
+    } else {
+        switch (instance.listenOrForward(QLatin1Char('C'))) {
+        case SingleInstance::Start::Resident:
+            break;
+        case SingleInstance::Start::Forwarded:
+            return 0;
+        case SingleInstance::Start::NoAnswer:
+            qCritical("Chronella is already running but does not answer.");
+            return 1;
+        }
+    }
 
     setTwoDigitYearWindow(50);
     FormatSettings::setCurrent(FormatSettings::fromLocale(QLocale::system()));
@@ -33,9 +46,6 @@ int main(int argc, char** argv)
     else if (store.isReadOnly())
         Dialogs::warn(QStringLiteral("Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
 
-    SingleInstance instance;
-    if (!inDesign)
-        instance.listen();
     TClass_Chronella mainForm(firstArgument);
     QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, &TClass_Chronella::FormKeyPress);
     const int result = app.exec();

@@ -3,10 +3,13 @@
 #include "core/platform/paths.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QStandardPaths>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -15,6 +18,9 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server(new QL
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
+
+// Out of line for the lock file's complete type.
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultServerName()
 {
@@ -42,14 +48,49 @@ bool SingleInstance::sendToRunning(QChar key, const QString& serverName)
 
 bool SingleInstance::listen(const QString& serverName)
 {
-    // Someone answering on the name is a running instance; a socket file that
-    // nobody answers on was left by an instance that died.
-    QLocalSocket probe;
-    probe.connectToServer(serverName);
-    if (probe.waitForConnected(500))
+    if (lock || server->isListening())
+        return true;
+    auto candidate = std::make_unique<QLockFile>(serverName + QStringLiteral(".lock"));
+    // Held for the whole life of the instance; only a dead owner makes it stale.
+    candidate->setStaleLockTime(0);
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        // Only the lock's holder listens, so a socket file found now was left by
+        // an instance that died, never by one that is still starting.
+        QLocalServer::removeServer(serverName);
+    } else if (candidate->error() == QLockFile::LockFailedError) {
         return false;
-    QLocalServer::removeServer(serverName);
-    return server->listen(serverName);
+    } else {
+        // No lock file possible here: fall back to asking whether anyone answers.
+        QLocalSocket probe;
+        probe.connectToServer(serverName);
+        if (probe.waitForConnected(500))
+            return false;
+        QLocalServer::removeServer(serverName);
+    }
+    // The name is ours even if the socket fails: this instance stays resident,
+    // only without hearing from later starts.
+    if (!server->listen(serverName))
+        qWarning("Chronella cannot listen on %s: %s", qPrintable(serverName), qPrintable(server->errorString()));
+    return true;
+}
+
+SingleInstance::Start SingleInstance::listenOrForward(QChar key, std::chrono::milliseconds patience,
+                                                      const QString& serverName)
+{
+    // The holder may be starting (locked, not yet listening) or ending
+    // (stopped listening, lock not yet released): ask again until it answers
+    // or the name comes free.
+    const QDeadlineTimer deadline(patience);
+    for (;;) {
+        if (listen(serverName))
+            return Start::Resident;
+        if (sendToRunning(key, serverName))
+            return Start::Forwarded;
+        if (deadline.hasExpired())
+            return Start::NoAnswer;
+        QThread::msleep(100);
+    }
 }
 
 void SingleInstance::acceptConnections()

@@ -3,23 +3,41 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <memory>
+
 class QLocalServer;
+class QLockFile;
 
 // One resident instance per user: the running one listens on a local socket
 // that only this user may reach; a second start sends it a command key and ends.
+// A lock file beside the socket decides which of two simultaneous starts stays.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
 
-    // The socket name for this user and data folder.
+    // The socket name for this user and data folder; the lock is this name plus ".lock".
     static QString defaultServerName();
 
     // Sends the key to a running instance; true when one took it.
     static bool sendToRunning(QChar key, const QString& serverName = defaultServerName());
 
-    // Starts listening; false when another instance already listens.
+    // Takes the name when it is free: the lock, then the socket (clearing one
+    // that an instance which died left behind). False when another instance
+    // holds it; true also when the socket itself could not be opened.
     bool listen(const QString& serverName = defaultServerName());
+
+    enum class Start {
+        Resident,  // this instance holds the name and listens
+        Forwarded, // the running instance took the key: this start ends
+        NoAnswer,  // another instance holds the name but never took the key
+    };
+    // A normal start: listens when the name is free, else hands the key to the
+    // instance holding it, which may still be starting and gets `patience` to answer.
+    Start listenOrForward(QChar key, std::chrono::milliseconds patience = std::chrono::seconds(5),
+                          const QString& serverName = defaultServerName());
 
 signals:
     void keyReceived(QChar key);
@@ -27,4 +45,5 @@ signals:
 private:
     void acceptConnections();
     QLocalServer* server;
+    std::unique_ptr<QLockFile> lock;
 };

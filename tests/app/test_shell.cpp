@@ -14,14 +14,19 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,54 @@ QStringList tickedRows(QTreeWidget* list)
             rows << list->topLevelItem(i)->text(0);
     }
     return rows;
+}
+
+// Starts of the real program in a test home. However the test ends, they are
+// killed, and the socket and lock that a killed instance leaves are cleared.
+class ProgramStarts {
+public:
+    explicit ProgramStarts(const QString& home) : environment(QProcessEnvironment::systemEnvironment())
+    {
+        environment.insert("CHRONELLA_HOME", home);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    ~ProgramStarts()
+    {
+        for (const auto& process : processes)
+            stop(process.get());
+        // Only when no living instance (this test's own, say) holds the name.
+        const QString name = SingleInstance::defaultServerName();
+        QLockFile lock(name + ".lock");
+        if (lock.tryLock(0))
+            QLocalServer::removeServer(name);
+    }
+    Q_DISABLE_COPY_MOVE(ProgramStarts)
+
+    QProcess* start(const QStringList& arguments = {})
+    {
+        processes.push_back(std::make_unique<QProcess>());
+        QProcess* process = processes.back().get();
+        process->setProcessEnvironment(environment);
+        process->start(QCoreApplication::applicationDirPath() + "/chronella", arguments);
+        return process;
+    }
+    static void stop(QProcess* process)
+    {
+        if (process->state() == QProcess::NotRunning)
+            return;
+        process->kill();
+        process->waitForFinished();
+    }
+
+private:
+    QProcessEnvironment environment;
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+bool endedWell(const QProcess* process)
+{
+    return process->state() == QProcess::NotRunning && process->exitStatus() == QProcess::NormalExit
+        && process->exitCode() == 0;
 }
 
 } // namespace
@@ -115,6 +168,29 @@ private slots:
         form.FormKeyPress('L');
         form.FormKeyPress('T');
         QVERIFY(frm_Events && frm_Alarms && frm_Task);
+    }
+
+    void preferencesKeyOpensPreferencesModally()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        TClass_Chronella form;
+        QVERIFY(answerModal(
+            [] {
+                QVERIFY(frm_ChnPrefs && frm_ChnPrefs->isVisible());
+                frm_ChnPrefs->btn_Close->click();
+            },
+            [&form] { form.FormKeyPress('P'); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frm_ChnPrefs);
+    }
+
+    void storedMaximisedCalendarOpensMaximised()
+    {
+        TestHome home;
+        WriteSetting("Events Window", "Max", "Yes");
+        TClass_Chronella form;
+        QVERIFY(frm_Events && frm_Events->isMaximized());
     }
 
     void openingAgainRestoresTheSameWindow()
@@ -239,7 +315,7 @@ private slots:
     {
         TestHome home;
         QList<QUrl> opened;
-        SetShellOpener([&opened](const QUrl& url) { opened << url; });
+        ScopedShellOpener opener([&opened](const QUrl& url) { opened << url; });
         QPointer<Tfrm_About> about = new Tfrm_About;
         about->show();
         QCOMPARE(about->windowTitle(), QString("C"));
@@ -249,7 +325,6 @@ private slots:
         QCOMPARE(opened, QList<QUrl>{QUrl(CHRONELLA_WEB_ADDRESS)});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!about); // the link closes the box
-        SetShellOpener({});
     }
 
     void helpTopics()
@@ -268,12 +343,11 @@ private slots:
         QVERIFY(!help->indexEntries().contains("Contents"));
         QVERIFY(dialogs.asked.isEmpty());
 
-        SetHelpFilePath("/nonexistent/Chronella.html");
+        help->close();
+        ScopedHelpFile missing("/nonexistent/Chronella.html");
         ShowHelpTopic("Contents");
         QCOMPARE(dialogs.texts(), QStringList{"Could not find the Chronella help file!"});
         QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Information);
-        SetHelpFilePath({});
-        help->close();
     }
 
     void singleInstanceChannel()
@@ -293,35 +367,58 @@ private slots:
     {
         TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("CHRONELLA_HOME", home.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        const QString program = QCoreApplication::applicationDirPath() + "/chronella";
+        // This process plays the running instance, wired as main() wires it,
+        // so that its calendar can be looked at.
+        SingleInstance running;
+        QVERIFY(running.listen());
+        TClass_Chronella form;
+        connect(&running, &SingleInstance::keyReceived, &form, &TClass_Chronella::FormKeyPress);
+        QVERIFY(!frm_Events);
 
-        QProcess first;
-        first.setProcessEnvironment(env);
-        first.start(program);
-        QVERIFY(first.waitForStarted());
-        // The first instance answers once it is resident (asking it for "C" opens its calendar).
+        ProgramStarts starts(home.path());
+        QProcess* second = starts.start();
+        QTRY_VERIFY_WITH_TIMEOUT(endedWell(second), 10000);
+        QTRY_VERIFY(frm_Events && frm_Events->isVisible());
+
+        // "\InDesign" runs on beside it and asks it for nothing.
+        frm_Events->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QProcess* designer = starts.start({"\\InDesign"});
+        QVERIFY(designer->waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(designer->state(), QProcess::Running);
+        QVERIFY(!frm_Events);
+    }
+
+    void designStartListensWhenTheNameIsFree()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        ProgramStarts starts(home.path());
+        QProcess* designer = starts.start({"\\InDesign"});
         QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendToRunning('C'), 10000);
+        QProcess* second = starts.start();
+        QTRY_VERIFY_WITH_TIMEOUT(endedWell(second), 10000);
+        QCOMPARE(designer->state(), QProcess::Running);
+    }
 
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.start(program);
-        QVERIFY(second.waitForFinished(10000));
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(first.state(), QProcess::Running);
-
-        QProcess designer;
-        designer.setProcessEnvironment(env);
-        designer.start(program, {"\\InDesign"});
-        QVERIFY(designer.waitForStarted());
-        QVERIFY(!designer.waitForFinished(1500)); // a second resident instance
-        designer.kill();
-        designer.waitForFinished();
-        first.kill();
-        first.waitForFinished();
-        QLocalServer::removeServer(SingleInstance::defaultServerName()); // the killed one's socket
+    void simultaneousStartsLeaveOneInstance()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        ProgramStarts starts(home.path());
+        // From the second round on, the killed instance's socket and lock are there too.
+        for (int round = 0; round < 3; ++round) {
+            QProcess* a = starts.start();
+            QProcess* b = starts.start();
+            QTRY_VERIFY_WITH_TIMEOUT(a->state() == QProcess::NotRunning || b->state() == QProcess::NotRunning, 15000);
+            QProcess* ended = a->state() == QProcess::NotRunning ? a : b;
+            QProcess* resident = ended == a ? b : a;
+            QVERIFY(endedWell(ended));
+            QVERIFY(!resident->waitForFinished(500));
+            QVERIFY(SingleInstance::sendToRunning('C')); // the one left listens
+            ProgramStarts::stop(resident);
+        }
     }
 };
 

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "core/platform/dialogs.h"
+#include "core/platform/format_settings.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <source_location>
+
+class QUrl;
 
 // Answers the program's questions from a script and keeps what was asked.
 class ScriptedDialogs : public Dialogs {
@@ -32,6 +41,65 @@ public:
     QStringList texts() const;
 };
 
+// Guards for the program-wide services that tests replace. Each puts back
+// what was there before when it goes out of scope, also when a check fails
+// half-way through a test. Nest them freely; the inner one gives way to the outer.
+
+// Fixes "now" (Clock) at a moment.
+class ScopedClock {
+public:
+    explicit ScopedClock(const QDateTime& now);
+    ~ScopedClock();
+    Q_DISABLE_COPY_MOVE(ScopedClock)
+
+private:
+    QDateTime previous; // invalid: the system clock
+};
+
+// Sets the date and time formats, and the two-digit-year window when given.
+class ScopedFormats {
+public:
+    explicit ScopedFormats(const FormatSettings& settings, std::optional<int> yearWindow = std::nullopt);
+    ~ScopedFormats();
+    Q_DISABLE_COPY_MOVE(ScopedFormats)
+
+private:
+    FormatSettings previous;
+    int previousYearWindow;
+};
+
+// Points help at another file (one that does not exist, say).
+class ScopedHelpFile {
+public:
+    explicit ScopedHelpFile(const QString& path);
+    ~ScopedHelpFile();
+    Q_DISABLE_COPY_MOVE(ScopedHelpFile)
+
+private:
+    QString previous; // empty: the file beside the program
+};
+
+// Hands documents and web addresses to `opener` instead of the desktop.
+class ScopedShellOpener {
+public:
+    explicit ScopedShellOpener(std::function<void(const QUrl&)> opener);
+    ~ScopedShellOpener();
+    Q_DISABLE_COPY_MOVE(ScopedShellOpener)
+
+private:
+    std::function<void(const QUrl&)> previous; // empty: the desktop's handler
+};
+
+// Runs `action`, which opens a modal window, and runs `steps` on that window
+// once it is open; the steps must close it. The test fails, instead of
+// hanging, when no modal window opens within `timeout`, when a step fails, or
+// when the window is still open `timeout` after the steps; any modal window
+// left open is then closed so that `action` returns. Gives false after such a
+// failure, so that a caller can stop: `if (!answerModal(...)) return;`.
+bool answerModal(const std::function<void()>& steps, const std::function<void()>& action,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5),
+                 const std::source_location& caller = std::source_location::current());
+
 // A fresh user data folder for one test: CHRONELLA_HOME points into a
 // temporary folder and the process's store is reopened there. US formats and
 // a fixed "now" (2026-12-15 10:30) make date keys predictable.
@@ -43,4 +111,6 @@ public:
 
 private:
     QTemporaryDir dir;
+    ScopedFormats formats;
+    ScopedClock clock;
 };

@@ -31,10 +31,8 @@ PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, 
                                   bool restoreSize)
 {
     PlacementRestore result;
-    if (ReadSetting(keyName, QStringLiteral("Max")) == StoreKeys::Yes) {
-        result.maximise = true;
-        return result;
-    }
+    // A maximised window still gets its stored normal place, so that restoring it returns there.
+    result.maximise = ReadSetting(keyName, QStringLiteral("Max")) == StoreKeys::Yes;
     try {
         int left = storedEdge(keyName, QStringLiteral("Left"), screen.width(), current.width());
         int top = storedEdge(keyName, QStringLiteral("Top"), screen.height(), current.height());

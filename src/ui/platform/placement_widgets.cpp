@@ -12,14 +12,13 @@ void RestoreWindowPlacement(QWidget* window, const QString& keyName, bool restor
     const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
     // Positions are the frame's, sizes the client area's, as the window reports them.
     const PlacementRestore r = RestorePlacement(keyName, window->size(), screenSize, restoreSize);
-    if (r.maximise) {
-        window->setWindowState(window->windowState() | Qt::WindowMaximized);
-        return;
+    // The normal place first: it is where the window returns when un-maximised.
+    if (r.apply) {
+        window->move(r.geometry.topLeft());
+        window->resize(r.geometry.size());
     }
-    if (!r.apply)
-        return;
-    window->move(r.geometry.topLeft());
-    window->resize(r.geometry.size());
+    if (r.maximise)
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
 void SaveWindowPlacement(QWidget* window, const QString& keyName, bool saveSize)

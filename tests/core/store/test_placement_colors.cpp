@@ -14,32 +14,36 @@ private slots:
         QTest::addColumn<QStringList>("stored"); // name=value pairs under "Events Window"
         QTest::addColumn<bool>("restoreSize");
         QTest::addColumn<QRect>("expected");     // empty: keep the design
-        const QSize design(300, 200);
-        Q_UNUSED(design);
-        QTest::newRow("nothing stored: centred") << QStringList{} << true << QRect(362, 284, 300, 200);
+        QTest::addColumn<bool>("maximise");
+        QTest::newRow("nothing stored: centred") << QStringList{} << true << QRect(362, 284, 300, 200) << false;
         QTest::newRow("left beyond screen: centred") << QStringList{"Left=5000", "Top=10"} << true
-                                                     << QRect(362, 10, 300, 200);
+                                                     << QRect(362, 10, 300, 200) << false;
         QTest::newRow("right edge pulled in") << QStringList{"Left=900", "Top=0", "Width=300"} << true
-                                              << QRect(724, 0, 300, 200);
-        QTest::newRow("negative left") << QStringList{"Left=-50", "Top=-3"} << true << QRect(0, 0, 300, 200);
+                                              << QRect(724, 0, 300, 200) << false;
+        QTest::newRow("negative left") << QStringList{"Left=-50", "Top=-3"} << true << QRect(0, 0, 300, 200) << false;
         QTest::newRow("size restored") << QStringList{"Left=10", "Top=20", "Width=500", "Height=400"} << true
-                                       << QRect(10, 20, 500, 400);
+                                       << QRect(10, 20, 500, 400) << false;
         QTest::newRow("size not restored") << QStringList{"Left=10", "Top=20", "Width=500", "Height=400"}
-                                           << false << QRect(10, 20, 300, 200);
+                                           << false << QRect(10, 20, 300, 200) << false;
         QTest::newRow("bottom edge pulled in") << QStringList{"Left=0", "Top=700"} << true
-                                               << QRect(0, 568, 300, 200);
-        QTest::newRow("damaged number") << QStringList{"Left=abc"} << true << QRect();
+                                               << QRect(0, 568, 300, 200) << false;
+        QTest::newRow("damaged number") << QStringList{"Left=abc"} << true << QRect() << false;
+        QTest::newRow("maximised over its normal place")
+            << QStringList{"Max=Yes", "Left=10", "Top=20", "Width=500", "Height=400"} << true
+            << QRect(10, 20, 500, 400) << true;
+        QTest::newRow("maximised, damaged place") << QStringList{"Max=Yes", "Top=x"} << true << QRect() << true;
     }
     void restore()
     {
         QFETCH(QStringList, stored);
         QFETCH(bool, restoreSize);
         QFETCH(QRect, expected);
+        QFETCH(bool, maximise);
         TestHome home;
         for (const QString& pair : stored)
             WriteSetting("Events Window", pair.section('=', 0, 0), pair.section('=', 1));
         const PlacementRestore r = RestorePlacement("Events Window", QSize(300, 200), QSize(1024, 768), restoreSize);
-        QVERIFY(!r.maximise);
+        QCOMPARE(r.maximise, maximise);
         QCOMPARE(r.apply, !expected.isNull());
         if (r.apply)
             QCOMPARE(r.geometry, expected);
