@@ -275,7 +275,7 @@ private slots:
         prefs->show();
         QCOMPARE(prefs->ComboBox1->currentText(), QString("Events Calendar"));
         QCOMPARE(tickedRows(prefs->ListView1), QStringList{"Events Calendar"});
-        prefs->btn_CloseClick();
+        prefs->btn_Close->click();
         QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString("Yes"));
         QCOMPARE(ReadSetting("Preferences", "Open Alarm Manager"), QString("No"));
         QCOMPARE(ReadSetting("Preferences", "Open Task Lists"), QString("No"));
@@ -289,8 +289,8 @@ private slots:
         QPointer<Tfrm_ChnPrefs> prefs = new Tfrm_ChnPrefs;
         prefs->show();
         QCOMPARE(tickedRows(prefs->ListView1), (QStringList{"Events Calendar", "Task Lists"}));
-        prefs->ComboBox1->setCurrentIndex(2);
-        prefs->ComboBox1Click();
+        QTest::keyClick(prefs->ComboBox1, Qt::Key_Down); // each choice is written as it is made
+        QTest::keyClick(prefs->ComboBox1, Qt::Key_Down);
         QCOMPARE(ReadSetting("Preferences", "Tray Double Click"), QString("2"));
         prefs->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString());

@@ -24,14 +24,6 @@ using namespace StoreKeys;
 
 namespace {
 
-// Runs `steps` on the modal window that the action opens, then runs the action.
-template <typename Steps, typename Action>
-void withModal(Steps steps, Action action)
-{
-    QTimer::singleShot(0, steps);
-    action();
-}
-
 void storeEvent(const QString& key, const QString& time, const QString& description, int icon = 0)
 {
     WriteSetting("Events\\" + key + "\\Events", time, description);
@@ -148,28 +140,28 @@ private slots:
         open();
         QPointer<Tfrm_NewEvent> seen;
         bool stayedOpen = false;
-        withModal(
+        QVERIFY(answerModal(
             [&] {
                 seen = frm_NewEvent;
                 QCOMPARE(seen->oph_Time->text(), QString("12:00 AM")); // "New" proposes midnight
                 QCOMPARE(seen->oph_Date->text(), QString("12/15/2026"));
                 seen->oph_Date->setText("13/45/2026");
-                seen->btn_SaveClick();                                  // the date edit refuses it
+                seen->btn_Save->click();                                  // the date edit refuses it
                 seen->oph_Date->setText("12/15/2026");
                 seen->oph_Time->setText("9:00");                        // no marker: afternoon
-                seen->btn_SaveClick();                                  // no description yet
+                seen->btn_Save->click();                                  // no description yet
                 seen->txt_Description->setPlainText("Piano lesson");
                 seen->setFrequency(1);
                 seen->chk_WeekBefore->setChecked(true);
                 seen->Grid2->selectIcon(3);
                 seen->oph_Time->setText("9:00 AM");
                 dialogs->answers = {Dialogs::Answer::No};
-                seen->btn_SaveClick();
+                seen->btn_Save->click();
                 stayedOpen = seen && seen->isVisible();
                 dialogs->answers = {Dialogs::Answer::Yes};
-                seen->btn_SaveClick();
+                seen->btn_Save->click();
             },
-            [&] { window->btn_NewClick(); });
+            [&] { window->btn_New->click(); }));
         QVERIFY(stayedOpen);
         QCOMPARE(dialogs->texts(),
                  (QStringList{"'13/45/2026' is not a valid date",
@@ -186,19 +178,19 @@ private slots:
     {
         storeEvent("12/15/2026", "9:00 AM", "Dentist");
         open();
-        withModal(
+        QVERIFY(answerModal(
             [&] {
                 QCOMPARE(frm_NewEvent->txt_Description->toPlainText(), QString("Dentist"));
                 frm_NewEvent->oph_Date->setText("12/20/2026");
                 frm_NewEvent->btn_Save->click();
             },
-            [&] { window->btn_Edit->click(); });
+            [&] { window->btn_Edit->click(); }));
         QVERIFY(listed(window).isEmpty());
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "9:00 AM"), QString("Dentist"));
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Icons", "9:00 AM"), QString("0"));
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
 
-        window->btn_EditClick(); // nothing selected now
+        window->btn_Edit->click(); // nothing selected now
         QCOMPARE(dialogs->texts(), QStringList{"Nothing selected to edit!"});
     }
 
@@ -214,7 +206,7 @@ private slots:
                              "Do you want to remove the day's icon also?"});
         QVERIFY(listed(window).isEmpty());
         QCOMPARE(ReadSetting("Events\\12/15/2026", "CalIndex"), QString());
-        window->btn_DeleteClick(); // no row: nothing happens
+        window->btn_Delete->click(); // no row: nothing happens
         QCOMPARE(dialogs->asked.size(), 1);
     }
 
@@ -234,10 +226,10 @@ private slots:
         window->pop_Cal->close();
 
         // An event item moves the calendar to its day and edits it.
-        withModal([&] {
+        QVERIFY(answerModal([&] {
             QCOMPARE(frm_NewEvent->txt_Description->toPlainText(), QString("church"));
             frm_NewEvent->btn_Cancel->click();
-        }, [&] { window->NewEvent1Click(window->pop_Cal->actions().at(4)); });
+        }, [&] { window->NewEvent1Click(window->pop_Cal->actions().at(4)); }));
         QCOMPARE(window->currentDate, QDate(2026, 12, 20));
         QCOMPARE(window->pnl_Day->text(), QString("12/20/2026 - Winter Fair"));
     }
@@ -247,14 +239,15 @@ private slots:
         storeEvent("15", "9:00 AM", "Pay rent", 5);
         open();
         const QPoint target = pointOfDate(window, QDate(2026, 12, 20));
+        // A drop arrives through QDrag::exec, which offscreen input cannot drive.
         window->Grid1DragDrop(window->lsv_Events, target);
         QCOMPARE(window->dropDate, QDate(2026, 12, 20));
         QTRY_VERIFY(window->pop_Drop->isVisible());
         window->pop_Drop->close();
-        withModal([&] {
+        QVERIFY(answerModal([&] {
             QCOMPARE(frm_NewEvent->oph_Date->text(), QString("12/20/2026"));
             frm_NewEvent->btn_Save->click();
-        }, [&] { window->mnu_MoveListItems->trigger(); });
+        }, [&] { window->mnu_MoveListItems->trigger(); }));
         QCOMPARE(ReadSetting("Events\\20\\Events", "9:00 AM"), QString("Pay rent"));
         QCOMPARE(ReadSetting("Events\\15\\Events", "9:00 AM"), QString());
         QVERIFY(listed(window).isEmpty());
@@ -289,7 +282,7 @@ private slots:
     {
         WriteSetting("Events\\Sun", "CalIndex", "9");
         open();
-        window->btn_IconsClick();
+        window->btn_Icons->click();
         QVERIFY(window->gbx_Custom->isVisible());
         QCOMPARE(window->btn_Icons->text(), QString("<-Back"));
         int drags = 0;
@@ -332,20 +325,20 @@ private slots:
     void calendarPreferencesApplyAndCancel()
     {
         open();
-        withModal([&] {
+        QVERIFY(answerModal([&] {
             dialogs->colors = {0x00FFFF};
             frm_CalPrefs->Button1->click();
             QCOMPARE(frm_CalPrefs->pnl_DayNumbers->backColor(), QColor(Qt::yellow));
             frm_CalPrefs->btn_Cancel->click();
-        }, [&] { window->mnu_CalPrefs->trigger(); });
+        }, [&] { window->mnu_CalPrefs->trigger(); }));
         QCOMPARE(ReadSetting("Preferences", "Weekday Back Color"), QString());
 
-        withModal([&] {
+        QVERIFY(answerModal([&] {
             QVERIFY(frm_CalPrefs->CheckBox1->isChecked());
             dialogs->colors = {0x00FFFF};
             frm_CalPrefs->Button1->click();
             frm_CalPrefs->btn_Apply->click();
-        }, [&] { window->mnu_CalPrefs->trigger(); });
+        }, [&] { window->mnu_CalPrefs->trigger(); }));
         QCOMPARE(ReadSetting("Preferences", "Weekday Back Color"), QString::number(0x00FFFF));
         QCOMPARE(ReadSetting("Preferences", "Weekend Back Color"), QString("-2147483624"));
         QCOMPARE(ReadSetting("Preferences", "Cal Text Color"), QString("0"));
@@ -382,19 +375,19 @@ private slots:
         QTRY_VERIFY(window->pop_Drop->isVisible());
         window->pop_Drop->close();
         bool stayedOpen = false;
-        withModal([&] {
+        QVERIFY(answerModal([&] {
             dialogs->answers = {Dialogs::Answer::No};
-            frm_NewEvent->btn_SaveClick();
+            frm_NewEvent->btn_Save->click();
             stayedOpen = frm_NewEvent && frm_NewEvent->isVisible();
             frm_NewEvent->btn_Cancel->click();
-        }, [&] { window->mnu_CopyListItems->trigger(); });
+        }, [&] { window->mnu_CopyListItems->trigger(); }));
         QVERIFY(stayedOpen);
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "9:00 AM"), QString("Brunch"));
 
-        withModal([&] {
+        QVERIFY(answerModal([&] {
             frm_NewEvent->oph_Time->setText("10:00 AM");
-            frm_NewEvent->btn_SaveClick();
-        }, [&] { window->mnu_CopyListItems->trigger(); });
+            frm_NewEvent->btn_Save->click();
+        }, [&] { window->mnu_CopyListItems->trigger(); }));
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "10:00 AM"), QString("Dentist"));
         QCOMPARE(listed(window), QStringList{"9:00 AM Dentist 12/15/2026"});
     }
@@ -481,7 +474,7 @@ private slots:
         open();
         QVERIFY(window->isFloating());
         QCOMPARE(window->lsv_Events->columnWidth(1), 140);
-        withModal([&] { frm_CalPrefs->btn_Cancel->click(); }, [&] { window->mnu_CalPrefs->trigger(); });
+        QVERIFY(answerModal([&] { frm_CalPrefs->btn_Cancel->click(); }, [&] { window->mnu_CalPrefs->trigger(); }));
         QVERIFY(!window->isFloating()); // opening another window switches floating off
         QCOMPARE(ReadSetting("Preferences", "Calendar OnTop"), QString("No"));
         window->lsv_Events->setColumnWidth(2, 33);
