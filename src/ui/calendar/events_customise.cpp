@@ -5,6 +5,7 @@
 #include "core/platform/dialogs.h"
 #include "core/store/color_number.h"
 #include "core/store/custom_colors.h"
+#include "core/store/settings_store.h"
 #include "ui/platform/palette_colors.h"
 
 #include <QGroupBox>
@@ -34,9 +35,13 @@ void Tfrm_Events::btn_ColorClick()
     const std::optional<int> chosen = Dialogs::instance().chooseColor(sampleNumber, custom);
     if (!chosen)
         return;
+    // The day's colour and the dialog's custom colours: one action, one save.
+    StoreTransaction transaction;
     setSampleColor(*chosen);
     ApplyDayColor();
     SaveCustomColors(custom);
+    if (!transaction.commit())
+        showDayLook();
 }
 
 void Tfrm_Events::btn_DefaultClick()

@@ -267,8 +267,6 @@ void Tfrm_Events::resizeEvent(QResizeEvent* event)
 void Tfrm_Events::UpdateCalendar()
 {
     grid = MonthGrid(currentDate);
-    displayedYear = currentDate.year();
-    displayedMonth = currentDate.month();
     displayedDay = currentDate.day();
     pnl_Date->setText(FormatDateTime(QStringLiteral("mmmm yyyy"), currentDate));
     Grid1->update();

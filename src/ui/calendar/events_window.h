@@ -31,8 +31,6 @@ public:
 
     // Window state.
     QDate currentDate;
-    int displayedYear = 0;
-    int displayedMonth = 0;
     int displayedDay = 0;
     MonthGrid grid{QDate(2000, 1, 1)};
     CalendarPrefs prefs = CalendarPrefs::defaults();
