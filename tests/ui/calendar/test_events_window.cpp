@@ -457,6 +457,21 @@ private slots:
         QCOMPARE(listed(window).size(), 2);
     }
 
+    // Damaged values on today's date: the calendar still opens whole, and the
+    // odd row stays listed after the readable times.
+    void opensWholeOverDamagedValues()
+    {
+        storeEvent("12/15/2026", "9:00 AM", "Dentist");
+        WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "star");
+        storeEvent("12/15/2026", "teatime", "Odd one");
+        open();
+        QCOMPARE(window->pnl_Day->text(), QString("Tuesday, December 15"));
+        QCOMPARE(listed(window), (QStringList{"9:00 AM Dentist 12/15/2026", "teatime Odd one 12/15/2026"}));
+        QVERIFY(window->Grid1->cellRect(6, 6).right() <= window->Grid1->width());
+        QCoreApplication::processEvents();
+        QVERIFY(dialogs->asked.isEmpty());
+    }
+
     void damagedDayColourReadsAsNone()
     {
         WriteSetting("Events\\12/16/2026", "CalColor", "abc");
