@@ -5,6 +5,7 @@
 #include "core/calendar/cell_colors.h"
 #include "ui/calendar/panel_label.h"
 #include "core/platform/dialogs.h"
+#include "ui/platform/owner_centre.h"
 #include "ui/platform/palette_colors.h"
 #include "core/store/custom_colors.h"
 #include "core/store/store_helpers.h"
@@ -93,6 +94,7 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
 
 void Tfrm_CalPrefs::FormShow()
 {
+    CentreOnOwner(this);
     const CalendarPrefs stored = CalendarPrefs::load();
     weekday = stored.weekdayBack;
     weekend = stored.weekendBack;

@@ -5,6 +5,7 @@
 #include "ui/calendar/events_window.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
+#include "ui/platform/owner_centre.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 
@@ -117,6 +118,7 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
 
 void Tfrm_NewEvent::FormShow()
 {
+    CentreOnOwner(this);
     images = frm_Events ? frm_Events->images : EventImages::load();
     Grid2->viewport()->update();
     txt_Description->setFocus();
