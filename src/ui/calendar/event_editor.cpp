@@ -2,7 +2,6 @@
 
 #include "ui/help/help_window.h"
 #include "ui/platform/named_widgets.h"
-#include "ui/calendar/events_window.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/owner_centre.h"
@@ -134,9 +133,17 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
 void Tfrm_NewEvent::FormShow()
 {
     CentreOnOwner(this);
-    images = frm_Events ? frm_Events->images : EventImages::load();
+    if (!imagesGiven)
+        images = EventImages::load();
     Grid2->viewport()->update();
     txt_Description->setFocus();
+}
+
+void Tfrm_NewEvent::setImages(const EventImages& pictures)
+{
+    images = pictures;
+    imagesGiven = true;
+    Grid2->viewport()->update();
 }
 
 void Tfrm_NewEvent::setDateText(const QString& text)
@@ -206,8 +213,7 @@ void Tfrm_NewEvent::btn_SaveClick()
         row.type = type;
         row.day = FormatDateTime(QStringLiteral("ddddd"), moment);
         row.icon = icon;
-        if (auto* calendar = qobject_cast<Tfrm_Events*>(parentWidget()))
-            calendar->replaceEditedRow(*edited, row);
+        emit rowReplaced(*edited, row);
     } else {
         if (EventExists(moment, type)
             && !Dialogs::askYesNo(QStringLiteral(

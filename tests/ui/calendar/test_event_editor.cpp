@@ -178,6 +178,56 @@ private slots:
         QVERIFY(editorClosed());
     }
 
+    void savingAnEditedRowHandsItBack()
+    {
+        EventRow old;
+        old.time = "9:00 AM";
+        old.description = "Dentist";
+        old.dateText = "12/16/2026";
+        old.type = EventType::Day;
+        old.day = "12/16/2026";
+        openEditor(old);
+        QList<std::pair<EventRow, EventRow>> handed;
+        connect(editor, &Tfrm_NewEvent::rowReplaced, this,
+                [&handed](const EventRow& edited, const EventRow& replacement) { handed.append({edited, replacement}); });
+        editor->oph_Time->setText("10:30 AM");
+        editor->txt_Location->setText("Main St");
+        editor->RadioGroup1->button(1)->click(); // weekly
+        editor->chk_DayBefore->click();
+        QTest::mouseClick(editor->Grid2->viewport(), Qt::LeftButton, {}, cellCentre(editor->Grid2, 12));
+        editor->btn_Save->click();
+
+        QCOMPARE(handed.size(), 1);
+        QVERIFY(handed[0].first == old);
+        const EventRow& row = handed[0].second;
+        QCOMPARE(row.time, QString("10:30 AM"));
+        QCOMPARE(row.description, QString("Dentist"));
+        QCOMPARE(row.location, QString("Main St"));
+        QCOMPARE(row.dateText, QString("Wed"));
+        QCOMPARE(row.type, EventType::Weekday);
+        QCOMPARE(row.day, QString("12/16/2026"));
+        QCOMPARE(row.reminders[0], QString("Yes"));
+        QCOMPARE(row.reminders[1], QString());
+        QCOMPARE(row.icon, 12);
+        QVERIFY(editorClosed());
+        // The calendar writes the day back; the editor stores nothing itself.
+        QCOMPARE(ReadSetting("Events\\Wed\\Events", "10:30 AM"), QString());
+    }
+
+    void picturesComeFromTheOpenerOrTheProgramFolder()
+    {
+        editor = new Tfrm_NewEvent(nullptr, std::nullopt);
+        editor->setImages(EventImages{});
+        editor->show();
+        QCOMPARE(editor->pictureCount(), 0); // the opener's set, even an empty one
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        openEditor();
+        QCOMPARE(editor->pictureCount(), EventImages::load().count());
+        QVERIFY(editor->pictureCount() > 0);
+    }
+
     void rightButtonOnThePickerKeepsTheChoice()
     {
         openEditor();
