@@ -1,6 +1,7 @@
 #include "app/prefs_window.h"
 
 #include "ui/help/help_window.h"
+#include "ui/platform/store_failure.h"
 #include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -93,7 +94,8 @@ void Tfrm_ChnPrefs::FormShow()
     if (choice.isEmpty())
         choice = QStringLiteral("0");
     const int index = ParseDecimal(choice);
-    ComboBox1->setCurrentIndex(index >= 0 && index <= 2 ? index : -1);
+    storedChoice = index >= 0 && index <= 2 ? index : -1;
+    ComboBox1->setCurrentIndex(storedChoice);
     // Rows are only ever ticked here; each starts unticked.
     if (ReadSetting(Preferences, OpenCalendar) != No)
         ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -105,17 +107,38 @@ void Tfrm_ChnPrefs::FormShow()
 
 void Tfrm_ChnPrefs::ComboBox1Click()
 {
-    WriteSetting(Preferences, TrayDoubleClick, QString::number(ComboBox1->currentIndex()));
+    if (WriteSetting(Preferences, TrayDoubleClick, QString::number(ComboBox1->currentIndex()))) {
+        storedChoice = ComboBox1->currentIndex();
+        return;
+    }
+    // The choice takes effect at once or not at all: show what is still stored.
+    ComboBox1->setCurrentIndex(storedChoice);
+    ReportFailedSave(SettingsStore::instance());
 }
 
-void Tfrm_ChnPrefs::FormClose()
+bool Tfrm_ChnPrefs::saveStartupWindows()
 {
-    StoreTransaction transaction;
-    for (int row = 0; row < 3; ++row) {
+    SettingsStore& store = SettingsStore::instance();
+    StoreTransaction transaction(store);
+    bool saved = true;
+    for (int row = 0; row < 3 && saved; ++row) {
         const bool ticked = ListView1->topLevelItem(row)->checkState(0) == Qt::Checked;
-        WriteSetting(Preferences, startupValues[row], ticked ? Yes : No);
+        saved = WriteSetting(Preferences, startupValues[row], ticked ? Yes : No);
     }
-    transaction.commit();
+    if (saved && transaction.commit())
+        return true;
+    ReportFailedSave(store);
+    return false;
+}
+
+void Tfrm_ChnPrefs::done(int result)
+{
+    // The ticks are stored however the window closes; while they cannot be,
+    // it stays open with them.
+    if (!startupSaved && !saveStartupWindows())
+        return;
+    startupSaved = true;
+    FormDialog::done(result);
 }
 
 void Tfrm_ChnPrefs::btn_CloseClick()

@@ -23,9 +23,12 @@ public:
     void ComboBox1Click();
     void btn_CloseClick();
     void btn_HelpClick();
+    void done(int result) override;
 
-protected:
-    void FormClose() override;
+private:
+    bool saveStartupWindows();
+    int storedChoice = -1;
+    bool startupSaved = false;
 };
 
 extern QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;
