@@ -93,7 +93,8 @@ void Tfrm_ChnPrefs::FormShow()
     if (choice.isEmpty())
         choice = QStringLiteral("0");
     const int index = ParseDecimal(choice);
-    ComboBox1->setCurrentIndex(index >= 0 && index <= 2 ? index : -1);
+    storedChoice = index >= 0 && index <= 2 ? index : -1;
+    ComboBox1->setCurrentIndex(storedChoice);
     // Rows are only ever ticked here; each starts unticked.
     if (ReadSetting(Preferences, OpenCalendar) != No)
         ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -105,11 +106,18 @@ void Tfrm_ChnPrefs::FormShow()
 
 void Tfrm_ChnPrefs::ComboBox1Click()
 {
-    WriteSetting(Preferences, TrayDoubleClick, QString::number(ComboBox1->currentIndex()));
+    if (WriteSetting(Preferences, TrayDoubleClick, QString::number(ComboBox1->currentIndex()))) {
+        storedChoice = ComboBox1->currentIndex();
+        return;
+    }
+    // The choice takes effect at once or not at all: show what is still stored.
+    ComboBox1->setCurrentIndex(storedChoice);
 }
 
 void Tfrm_ChnPrefs::FormClose()
 {
+    // However the window closes; a refused save is reported by the store and
+    // the window closes all the same.
     StoreTransaction transaction;
     for (int row = 0; row < 3; ++row) {
         const bool ticked = ListView1->topLevelItem(row)->checkState(0) == Qt::Checked;

@@ -20,12 +20,13 @@ public:
     QPushButton* btn_Close;
 
     void FormShow() override;
+    void FormClose() override;
     void ComboBox1Click();
     void btn_CloseClick();
     void btn_HelpClick();
 
-protected:
-    void FormClose() override;
+private:
+    int storedChoice = -1;
 };
 
 extern QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;

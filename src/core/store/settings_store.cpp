@@ -662,8 +662,6 @@ std::optional<QString> SettingsStore::read(QStringView root, QStringView subpath
 
 bool SettingsStore::write(const QString& keyPath, const QString& name, const QString& text)
 {
-    if (!db)
-        return false;
     StoreTransaction transaction(*this);
     const auto key = createKey(keyPath);
     if (!key)
@@ -768,6 +766,11 @@ bool StoreKey::deleteKey(const QString& keyPath)
     return store.deleteKey(keyPath);
 }
 
+QString StoreFailureText(const QString& reason)
+{
+    return QStringLiteral("Chronella could not save your changes to its settings store (%1).").arg(reason);
+}
+
 void ReportStoreFailures(SettingsStore& store)
 {
     store.setWriteFailureHandler([lastShown = QDateTime()](const QString& reason) mutable {
@@ -777,8 +780,7 @@ void ReportStoreFailures(SettingsStore& store)
         lastShown = now;
         // Shown after the failed write has unwound, never inside its transaction.
         QTimer::singleShot(0, [reason] {
-            Dialogs::warn(QStringLiteral("Chronella could not save your changes to its settings store (%1).")
-                              .arg(reason));
+            Dialogs::warn(StoreFailureText(reason));
         });
     });
 }

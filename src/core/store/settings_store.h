@@ -188,3 +188,4 @@ private:
 // Shows the user one warning when a write fails, after the write has
 // unwound, at most once in a burst of failures.
 void ReportStoreFailures(SettingsStore& store);
+QString StoreFailureText(const QString& reason);

@@ -5,6 +5,7 @@
 #include "core/calendar/cell_colors.h"
 #include "ui/calendar/panel_label.h"
 #include "core/platform/dialogs.h"
+#include "ui/platform/owner_centre.h"
 #include "ui/platform/palette_colors.h"
 #include "core/store/custom_colors.h"
 #include "core/store/store_helpers.h"
@@ -93,6 +94,7 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
 
 void Tfrm_CalPrefs::FormShow()
 {
+    CentreOnOwner(this);
     const CalendarPrefs stored = CalendarPrefs::load();
     weekday = stored.weekdayBack;
     weekend = stored.weekendBack;
@@ -125,12 +127,19 @@ void Tfrm_CalPrefs::chooseColor(int row)
 
 void Tfrm_CalPrefs::btn_ApplyClick()
 {
-    StoreTransaction transaction;
-    WriteSetting(Preferences, WeekdayBackColor, QString::number(weekday));
-    WriteSetting(Preferences, WeekendBackColor, QString::number(weekend));
-    WriteSetting(Preferences, CalTextColor, QString::number(dayNumbers));
-    WriteSetting(Preferences, HolidayColor, QString::number(holiday));
-    WriteSetting(Preferences, ShowHolidays, CheckBox1->isChecked() ? Yes : No);
-    transaction.commit();
+    SettingsStore& store = SettingsStore::instance();
+    StoreTransaction transaction(store);
+    // After the first refused write the rest would only be rolled back.
+    const bool saved = WriteSetting(Preferences, WeekdayBackColor, QString::number(weekday))
+                    && WriteSetting(Preferences, WeekendBackColor, QString::number(weekend))
+                    && WriteSetting(Preferences, CalTextColor, QString::number(dayNumbers))
+                    && WriteSetting(Preferences, HolidayColor, QString::number(holiday))
+                    && WriteSetting(Preferences, ShowHolidays, CheckBox1->isChecked() ? Yes : No)
+                    && transaction.commit();
+    if (!saved) {
+        // Nothing was kept (the store says why): the choices stay on screen
+        // to apply again or cancel.
+        return;
+    }
     accept();
 }

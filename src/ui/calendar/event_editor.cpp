@@ -4,8 +4,10 @@
 #include "ui/platform/named_widgets.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
+#include "ui/platform/owner_centre.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
+#include "core/platform/format_settings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +26,7 @@
 QPointer<Tfrm_NewEvent> frm_NewEvent;
 
 Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
-    : FormDialog(owner), oph_Date(new DateEdit(1920)), oph_Time(new TimeEdit(true)),
+    : FormDialog(owner), oph_Date(new DateEdit(twoDigitYearWindow())), oph_Time(new TimeEdit(true)),
       txt_Description(new QPlainTextEdit), txt_Location(new QLineEdit), Grid2(new IconPicker),
       RadioGroup1(new QButtonGroup(this)), chk_DayBefore(Named<QCheckBox>("chk_DayBefore", QStringLiteral("Day Before"))),
       chk_WeekBefore(Named<QCheckBox>("chk_WeekBefore", QStringLiteral("Week Before"))),
@@ -109,6 +111,20 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
     layout->addLayout(buttons);
     resize(qMax(421, minimumSizeHint().width()), qMax(293, minimumSizeHint().height()));
 
+    // Down the left column, then the icons, then the buttons. Only the checked
+    // frequency takes a Tab stop; the arrow keys choose among them.
+    QList<QWidget*> order{oph_Date, oph_Time, txt_Description, txt_Location};
+    for (QAbstractButton* choice : RadioGroup1->buttons())
+        order << choice;
+    order << chk_DayBefore << chk_WeekBefore << chk_2WeeksBefore << chk_MonthBefore << Grid2 << btn_Help << btn_Save
+          << btn_Cancel;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Enter in a one-line field saves; on Help or Cancel it presses that button.
+    btn_Save->setDefault(true);
+    btn_Help->setAutoDefault(true);
+    btn_Cancel->setAutoDefault(true);
+
     connect(btn_Save, &QPushButton::clicked, this, &Tfrm_NewEvent::btn_SaveClick);
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_Help, &QPushButton::clicked, this, &Tfrm_NewEvent::btn_HelpClick);
@@ -116,10 +132,18 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
 
 void Tfrm_NewEvent::FormShow()
 {
-    if (images.count() == 0)
+    CentreOnOwner(this);
+    if (!imagesGiven)
         images = EventImages::load();
     Grid2->viewport()->update();
     txt_Description->setFocus();
+}
+
+void Tfrm_NewEvent::setImages(const EventImages& pictures)
+{
+    images = pictures;
+    imagesGiven = true;
+    Grid2->viewport()->update();
 }
 
 void Tfrm_NewEvent::setDateText(const QString& text)

@@ -18,8 +18,8 @@ class QPushButton;
 class TimeEdit;
 
 // The event editor: a new event is stored by the editor itself; an edited
-// event only replaces its row in the calendar's day list, which the calendar
-// then writes back.
+// event is handed back by rowReplaced for the calendar to put in its day list
+// and write back.
 class Tfrm_NewEvent : public FormDialog {
     Q_OBJECT
 public:
@@ -48,17 +48,16 @@ public:
     void setFrequency(int index);
     void setIcon(int number);
 
+    // The pictures the picker shows; without them it loads its own when shown.
+    void setImages(const EventImages& pictures);
     int pictureCount() const { return images.count(); }
-    void setImages(const EventImages& pictures) { images = pictures; }
-
-signals:
-    // Save on an edited row: the calendar's list takes the replacement.
-    void rowReplaced(const EventRow& edited, const EventRow& replacement);
-
-public:
 
     void btn_SaveClick();
     void btn_HelpClick();
+
+signals:
+    // "Save" of an edited event: the old row goes, the new one takes its place.
+    void rowReplaced(const EventRow& edited, const EventRow& replacement);
 
 protected:
     void FormShow() override;
@@ -67,6 +66,7 @@ private:
     QCheckBox* reminderBox(int kind) const;
     std::optional<EventRow> edited;
     EventImages images;
+    bool imagesGiven = false;
 };
 
 extern QPointer<Tfrm_NewEvent> frm_NewEvent;

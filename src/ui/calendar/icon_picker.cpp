@@ -44,6 +44,8 @@ IconPicker::IconPicker(QWidget* parent) : QTableWidget(RowCount, Columns, parent
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
+    // Tab leaves the picker like any other control; the arrow keys move inside it.
+    setTabKeyNavigation(false);
     setItemDelegate(new PictureDelegate(this, &images));
     setCurrentCell(0, 0);
     launchDrag = [](IconPicker* picker) {
@@ -82,6 +84,11 @@ int IconPicker::iconAt(const QPoint& point) const
 void IconPicker::mousePressEvent(QMouseEvent* event)
 {
     pressPoint = event->position().toPoint();
+    // The right button only starts a drag; the chosen icon stays.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     QTableWidget::mousePressEvent(event);
 }
 
@@ -102,6 +109,10 @@ void IconPicker::mouseMoveEvent(QMouseEvent* event)
 
 void IconPicker::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         emit iconChosen(event->position().toPoint());

@@ -9,7 +9,8 @@
 // The icon picker: 11 columns x 10 rows of 18 x 18 cells; cell (r, c) is icon
 // number 11 x r + c, drawn from the event image set when it has that picture.
 // With dragging on, a move of 4 pixels with the right button held drags the
-// icon under the pointer.
+// icon under the pointer; the right button never changes the selected cell.
+// Tab and Shift+Tab leave the picker, the arrow keys move inside it.
 class IconPicker : public QTableWidget {
     Q_OBJECT
 public:

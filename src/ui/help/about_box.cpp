@@ -1,6 +1,7 @@
 #include "ui/help/about_box.h"
 
 #include "ui/help/help_window.h"
+#include "ui/platform/owner_centre.h"
 #include "core/platform/paths.h"
 
 #include <QFrame>
@@ -93,6 +94,11 @@ Tfrm_About::Tfrm_About(QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { btn_CloseClick(); });
+}
+
+void Tfrm_About::FormShow()
+{
+    CentreOnOwner(this);
 }
 
 void Tfrm_About::Label6Click()

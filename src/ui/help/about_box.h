@@ -21,6 +21,9 @@ public:
     void Label6Click();
     void Button1Click();
     void btn_CloseClick();
+
+protected:
+    void FormShow() override;
 };
 
 extern QPointer<Tfrm_About> frm_About;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,7 +100,14 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addWidget(splitter);
     resize(680, 520);
 
+    // The search field steers the list: the arrows move the highlight, Enter
+    // opens the highlighted topic as Enter in the list does.
+    txt_Find->installEventFilter(this);
     connect(txt_Find, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(txt_Find, &QLineEdit::returnPressed, this, [this] {
+        if (QListWidgetItem* item = lsv_Index->currentItem())
+            openKeyword(item->text());
+    });
     connect(lsv_Index, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openKeyword(item->text()); });
     connect(lsv_Index, &QListWidget::itemClicked, this,
@@ -148,10 +156,27 @@ void HelpWindow::filterIndex(const QString& text)
     const QStringList matches = MatchHelpKeywords(keywords, text);
     lsv_Index->clear();
     lsv_Index->addItems(matches.isEmpty() ? keywords : matches);
+    lsv_Index->setCurrentRow(0);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txt_Find && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(lsv_Index, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void HelpWindow::openKeyword(const QString& keyword)
 {
     shownKeyword = keyword;
+    // The index highlights the topic shown, so Enter there opens it again.
+    const QList<QListWidgetItem*> shown = lsv_Index->findItems(keyword, Qt::MatchExactly);
+    if (!shown.isEmpty())
+        lsv_Index->setCurrentItem(shown.first());
     txt_Help->scrollToAnchor(keyword);
 }

@@ -37,6 +37,9 @@ public:
     QString currentKeyword() const { return shownKeyword; }
     QStringList indexEntries() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
     void filterIndex(const QString& text);

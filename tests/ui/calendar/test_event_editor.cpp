@@ -1,0 +1,282 @@
+#include "ui/calendar/event_editor.h"
+#include "ui/calendar/events_window.h"
+#include "ui/calendar/icon_picker.h"
+#include "ui/platform/date_edit.h"
+#include "core/store/store_helpers.h"
+#include "support/test_support.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+QPoint cellCentre(IconPicker* picker, int number)
+{
+    return picker->visualRect(picker->model()->index(number / IconPicker::Columns, number % IconPicker::Columns))
+        .center();
+}
+
+// The window's focus after each press of the key, starting from `from`.
+QList<QWidget*> focusChain(QWidget* from, int presses, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    from->setFocus(Qt::OtherFocusReason);
+    QList<QWidget*> seen;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(from->window()->focusWidget(), Qt::Key_Tab, modifiers);
+        seen << from->window()->focusWidget();
+    }
+    return seen;
+}
+
+const QString savedKey = "Events\\12/16/2026\\Events";
+
+} // namespace
+
+class TestEventEditor : public QObject {
+    Q_OBJECT
+
+    TestHome* home = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    QPointer<Tfrm_NewEvent> editor;
+
+    // A new event for 12/16/2026 at 9:00 AM, shown and active; owned by
+    // nobody, as when it is opened from the tray.
+    Tfrm_NewEvent* openEditor(std::optional<EventRow> row = std::nullopt)
+    {
+        editor = new Tfrm_NewEvent(nullptr, std::move(row));
+        editor->setDateText("12/16/2026");
+        editor->setTimeText("9:00 AM");
+        editor->setDescription("Dentist");
+        editor->show();
+        editor->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor))
+            qWarning("the editor did not become active");
+        return editor;
+    }
+
+    bool editorClosed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !editor;
+    }
+
+private slots:
+    void init()
+    {
+        home = new TestHome;
+        dialogs = new ScriptedDialogs;
+    }
+    void cleanup()
+    {
+        if (editor)
+            editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete dialogs;
+        delete home;
+    }
+
+    void tabVisitsEveryControlAndLeavesThePicker()
+    {
+        openEditor();
+        editor->setIcon(7);
+        QCOMPARE(editor->focusWidget(), editor->txt_Description); // where typing starts
+
+        const QList<QWidget*> forward{editor->oph_Time,        editor->txt_Description, editor->txt_Location,
+                                      editor->RadioGroup1->checkedButton(), editor->chk_DayBefore,   editor->chk_WeekBefore,
+                                      editor->chk_2WeeksBefore, editor->chk_MonthBefore, editor->Grid2,
+                                      editor->btn_Help,        editor->btn_Save,        editor->btn_Cancel,
+                                      editor->oph_Date};
+        QCOMPARE(focusChain(editor->oph_Date, int(forward.size())), forward);
+        QCOMPARE(editor->Grid2->selectedIcon(), 7);
+
+        const QList<QWidget*> backward{editor->Grid2, editor->chk_MonthBefore};
+        QCOMPARE(focusChain(editor->btn_Help, 2, Qt::ShiftModifier), backward);
+        QCOMPARE(editor->Grid2->selectedIcon(), 7);
+
+        // Inside the picker the arrows move the choice.
+        QTest::keyClick(editor->Grid2, Qt::Key_Right);
+        QTest::keyClick(editor->Grid2, Qt::Key_Down);
+        QCOMPARE(editor->Grid2->selectedIcon(), 7 + 1 + IconPicker::Columns);
+    }
+
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("closed");
+
+        QTest::newRow("Enter in the date") << "oph_Date" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in the time") << "oph_Time" << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Enter in the location") << "txt_Location" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in the description") << "txt_Description" << int(Qt::Key_Return) << false << false;
+        QTest::newRow("Enter on Cancel") << "btn_Cancel" << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Escape in the date") << "oph_Date" << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("Escape in the description") << "txt_Description" << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("Escape in the picker") << "Grid2" << int(Qt::Key_Escape) << false << true;
+    }
+
+    void enterAndEscape()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(bool, saved);
+        QFETCH(bool, closed);
+        openEditor();
+        auto* target = editor->findChild<QWidget*>(field);
+        QVERIFY(target);
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(ReadSetting(savedKey, "9:00 AM"), saved ? QString("Dentist") : QString());
+        QCOMPARE(editorClosed(), closed);
+        QVERIFY(dialogs->asked.isEmpty());
+    }
+
+    void enterInTheDescriptionStartsANewLine()
+    {
+        openEditor();
+        editor->txt_Description->moveCursor(QTextCursor::End);
+        QTest::keyClick(editor->txt_Description, Qt::Key_Return);
+        QTest::keyClicks(editor->txt_Description, "drill");
+        QCOMPARE(editor->txt_Description->toPlainText(), QString("Dentist\ndrill"));
+        QTest::keyClick(editor->txt_Location, Qt::Key_Return);
+        QCOMPARE(ReadSetting(savedKey, "9:00 AM"), QString("Dentist\ndrill"));
+    }
+
+    void twoDigitYearsSlideWithToday_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        // Today is 12/15/2026: two-digit years fall in 1976 to 2075.
+        QTest::newRow("this year") << "12/16/26" << "12/16/2026";
+        QTest::newRow("first year of the window") << "1/2/76" << "1/2/1976";
+        QTest::newRow("last year of the window") << "1/2/75" << "1/2/2075";
+        QTest::newRow("four digits stay") << "1/2/1926" << "1/2/1926";
+    }
+
+    void twoDigitYearsSlideWithToday()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        openEditor();
+        editor->oph_Date->clear();
+        QTest::keyClicks(editor->oph_Date, typed);
+        editor->btn_Save->click();
+        QCOMPARE(ReadSetting("Events\\" + key + "\\Events", "9:00 AM"), QString("Dentist"));
+        QVERIFY(editorClosed());
+    }
+
+    void savingAnEditedRowHandsItBack()
+    {
+        EventRow old;
+        old.time = "9:00 AM";
+        old.description = "Dentist";
+        old.dateText = "12/16/2026";
+        old.type = EventType::Day;
+        old.day = "12/16/2026";
+        openEditor(old);
+        QList<std::pair<EventRow, EventRow>> handed;
+        connect(editor, &Tfrm_NewEvent::rowReplaced, this,
+                [&handed](const EventRow& edited, const EventRow& replacement) { handed.append({edited, replacement}); });
+        editor->oph_Time->setText("10:30 AM");
+        editor->txt_Location->setText("Main St");
+        editor->RadioGroup1->button(1)->click(); // weekly
+        editor->chk_DayBefore->click();
+        QTest::mouseClick(editor->Grid2->viewport(), Qt::LeftButton, {}, cellCentre(editor->Grid2, 12));
+        editor->btn_Save->click();
+
+        QCOMPARE(handed.size(), 1);
+        QVERIFY(handed[0].first == old);
+        const EventRow& row = handed[0].second;
+        QCOMPARE(row.time, QString("10:30 AM"));
+        QCOMPARE(row.description, QString("Dentist"));
+        QCOMPARE(row.location, QString("Main St"));
+        QCOMPARE(row.dateText, QString("Wed"));
+        QCOMPARE(row.type, EventType::Weekday);
+        QCOMPARE(row.day, QString("12/16/2026"));
+        QCOMPARE(row.reminders[0], QString("Yes"));
+        QCOMPARE(row.reminders[1], QString());
+        QCOMPARE(row.icon, 12);
+        QVERIFY(editorClosed());
+        // The calendar writes the day back; the editor stores nothing itself.
+        QCOMPARE(ReadSetting("Events\\Wed\\Events", "10:30 AM"), QString());
+    }
+
+    void picturesComeFromTheOpenerOrTheProgramFolder()
+    {
+        editor = new Tfrm_NewEvent(nullptr, std::nullopt);
+        editor->setImages(EventImages{});
+        editor->show();
+        QCOMPARE(editor->pictureCount(), 0); // the opener's set, even an empty one
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        openEditor();
+        QCOMPARE(editor->pictureCount(), EventImages::load().count());
+        QVERIFY(editor->pictureCount() > 0);
+    }
+
+    void rightButtonOnThePickerKeepsTheChoice()
+    {
+        openEditor();
+        IconPicker* picker = editor->Grid2;
+        picker->selectIcon(5);
+        picker->setDraggingEnabled(true);
+        int drags = 0;
+        picker->launchDrag = [&drags](IconPicker*) { ++drags; };
+        QWidget* view = picker->viewport();
+        const QPoint cell = cellCentre(picker, 30);
+        sendMouse(view, QEvent::MouseButtonPress, cell, Qt::RightButton, Qt::RightButton);
+        sendMouse(view, QEvent::MouseButtonRelease, cell, Qt::RightButton, Qt::NoButton);
+        QCOMPARE(picker->selectedIcon(), 5);
+
+        // The press still marks where a drag starts, and what it carries.
+        sendMouse(view, QEvent::MouseButtonPress, cell, Qt::RightButton, Qt::RightButton);
+        sendMouse(view, QEvent::MouseMove, cell + QPoint(4, 0), Qt::NoButton, Qt::RightButton);
+        QCOMPARE(drags, 1);
+        QCOMPARE(picker->draggedIcon(), 30);
+        QCOMPARE(picker->selectedIcon(), 5);
+    }
+
+    void thePickerOfTheCalendarLetsTabGo()
+    {
+        auto* calendar = new Tfrm_Events;
+        frm_Events = calendar;
+        calendar->show();
+        calendar->btn_Icons->click();
+        IconPicker* picker = calendar->Grid2;
+        QVERIFY(picker->isVisible());
+        picker->selectIcon(4);
+        picker->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QVERIFY(calendar->focusWidget() != picker);
+        picker->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(picker, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(calendar->focusWidget() != picker);
+        QCOMPARE(picker->selectedIcon(), 4);
+
+        sendMouse(picker->viewport(), QEvent::MouseButtonPress, cellCentre(picker, 2), Qt::RightButton,
+                  Qt::RightButton);
+        sendMouse(picker->viewport(), QEvent::MouseButtonRelease, cellCentre(picker, 2), Qt::RightButton,
+                  Qt::NoButton);
+        QCOMPARE(picker->selectedIcon(), 4);
+        QCOMPARE(ReadSetting("Events\\12/15/2026", "CalIndex"), QString()); // no icon applied
+        calendar->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(TestEventEditor)
+#include "test_event_editor.moc"

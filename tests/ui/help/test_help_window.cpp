@@ -1,0 +1,57 @@
+#include "ui/help/help_window.h"
+#include "support/test_support.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterOpensTheHighlightedTopic_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("opened");
+
+        QTest::newRow("search field, first match") << "a" << "txt_Find" << 0 << "Adding Events";
+        QTest::newRow("search field, arrow down") << "a" << "txt_Find" << 1 << "Alarm Manager";
+        QTest::newRow("search field, narrowed") << "ho" << "txt_Find" << 0 << "Holiday Editor";
+        QTest::newRow("list, first match") << "a" << "lsv_Index" << 0 << "Adding Events";
+        QTest::newRow("list, arrow down") << "a" << "lsv_Index" << 1 << "Alarm Manager";
+        QTest::newRow("whole index, from the topic shown") << "" << "lsv_Index" << 1 << "Alarm Manager";
+    }
+
+    void enterOpensTheHighlightedTopic()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, where);
+        QFETCH(int, downs);
+        QFETCH(QString, opened);
+        ScriptedDialogs dialogs;
+        ShowHelpTopic("Holiday Editor");
+        HelpWindow* help = HelpWindow::instance();
+        QCOMPARE(help->currentKeyword(), QString("Holiday Editor"));
+        auto* find = help->findChild<QLineEdit*>("txt_Find");
+        auto* index = help->findChild<QListWidget*>("lsv_Index");
+        QVERIFY(find && index);
+        QVERIFY(index->currentItem());
+        QCOMPARE(index->currentItem()->text(), QString("Holiday Editor")); // the topic shown
+
+        find->clear();
+        QTest::keyClicks(find, typed);
+        QWidget* target = where == "txt_Find" ? static_cast<QWidget*>(find) : index;
+        target->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(target, Qt::Key_Down);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(help->currentKeyword(), opened);
+        QVERIFY(dialogs.asked.isEmpty());
+        help->close();
+    }
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_help_window.moc"
