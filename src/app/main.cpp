@@ -1,4 +1,6 @@
 #include "ui/platform/chronella_application.h"
+
+#include "ui/platform/guarded.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
 #include "core/platform/dialogs.h"
@@ -47,7 +49,7 @@ int main(int argc, char** argv)
         Dialogs::warn(QStringLiteral("Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
 
     TClass_Chronella mainForm(firstArgument);
-    QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, &TClass_Chronella::FormKeyPress);
+    QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, Guarded(&mainForm, &TClass_Chronella::FormKeyPress));
     const int result = app.exec();
     Dialogs::install(nullptr);
     return result;

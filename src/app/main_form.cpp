@@ -1,5 +1,7 @@
 #include "app/main_form.h"
 
+#include "ui/platform/guarded.h"
+
 #include "ui/help/about_box.h"
 #include "ui/alarms/alarms_window.h"
 #include "ui/calendar/event_editor.h"
@@ -74,7 +76,7 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
         action->setObjectName(QLatin1String(name));
         if (image >= 0)
             action->setIcon(ImageList1.at(image));
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, Guarded(this, handler));
         return action;
     };
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -91,7 +93,7 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10000);
-    connect(Timer1, &QTimer::timeout, this, &TClass_Chronella::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, Guarded(this, &TClass_Chronella::Timer1Timer));
     Timer1->start();
 
     FormCreate(firstArgument);
@@ -113,7 +115,7 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
     trayIcon->setToolTip(QStringLiteral("Chronella"));
     trayIcon->setContextMenu(PopupMenu1);
-    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    connect(trayIcon, &QSystemTrayIcon::activated, this, Guarded([this](QSystemTrayIcon::ActivationReason reason) {
         // Some tray hosts report only single activations: two of them within
         // the double-click time count as a double click there.
         if (reason == QSystemTrayIcon::Trigger) {
@@ -127,7 +129,7 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
         }
         lastTrayClick.invalidate();
         trayDoubleClick();
-    });
+    }));
     trayIcon->show();
 
     if (ReadSetting(Preferences, OpenCalendar) != No)
@@ -170,8 +172,8 @@ void TClass_Chronella::FormKeyPress(QChar key)
 void TClass_Chronella::openEventsCalendar()
 {
     if (openWorkingWindow(frm_Events)) {
-        connect(frm_Events, &Tfrm_Events::alarmManagerRequested, this, &TClass_Chronella::openAlarmManager);
-        connect(frm_Events, &Tfrm_Events::taskListsRequested, this, &TClass_Chronella::openTaskLists);
+        connect(frm_Events, &Tfrm_Events::alarmManagerRequested, this, Guarded(this, &TClass_Chronella::openAlarmManager));
+        connect(frm_Events, &Tfrm_Events::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/prefs_window.h"
 
+#include "ui/platform/guarded.h"
+
 #include "ui/help/help_window.h"
 #include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
@@ -82,9 +84,9 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     ListView1->setFixedHeight(3 * ListView1->sizeHintForRow(0) + 2 * ListView1->frameWidth() + 2);
     setFixedSize(301, qMax(243, sizeHint().height()));
 
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-    connect(btn_Close, &QPushButton::clicked, this, [this] { btn_CloseClick(); });
-    connect(btn_Help, &QPushButton::clicked, this, [this] { btn_HelpClick(); });
+    connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &Tfrm_ChnPrefs::ComboBox1Click));
+    connect(btn_Close, &QPushButton::clicked, this, Guarded(this, &Tfrm_ChnPrefs::btn_CloseClick));
+    connect(btn_Help, &QPushButton::clicked, this, Guarded(this, &Tfrm_ChnPrefs::btn_HelpClick));
 }
 
 void Tfrm_ChnPrefs::FormShow()

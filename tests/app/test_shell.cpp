@@ -234,7 +234,7 @@ private slots:
         WriteSetting("Preferences", "Open Calendar", "No");
         WriteSetting("Preferences", "Tray Double Click", stored);
         TClass_Chronella form;
-        form.trayDoubleClick();
+        emit form.trayIcon->activated(QSystemTrayIcon::DoubleClick); // what the tray host sends
         QCOMPARE(openWindows(), expected);
     }
 
@@ -262,7 +262,7 @@ private slots:
         WriteSetting("Preferences", "Open Calendar", "No");
         WriteSetting("Preferences", "Tray Double Click", "abc");
         TClass_Chronella form;
-        QTimer::singleShot(0, &form, [&form] { form.trayDoubleClick(); });
+        emit form.trayIcon->activated(QSystemTrayIcon::DoubleClick);
         QTRY_COMPARE(dialogs.texts(), QStringList{"'abc' is not a valid integer value"});
         QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Error);
         QVERIFY(!frm_Events);
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(about->windowTitle(), QString("C"));
         QCOMPARE(about->lbl_Version->text(), QString("Version: " CHRONELLA_VERSION));
         QCOMPARE(QString(CHRONELLA_VERSION).count('.'), 3);
-        about->Label6Click();
+        QTest::mouseClick(about->Label6, Qt::LeftButton, {}, about->Label6->rect().center());
         QCOMPARE(opened, QList<QUrl>{QUrl(CHRONELLA_WEB_ADDRESS)});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!about); // the link closes the box

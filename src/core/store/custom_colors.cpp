@@ -23,12 +23,12 @@ QStringList LoadCustomColors()
     return entries;
 }
 
-void SaveCustomColors(const QStringList& entries)
+bool SaveCustomColors(const QStringList& entries)
 {
     StoreTransaction transaction;
     for (int i = 0; i < 16 && i < entries.size(); ++i)
         WriteSetting(StoreKeys::CustomColors, valueName(i), entries.at(i));
-    transaction.commit();
+    return transaction.commit();
 }
 
 QString CustomColorEntry(int index, int colorNumber)

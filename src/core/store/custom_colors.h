@@ -8,7 +8,7 @@
 // as the dialog holds it: its name, "=" and the colour as six hexadecimal
 // digits in blue-green-red order ("ColorA=FFFFFF").
 QStringList LoadCustomColors();
-void SaveCustomColors(const QStringList& entries);
+bool SaveCustomColors(const QStringList& entries);
 
 // The entry for custom colour index 0..15 with the given colour number.
 QString CustomColorEntry(int index, int colorNumber);

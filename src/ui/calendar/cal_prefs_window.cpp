@@ -1,5 +1,7 @@
 #include "ui/calendar/cal_prefs_window.h"
 
+#include "ui/platform/guarded.h"
+
 #include "ui/help/help_window.h"
 #include "ui/platform/named_widgets.h"
 #include "core/calendar/cell_colors.h"
@@ -66,7 +68,7 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
         grid->addWidget(new QLabel(labels[row]), row, 0);
         grid->addWidget(samples[row], row, 1);
         grid->addWidget(buttons[row], row, 2);
-        connect(buttons[row], &QPushButton::clicked, this, [this, row] { chooseColor(row); });
+        connect(buttons[row], &QPushButton::clicked, this, Guarded([this, row] { chooseColor(row); }));
     }
     grid->setColumnStretch(0, 1);
 
@@ -87,7 +89,7 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     layout->addLayout(bottom);
     setFixedSize(qMax(309, sizeHint().width()), qMax(313, sizeHint().height()));
 
-    connect(btn_Apply, &QPushButton::clicked, this, &Tfrm_CalPrefs::btn_ApplyClick);
+    connect(btn_Apply, &QPushButton::clicked, this, Guarded(this, &Tfrm_CalPrefs::btn_ApplyClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_Help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("Calendar,Preferences")); });
 }

@@ -1,5 +1,7 @@
 #include "ui/calendar/event_editor.h"
 
+#include "ui/platform/guarded.h"
+
 #include "ui/help/help_window.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/calendar/icon_picker.h"
@@ -125,9 +127,9 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
     btn_Help->setAutoDefault(true);
     btn_Cancel->setAutoDefault(true);
 
-    connect(btn_Save, &QPushButton::clicked, this, &Tfrm_NewEvent::btn_SaveClick);
+    connect(btn_Save, &QPushButton::clicked, this, Guarded(this, &Tfrm_NewEvent::btn_SaveClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_Help, &QPushButton::clicked, this, &Tfrm_NewEvent::btn_HelpClick);
+    connect(btn_Help, &QPushButton::clicked, this, Guarded(this, &Tfrm_NewEvent::btn_HelpClick));
 }
 
 void Tfrm_NewEvent::FormShow()

@@ -1,5 +1,7 @@
 #include "ui/help/about_box.h"
 
+#include "ui/platform/guarded.h"
+
 #include "ui/help/help_window.h"
 #include "ui/platform/owner_centre.h"
 #include "core/platform/paths.h"
@@ -60,7 +62,7 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     Label6->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(address.toHtmlEscaped()));
     Label6->setTextFormat(Qt::RichText);
     Label6->setCursor(Qt::PointingHandCursor);
-    connect(Label6, &QLabel::linkActivated, this, [this] { Label6Click(); });
+    connect(Label6, &QLabel::linkActivated, this, Guarded(this, &Tfrm_About::Label6Click));
 
     auto* web = new QHBoxLayout;
     auto* Label5 = new QLabel(QStringLiteral("On the Web:"));
@@ -92,8 +94,8 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     layout->addLayout(buttons);
     setFixedSize(455, 269);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { btn_CloseClick(); });
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &Tfrm_About::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &Tfrm_About::btn_CloseClick));
 }
 
 void Tfrm_About::FormShow()
