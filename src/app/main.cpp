@@ -17,6 +17,8 @@ int main(int argc, char** argv)
     // One resident instance per user: a second start shows the running one's
     // calendar. "\\InDesign" always runs, and listens only when the name is free.
     const bool inDesign = firstArgument == QLatin1String("\\InDesign");
+    WidgetDialogs dialogs;
+    Dialogs::install(&dialogs);
     SingleInstance instance;
     if (inDesign) {
         instance.listen();
@@ -27,15 +29,13 @@ int main(int argc, char** argv)
         case SingleInstance::Start::Forwarded:
             return 0;
         case SingleInstance::Start::NoAnswer:
-            qCritical("Chronella is already running but does not answer.");
+            Dialogs::warn(QStringLiteral("Chronella is already running but does not answer."));
             return 1;
         }
     }
 
     setTwoDigitYearWindow(50);
     FormatSettings::setCurrent(FormatSettings::fromLocale(QLocale::system()));
-    WidgetDialogs dialogs;
-    Dialogs::install(&dialogs);
 
     const QString folderProblem = PrepareUserDataFolder();
     if (!folderProblem.isEmpty())
@@ -50,6 +50,7 @@ int main(int argc, char** argv)
 
     TClass_Chronella mainForm(firstArgument);
     QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, Guarded(&mainForm, &TClass_Chronella::FormKeyPress));
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);
     const int result = app.exec();
     Dialogs::install(nullptr);
     return result;

@@ -22,6 +22,12 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server(new QL
 // Out of line for the lock file's complete type.
 SingleInstance::~SingleInstance() = default;
 
+void SingleInstance::stopListening()
+{
+    server->close();
+    lock.reset();
+}
+
 QString SingleInstance::defaultServerName()
 {
     // One instance per user and data folder: a test home gets its own.

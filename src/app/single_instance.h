@@ -29,6 +29,10 @@ public:
     // holds it; true also when the socket itself could not be opened.
     bool listen(const QString& serverName = defaultServerName());
 
+    // Lets go of the name while the program ends, so a start meanwhile becomes
+    // the resident instance instead of handing its key to one that is leaving.
+    void stopListening();
+
     enum class Start {
         Resident,  // this instance holds the name and listens
         Forwarded, // the running instance took the key: this start ends

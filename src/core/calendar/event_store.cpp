@@ -145,6 +145,12 @@ bool EventExists(const QDateTime& moment, const QString& type)
 
 bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
 {
+    return RewriteDayEventsOver(selected, rows, std::nullopt) == RewriteResult::Saved;
+}
+
+RewriteResult RewriteDayEventsOver(const QDate& selected, const QList<EventRow>& rows,
+                                   const std::optional<QList<EventRow>>& stored)
+{
     const DayKeys keys = KeysOfDate(selected);
 
     const QString storedIcon = FindDayIcon(selected, false);
@@ -186,6 +192,9 @@ bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
     }
 
     StoreTransaction transaction;
+    // Compared under the write lock: no other instance can slip in between.
+    if (stored && CollectDayEvents(selected) != *stored)
+        return RewriteResult::DayChanged;
     StoreKey store;
     for (const QString& key : {keys.day, keys.weekday, keys.yearDay, keys.monthDay})
         store.deleteKey(SettingsRoot + EventKeyPath(key));
@@ -209,7 +218,7 @@ bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
     // colour does not survive a rewrite.
     if (color > 0)
         writeEvents(EventKeyPath(keys.day), CalColor, QString::number(color));
-    return transaction.commit();
+    return transaction.commit() ? RewriteResult::Saved : RewriteResult::Failed;
 }
 
 bool DeleteAllEvents()

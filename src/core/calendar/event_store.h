@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Calendar events live below "Events" of the settings root. The kind of an
 // event is the date format that names its key; the same date rendered with
 // all four formats gives the four keys to read for that date.
@@ -80,6 +82,12 @@ bool EventExists(const QDateTime& moment, const QString& type);
 // touched, whether to remove the day's icon when no event remains on the date.
 // True when the rewrite was saved.
 bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows);
+
+// The same, provided the date's events in the store are still `stored` (what
+// the list was filled with); checked inside the rewrite's transaction.
+enum class RewriteResult { Saved, Failed, DayChanged };
+RewriteResult RewriteDayEventsOver(const QDate& selected, const QList<EventRow>& rows,
+                                   const std::optional<QList<EventRow>>& stored);
 
 // Deletes every event, day colour and day icon. True when done.
 bool DeleteAllEvents();

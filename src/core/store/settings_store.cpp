@@ -140,6 +140,12 @@ SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
         if (!open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri + QStringLiteral("?mode=ro"))
             || !isOurs()) {
             closeDatabase();
+            // Read as it stands only when no saved change waits in the side
+            // file: reading past it would show old settings as current.
+            if (QFileInfo(filePath + QStringLiteral("-wal")).size() > 0) {
+                error = QStringLiteral("saved changes wait in \"%1-wal\", which cannot be read").arg(filePath);
+                return;
+            }
             if (!open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri + QStringLiteral("?immutable=1")))
                 return;
         }
@@ -149,8 +155,11 @@ SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
         closeDatabase();
         return;
     }
-    if (!isReadOnly() && !prepareForWriting())
+    if (!isReadOnly() && !prepareForWriting()) {
         closeDatabase();
+        return;
+    }
+    checkOutsideChanges(); // the version every later check compares with
 }
 
 bool SettingsStore::open(int flags, const QString& name)
@@ -207,6 +216,8 @@ bool SettingsStore::isOurs()
     };
     bool ours = true;
     for (const QString& table : tables) {
+        if (table.startsWith(QLatin1String("sqlite_")))
+            continue; // SQLite's own (statistics after an analysis, say)
         if (table == QLatin1String("store_keys"))
             ours = ours && hasColumns("SELECT id, parent, name, folded FROM store_keys");
         else if (table == QLatin1String("store_values"))
@@ -396,8 +407,10 @@ bool SettingsStore::fail(const char* what)
 bool SettingsStore::writeFailed(const char* what)
 {
     fail(what);
-    transactionFailed = true;
-    reportFailure();
+    if (!transactionFailed) {
+        transactionFailed = true;
+        reportFailure();
+    }
     return false;
 }
 
@@ -460,6 +473,11 @@ bool SettingsStore::writing(Write&& write)
             return false;
         const bool ok = write();
         changedInTransaction = changedInTransaction || ok;
+        // Any refused step fails the whole transaction, said once.
+        if (!ok && !transactionFailed) {
+            transactionFailed = true;
+            reportFailure();
+        }
         return ok;
     }
     StoreTransaction transaction(*this);

@@ -26,8 +26,8 @@ signals:
 // order they were created. The empty value name is the key's default value.
 //
 // Reads outside a transaction share one read transaction until the program
-// next waits for events (a window's redraw reads dozens of values: one lock,
-// one consistent view). Every write runs in a write transaction of its own
+// next waits for events or writes (a window's redraw reads dozens of values:
+// one lock, one consistent view). Every write runs in a write transaction of its own
 // (or the caller's StoreTransaction) and is durable, power cut included, once
 // it has committed.
 class SettingsStore {
@@ -148,8 +148,9 @@ private:
 };
 
 // Lets a run of reads share one read transaction: one lock instead of one per
-// read, and a consistent view. Inside a write transaction it joins it; a
-// write transaction opened inside it ends the read first and begins for real.
+// read, and a consistent view up to the next write. Inside a write transaction
+// it joins it; a write transaction opened inside it ends the read first,
+// begins for real, and a fresh read follows it.
 class StoreReadScope {
 public:
     explicit StoreReadScope(SettingsStore& store = SettingsStore::instance());

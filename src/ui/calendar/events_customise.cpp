@@ -70,5 +70,3 @@ void Tfrm_Events::btn_ClearIconClick()
     Grid2->selectIcon(0);
     ApplyDayIcon(Grid2->visualRect(Grid2->model()->index(0, 0)).topLeft() + QPoint(1, 1));
 }
-
-// ---- Drops on the month grid ----

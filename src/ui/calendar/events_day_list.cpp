@@ -11,6 +11,8 @@
 #include "ui/alarms/alarms_window.h"
 #include "ui/calendar/event_editor.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 void Tfrm_Events::FillEventList()
@@ -45,19 +47,21 @@ bool Tfrm_Events::rewriteList()
 {
     // The list only ever saves the day it was filled for, and only over the
     // rows it was filled with: a rewrite from stale rows would erase events.
+    // Refreshes wait until it is done (it may ask a question).
+    ++busy;
+    const auto done = qScopeGuard([this] { --busy; });
     SettingsStore::instance().checkOutsideChanges();
-    if (listDate != currentDate || CollectDayEvents(listDate) != filledRows) {
-        FillEventList();
+    RewriteResult result = RewriteResult::DayChanged;
+    if (listDate == currentDate && CollectDayEvents(listDate) == filledRows)
+        result = RewriteDayEventsOver(listDate, lsv_Events->rows(), filledRows);
+    // Saved or not (the store says why), the list shows the store.
+    FillEventList();
+    Grid1->update();
+    if (result == RewriteResult::DayChanged)
         Dialogs::inform(QStringLiteral("The events of %1 were changed elsewhere meanwhile. The list shows them "
                                        "as they are now; please make your change again.")
                             .arg(FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), currentDate)));
-        return false;
-    }
-    const bool saved = RewriteDayEvents(listDate, lsv_Events->rows());
-    // Saved or not (the store reports a failure), the list shows the store.
-    FillEventList();
-    Grid1->update();
-    return saved;
+    return result == RewriteResult::Saved;
 }
 
 void Tfrm_Events::btn_DeleteClick()
@@ -72,7 +76,7 @@ void Tfrm_Events::btn_DeleteClick()
 void Tfrm_Events::btn_NewClick()
 {
     // The current date carries no time of day: midnight is proposed.
-    runEditor(EditorUse::NewEvent, FormatDateTime(QStringLiteral("ddddd"), currentDate));
+    runEditor(EditorUse::NewEvent, FormatDateTime(QStringLiteral("ddddd"), currentDate), std::nullopt);
 }
 
 void Tfrm_Events::btn_EditClick()
@@ -81,12 +85,11 @@ void Tfrm_Events::btn_EditClick()
         Dialogs::inform(QStringLiteral("Nothing selected to edit!"));
         return;
     }
-    runEditor(EditorUse::EditRow, lsv_Events->selectedRow()->day);
+    runEditor(EditorUse::EditRow, lsv_Events->selectedRow()->day, lsv_Events->selectedRow());
 }
 
-void Tfrm_Events::runEditor(EditorUse use, const QString& dateText)
+void Tfrm_Events::runEditor(EditorUse use, const QString& dateText, const std::optional<EventRow>& row)
 {
-    const std::optional<EventRow> row = lsv_Events->selectedRow();
     if (use != EditorUse::NewEvent && !row)
         return;
     if (use == EditorUse::NewEvent)
@@ -94,6 +97,7 @@ void Tfrm_Events::runEditor(EditorUse use, const QString& dateText)
     const bool editsRow = use == EditorUse::EditRow || use == EditorUse::MoveRow;
     // Changes announced while the editor is open wait until the list is saved.
     ++busy;
+    auto busyEnds = qScopeGuard([this] { --busy; });
     auto* editor = new Tfrm_NewEvent(this, editsRow ? row : std::nullopt);
     frm_NewEvent = editor;
     editor->setImages(images);
@@ -111,6 +115,7 @@ void Tfrm_Events::runEditor(EditorUse use, const QString& dateText)
         editor->setIcon(row->icon);
     }
     const bool saved = editor->exec() == QDialog::Accepted;
+    busyEnds.dismiss();
     --busy;
     refreshPending = false;
     // An edited row is saved through the day's rewrite; a new one the editor saved itself.

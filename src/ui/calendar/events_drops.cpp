@@ -23,6 +23,7 @@ void Tfrm_Events::Grid1DragDrop(QWidget* source, const QPoint& point)
     if (!qobject_cast<EventList*>(source))
         return;
     dropDate = target;
+    droppedRow = lsv_Events->selectedRow();
     if (dropDate != currentDate) {
         // Opened once the drag has let go of the pointer.
         const QPoint at = Grid1->mapToGlobal(point);
@@ -36,10 +37,10 @@ void Tfrm_Events::Grid1DragDrop(QWidget* source, const QPoint& point)
 
 void Tfrm_Events::mnu_MoveListItemsClick()
 {
-    runEditor(EditorUse::MoveRow, FormatDateTime(QStringLiteral("ddddd"), dropDate));
+    runEditor(EditorUse::MoveRow, FormatDateTime(QStringLiteral("ddddd"), dropDate), droppedRow);
 }
 
 void Tfrm_Events::mnu_CopyListItemsClick()
 {
-    runEditor(EditorUse::CopyRow, FormatDateTime(QStringLiteral("ddddd"), dropDate));
+    runEditor(EditorUse::CopyRow, FormatDateTime(QStringLiteral("ddddd"), dropDate), droppedRow);
 }

@@ -72,16 +72,16 @@ void Tfrm_Events::buildMenus()
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
-    connect(mnu_OnTop, &QAction::triggered, this, [this](bool on) { setFloating(on); });
-    connect(mnu_Help, &QAction::triggered, this, [this] {
+    connect(mnu_OnTop, &QAction::triggered, this, Guarded([this](bool on) { setFloating(on); }));
+    connect(mnu_Help, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();
         ShowHelpTopic(QStringLiteral("Contents"));
-    });
-    connect(mnu_About, &QAction::triggered, this, [this] {
+    }));
+    connect(mnu_About, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();
         frm_About = new Tfrm_About(this);
         frm_About->exec();
-    });
+    }));
 
     pop_Cal = new QMenu(this);
     pop_Cal->setObjectName(QStringLiteral("pop_Cal"));
@@ -179,7 +179,7 @@ void Tfrm_Events::RemoveDaysIcon1Click()
     Grid1->update();
 }
 
-// ---- Day customisation ----
+// ---- Floating and preferences ----
 
 bool Tfrm_Events::isFloating() const
 {

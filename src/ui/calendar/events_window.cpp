@@ -183,7 +183,7 @@ void Tfrm_Events::buildConnections()
     connect(lsv_Events, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &Tfrm_Events::btn_EditClick));
     connect(lsv_Events, &EventList::editRequested, this, Guarded(this, &Tfrm_Events::btn_EditClick));
     connect(lsv_Events, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pop_Events->popup(lsv_Events->viewport()->mapToGlobal(at)); });
+            Guarded([this](const QPoint& at) { pop_Events->popup(lsv_Events->viewport()->mapToGlobal(at)); }));
     connect(btn_Icons, &QPushButton::clicked, this, Guarded(this, &Tfrm_Events::btn_IconsClick));
     connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Events::btn_DeleteClick));
     connect(btn_Edit, &QPushButton::clicked, this, Guarded(this, &Tfrm_Events::btn_EditClick));
@@ -411,9 +411,12 @@ void Tfrm_Events::refreshFromStore()
     reverseSort = reverse;
     sortEventList();
     if (selected) {
+        // A row that went is not silently swapped for another one.
         const int index = int(lsv_Events->rows().indexOf(*selected));
         if (index >= 0)
             lsv_Events->selectIndex(index);
+        else
+            lsv_Events->clearSelection();
     }
 }
 

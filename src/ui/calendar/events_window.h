@@ -39,6 +39,7 @@ public:
     bool reverseSort = true;
     QDate menuDate;
     QDate dropDate;
+    std::optional<EventRow> droppedRow; // the row dragged onto another day
 
     // Controls.
     QToolButton* btn_BackYear;
@@ -160,7 +161,7 @@ private:
     void showDayLook();
     // The editor on a row of the list (or a new event), with the date proposed.
     enum class EditorUse { NewEvent, EditRow, MoveRow, CopyRow };
-    void runEditor(EditorUse use, const QString& dateText);
+    void runEditor(EditorUse use, const QString& dateText, const std::optional<EventRow>& row);
     // The store changed: redraw once the running handler has ended.
     void storeChanged();
     void refreshFromStore();

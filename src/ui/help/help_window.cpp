@@ -1,5 +1,7 @@
 #include "ui/help/help_window.h"
 
+#include "ui/platform/guarded.h"
+
 #include "core/platform/help_topics.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/paths.h"
@@ -103,15 +105,15 @@ HelpWindow::HelpWindow(QWidget* parent)
     // The search field steers the list: the arrows move the highlight, Enter
     // opens the highlighted topic as Enter in the list does.
     txt_Find->installEventFilter(this);
-    connect(txt_Find, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connect(txt_Find, &QLineEdit::returnPressed, this, [this] {
+    connect(txt_Find, &QLineEdit::textChanged, this, Guarded(this, &HelpWindow::filterIndex));
+    connect(txt_Find, &QLineEdit::returnPressed, this, Guarded([this] {
         if (QListWidgetItem* item = lsv_Index->currentItem())
             openKeyword(item->text());
-    });
+    }));
     connect(lsv_Index, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { openKeyword(item->text()); });
+            Guarded([this](QListWidgetItem* item) { openKeyword(item->text()); }));
     connect(lsv_Index, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { openKeyword(item->text()); });
+            Guarded([this](QListWidgetItem* item) { openKeyword(item->text()); }));
 }
 
 void HelpWindow::showTopic(const QString& helpFile, const QString& topic)

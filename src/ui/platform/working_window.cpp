@@ -1,5 +1,7 @@
 #include "ui/platform/working_window.h"
 
+#include "core/store/settings_store.h"
+
 #include "core/platform/paths.h"
 #include "ui/platform/placement_widgets.h"
 
@@ -26,7 +28,11 @@ void WorkingWindow::showEvent(QShowEvent* event)
 
 void WorkingWindow::closeEvent(QCloseEvent* event)
 {
+    // One save for all the window keeps; refused, it is reported and the
+    // window closes all the same.
+    StoreTransaction transaction;
     FormClose();
     SaveWindowPlacement(this, placementKey, true);
+    transaction.commit();
     event->accept();
 }

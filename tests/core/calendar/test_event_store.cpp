@@ -286,6 +286,22 @@ private slots:
         QVERIFY(dialogs.asked.isEmpty());
     }
 
+    // The rewrite over rows the list was filled with refuses when the day
+    // changed since, and writes nothing.
+    void rewriteOverStaleRowsIsRefused()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
+        const QList<EventRow> filled = CollectDayEvents(Tuesday);
+        StoreNewEvent(makeEvent(at(Tuesday, 13), EventType::Day, "Lunch")); // another instance, say
+        const QStringList before = dump();
+        QCOMPARE(RewriteDayEventsOver(Tuesday, {}, filled), RewriteResult::DayChanged);
+        QCOMPARE(dump(), before);
+        QCOMPARE(RewriteDayEventsOver(Tuesday, {}, CollectDayEvents(Tuesday)), RewriteResult::Saved);
+        QVERIFY(CollectDayEvents(Tuesday).isEmpty());
+    }
+
     // Deleting the only one-time event of the day; another event may remain.
     void rewriteAsksAboutTheDaysIcon_data()
     {

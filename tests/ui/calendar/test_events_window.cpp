@@ -470,6 +470,11 @@ private slots:
         QVERIFY(window->Grid1->cellRect(6, 6).right() <= window->Grid1->width());
         QCoreApplication::processEvents();
         QVERIFY(dialogs->asked.isEmpty());
+
+        window->lsv_Events->selectIndex(1); // the odd row can itself be deleted
+        QTest::mouseClick(window->btn_Delete, Qt::LeftButton);
+        QCOMPARE(listed(window), QStringList{"9:00 AM Dentist 12/15/2026"});
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "teatime"), QString());
     }
 
     void damagedDayColourReadsAsNone()
