@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <sqlite3.h>
+
 using StoreKeys::SettingsRoot;
 
 namespace {
@@ -137,6 +139,27 @@ private slots:
         QVERIFY(ticks.run(at(12, 15, 9, 30)).alarms.isEmpty());
         QVERIFY(alarmValue("12/15/2026", "9:30 AM").isEmpty());
         QCOMPARE(alarmValue(DailyKeyName, "9:30 AM"), QString("no bar either"));
+    }
+
+    // Another instance holds the write lock: the alarm rings, stays in the
+    // store, and the later ticks of its minute leave it alone.
+    void oneOffRingsOnceWhenItsRemovalIsRefused()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        storeAlarm("12/15/2026", "9:30 AM", "Standup|chime.wav");
+        SettingsStore::instance().setBusyTimeout(50);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(SettingsStore::instance().filePath().toUtf8(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        AlarmTick ticks;
+        QCOMPARE(shown(ticks.run(at(12, 15, 9, 30, 0)).alarms), QStringList{Expired + "Standup"});
+        QVERIFY(ticks.run(at(12, 15, 9, 30, 10)).alarms.isEmpty());
+        QVERIFY(ticks.run(at(12, 15, 9, 31, 0)).alarms.isEmpty());
+        QCOMPARE(alarmValue("12/15/2026", "9:30 AM"), QString("Standup|chime.wav"));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
     }
 
     // One-off alarms whose minute passed unseen: after "Last Run" at a start,
