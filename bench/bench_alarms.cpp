@@ -1,0 +1,80 @@
+#include "bench_data.h"
+
+#include "core/alarms/alarm_store.h"
+#include "core/alarms/alarm_tick.h"
+#include "core/alarms/reminder_scan.h"
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Events = 20000;
+constexpr int Alarms = 200;
+
+// The calendar data of the other benchmarks plus 200 alarms: one-off ones on
+// the days around the benchmark's "now" and a few daily ones, none of them
+// due at the minutes the tick looks at.
+struct AlarmBenchStore {
+    BenchStore calendar{Events};
+    const QDateTime now{QDate(2026, 12, 15), QTime(10, 30, 5)};
+
+    AlarmBenchStore()
+    {
+        StoreTransaction transaction;
+        for (int i = 0; i < Alarms; ++i) {
+            const QDateTime moment = AddMinutes(QDateTime(now.date().addDays(i % 20 - 10), QTime(0, 0)),
+                                                (i / 20) * 97 + 13);
+            const bool daily = i % 25 == 0;
+            WriteSetting(AlarmKeyPath(daily ? DailyKeyName : FormatDateTime("ddddd", moment)),
+                         FormatDateTime("t", moment), QStringLiteral("Alarm %1|chime.wav").arg(i));
+        }
+        transaction.commit();
+    }
+};
+
+AlarmBenchStore& store()
+{
+    static AlarmBenchStore data;
+    return data;
+}
+
+// A tick of a running program with nothing due: three reads.
+void BM_Tick(benchmark::State& state)
+{
+    AlarmBenchStore& data = store();
+    AlarmTick tick;
+    tick.run(data.now); // the first tick's reminder scan is not measured here
+    for (auto _ : state) {
+        TickResult result = tick.run(data.now);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+// The scan of the first tick: twelve keys and their values.
+void BM_ReminderScan(benchmark::State& state)
+{
+    AlarmBenchStore& data = store();
+    for (auto _ : state) {
+        QList<Reminder> found = ScanReminders(data.now);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Tick)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReminderScan)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "core/alarms/alarm_store.h"
+
+#include "core/platform/convert_error.h"
+#include "core/platform/date_format.h"
+#include "core/platform/dialogs.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+
+
+using StoreKeys::SettingsRoot;
+
+namespace {
+
+const QString DayKeyFormat = QStringLiteral("ddddd");
+const QString TimeKeyFormat = QStringLiteral("t");
+
+// A value name read as a time and rendered again; one that is no time stays.
+QString normalisedTime(const QString& name)
+{
+    try {
+        return FormatDateTime(TimeKeyFormat, QDateTime(QDate(2000, 1, 1), ParseShortTime(name)));
+    } catch (const ConvertError&) {
+        return name;
+    }
+}
+
+} // namespace
+
+QString AlarmKeyPath(const QString& keyName)
+{
+    return StoreKeys::Alarms + QLatin1Char('\\') + keyName;
+}
+
+AlarmText SplitAlarmValue(const QString& value)
+{
+    const qsizetype bar = value.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return {};
+    return {true, value.left(bar), value.mid(bar + 1)};
+}
+
+QString JoinAlarmValue(const QString& description, const QString& sound)
+{
+    return description + QLatin1Char('|') + sound;
+}
+
+QList<AlarmRow> CollectAlarmRows()
+{
+    const StoreReadScope oneView;
+    QList<AlarmRow> rows;
+    StoreKey alarms;
+    if (!alarms.openKey(SettingsRoot + StoreKeys::Alarms, false))
+        return rows;
+    StoreKey day;
+    for (const QString& keyName : alarms.subkeyNames()) {
+        if (!day.openKey(SettingsRoot + AlarmKeyPath(keyName), false))
+            continue;
+        for (const QString& name : day.valueNames()) {
+            const AlarmText text = SplitAlarmValue(day.readValue(name));
+            rows.append({normalisedTime(name), keyName, text.description, text.sound});
+        }
+    }
+    return rows;
+}
+
+bool RewriteAlarms(const QList<AlarmRow>& rows)
+{
+    struct Target {
+        QString key;
+        QString name;
+    };
+    QList<Target> targets;
+    for (const AlarmRow& row : rows) {
+        if (row.date.compare(DailyKeyName, Qt::CaseInsensitive) == 0) {
+            targets.append({DailyKeyName, normalisedTime(row.time)});
+            continue;
+        }
+        try {
+            const QDateTime moment(ParseShortDate(row.date), ParseShortTime(row.time));
+            targets.append({FormatDateTime(DayKeyFormat, moment), FormatDateTime(TimeKeyFormat, moment)});
+        } catch (const ConvertError&) {
+            targets.append({row.date, row.time});
+        }
+    }
+
+    StoreTransaction transaction;
+    StoreKey store;
+    store.deleteKey(SettingsRoot + StoreKeys::Alarms);
+    for (int i = 0; i < rows.size(); ++i) {
+        WriteSetting(AlarmKeyPath(targets[i].key), targets[i].name,
+                     JoinAlarmValue(rows[i].description, rows[i].sound));
+    }
+    return transaction.commit();
+}
+
+const QList<QuickPickEntry>& QuickPickEntries()
+{
+    static const QList<QuickPickEntry> entries = {
+        {QStringLiteral("In 5 minutes"), 5},   {QStringLiteral("In 10 minutes"), 10},
+        {QStringLiteral("In 15 minutes"), 15}, {QStringLiteral("In 20 minutes"), 20},
+        {QStringLiteral("In 30 minutes"), 30}, {QStringLiteral("In 45 minutes"), 45},
+        {QStringLiteral("In 1 hour"), 60},     {QStringLiteral("In 2 hours"), 120},
+    };
+    return entries;
+}
+
+QDateTime AddMinutes(const QDateTime& moment, int minutes)
+{
+    // Counted on the wall clock, so a day key and time key follow from the
+    // fields alone, whatever the local zone does that night.
+    const QDateTime wall(moment.date(), moment.time(), Qt::UTC);
+    const QDateTime later = wall.addSecs(qint64(minutes) * 60);
+    return QDateTime(later.date(), later.time());
+}
+
+QDateTime QuickPickMoment(int index, const QDateTime& now)
+{
+    if (index < 0 || index >= QuickPickEntries().size())
+        return {};
+    return AddMinutes(now, QuickPickEntries()[index].minutes);
+}
+
+CreateOutcome CreateAlarm(const NewAlarm& alarm)
+{
+    const QDateTime moment(alarm.date, alarm.time);
+    const QString key = alarm.daily ? DailyKeyName : FormatDateTime(DayKeyFormat, moment);
+    const QString name = FormatDateTime(TimeKeyFormat, moment);
+
+    if (!ReadSetting(AlarmKeyPath(key), name).isEmpty()) {
+        Dialogs::inform(DuplicateAlarmText);
+        return {CreateResult::Duplicate, alarm.description};
+    }
+
+    QString description = alarm.description;
+    if (description.isEmpty()) {
+        description = alarm.daily ? QStringLiteral("Daily Alarm set for ") + FormatDateTime(TimeKeyFormat, moment)
+                                  : QStringLiteral("Alarm set for ") + FormatDateTime(QStringLiteral("ddddd t"), moment);
+    }
+    const bool saved = WriteSetting(AlarmKeyPath(key), name, JoinAlarmValue(description, alarm.sound));
+    return {saved ? CreateResult::Created : CreateResult::Failed, description};
+}

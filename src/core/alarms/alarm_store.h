@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+// Alarms live below "Alarms" of the settings root: one subkey per day key
+// ("ddddd") with one-off alarms and "Daily" with the daily ones. Each alarm is
+// the value named by its time key ("t"); its text is description "|" sound.
+
+// "Alarms\" + key name (a day key or "Daily").
+QString AlarmKeyPath(const QString& keyName);
+inline const QString DailyKeyName = QStringLiteral("Daily");
+
+// An alarm value split at its first "|"; without one it has no description and no sound.
+struct AlarmText {
+    bool complete = false; // the value held a "|"
+    QString description;
+    QString sound;
+};
+AlarmText SplitAlarmValue(const QString& value);
+QString JoinAlarmValue(const QString& description, const QString& sound);
+
+// One row of the Alarm Manager's list.
+struct AlarmRow {
+    QString time;        // time key
+    QString date;        // the key's name: a day key or "Daily"
+    QString description; // empty when the value holds no "|"
+    QString sound;
+
+    bool operator==(const AlarmRow& other) const = default;
+};
+
+// Every stored alarm: subkeys in store order, then each key's values in store
+// order. A value name that is no time is listed as it is.
+QList<AlarmRow> CollectAlarmRows();
+
+// Replaces the whole "Alarms" branch by the rows, in one store transaction.
+// A row whose date or time cannot be read goes back under its own key and
+// name; a row without a description and sound is written as "|", so every
+// row survives. True when saved.
+bool RewriteAlarms(const QList<AlarmRow>& rows);
+
+// The quick-pick entries of the Alarm Manager and their minutes.
+struct QuickPickEntry {
+    QString text;
+    int minutes;
+};
+const QList<QuickPickEntry>& QuickPickEntries();
+// Wall-clock arithmetic: a minute is a minute of the calendar, also across
+// midnight and daylight-saving changes.
+QDateTime AddMinutes(const QDateTime& moment, int minutes);
+// The moment an entry picks from now; invalid for an index out of range.
+QDateTime QuickPickMoment(int index, const QDateTime& now);
+
+// What the Alarm Manager's Create asks for.
+struct NewAlarm {
+    QDate date;
+    QTime time;
+    bool daily = false;
+    QString description; // may be empty: a default text is made
+    QString sound;
+};
+enum class CreateResult { Created, Duplicate, Failed };
+struct CreateOutcome {
+    CreateResult result;
+    QString description; // what the description box holds afterwards
+};
+inline const QString DuplicateAlarmText =
+    QStringLiteral("You already have an alarm set for the selected date and time.");
+// Stores the alarm unless one exists at that key and minute, which is told
+// (through Dialogs) and changes nothing, description box included.
+CreateOutcome CreateAlarm(const NewAlarm& alarm);

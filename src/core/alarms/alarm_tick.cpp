@@ -1,0 +1,151 @@
+#include "core/alarms/alarm_tick.h"
+
+#include "core/alarms/alarm_store.h"
+#include "core/alarms/last_run.h"
+#include "core/platform/convert_error.h"
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString DayKeyFormat = QStringLiteral("ddddd");
+const QString TimeKeyFormat = QStringLiteral("t");
+constexpr int LookBackMinutes = 1;
+
+QDateTime startOfMinute(const QDateTime& moment)
+{
+    const QTime t = moment.time();
+    return QDateTime(moment.date(), QTime(t.hour(), t.minute()));
+}
+
+QString rangKey(const QString& dayKey, const QString& time)
+{
+    return dayKey + QLatin1Char('\n') + time;
+}
+
+void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due)
+{
+    const AlarmText text = SplitAlarmValue(value);
+    if (text.complete)
+        due.append({status, text.description, text.sound});
+}
+
+} // namespace
+
+QString MissedStatus(const QDateTime& moment)
+{
+    return QStringLiteral("The Following Alarm Expired at ") + FormatDateTime(DayKeyFormat, moment)
+        + QLatin1Char(' ') + FormatDateTime(TimeKeyFormat, moment) + QLatin1Char(':');
+}
+
+TickResult AlarmTick::run(const QDateTime& now)
+{
+    TickResult result;
+    if (!started) {
+        // A first start has no "Last Run": nothing counts as missed.
+        const QDateTime lastRun = ReadLastRun();
+        if (lastRun.isValid())
+            takeMissed(lastRun, now, result.alarms);
+    } else if (previousTick.secsTo(now) > LookBackMinutes * 60) {
+        takeMissed(previousTick, now, result.alarms);
+    }
+    takeOneOff(now, result.alarms);
+    takeDaily(now, result.alarms);
+    previousTick = now;
+    if (!started) {
+        started = true;
+        result.reminders = ScanReminders(now);
+    }
+    return result;
+}
+
+// Rings the one-off alarms after `after` and before the minutes that the
+// ordinary look-back covers, oldest first.
+void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& now, QList<DueAlarm>& due)
+{
+    const QDateTime before = AddMinutes(startOfMinute(now), -LookBackMinutes);
+    if (after >= before)
+        return;
+    struct Missed {
+        QDateTime moment;
+        QString dayKey;
+        QString time;
+        QString value;
+    };
+    QList<Missed> missed;
+    {
+        const StoreReadScope oneView;
+        StoreKey alarms;
+        if (!alarms.openKey(StoreKeys::SettingsRoot + StoreKeys::Alarms, false))
+            return;
+        StoreKey day;
+        for (const QString& keyName : alarms.subkeyNames()) {
+            if (keyName.compare(DailyKeyName, Qt::CaseInsensitive) == 0)
+                continue;
+            QDate date;
+            try {
+                date = ParseShortDate(keyName);
+            } catch (const ConvertError&) {
+                continue;
+            }
+            if (date < after.date() || date > before.date()
+                || !day.openKey(StoreKeys::SettingsRoot + AlarmKeyPath(keyName), false))
+                continue;
+            for (const QString& name : day.valueNames()) {
+                QDateTime moment;
+                try {
+                    moment = QDateTime(date, ParseShortTime(name));
+                } catch (const ConvertError&) {
+                    continue;
+                }
+                if (moment > after && moment < before && !rangUnremoved.contains(rangKey(keyName, name)))
+                    missed.append({moment, keyName, name, day.readValue(name)});
+            }
+        }
+    }
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const Missed& a, const Missed& b) { return a.moment < b.moment; });
+    for (const Missed& alarm : missed) {
+        remove(alarm.dayKey, alarm.time);
+        addIfShown(MissedStatus(alarm.moment), alarm.value, due);
+    }
+}
+
+void AlarmTick::takeOneOff(const QDateTime& now, QList<DueAlarm>& due)
+{
+    QString dayKey = FormatDateTime(DayKeyFormat, now);
+    QString time = FormatDateTime(TimeKeyFormat, now);
+    QString value = ReadSetting(AlarmKeyPath(dayKey), time);
+    if (value.isEmpty()) {
+        const QDateTime back = AddMinutes(now, -LookBackMinutes);
+        dayKey = FormatDateTime(DayKeyFormat, back);
+        time = FormatDateTime(TimeKeyFormat, back);
+        value = ReadSetting(AlarmKeyPath(dayKey), time);
+    }
+    if (value.isEmpty() || rangUnremoved.contains(rangKey(dayKey, time)))
+        return;
+    remove(dayKey, time);
+    addIfShown(ExpiredStatus, value, due);
+}
+
+void AlarmTick::takeDaily(const QDateTime& now, QList<DueAlarm>& due)
+{
+    const QString time = FormatDateTime(TimeKeyFormat, now);
+    const QString value = ReadSetting(AlarmKeyPath(DailyKeyName), time);
+    if (value.isEmpty() || firedDaily.value(time) == now.date())
+        return;
+    firedDaily.insert(time, now.date());
+    addIfShown(ExpiredStatus, value, due);
+}
+
+bool AlarmTick::remove(const QString& dayKey, const QString& time)
+{
+    if (WriteSetting(AlarmKeyPath(dayKey), time, QString()))
+        return true;
+    rangUnremoved.insert(rangKey(dayKey, time));
+    return false;
+}

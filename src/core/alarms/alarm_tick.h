@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/alarms/reminder_scan.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+// One alarm window's content.
+struct DueAlarm {
+    QString status; // the window's status line
+    QString description;
+    QString sound;
+
+    bool operator==(const DueAlarm& other) const = default;
+};
+
+inline const QString ExpiredStatus = QStringLiteral("The Following Alarm has Expired:");
+// The status line of an alarm whose minute passed without a tick.
+QString MissedStatus(const QDateTime& moment);
+
+struct TickResult {
+    QList<DueAlarm> alarms;     // one window each, in this order
+    QList<Reminder> reminders;  // the first tick of a run only
+};
+
+// The ten-second tick's decisions, as a function of "now" and the store. A
+// one-off alarm rings at its minute or in the minute after it (a busy
+// program), and is removed from the store; a daily alarm rings once per date.
+// Alarms whose minute passed while the program was not running (after "Last
+// Run"), or during a gap between two ticks longer than that look-back (a
+// suspend, a stopped clock), ring on the first tick after, with their own
+// status line. When a one-off and a daily alarm are due together, both ring.
+// A value without "|" shows nothing, though a one-off one is still removed.
+class AlarmTick {
+public:
+    TickResult run(const QDateTime& now);
+
+private:
+    void takeMissed(const QDateTime& after, const QDateTime& now, QList<DueAlarm>& due);
+    void takeOneOff(const QDateTime& now, QList<DueAlarm>& due);
+    void takeDaily(const QDateTime& now, QList<DueAlarm>& due);
+    bool remove(const QString& dayKey, const QString& time);
+
+    bool started = false;         // false: the reminders are still pending
+    QDateTime previousTick;
+    QHash<QString, QDate> firedDaily; // time key: the date it rang on
+    // One-off alarms that rang but could not be removed (a store refusing
+    // writes): they must not ring on every tick of their minute.
+    QSet<QString> rangUnremoved;
+};

@@ -1,0 +1,84 @@
+#include "core/alarms/snooze_state.h"
+
+#include "core/platform/dialogs.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+
+const QList<SnoozeEntry>& SnoozeEntries()
+{
+    static const QList<SnoozeEntry> entries = {
+        {QStringLiteral("1 minute"), 1},    {QStringLiteral("2 minutes"), 2},   {QStringLiteral("3 minutes"), 3},
+        {QStringLiteral("4 minutes"), 4},   {QStringLiteral("5 minutes"), 5},   {QStringLiteral("10 minutes"), 10},
+        {QStringLiteral("15 minutes"), 15}, {QStringLiteral("20 minutes"), 20}, {QStringLiteral("30 minutes"), 30},
+        {QStringLiteral("45 minutes"), 45}, {QStringLiteral("1 hour"), 60},
+    };
+    return entries;
+}
+
+QString SnoozingStatus(const QString& entryText)
+{
+    return QStringLiteral("Snoozing for ") + entryText + QLatin1Char('.');
+}
+
+QString SnoozingQuestion()
+{
+    return QStringLiteral("This alarm is snoozing. Do you want to just hide this alarm?\n\r\n\r"
+                          "Clicking the \"No\" button will disable the snooze timer and cancel this alarm.");
+}
+
+SharedSnooze& SharedSnooze::program()
+{
+    static SharedSnooze shared;
+    return shared;
+}
+
+int SnoozeState::show()
+{
+    const QString stored = ReadSetting(StoreKeys::Preferences, SnoozeIndexName);
+    bool ok = false;
+    int index = stored.toInt(&ok);
+    if (!ok || index >= SnoozeEntries().size())
+        index = DefaultSnoozeIndex;
+    else if (index < 0)
+        index = -1;
+    setLength(index);
+    return index;
+}
+
+void SnoozeState::selectionChanged(int index)
+{
+    WriteSetting(StoreKeys::Preferences, SnoozeIndexName, QString::number(index));
+    setLength(index);
+}
+
+QString SnoozeState::snooze(const QString& entryText)
+{
+    elapsed = true;
+    shared.snoozing = true;
+    return SnoozingStatus(entryText);
+}
+
+bool SnoozeState::secondTick(int elapsedSeconds)
+{
+    if (elapsedSeconds <= shared.lengthMinutes * 60)
+        return false;
+    elapsed = false;
+    shared.snoozing = false;
+    return true;
+}
+
+SnoozeState::CloseAction SnoozeState::cancel()
+{
+    if (!shared.snoozing)
+        return CloseAction::Close;
+    if (Dialogs::askYesNo(SnoozingQuestion()))
+        return CloseAction::Hide;
+    shared.snoozing = false;
+    return CloseAction::Close;
+}
+
+void SnoozeState::setLength(int index)
+{
+    if (index >= 0 && index < SnoozeEntries().size())
+        shared.lengthMinutes = SnoozeEntries()[index].minutes;
+}

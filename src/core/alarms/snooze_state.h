@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The snooze entries of an alarm window and their minutes.
+struct SnoozeEntry {
+    QString text;
+    int minutes;
+};
+const QList<SnoozeEntry>& SnoozeEntries();
+constexpr int DefaultSnoozeIndex = 5; // "10 minutes"
+inline const QString SnoozeIndexName = QStringLiteral("Snooze Index"); // under "Preferences"
+
+inline const QString SnoozeOverStatus = QStringLiteral("Snooze time is over!");
+QString SnoozingStatus(const QString& entryText); // "Snoozing for " + entry + "."
+QString SnoozingQuestion();
+
+// Shared by every alarm window of the program: snoozing one makes the others'
+// Cancel ask and their close boxes hide them; any snooze running out clears it.
+struct SharedSnooze {
+    int lengthMinutes = 10;
+    bool snoozing = false;
+
+    static SharedSnooze& program();
+};
+
+// The rules of one alarm window, driven by the window with the whole seconds
+// its clock has counted since it was last started.
+class SnoozeState {
+public:
+    explicit SnoozeState(SharedSnooze& common = SharedSnooze::program()) : shared(common) {}
+
+    // On every show: the entry to select from "Snooze Index" (entry 5 when
+    // missing or too large; -1, no entry, when negative), and the length set
+    // from it.
+    int show();
+    // The box changed: the index is stored, and a valid one sets the length.
+    void selectionChanged(int index);
+
+    // "<- Snooze": the status line to show; the window stops the sound and
+    // restarts its clock in elapsed-time mode.
+    QString snooze(const QString& entryText);
+
+    // On each second of the clock: true when the snooze ran out (more than
+    // the length in whole seconds): the window restarts its clock in clock
+    // mode, starts the sound, shows SnoozeOverStatus and comes to the front.
+    bool secondTick(int elapsedSeconds);
+    bool elapsedMode() const { return elapsed; }
+
+    // What Cancel and a close request do.
+    enum class CloseAction { Close, Hide };
+    // Asks the question (through Dialogs) while snoozing; "No" ends the snooze.
+    CloseAction cancel();
+    CloseAction closeRequest() const { return shared.snoozing ? CloseAction::Hide : CloseAction::Close; }
+
+private:
+    void setLength(int index);
+
+    SharedSnooze& shared;
+    bool elapsed = false; // the clock counts the snooze instead of showing the time
+};

@@ -1,0 +1,517 @@
+#include "core/alarms/alarm_store.h"
+#include "core/alarms/alarm_tick.h"
+#include "core/alarms/last_run.h"
+#include "core/alarms/reminder_scan.h"
+#include "core/alarms/snooze_state.h"
+#include "core/calendar/event_store.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+
+#include <QTest>
+
+#include <sqlite3.h>
+
+using StoreKeys::SettingsRoot;
+
+namespace {
+
+QDateTime at(int month, int day, int hour, int minute, int second = 0, int year = 2026)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+void storeAlarm(const QString& keyName, const QString& time, const QString& value)
+{
+    QVERIFY(WriteSetting(AlarmKeyPath(keyName), time, value));
+}
+
+QString alarmValue(const QString& keyName, const QString& time)
+{
+    return ReadSetting(AlarmKeyPath(keyName), time);
+}
+
+// Every key and value below "Alarms", one line each.
+QStringList dumpAlarms()
+{
+    QStringList lines;
+    StoreKey alarms;
+    if (!alarms.openKey(SettingsRoot + StoreKeys::Alarms, false))
+        return lines;
+    StoreKey day;
+    for (const QString& keyName : alarms.subkeyNames()) {
+        lines << keyName;
+        day.openKey(SettingsRoot + AlarmKeyPath(keyName), false);
+        for (const QString& name : day.valueNames())
+            lines << "  " + name + " = " + day.readValue(name);
+    }
+    return lines;
+}
+
+// What the windows of a tick would say: status and description.
+QStringList shown(const QList<DueAlarm>& alarms)
+{
+    QStringList lines;
+    for (const DueAlarm& alarm : alarms)
+        lines << alarm.status + " " + alarm.description;
+    return lines;
+}
+
+const QString Expired = "The Following Alarm has Expired: ";
+
+} // namespace
+
+class TestAlarms : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- the tick ----
+
+    void oneOffTick_data()
+    {
+        QTest::addColumn<QString>("dayKey");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("tick");
+        QTest::addColumn<bool>("rings");
+        QTest::newRow("at its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 30) << true;
+        QTest::newRow("end of its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 30, 59) << true;
+        QTest::newRow("look-back one minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 31, 50) << true;
+        QTest::newRow("two minutes late") << "12/15/2026" << "9:29 AM" << at(12, 15, 9, 31) << false;
+        QTest::newRow("before its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 29, 50) << false;
+        QTest::newRow("look-back across midnight") << "12/14/2026" << "11:59 PM" << at(12, 15, 0, 0, 5) << true;
+        QTest::newRow("same time of another day") << "12/15/2026" << "11:59 PM" << at(12, 15, 0, 0, 5) << false;
+    }
+    void oneOffTick()
+    {
+        QFETCH(QString, dayKey);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, tick);
+        QFETCH(bool, rings);
+        TestHome home;
+        storeAlarm(dayKey, time, "Standup|chime.wav");
+
+        AlarmTick ticks;
+        const QList<DueAlarm> due = ticks.run(tick).alarms;
+        if (rings) {
+            QCOMPARE(due, (QList<DueAlarm>{{ExpiredStatus, "Standup", "chime.wav"}}));
+            QVERIFY(alarmValue(dayKey, time).isEmpty());
+        } else {
+            QVERIFY(due.isEmpty());
+            QCOMPARE(alarmValue(dayKey, time), QString("Standup|chime.wav"));
+        }
+        // Later ticks of the same minute find nothing more.
+        QVERIFY(ticks.run(tick.addSecs(5)).alarms.isEmpty());
+    }
+
+    void dailyRingsOncePerDate()
+    {
+        TestHome home;
+        storeAlarm(DailyKeyName, "8:00 AM", "Wake up|beep.wav");
+        AlarmTick ticks;
+        QStringList rang;
+        for (const QDateTime& tick : {at(12, 15, 8, 0, 0), at(12, 15, 8, 0, 10), at(12, 15, 8, 0, 50),
+                                      at(12, 15, 8, 1, 0), at(12, 16, 8, 0, 5), at(12, 16, 8, 0, 15)}) {
+            if (!ticks.run(tick).alarms.isEmpty())
+                rang << tick.toString(Qt::ISODate);
+        }
+        QCOMPARE(rang, (QStringList{"2026-12-15T08:00:00", "2026-12-16T08:00:05"}));
+        QCOMPARE(alarmValue(DailyKeyName, "8:00 AM"), QString("Wake up|beep.wav"));
+    }
+
+    void oneOffAndDailyInOneTickBothRing()
+    {
+        TestHome home;
+        storeAlarm("12/15/2026", "9:30 AM", "Dentist|chime.wav");
+        storeAlarm(DailyKeyName, "9:30 AM", "Pills|beep.wav");
+        AlarmTick ticks;
+        QCOMPARE(ticks.run(at(12, 15, 9, 30, 20)).alarms,
+                 (QList<DueAlarm>{{ExpiredStatus, "Dentist", "chime.wav"}, {ExpiredStatus, "Pills", "beep.wav"}}));
+        QCOMPARE(dumpAlarms(), (QStringList{"12/15/2026", "Daily", "  9:30 AM = Pills|beep.wav"}));
+    }
+
+    void valueWithoutBarShowsNothing()
+    {
+        TestHome home;
+        storeAlarm("12/15/2026", "9:30 AM", "no bar");
+        storeAlarm(DailyKeyName, "9:30 AM", "no bar either");
+        AlarmTick ticks;
+        QVERIFY(ticks.run(at(12, 15, 9, 30)).alarms.isEmpty());
+        QVERIFY(alarmValue("12/15/2026", "9:30 AM").isEmpty());
+        QCOMPARE(alarmValue(DailyKeyName, "9:30 AM"), QString("no bar either"));
+    }
+
+    // Another instance holds the write lock: the alarm rings, stays in the
+    // store, and the later ticks of its minute leave it alone.
+    void oneOffRingsOnceWhenItsRemovalIsRefused()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        storeAlarm("12/15/2026", "9:30 AM", "Standup|chime.wav");
+        SettingsStore::instance().setBusyTimeout(50);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(SettingsStore::instance().filePath().toUtf8(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        AlarmTick ticks;
+        QCOMPARE(shown(ticks.run(at(12, 15, 9, 30, 0)).alarms), QStringList{Expired + "Standup"});
+        QVERIFY(ticks.run(at(12, 15, 9, 30, 10)).alarms.isEmpty());
+        QVERIFY(ticks.run(at(12, 15, 9, 31, 0)).alarms.isEmpty());
+        QCOMPARE(alarmValue("12/15/2026", "9:30 AM"), QString("Standup|chime.wav"));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+
+    // One-off alarms whose minute passed unseen: after "Last Run" at a start,
+    // or in a gap between ticks. Fixture: 12/14 11:00 PM, 12/15 6:00 AM,
+    // 9:00 AM and 10:30 AM.
+    void missedAlarms_data()
+    {
+        QTest::addColumn<QDateTime>("lastRun");
+        QTest::addColumn<QList<QDateTime>>("ticks");
+        QTest::addColumn<QStringList>("rang");
+        const QString missed = "The Following Alarm Expired at ";
+        QTest::newRow("first start: nothing missed")
+            << QDateTime() << QList<QDateTime>{at(12, 15, 10, 30, 5)} << QStringList{Expired + "Now"};
+        QTest::newRow("after a start")
+            << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 10, 30, 5)}
+            << QStringList{missed + "12/15/2026 6:00 AM: Early", missed + "12/15/2026 9:00 AM: Nine",
+                           Expired + "Now"};
+        QTest::newRow("last run the evening before")
+            << at(12, 14, 22, 0) << QList<QDateTime>{at(12, 15, 10, 30, 5)}
+            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early",
+                           missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
+        QTest::newRow("older than the last run stay")
+            << at(12, 15, 6, 0, 30) << QList<QDateTime>{at(12, 15, 10, 30, 5)}
+            << QStringList{missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
+        QTest::newRow("only at the first tick")
+            << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 8, 0), at(12, 15, 8, 0, 10)}
+            << QStringList{missed + "12/15/2026 6:00 AM: Early"};
+        QTest::newRow("after a gap")
+            << QDateTime() << QList<QDateTime>{at(12, 15, 8, 59, 55), at(12, 15, 10, 30, 5)}
+            << QStringList{missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
+        QTest::newRow("ten-second ticks leave no gap")
+            << QDateTime() << QList<QDateTime>{at(12, 15, 8, 59, 55), at(12, 15, 9, 0, 5)}
+            << QStringList{Expired + "Nine"};
+    }
+    void missedAlarms()
+    {
+        QFETCH(QDateTime, lastRun);
+        QFETCH(QList<QDateTime>, ticks);
+        QFETCH(QStringList, rang);
+        TestHome home;
+        storeAlarm("12/14/2026", "11:00 PM", "Late|a.wav");
+        storeAlarm("12/15/2026", "6:00 AM", "Early|a.wav");
+        storeAlarm("12/15/2026", "9:00 AM", "Nine|a.wav");
+        storeAlarm("12/15/2026", "10:30 AM", "Now|a.wav");
+        storeAlarm(DailyKeyName, "7:00 AM", "Daily|a.wav"); // daily alarms are never "missed"
+        if (lastRun.isValid())
+            QVERIFY(WriteLastRun(lastRun));
+
+        AlarmTick tick;
+        QStringList seen;
+        for (const QDateTime& now : ticks)
+            seen << shown(tick.run(now).alarms);
+        QCOMPARE(seen, rang);
+        QCOMPARE(alarmValue(DailyKeyName, "7:00 AM"), QString("Daily|a.wav"));
+    }
+
+    void missedWithoutBarIsRemovedUnshown()
+    {
+        TestHome home;
+        storeAlarm("12/15/2026", "9:00 AM", "no bar");
+        QVERIFY(WriteLastRun(at(12, 15, 8, 0)));
+        AlarmTick tick;
+        QVERIFY(tick.run(at(12, 15, 10, 30)).alarms.isEmpty());
+        QVERIFY(alarmValue("12/15/2026", "9:00 AM").isEmpty());
+    }
+
+    // ---- "Last Run" ----
+
+    void lastRunDue_data()
+    {
+        QTest::addColumn<QDateTime>("lastWritten");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("not yet written") << QDateTime() << true;
+        QTest::newRow("a minute ago") << at(12, 15, 10, 29) << false;
+        QTest::newRow("just under 15 minutes") << at(12, 15, 10, 15, 1) << false;
+        QTest::newRow("15 minutes ago") << at(12, 15, 10, 15) << true;
+        QTest::newRow("clock set back") << at(12, 15, 11, 0) << true;
+    }
+    void lastRunDue()
+    {
+        QFETCH(QDateTime, lastWritten);
+        QFETCH(bool, due);
+        const QDateTime now = at(12, 15, 10, 30);
+        const std::optional<QString> text = LastRunDue(now, lastWritten);
+        QCOMPARE(text.has_value(), due);
+        if (due)
+            QCOMPARE(*text, QString("2026-12-15T10:30:00"));
+    }
+
+    void lastRunIsStoredUnderPreferences()
+    {
+        TestHome home;
+        QVERIFY(!ReadLastRun().isValid());
+        QVERIFY(WriteLastRun(at(12, 15, 10, 30, 15)));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, "Last Run"), QString("2026-12-15T10:30:15"));
+        QCOMPARE(ReadLastRun(), at(12, 15, 10, 30, 15));
+        // A rewrite of the alarms leaves it alone.
+        QVERIFY(RewriteAlarms({}));
+        QCOMPARE(ReadLastRun(), at(12, 15, 10, 30, 15));
+    }
+
+    // ---- reminders ----
+
+    void reminders_data()
+    {
+        QTest::addColumn<QDate>("eventDate");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("dateLine"); // empty: no reminder
+        QTest::newRow("day before, this day only")
+            << QDate(2026, 12, 15) << EventType::Day << 0 << QDate(2026, 12, 14) << "Tuesday, December 15, 2026";
+        QTest::newRow("day before, two days early")
+            << QDate(2026, 12, 15) << EventType::Day << 0 << QDate(2026, 12, 13) << "";
+        QTest::newRow("week before, monthly")
+            << QDate(2026, 1, 15) << EventType::MonthDay << 1 << QDate(2026, 12, 8) << "Tuesday, December 15, 2026";
+        QTest::newRow("two weeks before, yearly")
+            << QDate(2020, 12, 29) << EventType::YearDay << 2 << QDate(2026, 12, 15) << "Tuesday, December 29, 2026";
+        QTest::newRow("weekly never reminds")
+            << QDate(2026, 12, 15) << EventType::Weekday << 0 << QDate(2026, 12, 14) << "";
+        QTest::newRow("month before on December 31")
+            << QDate(2027, 1, 31) << EventType::Day << 3 << QDate(2026, 12, 31) << "Sunday, January 31, 2027";
+        QTest::newRow("month before on January 31, short February")
+            << QDate(2027, 2, 28) << EventType::Day << 3 << QDate(2027, 1, 31) << "Sunday, February 28, 2027";
+        QTest::newRow("month before on January 31, leap year")
+            << QDate(2028, 2, 29) << EventType::Day << 3 << QDate(2028, 1, 31) << "Tuesday, February 29, 2028";
+    }
+    void reminders()
+    {
+        QFETCH(QDate, eventDate);
+        QFETCH(QString, type);
+        QFETCH(int, kind);
+        QFETCH(QDate, today);
+        QFETCH(QString, dateLine);
+        TestHome home;
+        NewEvent event;
+        event.moment = QDateTime(eventDate, QTime(9, 0));
+        event.type = type;
+        event.description = "Dentist";
+        event.reminders[kind] = true;
+        QVERIFY(StoreNewEvent(event));
+
+        const QList<Reminder> found = ScanReminders(QDateTime(today, QTime(10, 30)));
+        if (dateLine.isEmpty()) {
+            QVERIFY(found.isEmpty());
+            return;
+        }
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].heading(), ReminderKinds[kind] + " Reminder");
+        QCOMPARE(found[0].dateLine(), dateLine);
+        QCOMPARE(found[0].time, QString("9:00 AM"));
+        QCOMPARE(found[0].caption(), QString("Reminder - Dentist"));
+    }
+
+    // Window order: kind, then day key, month-day key, year-day key; only
+    // "Yes" counts; only the first tick of a run scans.
+    void remindersInOrderOnFirstTickOnly()
+    {
+        TestHome home;
+        QVERIFY(WriteSetting("Events\\12/16\\Reminders\\Day Before", "8:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/16\\Events", "8:00 AM", "Yearly"));
+        QVERIFY(WriteSetting("Events\\16\\Reminders\\Day Before", "7:00 AM", "yes")); // not exactly "Yes"
+        QVERIFY(WriteSetting("Events\\1/15/2027\\Reminders\\Month Before", "9:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Once"));
+
+        AlarmTick tick;
+        const QList<Reminder> found = tick.run(at(12, 15, 10, 30)).reminders;
+        QStringList lines;
+        for (const Reminder& r : found)
+            lines << r.heading() + " " + r.date.toString(Qt::ISODate) + " " + r.time + " " + r.caption();
+        QCOMPARE(lines, (QStringList{"Day Before Reminder 2026-12-16 9:00 AM Reminder - Once",
+                                     "Day Before Reminder 2026-12-16 8:00 AM Reminder - Yearly",
+                                     "Month Before Reminder 2027-01-15 9:00 AM Reminder - "}));
+        QVERIFY(tick.run(at(12, 15, 10, 30, 10)).reminders.isEmpty());
+    }
+
+    // ---- the store ----
+
+    void createRules_data()
+    {
+        QTest::addColumn<bool>("daily");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("one-off, default text")
+            << false << "" << "12/15/2026" << "Alarm set for 12/15/2026 9:30 PM|chime.wav";
+        QTest::newRow("daily, default text") << true << "" << DailyKeyName << "Daily Alarm set for 9:30 PM|chime.wav";
+        QTest::newRow("own text with a bar") << false << "Tea|now" << "12/15/2026" << "Tea|now|chime.wav";
+    }
+    void createRules()
+    {
+        QFETCH(bool, daily);
+        QFETCH(QString, description);
+        QFETCH(QString, keyName);
+        QFETCH(QString, value);
+        TestHome home;
+        ScriptedDialogs dialogs;
+        const CreateOutcome outcome =
+            CreateAlarm({QDate(2026, 12, 15), QTime(21, 30), daily, description, "chime.wav"});
+        QCOMPARE(outcome.result, CreateResult::Created);
+        QCOMPARE(outcome.description, value.left(value.lastIndexOf('|')));
+        QCOMPARE(alarmValue(keyName, "9:30 PM"), value);
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    void createRefusesTheSameMinuteOfTheSameKey()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        const NewAlarm once{QDate(2026, 12, 15), QTime(21, 30), false, "", "a.wav"};
+        QCOMPARE(CreateAlarm(once).result, CreateResult::Created);
+        NewAlarm daily = once;
+        daily.daily = true;
+        QCOMPARE(CreateAlarm(daily).result, CreateResult::Created);
+        const QStringList before = dumpAlarms();
+
+        const CreateOutcome again = CreateAlarm(once);
+        QCOMPARE(again.result, CreateResult::Duplicate);
+        QCOMPARE(again.description, QString()); // the box is left as it was
+        QCOMPARE(dialogs.texts(), QStringList{DuplicateAlarmText});
+        QCOMPARE(dialogs.asked[0].icon, Dialogs::Icon::Information);
+        QCOMPARE(dumpAlarms(), before);
+    }
+
+    void rowsAndRewrite()
+    {
+        TestHome home;
+        storeAlarm("12/15/2026", "9:30 AM", "Tea|now|chime.wav");
+        storeAlarm("12/15/2026", "10:00 AM", "Gone|a.wav");
+        storeAlarm("12/20/2026", "8:00 AM", "no bar");
+        storeAlarm(DailyKeyName, "7:00 AM", "Daily|b.wav");
+        storeAlarm("12/21/2026", "9:00 AM", "Fired|a.wav");
+        QVERIFY(WriteSetting(AlarmKeyPath("12/21/2026"), "9:00 AM", "")); // an emptied day key stays
+        storeAlarm("12/22/2026", "noon", "Odd name|c.wav");
+
+        QList<AlarmRow> rows = CollectAlarmRows();
+        QCOMPARE(rows, (QList<AlarmRow>{{"9:30 AM", "12/15/2026", "Tea", "now|chime.wav"},
+                                        {"10:00 AM", "12/15/2026", "Gone", "a.wav"},
+                                        {"8:00 AM", "12/20/2026", "", ""},
+                                        {"noon", "12/22/2026", "Odd name", "c.wav"},
+                                        {"7:00 AM", "Daily", "Daily", "b.wav"}}));
+
+        rows.removeAt(1);
+        // Fired while the list was open: written back from the row.
+        QVERIFY(WriteSetting(AlarmKeyPath("12/15/2026"), "9:30 AM", ""));
+        QVERIFY(RewriteAlarms(rows));
+        QCOMPARE(dumpAlarms(), (QStringList{"12/15/2026", "  9:30 AM = Tea|now|chime.wav", "12/20/2026",
+                                            "  8:00 AM = |", "12/22/2026", "  noon = Odd name|c.wav", "Daily",
+                                            "  7:00 AM = Daily|b.wav"}));
+    }
+
+    void quickPick_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("in 5 minutes") << at(12, 15, 10, 30, 40) << 0 << "12/15/2026" << "10:35 AM";
+        QTest::newRow("in 2 hours") << at(12, 15, 10, 30) << 7 << "12/15/2026" << "12:30 PM";
+        QTest::newRow("across midnight") << at(12, 15, 23, 58) << 0 << "12/16/2026" << "12:03 AM";
+        QTest::newRow("across the year") << at(12, 31, 23, 30) << 6 << "1/1/2027" << "12:30 AM";
+    }
+    void quickPick()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(int, index);
+        QFETCH(QString, keyName);
+        QFETCH(QString, time);
+        TestHome home;
+        ScriptedDialogs dialogs;
+        const QDateTime moment = QuickPickMoment(index, now);
+        QCOMPARE(CreateAlarm({moment.date(), moment.time(), false, "Pick", "a.wav"}).result, CreateResult::Created);
+        QCOMPARE(alarmValue(keyName, time), QString("Pick|a.wav"));
+        QVERIFY(!QuickPickMoment(QuickPickEntries().size(), now).isValid());
+    }
+
+    // ---- snooze ----
+
+    void snoozeTiming_data()
+    {
+        QTest::addColumn<QString>("storedIndex");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("seconds"); // the length in whole seconds
+        QTest::newRow("nothing stored: 10 minutes") << "" << 5 << 600;
+        QTest::newRow("1 minute") << "0" << 0 << 60;
+        QTest::newRow("1 hour") << "10" << 10 << 3600;
+        QTest::newRow("index past the list") << "11" << 5 << 600;
+        QTest::newRow("no entry: length as it was") << "-1" << -1 << 600;
+    }
+    void snoozeTiming()
+    {
+        QFETCH(QString, storedIndex);
+        QFETCH(int, selected);
+        QFETCH(int, seconds);
+        TestHome home;
+        QVERIFY(storedIndex.isEmpty() || WriteSetting(StoreKeys::Preferences, SnoozeIndexName, storedIndex));
+        SharedSnooze shared;
+        SnoozeState window(shared);
+        QCOMPARE(window.show(), selected);
+
+        QCOMPARE(window.snooze("1 minute"), QString("Snoozing for 1 minute."));
+        QVERIFY(shared.snoozing);
+        QVERIFY(window.elapsedMode());
+        QVERIFY(!window.secondTick(seconds));
+        QVERIFY(shared.snoozing);
+        QVERIFY(window.secondTick(seconds + 1));
+        QVERIFY(!shared.snoozing);
+        QVERIFY(!window.elapsedMode());
+    }
+
+    void snoozeChoiceIsStoredAndShared()
+    {
+        TestHome home;
+        SharedSnooze shared;
+        SnoozeState first(shared);
+        SnoozeState second(shared);
+        first.show();
+        first.selectionChanged(1);
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), QString("1"));
+        QCOMPARE(shared.lengthMinutes, 2);
+        // Never snoozed, the other window rings again after the shared length.
+        QVERIFY(second.secondTick(121));
+        first.selectionChanged(-1);
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), QString("-1"));
+        QCOMPARE(shared.lengthMinutes, 2);
+    }
+
+    void cancelWhileSnoozing()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        SharedSnooze shared;
+        SnoozeState snoozed(shared);
+        SnoozeState other(shared);
+        QCOMPARE(other.cancel(), SnoozeState::CloseAction::Close);
+        QVERIFY(dialogs.asked.isEmpty());
+
+        snoozed.snooze("10 minutes");
+        QCOMPARE(other.closeRequest(), SnoozeState::CloseAction::Hide);
+        dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
+        QCOMPARE(other.cancel(), SnoozeState::CloseAction::Hide);
+        QVERIFY(shared.snoozing);
+        QCOMPARE(other.cancel(), SnoozeState::CloseAction::Close);
+        QVERIFY(!shared.snoozing);
+        QCOMPARE(snoozed.closeRequest(), SnoozeState::CloseAction::Close);
+        QCOMPARE(dialogs.texts().value(0),
+                 QString("This alarm is snoozing. Do you want to just hide this alarm?\n\r\n\r"
+                         "Clicking the \"No\" button will disable the snooze timer and cancel this alarm."));
+        QCOMPARE(dialogs.asked[0].buttons, Dialogs::Buttons::YesNo);
+    }
+};
+
+QTEST_MAIN(TestAlarms)
+#include "test_alarms.moc"
