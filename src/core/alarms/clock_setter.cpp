@@ -1,0 +1,44 @@
+#include "core/alarms/clock_setter.h"
+
+#include "core/alarms/system_clock_setter.h"
+
+#include <QObject>
+
+namespace {
+ClockSetter* installed = nullptr;
+}
+
+QString clockNotChangedMessage(const QString& reason)
+{
+    return QStringLiteral("The system clock was not changed: ") + reason + QStringLiteral(".");
+}
+
+QString clockSetMessage(const ClockSetResult& result)
+{
+    switch (result.outcome) {
+    case ClockSetResult::Outcome::Done:
+        return {};
+    case ClockSetResult::Outcome::AutomaticSync:
+        return ClockKeptInStepMessage;
+    case ClockSetResult::Outcome::Refused:
+        break;
+    }
+    return clockNotChangedMessage(result.reason);
+}
+
+ClockSetter& ClockSetter::instance()
+{
+    static SystemClockSetter system;
+    return installed ? *installed : system;
+}
+
+void ClockSetter::install(ClockSetter* setter)
+{
+    installed = setter;
+}
+
+void ClockSetter::deliver(QObject* receiver, Done done, const ClockSetResult& result)
+{
+    QMetaObject::invokeMethod(receiver, [done = std::move(done), result] { done(result); },
+                              Qt::QueuedConnection);
+}
