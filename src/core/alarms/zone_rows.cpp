@@ -22,8 +22,11 @@ QString placeOf(const QTimeZone& zone)
 {
     const QString id = QString::fromLatin1(zone.id());
     QString place = id.section(QLatin1Char('/'), -1).replace(QLatin1Char('_'), QLatin1Char(' '));
-    if (zone.territory() != QLocale::AnyTerritory)
-        place += QStringLiteral(", ") + QLocale::territoryToString(zone.territory());
+    if (zone.territory() != QLocale::AnyTerritory) {
+        const QString country = QLocale::territoryToString(zone.territory());
+        if (country != place) // "Barbados", not "Barbados, Barbados"
+            place += QStringLiteral(", ") + country;
+    }
     return place;
 }
 

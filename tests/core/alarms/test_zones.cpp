@@ -63,6 +63,8 @@ private slots:
             const ZoneRow& row = rows.at(i);
             QVERIFY2(!synthetic.match(row.zone).hasMatch(), qPrintable(row.zone));
             QVERIFY2(offsetText.match(row.location).hasMatch(), qPrintable(row.location));
+            const QStringList place = row.location.section(") ", 1).split(", ");
+            QVERIFY2(place.size() < 2 || place.at(0) != place.at(1), qPrintable(row.location));
             if (i > 0)
                 QVERIFY2(rows.at(i - 1).zone.compare(row.zone, Qt::CaseInsensitive) < 0,
                          qPrintable(rows.at(i - 1).zone + " before " + row.zone));
