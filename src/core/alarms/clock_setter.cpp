@@ -2,7 +2,7 @@
 
 #include "core/alarms/system_clock_setter.h"
 
-#include <QObject>
+#include <QCoreApplication>
 
 namespace {
 ClockSetter* installed = nullptr;
@@ -39,6 +39,8 @@ void ClockSetter::install(ClockSetter* setter)
 
 void ClockSetter::deliver(QObject* receiver, Done done, const ClockSetResult& result)
 {
-    QMetaObject::invokeMethod(receiver, [done = std::move(done), result] { done(result); },
+    // Without a receiver the answer still comes through the event loop.
+    QObject* context = receiver ? receiver : QCoreApplication::instance();
+    QMetaObject::invokeMethod(context, [done = std::move(done), result] { done(result); },
                               Qt::QueuedConnection);
 }

@@ -34,7 +34,8 @@ public:
     virtual ~ClockSetter() = default;
 
     // Sets the clock to `utc`. `done` runs later on receiver's thread, never
-    // inside set(), and not at all once receiver is destroyed.
+    // inside set(), and not at all once receiver is destroyed (a window that
+    // closes while the desktop asks for permission hears nothing).
     virtual void set(const QDateTime& utc, QObject* receiver, Done done) = 0;
 
     // The installed setter; without one, clock_settime. Installing does not

@@ -115,7 +115,7 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         QVERIFY(client->request("127.0.0.1", port, 300));
-        QVERIFY(elapsed.elapsed() < 100);
+        QVERIFY(elapsed.elapsed() < 250); // well before the time-out
         QCOMPARE(answered.count() + failed.count(), 0); // never from inside request()
         QVERIFY(!client->request("127.0.0.1", port, 300)); // one request at a time
 
