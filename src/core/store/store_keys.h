@@ -37,6 +37,7 @@ inline const QString WeekendBackColor = QStringLiteral("Weekend Back Color");
 inline const QString CalTextColor = QStringLiteral("Cal Text Color");
 inline const QString HolidayColor = QStringLiteral("Holiday Color");
 inline const QString ShowHolidays = QStringLiteral("Show Holidays");
+inline const QString TimeServer = QStringLiteral("Time Server"); // host name or address; missing: the built-in one
 
 // Flags.
 inline const QString Yes = QStringLiteral("Yes");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the clock is set from and what the user is told about it.
+namespace TimeServer {
+
+// A U.S. Naval Observatory server that answers the Time protocol (RFC 868).
+inline const QString DefaultHost = QStringLiteral("tick.usno.navy.mil");
+inline constexpr quint16 Port = 37;
+inline constexpr int ConnectTimeoutMs = 5000;
+
+inline const QString Question = QStringLiteral(
+    "This feature will synchronize your system clock with the U.S. Naval Observatory "
+    "network time server. Do you want to continue?");
+inline const QString NoAnswer = QStringLiteral("Unable to connect to server. Try again later.");
+
+// The server of the "Time Server" setting, or the built-in one when it is
+// missing or blank.
+QString host();
+
+} // namespace TimeServer

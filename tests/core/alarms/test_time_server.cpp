@@ -1,0 +1,282 @@
+#include "core/alarms/clock_correction.h"
+#include "core/alarms/clock_setter.h"
+#include "core/alarms/time_client.h"
+#include "core/alarms/time_server.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimeZone>
+#include <QTimer>
+#include <QtEndian>
+
+namespace {
+
+constexpr qint64 SecondsFrom1900To1970 = 2208988800LL;
+
+QByteArray timeAnswer(const QDateTime& utc)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(static_cast<quint32>(utc.toSecsSinceEpoch() + SecondsFrom1900To1970), bytes.data());
+    return bytes;
+}
+
+// A Time protocol server on loopback that sends `answer` to each client and
+// then closes, or, with `hold`, keeps the connection open and says no more.
+class FakeTimeServer : public QTcpServer {
+public:
+    FakeTimeServer(const QByteArray& reply, bool keepOpen) : answer(reply), hold(keepOpen)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = nextPendingConnection()) {
+                client->setParent(this);
+                client->write(answer);
+                client->flush();
+                if (!hold)
+                    client->disconnectFromHost();
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+private:
+    QByteArray answer;
+    bool hold;
+};
+
+// A loopback port that nobody listens on.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+enum class Server { Answers, Refuses };
+
+} // namespace
+
+class TestTimeServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void request_data()
+    {
+        QTest::addColumn<Server>("server");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<QString>("expectedText");
+        QTest::addColumn<QString>("expectedReason");
+
+        const QByteArray morning = timeAnswer(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 45), Qt::UTC));
+        QTest::newRow("good answer") << Server::Answers << morning << false << "10:30:45 AM" << "";
+        QTest::newRow("good answer, server keeps the line open")
+            << Server::Answers << morning << true << "10:30:45 AM" << "";
+        QTest::newRow("more than four bytes") << Server::Answers << morning + "xx" << false << "10:30:45 AM" << "";
+        QTest::newRow("short answer") << Server::Answers << morning.left(3) << false << ""
+                                      << "sent 3 of the 4 bytes";
+        QTest::newRow("nothing, then closed") << Server::Answers << QByteArray() << false << ""
+                                              << "sent 0 of the 4 bytes";
+        QTest::newRow("silence past the time-out") << Server::Answers << QByteArray() << true << ""
+                                                   << "sent no time within 300 ms";
+        QTest::newRow("refused connection") << Server::Refuses << QByteArray() << false << ""
+                                            << "refused the connection";
+    }
+
+    // The client never blocks: a timer keeps firing while it waits.
+    void request()
+    {
+        QFETCH(Server, server);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, hold);
+        QFETCH(QString, expectedText);
+        QFETCH(QString, expectedReason);
+        ScopedFormats formats(FormatSettings::us());
+
+        FakeTimeServer timeServer(answer, hold);
+        const quint16 port = server == Server::Answers ? timeServer.serverPort() : closedPort();
+        QVERIFY(server == Server::Refuses || timeServer.isListening());
+
+        QObject window;
+        auto* client = new TimeClient(&window);
+        QSignalSpy answered(client, &TimeClient::answered);
+        QSignalSpy failed(client, &TimeClient::failed);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(10);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(client->request("127.0.0.1", port, 300));
+        QVERIFY(elapsed.elapsed() < 250); // well before the time-out
+        QCOMPARE(answered.count() + failed.count(), 0); // never from inside request()
+        QVERIFY(!client->request("127.0.0.1", port, 300)); // one request at a time
+
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count() + failed.count(), 1, 3000);
+        if (expectedText.isEmpty()) {
+            QCOMPARE(answered.count(), 0);
+            const QString reason = failed.at(0).at(0).toString();
+            QVERIFY2(reason.contains(expectedReason), qPrintable(reason));
+        } else {
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(answered.at(0).at(1).toString(), expectedText);
+            QCOMPARE(answered.at(0).at(0).toTime(), QTime::fromString(expectedText, "h:mm:ss AP"));
+        }
+        if (hold && expectedText.isEmpty()) {
+            QVERIFY(elapsed.elapsed() >= 300);
+            QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        }
+        QVERIFY(!client->isBusy());
+        QTest::qWait(50);
+        QCOMPARE(answered.count() + failed.count(), 1);
+    }
+
+    void emptyHostFails()
+    {
+        TimeClient client;
+        QSignalSpy failed(&client, &TimeClient::failed);
+        QVERIFY(client.request("  "));
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QString("No time server is set."));
+    }
+
+    // A closed window takes its request with it; nothing arrives afterwards.
+    void cancelledOrDestroyedRequestSaysNothing()
+    {
+        FakeTimeServer timeServer(QByteArray(), true);
+        TimeClient client;
+        QSignalSpy answered(&client, &TimeClient::answered);
+        QSignalSpy failed(&client, &TimeClient::failed);
+        QVERIFY(client.request("127.0.0.1", timeServer.serverPort(), 100));
+        QTest::qWait(20);
+        client.cancel();
+        QVERIFY(!client.isBusy());
+        QTest::qWait(250);
+        QCOMPARE(answered.count() + failed.count(), 0);
+
+        auto* window = new QObject;
+        QPointer<TimeClient> owned = new TimeClient(window);
+        QVERIFY(owned->request("127.0.0.1", timeServer.serverPort(), 100));
+        delete window;
+        QVERIFY(owned.isNull());
+        QTest::qWait(200);
+    }
+
+    void timeOfDay_data()
+    {
+        QTest::addColumn<quint32>("seconds");
+        QTest::addColumn<QTime>("expected");
+        QTest::newRow("epoch") << 0u << QTime(0, 0);
+        QTest::newRow("one day less a second") << 86399u << QTime(23, 59, 59);
+        QTest::newRow("last second of the era") << 0xFFFFFFFFu << QTime(6, 28, 15);
+    }
+
+    void timeOfDay()
+    {
+        QFETCH(quint32, seconds);
+        QFETCH(QTime, expected);
+        QCOMPARE(TimeClient::timeOfDay(seconds), expected);
+    }
+
+    void serverSetting()
+    {
+        TestHome home;
+        QCOMPARE(TimeServer::host(), QString("tick.usno.navy.mil"));
+        QVERIFY(WriteSetting(StoreKeys::Preferences, "Time Server", "time.example.org"));
+        QCOMPARE(TimeServer::host(), QString("time.example.org"));
+        QVERIFY(WriteSetting(StoreKeys::Preferences, "Time Server", " "));
+        QCOMPARE(TimeServer::host(), TimeServer::DefaultHost);
+    }
+
+    void correctClock_data()
+    {
+        QTest::addColumn<QDateTime>("system");
+        QTest::addColumn<QTime>("server");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::addColumn<qint64>("offsetMs");
+
+        const auto utc = [](int y, int mo, int d, int h, int mi, int s, int ms = 0) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+        };
+        QTest::newRow("same day, milliseconds dropped")
+            << utc(2026, 12, 15, 10, 30, 20, 500) << QTime(10, 30, 5, 900) << utc(2026, 12, 15, 10, 30, 5) << -15500LL;
+        QTest::newRow("slow clock before midnight")
+            << utc(2026, 12, 15, 23, 59, 58) << QTime(0, 0, 1) << utc(2026, 12, 16, 0, 0, 1) << 3000LL;
+        QTest::newRow("fast clock after midnight")
+            << utc(2026, 12, 16, 0, 0, 2) << QTime(23, 59, 59) << utc(2026, 12, 15, 23, 59, 59) << -3000LL;
+        QTest::newRow("slow clock at the end of the year")
+            << utc(2026, 12, 31, 23, 59, 30) << QTime(0, 0, 10) << utc(2027, 1, 1, 0, 0, 10) << 40000LL;
+        QTest::newRow("twelve hours off keeps the date")
+            << utc(2026, 12, 15, 9, 0, 0) << QTime(21, 0, 0) << utc(2026, 12, 15, 21, 0, 0) << 43200000LL;
+        QTest::newRow("system time given in local time")
+            << QDateTime(QDate(2026, 12, 16), QTime(1, 0), QTimeZone(7200)) << QTime(23, 0, 30)
+            << utc(2026, 12, 15, 23, 0, 30) << 30000LL;
+    }
+
+    void correctClock()
+    {
+        QFETCH(QDateTime, system);
+        QFETCH(QTime, server);
+        QFETCH(QDateTime, expected);
+        QFETCH(qint64, offsetMs);
+        const ClockCorrection correction = ::correctClock(system, server);
+        QCOMPARE(correction.utc, expected);
+        QCOMPARE(correction.utc.timeSpec(), Qt::UTC);
+        QCOMPARE(correction.offsetMs, offsetMs);
+    }
+
+    void clockSetMessages()
+    {
+        QCOMPARE(clockSetMessage(ClockSetResult::done()), QString());
+        QCOMPARE(clockSetMessage(ClockSetResult::automaticSync()),
+                 QString("The system clock was not changed: the system keeps it in step automatically."));
+        QCOMPARE(clockSetMessage(ClockSetResult::refused("Operation not permitted")),
+                 QString("The system clock was not changed: Operation not permitted."));
+    }
+
+    // The result arrives through the event loop and is dropped with its receiver.
+    void clockSetterDelivers()
+    {
+        struct Refusing : ClockSetter {
+            void set(const QDateTime&, QObject* receiver, Done done) override
+            {
+                deliver(receiver, std::move(done), ClockSetResult::refused("no"));
+            }
+        } refusing;
+        ClockSetter::install(&refusing);
+        const auto restore = qScopeGuard([] { ClockSetter::install(nullptr); });
+
+        QObject window;
+        QList<ClockSetResult> results;
+        ClockSetter::instance().set(QDateTime::currentDateTimeUtc(), &window,
+                                    [&](const ClockSetResult& r) { results << r; });
+        QVERIFY(results.isEmpty());
+        QTRY_COMPARE(results.size(), 1);
+        QCOMPARE(results.at(0).reason, QString("no"));
+
+        auto* closing = new QObject;
+        ClockSetter::instance().set(QDateTime::currentDateTimeUtc(), closing,
+                                    [&](const ClockSetResult& r) { results << r; });
+        delete closing;
+        QTest::qWait(20);
+        QCOMPARE(results.size(), 1);
+    }
+
+    void questionText()
+    {
+        QCOMPARE(TimeServer::Question,
+                 QString("This feature will synchronize your system clock with the U.S. Naval Observatory "
+                         "network time server. Do you want to continue?"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTimeServer)
+
+#include "test_time_server.moc"
