@@ -1,4 +1,8 @@
+#include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
+#include "core/alarms/last_run.h"
+#include "core/store/store_keys.h"
+#include "core/platform/paths.h"
 #include "ui/help/about_box.h"
 #include "ui/platform/chronella_application.h"
 #include "ui/help/help_window.h"
@@ -118,6 +122,47 @@ class TestShell : public QObject {
 
 private slots:
     void cleanup() { closeWorkingWindows(); }
+
+    void dueAlarmOpensItsWindowOnTheTick()
+    {
+        TestHome home; // 12/15/2026 10:30 AM
+        RecordingSound sound;
+        QVERIFY(WriteSetting("Alarms\\12/15/2026", "10:30 AM", "Take the cake out|Bell.wav"));
+        QVERIFY(WriteSetting("Alarms\\12/15/2026", "11:00 AM", "Later|Chimes.wav"));
+        TClass_Chronella form;
+        QMetaObject::invokeMethod(form.Timer1, "timeout");
+
+        QPointer<Tfrm_Alarm> window = frm_Alarm.data();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Label1->text(), QString("The Following Alarm has Expired:"));
+        QCOMPARE(window->Label2->text(), QString("Take the cake out"));
+        QCOMPARE(sound.playing, ProgramFolder() + "/Bell.wav");
+        QVERIFY(ReadSetting("Alarms\\12/15/2026", "10:30 AM").isEmpty());
+        QCOMPARE(ReadSetting("Alarms\\12/15/2026", "11:00 AM"), QString("Later|Chimes.wav"));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, LastRunName), QString("2026-12-15T10:30:00"));
+
+        // Later ticks of the same minute find nothing more.
+        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        QCOMPARE(frm_Alarm.data(), window.data());
+        QVERIFY(!form.remindersPending);
+
+        window->btn_Close->click();
+        QTRY_VERIFY(!window);
+        QVERIFY(sound.playing.isEmpty());
+    }
+
+    void quitRecordsLastRun()
+    {
+        TestHome home;
+        {
+            TClass_Chronella form;
+            ScopedClock later(QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
+            form.mnu_Exit->trigger();
+            QCOMPARE(ReadSetting(StoreKeys::Preferences, LastRunName), QString("2026-12-15T18:05:00"));
+        }
+        QCOMPARE(ReadLastRun(), QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
+    }
 
     void trayMenuAsTabled()
     {
