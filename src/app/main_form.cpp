@@ -5,6 +5,7 @@
 #include "ui/help/about_box.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
+#include "ui/alarms/reminder_window.h"
 #include "core/alarms/last_run.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
@@ -250,6 +251,11 @@ void TClass_Chronella::Timer1Timer()
     remindersPending = false;
     for (const DueAlarm& alarm : due.alarms)
         showAlarm(alarm);
+    for (int i = 0; i < due.reminders.size(); ++i) {
+        frm_Reminder = new Tfrm_Reminder(due.reminders[i]);
+        frm_Reminder->placeInStack(i);
+        frm_Reminder->show();
+    }
     saveLastRun(now);
 }
 
