@@ -72,7 +72,7 @@ Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     layout->addLayout(buttons);
     resize(qMax(325, minimumSizeHint().width()), qMax(190, minimumSizeHint().height()));
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, Guarded(this, &Tfrm_Alarm::ComboBox1Change));
+    // Choosing an entry changes the text too: one signal covers both, one write each.
     connect(ComboBox1, &QComboBox::editTextChanged, this, Guarded(this, &Tfrm_Alarm::ComboBox1Change));
     connect(btn_Snooze, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_SnoozeClick));
     connect(btn_Silence, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_SilenceClick));

@@ -156,6 +156,31 @@ private slots:
         QVERIFY(!SharedSnooze::program().snoozing);
     }
 
+    void snoozeBoxStoresItsIndex_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("an entry") << "45 minutes" << "9" << 45;
+        QTest::newRow("no entry keeps the length") << "7 minutes" << "-1" << 10;
+    }
+    void snoozeBoxStoresItsIndex()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, minutes);
+        Tfrm_Alarm* window = openAlarm();
+        chooseSnooze(window, typed);
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), stored);
+        QCOMPARE(SharedSnooze::program().lengthMinutes, minutes);
+        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        QCOMPARE(window->Label1->text(), "Snoozing for " + typed + ".");
+
+        // The next window shows the stored entry.
+        Tfrm_Alarm* next = openAlarm();
+        QCOMPARE(next->ComboBox1->currentIndex(), stored.toInt());
+    }
+
     void snoozingAgainRestartsTheInterval()
     {
         Tfrm_Alarm* window = openAlarm();
