@@ -5,11 +5,14 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/test_support.h"
+#include "ui/platform/effect_sound_player.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -203,6 +206,24 @@ private slots:
         QCOMPARE(dialogs->asked.size(), 1);
         QVERIFY(!SharedSnooze::program().snoozing);
         QTRY_VERIFY(!window);
+    }
+
+    // The test machine has no audio device: the real player must stay quiet
+    // and quick, and an alarm window must still ring on.
+    void realPlayerWithoutAudioDevice()
+    {
+        EffectSoundPlayer player;
+        SoundPlayer::install(&player);
+        const auto back = qScopeGuard([this] { SoundPlayer::install(sound); });
+        QElapsedTimer took;
+        took.start();
+        QPointer<Tfrm_Alarm> window = openAlarm();
+        QTest::qWait(200);
+        QTest::mouseClick(window->btn_Silence, Qt::LeftButton);
+        player.play(beside("Chimes.wav"));
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+        QVERIFY(took.elapsed() < 5000);
     }
 
     void whileOneSnoozesAnotherCloseBoxHides()
