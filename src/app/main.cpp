@@ -6,6 +6,7 @@
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
 #include "core/platform/paths.h"
+#include "ui/platform/effect_sound_player.h"
 #include "ui/platform/widget_dialogs.h"
 #include "core/store/settings_store.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     const bool inDesign = firstArgument == QLatin1String("\\InDesign");
     WidgetDialogs dialogs;
     Dialogs::install(&dialogs);
+    EffectSoundPlayer sound;
+    SoundPlayer::install(&sound);
     SingleInstance instance;
     if (inDesign) {
         instance.listen();
@@ -52,6 +55,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, Guarded(&mainForm, &TClass_Chronella::FormKeyPress));
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);
     const int result = app.exec();
+    SoundPlayer::install(nullptr);
     Dialogs::install(nullptr);
     return result;
 }

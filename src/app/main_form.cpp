@@ -3,7 +3,10 @@
 #include "ui/platform/guarded.h"
 
 #include "ui/help/about_box.h"
+#include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
+#include "ui/alarms/reminder_window.h"
+#include "core/alarms/last_run.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
 #include "core/platform/clock.h"
@@ -146,6 +149,11 @@ void TClass_Chronella::FormDestroy()
 {
     if (trayIcon)
         trayIcon->hide();
+    // Alarms that come due while the program is stopped ring at the next start.
+    if (!quitRecorded) {
+        quitRecorded = true;
+        WriteLastRun(Clock::now());
+    }
 }
 
 void TClass_Chronella::FormKeyPress(QChar key)
@@ -237,6 +245,38 @@ void TClass_Chronella::Timer1Timer()
 {
     // Another instance or program may have written the store: the windows follow.
     SettingsStore::instance().checkOutsideChanges();
+
+    const QDateTime now = Clock::now();
+    const TickResult due = alarmTick.run(now);
+    remindersPending = false;
+    for (const DueAlarm& alarm : due.alarms)
+        showAlarm(alarm);
+    for (int i = 0; i < due.reminders.size(); ++i) {
+        frm_Reminder = new Tfrm_Reminder(due.reminders[i]);
+        frm_Reminder->placeInStack(i);
+        frm_Reminder->show();
+    }
+    saveLastRun(now);
+}
+
+void TClass_Chronella::showAlarm(const DueAlarm& alarm)
+{
+    // Each alarm gets a window of its own, with a taskbar button of its own.
+    frm_Alarm = new Tfrm_Alarm;
+    frm_Alarm->setAlarm(alarm);
+    frm_Alarm->show();
+    frm_Alarm->raise();
+    frm_Alarm->activateWindow();
+}
+
+void TClass_Chronella::saveLastRun(const QDateTime& now)
+{
+    const std::optional<QString> text = LastRunDue(now, lastRunWritten);
+    if (!text)
+        return;
+    // A refused write is tried again at the next interval, not on every tick.
+    WriteSetting(Preferences, LastRunName, *text);
+    lastRunWritten = now;
 }
 
 void TClass_Chronella::closeEvent(QCloseEvent* event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/alarms/alarm_tick.h"
+
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
@@ -52,7 +55,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showAlarm(const DueAlarm& alarm);
+    void saveLastRun(const QDateTime& now);
+
     QElapsedTimer lastTrayClick;
+    AlarmTick alarmTick;
+    QDateTime lastRunWritten; // invalid: not yet in this run
+    bool quitRecorded = false;
 };
 
 // The one main form of the program, while it exists.

@@ -1,4 +1,9 @@
+#include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
+#include "ui/alarms/reminder_window.h"
+#include "core/alarms/last_run.h"
+#include "core/store/store_keys.h"
+#include "core/platform/paths.h"
 #include "ui/help/about_box.h"
 #include "ui/platform/chronella_application.h"
 #include "ui/help/help_window.h"
@@ -11,6 +16,8 @@
 #include "support/test_support.h"
 #include "ui/tasks/task_window.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocalServer>
@@ -25,6 +32,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -118,6 +126,85 @@ class TestShell : public QObject {
 
 private slots:
     void cleanup() { closeWorkingWindows(); }
+
+    void dueAlarmOpensItsWindowOnTheTick()
+    {
+        TestHome home; // 12/15/2026 10:30 AM
+        RecordingSound sound;
+        QVERIFY(WriteSetting("Alarms\\12/15/2026", "10:30 AM", "Take the cake out|Bell.wav"));
+        QVERIFY(WriteSetting("Alarms\\12/15/2026", "11:00 AM", "Later|Chimes.wav"));
+        TClass_Chronella form;
+        QMetaObject::invokeMethod(form.Timer1, "timeout");
+
+        QPointer<Tfrm_Alarm> window = frm_Alarm.data();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Label1->text(), QString("The Following Alarm has Expired:"));
+        QCOMPARE(window->Label2->text(), QString("Take the cake out"));
+        QCOMPARE(sound.playing, ProgramFolder() + "/Bell.wav");
+        QVERIFY(ReadSetting("Alarms\\12/15/2026", "10:30 AM").isEmpty());
+        QCOMPARE(ReadSetting("Alarms\\12/15/2026", "11:00 AM"), QString("Later|Chimes.wav"));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, LastRunName), QString("2026-12-15T10:30:00"));
+
+        // Later ticks of the same minute find nothing more.
+        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        QCOMPARE(frm_Alarm.data(), window.data());
+        QVERIFY(!form.remindersPending);
+
+        window->btn_Close->click();
+        QTRY_VERIFY(!window);
+        QVERIFY(sound.playing.isEmpty());
+    }
+
+    void firstTickStacksReminderWindows()
+    {
+        TestHome home; // 12/15/2026 10:30 AM
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Dentist"));
+        QVERIFY(WriteSetting("Events\\12/16\\Reminders\\Day Before", "8:00 AM", "Yes"));
+        TClass_Chronella form;
+        QMetaObject::invokeMethod(form.Timer1, "timeout");
+
+        QList<Tfrm_Reminder*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* r = qobject_cast<Tfrm_Reminder*>(w); r && r->isVisible())
+                shown << r;
+        }
+        QCOMPARE(shown.size(), 2);
+        std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        Tfrm_Reminder* first = shown[0];
+        QCOMPARE(first->windowTitle(), QString("Reminder - Dentist"));
+        QCOMPARE(first->Label2->text(), QString("Day Before Reminder"));
+        QCOMPARE(first->Label5->text(), QString("Wednesday, December 16, 2026"));
+        QCOMPARE(first->Label1->text(), QString("9:00 AM"));
+        QCOMPARE(first->Label4->text(), QString("Dentist"));
+        QCOMPARE(first->OvcCalendar1->selectedDate(), QDate(2026, 12, 16));
+        QCOMPARE(shown[1]->windowTitle(), QString("Reminder - "));
+        QCOMPARE(first->y(), 0);
+        QVERIFY(shown[1]->y() > 0);
+        QCOMPARE(frm_Reminder.data(), shown[1]);
+
+        // Only the first tick of a run looks for reminders.
+        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        QCOMPARE(frm_Reminder.data(), shown[1]);
+
+        QPointer<Tfrm_Reminder> closing = first;
+        QTest::mouseClick(first->btn_Close, Qt::LeftButton);
+        QTRY_VERIFY(!closing);
+        delete shown[1];
+    }
+
+    void quitRecordsLastRun()
+    {
+        TestHome home;
+        {
+            TClass_Chronella form;
+            ScopedClock later(QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
+            form.mnu_Exit->trigger();
+            QCOMPARE(ReadSetting(StoreKeys::Preferences, LastRunName), QString("2026-12-15T18:05:00"));
+        }
+        QCOMPARE(ReadLastRun(), QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
+    }
 
     void trayMenuAsTabled()
     {

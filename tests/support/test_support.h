@@ -2,6 +2,7 @@
 
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
+#include "core/platform/sound_player.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,6 +40,32 @@ public:
     QString saveFileName(const QString&, const QString&) override;
 
     QStringList texts() const;
+};
+
+// Keeps what the program would play instead of playing it.
+class RecordingSound : public SoundPlayer {
+public:
+    RecordingSound() : previous(&SoundPlayer::instance()) { SoundPlayer::install(this); }
+    ~RecordingSound() override { SoundPlayer::install(previous); }
+    Q_DISABLE_COPY_MOVE(RecordingSound)
+
+    QStringList played; // every file started, in order
+    QString playing;    // what plays now; empty when silent
+    int stops = 0;
+
+    void play(const QString& path) override
+    {
+        played << path;
+        playing = path;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing.clear();
+    }
+
+private:
+    SoundPlayer* previous;
 };
 
 // Guards for the program-wide services that tests replace. Each puts back

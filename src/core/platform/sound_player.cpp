@@ -1,0 +1,32 @@
+#include "core/platform/sound_player.h"
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+public:
+    void play(const QString&) override {}
+    void stop() override {}
+};
+
+SilentPlayer fallback;
+SoundPlayer* installed = &fallback;
+
+} // namespace
+
+SoundPlayer& SoundPlayer::instance()
+{
+    return *installed;
+}
+
+void SoundPlayer::install(SoundPlayer* player)
+{
+    installed = player ? player : &fallback;
+}
+
+void PlaySoundFile(const QString& path, bool stop)
+{
+    if (stop)
+        SoundPlayer::instance().stop();
+    else
+        SoundPlayer::instance().play(path);
+}

@@ -1,0 +1,174 @@
+#include "ui/alarms/alarm_window.h"
+
+#include "ui/platform/guarded.h"
+
+#include "core/alarms/alarm_sound.h"
+#include "core/platform/sound_player.h"
+#include "core/store/store_keys.h"
+#include "ui/platform/named_widgets.h"
+#include "ui/platform/placement_widgets.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+QPointer<Tfrm_Alarm> frm_Alarm;
+
+Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
+    : QWidget(owner, Qt::Window), Panel1(Named<QFrame>("Panel1")),
+      OvcClock1(new ClockFace(std::move(counter))),
+      Label1(Named<QLabel>("Label1", ExpiredStatus)), Label2(Named<QLabel>("Label2")), Label3(Named<QLabel>("Label3")),
+      ComboBox1(Named<QComboBox>("ComboBox1")), btn_Snooze(NamedButton("btn_Snooze", QStringLiteral("<- Snooze"))),
+      btn_Silence(NamedButton("btn_Silence", QStringLiteral("Silence"))),
+      btn_Close(NamedButton("btn_Close", QStringLiteral("Cancel")))
+{
+    setObjectName(QStringLiteral("frm_Alarm"));
+    setWindowTitle(QStringLiteral("Alarm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    OvcClock1->setObjectName(QStringLiteral("OvcClock1"));
+    OvcClock1->setFixedSize(110, 110);
+
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setBackgroundRole(QPalette::Base);
+    Panel1->setAutoFillBackground(true);
+    Label1->setWordWrap(true);
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setMinimumSize(165, 57);
+    Label3->hide();
+
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    for (const SnoozeEntry& entry : SnoozeEntries())
+        ComboBox1->addItem(entry.text);
+    ComboBox1->setMinimumContentsLength(10);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(Label1);
+    texts->addWidget(Label2, 1);
+    texts->addWidget(Label3);
+    auto* panelLayout = new QHBoxLayout(Panel1);
+    panelLayout->addWidget(OvcClock1, 0, Qt::AlignTop);
+    panelLayout->addLayout(texts, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ComboBox1);
+    buttons->addWidget(btn_Snooze);
+    buttons->addStretch();
+    buttons->addWidget(btn_Silence);
+    buttons->addWidget(btn_Close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel1, 1);
+    layout->addLayout(buttons);
+    resize(qMax(325, minimumSizeHint().width()), qMax(190, minimumSizeHint().height()));
+
+    // Choosing an entry changes the text too: one signal covers both, one write each.
+    connect(ComboBox1, &QComboBox::editTextChanged, this, Guarded(this, &Tfrm_Alarm::ComboBox1Change));
+    connect(btn_Snooze, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_SnoozeClick));
+    connect(btn_Silence, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_SilenceClick));
+    connect(btn_Close, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_CloseClick));
+    connect(OvcClock1, &ClockFace::secondChanged, this, Guarded(this, &Tfrm_Alarm::OvcClock1SecondChange));
+}
+
+void Tfrm_Alarm::setAlarm(const DueAlarm& alarm)
+{
+    Label1->setText(alarm.status);
+    Label2->setText(alarm.description);
+    Label3->setText(alarm.sound);
+}
+
+void Tfrm_Alarm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A hidden window shown again at the end of a snooze runs these steps again.
+    if (!event->spontaneous())
+        RunGuarded(&Tfrm_Alarm::FormShow, this);
+}
+
+void Tfrm_Alarm::FormShow()
+{
+    RestoreWindowPlacement(this, StoreKeys::AlarmForm, false);
+    OvcClock1->start();
+    startSound();
+    const int index = snooze.show();
+    filling = true;
+    ComboBox1->setCurrentIndex(index);
+    filling = false;
+}
+
+void Tfrm_Alarm::startSound()
+{
+    PlaySoundFile(AlarmSoundPath(Label3->text()), false);
+}
+
+void Tfrm_Alarm::restartClock(ClockFace::Mode mode)
+{
+    OvcClock1->stop();
+    OvcClock1->setMode(mode);
+    OvcClock1->start();
+}
+
+void Tfrm_Alarm::ComboBox1Change()
+{
+    if (filling)
+        return;
+    // Typed text that names no entry leaves no entry selected.
+    snooze.selectionChanged(ComboBox1->findText(ComboBox1->currentText(), Qt::MatchFixedString));
+}
+
+void Tfrm_Alarm::btn_SnoozeClick()
+{
+    Label1->setText(snooze.snooze(ComboBox1->currentText()));
+    OvcClock1->stop();
+    PlaySoundFile(QString(), true);
+    restartClock(ClockFace::Mode::Elapsed);
+}
+
+void Tfrm_Alarm::btn_SilenceClick()
+{
+    PlaySoundFile(QString(), true);
+}
+
+void Tfrm_Alarm::btn_CloseClick()
+{
+    if (snooze.cancel() == SnoozeState::CloseAction::Hide)
+        hide();
+    else
+        close();
+}
+
+void Tfrm_Alarm::OvcClock1SecondChange()
+{
+    if (!snooze.secondTick(OvcClock1->elapsedSeconds()))
+        return;
+    restartClock(ClockFace::Mode::Clock);
+    startSound();
+    Label1->setText(SnoozeOverStatus);
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tfrm_Alarm::closeEvent(QCloseEvent* event)
+{
+    if (snooze.closeRequest() == SnoozeState::CloseAction::Hide) {
+        hide();
+        event->ignore();
+        return;
+    }
+    PlaySoundFile(QString(), true);
+    SaveWindowPlacement(this, StoreKeys::AlarmForm, false);
+    event->accept();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/alarms/alarm_tick.h"
+#include "core/alarms/snooze_state.h"
+#include "ui/platform/clock_face.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The window of one alarm that came due: it loops the alarm's sound beside a
+// clock face and lets the user silence it, snooze it or cancel it. The snooze
+// length and the snoozing flag are shared by every alarm window.
+class Tfrm_Alarm : public QWidget {
+    Q_OBJECT
+public:
+    // counter: the steady clock its face counts with (the system's when empty).
+    explicit Tfrm_Alarm(QWidget* owner = nullptr, SteadyMillis counter = {});
+
+    QFrame* Panel1;
+    ClockFace* OvcClock1;
+    QLabel* Label1; // the status line
+    QLabel* Label2; // the description
+    QLabel* Label3; // the sound name, never shown
+    QComboBox* ComboBox1;
+    QPushButton* btn_Snooze;
+    QPushButton* btn_Silence;
+    QPushButton* btn_Close;
+
+    // Filled by the tick before the window shows.
+    void setAlarm(const DueAlarm& alarm);
+
+    void ComboBox1Change();
+    void btn_SnoozeClick();
+    void btn_SilenceClick();
+    void btn_CloseClick();
+    void OvcClock1SecondChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void startSound();
+    void restartClock(ClockFace::Mode mode);
+
+    SnoozeState snooze;
+    bool filling = false; // the box is being set by the window, not the user
+};
+
+// The alarm window the tick created last.
+extern QPointer<Tfrm_Alarm> frm_Alarm;

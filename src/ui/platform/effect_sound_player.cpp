@@ -1,0 +1,25 @@
+#include "ui/platform/effect_sound_player.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+
+EffectSoundPlayer::EffectSoundPlayer() = default;
+EffectSoundPlayer::~EffectSoundPlayer() = default;
+
+void EffectSoundPlayer::play(const QString& path)
+{
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setLoopCount(QSoundEffect::Infinite);
+    }
+    effect->stop();
+    // The effect loads the file in the background and starts once it is loaded.
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+}
+
+void EffectSoundPlayer::stop()
+{
+    if (effect)
+        effect->stop();
+}

@@ -1,0 +1,246 @@
+#include "ui/alarms/alarm_window.h"
+
+#include "core/alarms/snooze_state.h"
+#include "core/platform/paths.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+#include "ui/platform/effect_sound_player.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+QString beside(const QString& name)
+{
+    return ProgramFolder() + "/" + name;
+}
+
+} // namespace
+
+class TestAlarmWindow : public QObject {
+    Q_OBJECT
+
+    TestHome* home = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    RecordingSound* sound = nullptr;
+    qint64 steadyMs = 0; // the clock faces' counter, moved by the tests
+    QList<QPointer<Tfrm_Alarm>> windows;
+
+    Tfrm_Alarm* openAlarm(const QString& description = "Dentist", const QString& soundName = "Bell.wav")
+    {
+        auto* window = new Tfrm_Alarm(nullptr, [this] { return steadyMs; });
+        windows << window;
+        window->setAlarm({ExpiredStatus, description, soundName});
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("the alarm window was not shown");
+        return window;
+    }
+
+    // Moves the counter on and gives the faces time to see the new second.
+    void pass(int seconds)
+    {
+        steadyMs += qint64(seconds) * 1000;
+        QTest::qWait(600);
+    }
+
+    static void chooseSnooze(Tfrm_Alarm* window, const QString& entry)
+    {
+        window->ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(window->ComboBox1->lineEdit(), entry);
+    }
+
+private slots:
+    void init()
+    {
+        home = new TestHome;
+        dialogs = new ScriptedDialogs;
+        sound = new RecordingSound;
+        steadyMs = 0;
+        SharedSnooze::program() = SharedSnooze();
+    }
+    void cleanup()
+    {
+        SharedSnooze::program() = SharedSnooze();
+        for (const QPointer<Tfrm_Alarm>& w : windows)
+            delete w.data();
+        windows.clear();
+        delete sound;
+        delete dialogs;
+        delete home;
+    }
+
+    void showsTheAlarmAndPlaysItsSound_data()
+    {
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("its own sound") << "Chimes.wav" << beside("Chimes.wav");
+        QTest::newRow("missing file") << "Gone.wav" << beside("Chronella Alarm.wav");
+        QTest::newRow("no name") << "" << beside("Chronella Alarm.wav");
+    }
+    void showsTheAlarmAndPlaysItsSound()
+    {
+        QFETCH(QString, soundName);
+        QFETCH(QString, heard);
+        Tfrm_Alarm* window = openAlarm("Call the plumber about the leak", soundName);
+        QCOMPARE(window->windowTitle(), QString("Alarm"));
+        QCOMPARE(window->Label1->text(), QString("The Following Alarm has Expired:"));
+        QCOMPARE(window->Label2->text(), QString("Call the plumber about the leak"));
+        QVERIFY(window->Label2->isVisible());
+        QVERIFY(!window->Label3->isVisible());
+        QCOMPARE(sound->playing, heard);
+        QVERIFY(window->OvcClock1->isRunning());
+        // Nothing stored: "10 minutes".
+        QCOMPARE(window->ComboBox1->currentText(), QString("10 minutes"));
+        QCOMPARE(SharedSnooze::program().lengthMinutes, 10);
+    }
+
+    void silenceStopsTheSoundAndCancelCloses()
+    {
+        QPointer<Tfrm_Alarm> window = openAlarm();
+        window->move(120, 80);
+        QTest::mouseClick(window->btn_Silence, Qt::LeftButton);
+        QVERIFY(sound->playing.isEmpty());
+        QVERIFY(window->isVisible());
+
+        // Silenced, it sounds again once the snooze length has passed since it showed.
+        pass(600);
+        QVERIFY(sound->playing.isEmpty());
+        pass(1);
+        QTRY_COMPARE(sound->playing, beside("Bell.wav"));
+        QCOMPARE(window->Label1->text(), QString("Snooze time is over!"));
+
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(sound->playing.isEmpty());
+        QTRY_VERIFY(!window);
+        QCOMPARE(ReadSetting(StoreKeys::AlarmForm, "Left"), QString::number(120));
+        QCOMPARE(ReadSetting(StoreKeys::AlarmForm, "Top"), QString::number(80));
+        QVERIFY(ReadSetting(StoreKeys::AlarmForm, "Width").isEmpty());
+    }
+
+    void snoozeHidesAndComesBackAfterItsLength()
+    {
+        QPointer<Tfrm_Alarm> window = openAlarm();
+        chooseSnooze(window, "1 minute");
+        QCOMPARE(window->ComboBox1->currentText(), QString("1 minute"));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), QString("0"));
+        QCOMPARE(SharedSnooze::program().lengthMinutes, 1);
+
+        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        QCOMPARE(window->Label1->text(), QString("Snoozing for 1 minute."));
+        QVERIFY(sound->playing.isEmpty());
+        QCOMPARE(window->OvcClock1->mode(), ClockFace::Mode::Elapsed);
+        QVERIFY(SharedSnooze::program().snoozing);
+
+        // Cancel while snoozing asks; any answer but No hides the window.
+        dialogs->answers << Dialogs::Answer::Yes;
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QCOMPARE(dialogs->texts(), QStringList{SnoozingQuestion()});
+        QCOMPARE(dialogs->asked.first().buttons, Dialogs::Buttons::YesNo);
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+
+        pass(60);
+        QVERIFY(!window->isVisible());
+        QVERIFY(sound->playing.isEmpty());
+        pass(1);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->Label1->text(), QString("Snooze time is over!"));
+        QCOMPARE(sound->playing, beside("Bell.wav"));
+        QCOMPARE(window->OvcClock1->mode(), ClockFace::Mode::Clock);
+        QVERIFY(!SharedSnooze::program().snoozing);
+    }
+
+    void snoozeBoxStoresItsIndex_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("an entry") << "45 minutes" << "9" << 45;
+        QTest::newRow("no entry keeps the length") << "7 minutes" << "-1" << 10;
+    }
+    void snoozeBoxStoresItsIndex()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, minutes);
+        Tfrm_Alarm* window = openAlarm();
+        chooseSnooze(window, typed);
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), stored);
+        QCOMPARE(SharedSnooze::program().lengthMinutes, minutes);
+        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        QCOMPARE(window->Label1->text(), "Snoozing for " + typed + ".");
+
+        // The next window shows the stored entry.
+        Tfrm_Alarm* next = openAlarm();
+        QCOMPARE(next->ComboBox1->currentIndex(), stored.toInt());
+    }
+
+    void snoozingAgainRestartsTheInterval()
+    {
+        Tfrm_Alarm* window = openAlarm();
+        chooseSnooze(window, "1 minute");
+        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        pass(50);
+        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        pass(50);
+        QVERIFY(sound->playing.isEmpty());
+        pass(11);
+        QTRY_COMPARE(window->Label1->text(), QString("Snooze time is over!"));
+    }
+
+    void noEndsTheSnoozeAndCloses()
+    {
+        QPointer<Tfrm_Alarm> window = openAlarm();
+        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        dialogs->answers << Dialogs::Answer::No;
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QCOMPARE(dialogs->asked.size(), 1);
+        QVERIFY(!SharedSnooze::program().snoozing);
+        QTRY_VERIFY(!window);
+    }
+
+    // The test machine has no audio device: the real player must stay quiet
+    // and quick, and an alarm window must still ring on.
+    void realPlayerWithoutAudioDevice()
+    {
+        EffectSoundPlayer player;
+        SoundPlayer::install(&player);
+        const auto back = qScopeGuard([this] { SoundPlayer::install(sound); });
+        QElapsedTimer took;
+        took.start();
+        QPointer<Tfrm_Alarm> window = openAlarm();
+        QTest::qWait(200);
+        QTest::mouseClick(window->btn_Silence, Qt::LeftButton);
+        player.play(beside("Chimes.wav"));
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+        QVERIFY(took.elapsed() < 5000);
+    }
+
+    void whileOneSnoozesAnotherCloseBoxHides()
+    {
+        Tfrm_Alarm* first = openAlarm("First", "Chimes.wav");
+        QPointer<Tfrm_Alarm> second = openAlarm("Second", "Beeps.wav");
+        // The later sound replaced the earlier one.
+        QCOMPARE(sound->playing, beside("Beeps.wav"));
+        QTest::mouseClick(first->btn_Snooze, Qt::LeftButton);
+        QVERIFY(sound->playing.isEmpty());
+
+        second->close();
+        QVERIFY(second);
+        QVERIFY(!second->isVisible());
+        QVERIFY(dialogs->asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAlarmWindow)
+#include "test_alarm_window.moc"
