@@ -69,12 +69,3 @@ void BM_ReminderScan(benchmark::State& state)
 
 BENCHMARK(BM_Tick)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReminderScan)->Repetitions(5)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
