@@ -187,7 +187,10 @@ void TClass_Chronella::openEventsCalendar()
 
 void TClass_Chronella::openAlarmManager()
 {
-    openWorkingWindow(frm_Alarms);
+    if (openWorkingWindow(frm_Alarms)) {
+        connect(frm_Alarms, &Tfrm_Alarms::calendarRequested, this, Guarded(this, &TClass_Chronella::openEventsCalendar));
+        connect(frm_Alarms, &Tfrm_Alarms::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
+    }
 }
 
 void TClass_Chronella::openTaskLists()

@@ -3,8 +3,15 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
-QString TimeServer::host()
+#include <QUrl>
+
+TimeServer::Address TimeServer::address()
 {
     const QString stored = ReadSetting(StoreKeys::Preferences, StoreKeys::TimeServer).trimmed();
-    return stored.isEmpty() ? DefaultHost : stored;
+    if (stored.isEmpty())
+        return {DefaultHost, Port};
+    const QUrl url(QStringLiteral("tcp://") + stored, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.path().isEmpty())
+        return {stored, Port}; // not host[:port]: the resolver says what is wrong with it
+    return {url.host(), quint16(url.port(Port))};
 }

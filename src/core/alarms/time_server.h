@@ -15,8 +15,13 @@ inline const QString Question = QStringLiteral(
     "network time server. Do you want to continue?");
 inline const QString NoAnswer = QStringLiteral("Unable to connect to server. Try again later.");
 
-// The server of the "Time Server" setting, or the built-in one when it is
-// missing or blank.
-QString host();
+// Where to ask: the "Time Server" setting, a host name or address with an
+// optional port ("time.example.org", "192.0.2.7:3737", "[2001:db8::7]:37"),
+// or the built-in server when the setting is missing or blank.
+struct Address {
+    QString host;
+    quint16 port = Port;
+};
+Address address();
 
 } // namespace TimeServer

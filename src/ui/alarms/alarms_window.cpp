@@ -1,18 +1,368 @@
 #include "ui/alarms/alarms_window.h"
 
+#include "core/alarms/alarm_sound.h"
+#include "core/alarms/clock_correction.h"
+#include "core/alarms/clock_setter.h"
+#include "core/alarms/time_client.h"
+#include "core/alarms/time_server.h"
+#include "core/platform/clock.h"
+#include "core/platform/convert_error.h"
+#include "core/platform/date_format.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/paths.h"
+#include "core/platform/sound_player.h"
 #include "core/store/store_keys.h"
+#include "ui/help/help_window.h"
+#include "ui/platform/clock_face.h"
+#include "ui/platform/date_edit.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileIconProvider>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 QPointer<Tfrm_Alarms> frm_Alarms;
 
-Tfrm_Alarms::Tfrm_Alarms(QWidget* parent) : WorkingWindow(StoreKeys::AlarmWindow, QSize(399, 363), parent)
+namespace {
+
+enum Column { TimeColumn, DateColumn, DescriptionColumn, SoundColumn };
+
+// The quick pick shows this until the user picks an offset.
+constexpr int NoPick = -1;
+
+// How long the red panel shows before the request starts, so it is seen.
+constexpr int RequestDelayMs = 100;
+
+void setBold(QPushButton* button, bool bold)
+{
+    QFont font = button->font();
+    font.setBold(bold);
+    button->setFont(font);
+}
+
+} // namespace
+
+Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
+    : WorkingWindow(StoreKeys::AlarmWindow, QSize(399, 363), parent),
+      GroupBox1(Named<QGroupBox>("GroupBox1", QStringLiteral("Create Alarm"))),
+      cmb_QuickPick(Named<QComboBox>("cmb_QuickPick")), txt_AlarmDescription(Named<QLineEdit>("txt_AlarmDescription")),
+      oph_Date(new DateEdit(1980)), oph_Time(new TimeEdit(true)), FileCombo1(Named<QComboBox>("FileCombo1")),
+      btn_Play(NamedButton("btn_Play", QStringLiteral("Play"))),
+      CheckBox1(Named<QCheckBox>("CheckBox1", QStringLiteral("Daily Alarm"))),
+      btn_AlarmCreate(NamedButton("btn_AlarmCreate", QStringLiteral("Create"))),
+      lsv_Alarm(Named<QTreeWidget>("lsv_Alarm")), btn_AlarmDelete(NamedButton("btn_AlarmDelete", QStringLiteral("Delete"))),
+      GroupBox2(Named<QGroupBox>("GroupBox2", QStringLiteral("Time"))), lbl_Zone(Named<QLabel>("lbl_Zone")),
+      OvcClock1(new ClockFace), Panel1(Named<QLabel>("Panel1")),
+      btn_Zones(NamedButton("btn_Zones", QStringLiteral("Zones"))),
+      btn_Update(NamedButton("btn_Update", QStringLiteral("Update"))),
+      btn_Calendar(NamedButton("btn_Calendar", QStringLiteral("Calendar"))),
+      btn_Task(NamedButton("btn_Task", QStringLiteral("Task Lists"))),
+      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))), NMTime1(new TimeClient(this))
 {
     setObjectName(QStringLiteral("frm_Alarms"));
     setWindowTitle(QStringLiteral("Alarm Manager"));
+    oph_Date->setObjectName(QStringLiteral("oph_Date"));
+    oph_Time->setObjectName(QStringLiteral("oph_Time"));
+    OvcClock1->setObjectName(QStringLiteral("OvcClock1"));
+    NMTime1->setObjectName(QStringLiteral("NMTime1"));
+
+    // Creating an alarm.
+    for (const QuickPickEntry& entry : QuickPickEntries())
+        cmb_QuickPick->addItem(entry.text);
+    cmb_QuickPick->setCurrentIndex(NoPick);
+    cmb_QuickPick->setPlaceholderText(QStringLiteral("Choose..."));
+    oph_Date->setTodayShortcut(true);
+    oph_Time->setNowShortcut(true);
+    const QDateTime now = Clock::now();
+    oph_Time->setTime(now.time());
+    oph_Date->setDate(now.date());
+    FileCombo1->setMinimumContentsLength(12);
+    FileCombo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    auto* sound = new QHBoxLayout;
+    sound->addWidget(FileCombo1, 1);
+    sound->addWidget(btn_Play);
+    auto* create = new QHBoxLayout;
+    create->addWidget(CheckBox1);
+    create->addStretch();
+    create->addWidget(btn_AlarmCreate);
+    auto* form = new QFormLayout(GroupBox1);
+    form->addRow(QStringLiteral("Quick Pick:"), cmb_QuickPick);
+    form->addRow(QStringLiteral("Description:"), txt_AlarmDescription);
+    form->addRow(QStringLiteral("Date:"), oph_Date);
+    form->addRow(QStringLiteral("Time:"), oph_Time);
+    form->addRow(QStringLiteral("Alarm Sound:"), sound);
+    form->addRow(create);
+
+    // The clock.
+    lbl_Zone->setAlignment(Qt::AlignCenter);
+    lbl_Zone->setWordWrap(true);
+    OvcClock1->setFixedSize(110, 110);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAutoFillBackground(true);
+    paintPanel(false);
+    auto* clockButtons = new QHBoxLayout;
+    clockButtons->addWidget(btn_Zones);
+    clockButtons->addWidget(btn_Update);
+    auto* clock = new QVBoxLayout(GroupBox2);
+    clock->addWidget(lbl_Zone);
+    clock->addWidget(OvcClock1, 0, Qt::AlignHCenter);
+    clock->addWidget(Panel1);
+    clock->addLayout(clockButtons);
+    clock->addStretch();
+
+    // The alarms.
+    lsv_Alarm->setRootIsDecorated(false);
+    lsv_Alarm->setUniformRowHeights(true);
+    lsv_Alarm->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lsv_Alarm->setAllColumnsShowFocus(true);
+    lsv_Alarm->setHeaderLabels(
+        {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Alarm Sound")});
+    // The time column also carries the picture: wide enough for both.
+    const int timeWidth = lsv_Alarm->fontMetrics().horizontalAdvance(QStringLiteral("10:00 PM")) +
+                          lsv_Alarm->iconSize().width() + 24;
+    for (const auto& [column, width] : {std::pair{TimeColumn, qMax(75, timeWidth)}, {DateColumn, 75},
+                                        {DescriptionColumn, 150}, {SoundColumn, 150}})
+        lsv_Alarm->setColumnWidth(column, width);
+    lsv_Alarm->header()->setStretchLastSection(true);
+    auto* listLabel = new QLabel(QStringLiteral("Active &Alarms:"));
+    listLabel->setBuddy(lsv_Alarm);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(btn_AlarmDelete);
+    bottom->addStretch();
+    for (QPushButton* button : {btn_Calendar, btn_Task, btn_Help, btn_Close})
+        bottom->addWidget(button);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(GroupBox1, 1);
+    top->addWidget(GroupBox2);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(top);
+    layout->addWidget(listLabel);
+    layout->addWidget(lsv_Alarm, 1);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+    resize(qMax(width(), minimumSizeHint().width()), qMax(height(), minimumSizeHint().height() + 60));
+
+    const QList<QWidget*> tabOrder{cmb_QuickPick, txt_AlarmDescription, oph_Date, oph_Time, FileCombo1,
+                                   btn_Play, CheckBox1, btn_AlarmCreate, lsv_Alarm, btn_AlarmDelete,
+                                   btn_Zones, btn_Update, btn_Calendar, btn_Task, btn_Help, btn_Close};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(cmb_QuickPick, &QComboBox::activated, this, Guarded(this, &Tfrm_Alarms::cmb_QuickPickChange));
+    connect(btn_AlarmCreate, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarms::btn_AlarmCreateClick));
+    // Enter in a creation field creates, as the button beside it would.
+    for (QLineEdit* edit : {txt_AlarmDescription, static_cast<QLineEdit*>(oph_Date), static_cast<QLineEdit*>(oph_Time)})
+        connect(edit, &QLineEdit::returnPressed, this, Guarded(this, &Tfrm_Alarms::btn_AlarmCreateClick));
+    connect(btn_AlarmDelete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarms::btn_AlarmDeleteClick));
+    connect(btn_Play, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarms::btn_PlayClick));
+    connect(btn_Zones, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarms::btn_ZonesClick));
+    connect(btn_Update, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarms::btn_UpdateClick));
+    connect(btn_Calendar, &QPushButton::clicked, this, Guarded([this] { emit calendarRequested(); }));
+    connect(btn_Task, &QPushButton::clicked, this, Guarded([this] { emit taskListsRequested(); }));
+    connect(btn_Help, &QPushButton::clicked, this,
+            Guarded([] { ShowHelpTopic(QStringLiteral("Alarm Manager")); }));
+    connect(btn_Close, &QPushButton::clicked, this, Guarded([this] { close(); }));
+    connect(OvcClock1, &ClockFace::secondChanged, this, Guarded(this, &Tfrm_Alarms::OvcClock1SecondChange));
+    connect(NMTime1, &TimeClient::answered, this,
+            Guarded([this](const QTime& utc, const QString&) { timeServerAnswered(utc); }));
+    connect(NMTime1, &TimeClient::failed, this, Guarded([this](const QString&) { timeServerFailed(); }));
+}
+
+void Tfrm_Alarms::FormShow()
+{
+    showZoneName();
+    OvcClock1->start();
+    OvcClock1SecondChange();
+    fillSounds();
+    fillList();
+}
+
+void Tfrm_Alarms::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    WorkingWindow::keyPressEvent(event);
 }
 
 void Tfrm_Alarms::prefill(const QString& description, const QString& time, const QString& date)
 {
-    proposedDescription = description;
-    proposedTime = time;
-    proposedDate = date;
+    txt_AlarmDescription->setText(description);
+    oph_Time->setText(time);
+    oph_Date->setText(date);
+}
+
+void Tfrm_Alarms::showZoneName()
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime now = Clock::now();
+    const auto kind = zone.isDaylightTime(now) ? QTimeZone::DaylightTime : QTimeZone::StandardTime;
+    lbl_Zone->setText(zone.displayName(kind, QTimeZone::LongName));
+}
+
+void Tfrm_Alarms::fillSounds()
+{
+    FileCombo1->clear();
+    const QFileIconProvider icons;
+    for (const QString& name : AlarmSoundNames())
+        FileCombo1->addItem(icons.icon(QFileInfo(FindSoundFile(name))), name);
+    if (FileCombo1->count() > 0)
+        FileCombo1->setCurrentIndex(0);
+}
+
+void Tfrm_Alarms::fillList()
+{
+    lsv_Alarm->clear();
+    const QIcon picture(ProgramFolder() + QStringLiteral("/menu_alarms.png"));
+    for (const AlarmRow& row : CollectAlarmRows()) {
+        auto* item = new QTreeWidgetItem(lsv_Alarm, {row.time, row.date, row.description, row.sound});
+        item->setIcon(TimeColumn, picture);
+    }
+}
+
+QList<AlarmRow> Tfrm_Alarms::rows() const
+{
+    QList<AlarmRow> listed;
+    for (int i = 0; i < lsv_Alarm->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lsv_Alarm->topLevelItem(i);
+        listed.append({item->text(TimeColumn), item->text(DateColumn), item->text(DescriptionColumn),
+                       item->text(SoundColumn)});
+    }
+    return listed;
+}
+
+void Tfrm_Alarms::cmb_QuickPickChange(int index)
+{
+    const QDateTime moment = QuickPickMoment(index, Clock::now());
+    if (!moment.isValid())
+        return;
+    oph_Time->setTime(moment.time());
+    oph_Date->setDate(moment.date());
+    btn_AlarmCreateClick();
+}
+
+void Tfrm_Alarms::btn_AlarmCreateClick()
+{
+    if (!oph_Date->acceptEntry() || !oph_Time->acceptEntry())
+        return;
+    NewAlarm alarm;
+    alarm.date = oph_Date->date();
+    alarm.time = oph_Time->time();
+    alarm.daily = CheckBox1->isChecked();
+    alarm.description = txt_AlarmDescription->text();
+    alarm.sound = FileCombo1->currentText();
+    const CreateOutcome outcome = CreateAlarm(alarm);
+    txt_AlarmDescription->setText(outcome.description);
+    fillList();
+}
+
+void Tfrm_Alarms::btn_AlarmDeleteClick()
+{
+    QTreeWidgetItem* selected = lsv_Alarm->currentItem();
+    if (!selected || !selected->isSelected())
+        return;
+    const int index = lsv_Alarm->indexOfTopLevelItem(selected);
+    delete selected;
+    if (!RewriteAlarms(rows())) {
+        // Refused (and told): show what the store still holds.
+        fillList();
+        return;
+    }
+    if (lsv_Alarm->topLevelItemCount() > 0)
+        lsv_Alarm->setCurrentItem(lsv_Alarm->topLevelItem(qMin(index, lsv_Alarm->topLevelItemCount() - 1)));
+}
+
+void Tfrm_Alarms::btn_PlayClick()
+{
+    if (btn_Play->text() == QLatin1String("Play")) {
+        const QString path = FindSoundFile(FileCombo1->currentText());
+        if (!path.isEmpty())
+            PlaySoundFile(path, false);
+        btn_Play->setText(QStringLiteral("Stop"));
+        setBold(btn_Play, true);
+    } else {
+        PlaySoundFile(QString(), true);
+        btn_Play->setText(QStringLiteral("Play"));
+        setBold(btn_Play, false);
+    }
+}
+
+void Tfrm_Alarms::btn_ZonesClick()
+{
+}
+
+void Tfrm_Alarms::OvcClock1SecondChange()
+{
+    Panel1->setText(FormatDateTime(QStringLiteral("tt"), Clock::now()));
+}
+
+void Tfrm_Alarms::paintPanel(bool requestRunning)
+{
+    QPalette palette = Panel1->palette();
+    palette.setColor(QPalette::Window, requestRunning ? QColor(Qt::red) : this->palette().color(QPalette::Base));
+    Panel1->setPalette(palette);
+}
+
+void Tfrm_Alarms::btn_UpdateClick()
+{
+    if (NMTime1->isBusy() || !btn_Update->isEnabled())
+        return;
+    if (!Dialogs::askYesNo(TimeServer::Question))
+        return;
+    // One request at a time; the red panel tells that it runs.
+    btn_Update->setEnabled(false);
+    paintPanel(true);
+    QTimer::singleShot(RequestDelayMs, this, Guarded(this, &Tfrm_Alarms::askTimeServer));
+}
+
+void Tfrm_Alarms::askTimeServer()
+{
+    const TimeServer::Address server = TimeServer::address();
+    if (!NMTime1->request(server.host, server.port))
+        updateFinished();
+}
+
+void Tfrm_Alarms::timeServerAnswered(const QTime& utc)
+{
+    const ClockCorrection correction = correctClock(Clock::now().toUTC(), utc);
+    ClockSetter::instance().set(correction.utc, this, Guarded([this](const ClockSetResult& result) {
+        const QString message = clockSetMessage(result);
+        if (!message.isEmpty())
+            Dialogs::inform(message);
+        updateFinished();
+    }));
+}
+
+void Tfrm_Alarms::timeServerFailed()
+{
+    Dialogs::inform(TimeServer::NoAnswer);
+    updateFinished();
+}
+
+void Tfrm_Alarms::updateFinished()
+{
+    paintPanel(false);
+    btn_Update->setEnabled(true);
+    oph_Time->setTime(Clock::now().time());
 }

@@ -40,6 +40,8 @@ DateEdit::DateEdit(int yearWindow, QWidget* parent) : QLineEdit(parent), window(
 
 QDate DateEdit::date() const
 {
+    if (todayShortcut && text().trimmed() == QLatin1String("/"))
+        return Clock::today();
     return ParseShortDate(text(), window);
 }
 
@@ -93,6 +95,10 @@ TimeEdit::TimeEdit(bool defaultToPm, QWidget* parent) : QLineEdit(parent), after
 
 QTime TimeEdit::time() const
 {
+    if (nowShortcut && text().trimmed() == QLatin1String(":")) {
+        const QTime now = Clock::now().time();
+        return QTime(now.hour(), now.minute());
+    }
     return ParseShortTime(text(), afternoon);
 }
 

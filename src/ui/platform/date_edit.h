@@ -20,9 +20,12 @@ public:
     bool acceptEntry();
     void setDate(const QDate& date);
     void showCalendar();
+    // With the shortcut on, "/" alone is read as today.
+    void setTodayShortcut(bool on) { todayShortcut = on; }
 
 private:
     int window;
+    bool todayShortcut = false;
     QFrame* popup = nullptr;
     QCalendarWidget* calendar = nullptr;
 };
@@ -39,7 +42,10 @@ public:
     // False, after saying why and taking the focus back, when the text is no time.
     bool acceptEntry();
     void setTime(const QTime& time);
+    // With the shortcut on, ":" alone is read as the current time.
+    void setNowShortcut(bool on) { nowShortcut = on; }
 
 private:
     bool afternoon;
+    bool nowShortcut = false;
 };

@@ -4,6 +4,7 @@
 #include "core/alarms/time_server.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "support/fake_time_server.h"
 #include "support/test_support.h"
 
 #include <QElapsedTimer>
@@ -17,46 +18,6 @@
 #include <QtEndian>
 
 namespace {
-
-constexpr qint64 SecondsFrom1900To1970 = 2208988800LL;
-
-QByteArray timeAnswer(const QDateTime& utc)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(static_cast<quint32>(utc.toSecsSinceEpoch() + SecondsFrom1900To1970), bytes.data());
-    return bytes;
-}
-
-// A Time protocol server on loopback that sends `answer` to each client and
-// then closes, or, with `hold`, keeps the connection open and says no more.
-class FakeTimeServer : public QTcpServer {
-public:
-    FakeTimeServer(const QByteArray& reply, bool keepOpen) : answer(reply), hold(keepOpen)
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* client = nextPendingConnection()) {
-                client->setParent(this);
-                client->write(answer);
-                client->flush();
-                if (!hold)
-                    client->disconnectFromHost();
-            }
-        });
-        listen(QHostAddress::LocalHost);
-    }
-
-private:
-    QByteArray answer;
-    bool hold;
-};
-
-// A loopback port that nobody listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
 
 enum class Server { Answers, Refuses };
 
@@ -185,14 +146,31 @@ private slots:
         QCOMPARE(TimeClient::timeOfDay(seconds), expected);
     }
 
+    void serverSetting_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("missing") << QString() << "tick.usno.navy.mil" << 37;
+        QTest::newRow("blank") << " " << "tick.usno.navy.mil" << 37;
+        QTest::newRow("name") << "time.example.org" << "time.example.org" << 37;
+        QTest::newRow("name and port") << "time.example.org:3737" << "time.example.org" << 3737;
+        QTest::newRow("IPv4 and port") << "192.0.2.7:3737" << "192.0.2.7" << 3737;
+        QTest::newRow("IPv6 and port") << "[2001:db8::7]:3737" << "2001:db8::7" << 3737;
+        // Not host[:port]: kept whole, so that the look-up's failure is what the user hears.
+        QTest::newRow("path") << "time.example.org/x" << "time.example.org/x" << 37;
+        QTest::newRow("port too large") << "time.example.org:70000" << "time.example.org:70000" << 37;
+    }
+
     void serverSetting()
     {
+        QFETCH(QString, stored);
         TestHome home;
-        QCOMPARE(TimeServer::host(), QString("tick.usno.navy.mil"));
-        QVERIFY(WriteSetting(StoreKeys::Preferences, "Time Server", "time.example.org"));
-        QCOMPARE(TimeServer::host(), QString("time.example.org"));
-        QVERIFY(WriteSetting(StoreKeys::Preferences, "Time Server", " "));
-        QCOMPARE(TimeServer::host(), TimeServer::DefaultHost);
+        if (!stored.isNull())
+            QVERIFY(WriteSetting(StoreKeys::Preferences, "Time Server", stored));
+        const TimeServer::Address address = TimeServer::address();
+        QTEST(address.host, "host");
+        QTEST(int(address.port), "port");
     }
 
     void correctClock_data()

@@ -1,0 +1,370 @@
+#include "ui/alarms/alarms_window.h"
+
+#include "core/alarms/alarm_store.h"
+#include "core/alarms/clock_setter.h"
+#include "core/alarms/time_server.h"
+#include "core/platform/clock.h"
+#include "core/platform/paths.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/fake_time_server.h"
+#include "support/test_support.h"
+#include "ui/platform/clock_face.h"
+#include "ui/platform/date_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// Takes the clock settings the window asks for and answers with `result`.
+class RecordingClockSetter : public ClockSetter {
+public:
+    RecordingClockSetter() { ClockSetter::install(this); }
+    ~RecordingClockSetter() override { ClockSetter::install(nullptr); }
+    Q_DISABLE_COPY_MOVE(RecordingClockSetter)
+
+    QList<QDateTime> requests;
+    ClockSetResult result = ClockSetResult::done();
+
+    void set(const QDateTime& utc, QObject* receiver, Done done) override
+    {
+        requests << utc;
+        deliver(receiver, std::move(done), result);
+    }
+};
+
+AlarmRow row(const QString& time, const QString& date, const QString& description, const QString& sound)
+{
+    return {time, date, description, sound};
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList alarmKeys()
+{
+    StoreKey key;
+    return key.openKey(StoreKeys::SettingsRoot + StoreKeys::Alarms, false) ? key.subkeyNames() : QStringList();
+}
+
+QColor panelColor(const Tfrm_Alarms* window)
+{
+    return window->Panel1->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class TestAlarmsWindow : public QObject {
+    Q_OBJECT
+
+    TestHome* home = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+
+    Tfrm_Alarms* openManager()
+    {
+        frm_Alarms = new Tfrm_Alarms;
+        frm_Alarms->show();
+        if (!QTest::qWaitForWindowExposed(frm_Alarms))
+            qWarning("the Alarm Manager was not shown");
+        return frm_Alarms;
+    }
+
+    // Fills the creation fields as a user types them and presses Create.
+    static void create(Tfrm_Alarms* window, const QString& description, const QString& date, const QString& time,
+                       bool daily = false)
+    {
+        typeInto(window->txt_AlarmDescription, description);
+        typeInto(window->oph_Date, date);
+        typeInto(window->oph_Time, time);
+        if (window->CheckBox1->isChecked() != daily)
+            QTest::mouseClick(window->CheckBox1, Qt::LeftButton, {}, QPoint(5, window->CheckBox1->height() / 2));
+        QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
+    }
+
+    static void selectRow(Tfrm_Alarms* window, int index)
+    {
+        QTreeWidget* list = window->lsv_Alarm;
+        const QRect rect = list->visualItemRect(list->topLevelItem(index));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+private slots:
+    void init()
+    {
+        home = new TestHome;
+        dialogs = new ScriptedDialogs;
+    }
+
+    void cleanup()
+    {
+        delete frm_Alarms;
+        delete dialogs;
+        delete home;
+    }
+
+    void opensWithNowAndTheSoundsAndTheStoredAlarms()
+    {
+        QVERIFY(WriteSetting("Alarms\\12/20/2026", "7:30 AM", "Dentist|Bell.wav"));
+        QVERIFY(WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav"));
+        QVERIFY(WriteSetting("Alarms\\Daily", "9:00 PM", "no separator"));
+        Tfrm_Alarms* window = openManager();
+
+        QCOMPARE(window->oph_Time->text(), QString("10:30 AM"));
+        QCOMPARE(window->oph_Date->text(), QString("12/15/2026"));
+        QVERIFY(window->FileCombo1->count() >= 5);
+        QCOMPARE(window->FileCombo1->currentIndex(), 0);
+        QVERIFY(window->FileCombo1->findText("Chronella Alarm.wav") >= 0);
+        QCOMPARE(window->rows(), (QList<AlarmRow>{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
+                                                  row("6:45 AM", "Daily", "Wake up", "Chimes.wav"),
+                                                  row("9:00 PM", "Daily", "", "")}));
+        QVERIFY(!window->lbl_Zone->text().isEmpty());
+        QVERIFY(window->OvcClock1->isRunning());
+        QCOMPARE(window->Panel1->text(), QString("10:30:00 AM"));
+    }
+
+    void createStoresTheAlarmAndRefusesTheSameMinute()
+    {
+        Tfrm_Alarms* window = openManager();
+        window->FileCombo1->setCurrentIndex(window->FileCombo1->findText("Bell.wav"));
+
+        // Typed without AM or PM: afternoon.
+        create(window, "Call the plumber", "12/18/26", "4:15");
+        QCOMPARE(ReadSetting("Alarms\\12/18/2026", "4:15 PM"), QString("Call the plumber|Bell.wav"));
+        QCOMPARE(window->rows(), (QList<AlarmRow>{row("4:15 PM", "12/18/2026", "Call the plumber", "Bell.wav")}));
+
+        // A daily alarm may share the minute; a second one-off may not.
+        create(window, "Every day", "12/18/2026", "4:15 PM", true);
+        QCOMPARE(ReadSetting("Alarms\\Daily", "4:15 PM"), QString("Every day|Bell.wav"));
+        QVERIFY(dialogs->asked.isEmpty());
+        create(window, "Again", "12/18/2026", "4:15 PM");
+        QCOMPARE(dialogs->texts(), QStringList{DuplicateAlarmText});
+        QCOMPARE(ReadSetting("Alarms\\12/18/2026", "4:15 PM"), QString("Call the plumber|Bell.wav"));
+        QCOMPARE(window->txt_AlarmDescription->text(), QString("Again"));
+        QCOMPARE(window->rows().size(), 2);
+    }
+
+    void emptyDescriptionGetsOneThatStaysInTheBox_data()
+    {
+        QTest::addColumn<bool>("daily");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("one-off") << false << "Alarms\\12/15/2026" << "Alarm set for 12/15/2026 11:00 AM";
+        QTest::newRow("daily") << true << "Alarms\\Daily" << "Daily Alarm set for 11:00 AM";
+    }
+
+    void emptyDescriptionGetsOneThatStaysInTheBox()
+    {
+        QFETCH(bool, daily);
+        QFETCH(QString, key);
+        QFETCH(QString, description);
+        Tfrm_Alarms* window = openManager();
+        create(window, "", "/", "11:00 AM", daily);
+        QCOMPARE(window->txt_AlarmDescription->text(), description);
+        QCOMPARE(ReadSetting(key, "11:00 AM"), description + "|" + window->FileCombo1->currentText());
+
+        // A second Create at another minute reuses the text left in the box.
+        typeInto(window->oph_Time, "11:05 AM");
+        QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
+        QCOMPARE(ReadSetting(key, "11:05 AM"), description + "|" + window->FileCombo1->currentText());
+    }
+
+    void shortcutsAndEnterCreate()
+    {
+        ScopedClock evening(QDateTime(QDate(2026, 12, 15), QTime(21, 7, 40)));
+        Tfrm_Alarms* window = openManager();
+        typeInto(window->txt_AlarmDescription, "Now");
+        typeInto(window->oph_Date, "/");
+        typeInto(window->oph_Time, ":");
+        QTest::keyClick(window->oph_Time, Qt::Key_Return);
+        QCOMPARE(ReadSetting("Alarms\\12/15/2026", "9:07 PM"), "Now|" + window->FileCombo1->currentText());
+    }
+
+    void anEntryThatIsNoDateIsRefusedAndNothingStored()
+    {
+        Tfrm_Alarms* window = openManager();
+        create(window, "Broken", "13/45/2026", "10:00 AM");
+        QCOMPARE(dialogs->asked.size(), 1);
+        QVERIFY(window->rows().isEmpty());
+        QVERIFY(alarmKeys().isEmpty());
+    }
+
+    void quickPickAcrossMidnightCreatesOnTheNextDay()
+    {
+        ScopedClock lateEvening(QDateTime(QDate(2026, 12, 31), QTime(23, 58, 30)));
+        Tfrm_Alarms* window = openManager();
+        typeInto(window->txt_AlarmDescription, "Happy new year");
+        window->cmb_QuickPick->setFocus();
+        QTest::keyClick(window->cmb_QuickPick, Qt::Key_Down); // "In 5 minutes"
+
+        QCOMPARE(window->oph_Date->text(), QString("1/1/2027"));
+        QCOMPARE(window->oph_Time->text(), QString("12:03 AM"));
+        QCOMPARE(ReadSetting("Alarms\\1/1/2027", "12:03 AM"), "Happy new year|" + window->FileCombo1->currentText());
+        QCOMPARE(window->rows().size(), 1);
+    }
+
+    void deleteRewritesTheBranchFromTheList()
+    {
+        QVERIFY(WriteSetting("Alarms\\12/20/2026", "7:30 AM", "Dentist|Bell.wav"));
+        QVERIFY(WriteSetting("Alarms\\12/21/2026", "8:00 AM", "Haircut|Beeps.wav"));
+        QVERIFY(WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav"));
+        Tfrm_Alarms* window = openManager();
+
+        // Nothing selected: nothing happens.
+        QTest::mouseClick(window->btn_AlarmDelete, Qt::LeftButton);
+        QCOMPARE(window->rows().size(), 3);
+
+        // The tick removes the dentist alarm while the window is open: the
+        // rewrite puts it back, as the list still shows it.
+        QVERIFY(WriteSetting("Alarms\\12/20/2026", "7:30 AM", ""));
+        selectRow(window, 1);
+        QTest::mouseClick(window->btn_AlarmDelete, Qt::LeftButton);
+
+        const QList<AlarmRow> left{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
+                                   row("6:45 AM", "Daily", "Wake up", "Chimes.wav")};
+        QCOMPARE(window->rows(), left);
+        QCOMPARE(CollectAlarmRows(), left);
+        QCOMPARE(alarmKeys(),
+                 (QStringList{"12/20/2026", "Daily"}));
+    }
+
+    void previewPlaysAndStopsInBold()
+    {
+        RecordingSound sound;
+        Tfrm_Alarms* window = openManager();
+        window->FileCombo1->setCurrentIndex(window->FileCombo1->findText("Chimes.wav"));
+        QTest::mouseClick(window->btn_Play, Qt::LeftButton);
+        QCOMPARE(sound.playing, ProgramFolder() + "/Chimes.wav");
+        QCOMPARE(window->btn_Play->text(), QString("Stop"));
+        QVERIFY(window->btn_Play->font().bold());
+
+        QTest::mouseClick(window->btn_Play, Qt::LeftButton);
+        QVERIFY(sound.playing.isEmpty());
+        QCOMPARE(window->btn_Play->text(), QString("Play"));
+        QVERIFY(!window->btn_Play->font().bold());
+
+        // A file that is not there plays nothing, and the button still turns.
+        window->FileCombo1->addItem("Gone.wav");
+        window->FileCombo1->setCurrentIndex(window->FileCombo1->findText("Gone.wav"));
+        QTest::mouseClick(window->btn_Play, Qt::LeftButton);
+        QCOMPARE(sound.played.size(), 1);
+        QCOMPARE(window->btn_Play->text(), QString("Stop"));
+    }
+
+    void prefillFillsTheCreationFields()
+    {
+        Tfrm_Alarms* window = openManager();
+        window->prefill("Board meeting", "2:00 PM", "12/22/2026");
+        QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
+        QCOMPARE(ReadSetting("Alarms\\12/22/2026", "2:00 PM"), "Board meeting|" + window->FileCombo1->currentText());
+    }
+
+    void updateAnsweredNoChangesNothing()
+    {
+        RecordingClockSetter setter;
+        Tfrm_Alarms* window = openManager();
+        const QColor before = panelColor(window);
+        dialogs->answers = {Dialogs::Answer::No};
+        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
+        QCOMPARE(dialogs->texts(), QStringList{TimeServer::Question});
+        QTest::qWait(300);
+        QCOMPARE(panelColor(window), before);
+        QVERIFY(setter.requests.isEmpty());
+    }
+
+    void updateSetsTheTimeOfDayFromTheServer_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("set") << false << QStringList{TimeServer::Question};
+        QTest::newRow("refused") << true
+                                 << QStringList{TimeServer::Question,
+                                                "The system clock was not changed: Operation not permitted."};
+    }
+
+    void updateSetsTheTimeOfDayFromTheServer()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QStringList, messages);
+        RecordingClockSetter setter;
+        if (refused)
+            setter.result = ClockSetResult::refused("Operation not permitted");
+        const QDateTime serverTime(QDate(2026, 12, 15), QTime(10, 31, 17), Qt::UTC);
+        FakeTimeServer server(timeAnswer(serverTime), false);
+        QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer,
+                             QString("127.0.0.1:%1").arg(server.serverPort())));
+        Tfrm_Alarms* window = openManager();
+        const QColor windowColour = panelColor(window);
+        typeInto(window->oph_Time, "3:00 PM");
+
+        dialogs->answers = {Dialogs::Answer::Yes};
+        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
+        QCOMPARE(panelColor(window), QColor(Qt::red));
+        QVERIFY(!window->btn_Update->isEnabled());
+
+        QTRY_COMPARE(setter.requests.size(), 1);
+        QCOMPARE(setter.requests[0].toUTC().time(), QTime(10, 31, 17));
+        QCOMPARE(setter.requests[0].toUTC().date(), Clock::now().toUTC().date());
+        QTRY_COMPARE(panelColor(window), windowColour);
+        QVERIFY(window->btn_Update->isEnabled());
+        QCOMPARE(window->oph_Time->text(), QString("10:30 AM")); // "now", which the test holds still
+        QCOMPARE(dialogs->texts(), messages);
+    }
+
+    void updateWithoutAnAnswerSaysSo()
+    {
+        RecordingClockSetter setter;
+        QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer, QString("127.0.0.1:%1").arg(closedPort())));
+        Tfrm_Alarms* window = openManager();
+        dialogs->answers = {Dialogs::Answer::Yes};
+        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
+        QTRY_COMPARE(dialogs->texts(), (QStringList{TimeServer::Question, TimeServer::NoAnswer}));
+        QVERIFY(setter.requests.isEmpty());
+        QVERIFY(window->btn_Update->isEnabled());
+    }
+
+    void closingDuringARequestEndsIt()
+    {
+        RecordingClockSetter setter;
+        FakeTimeServer silent(QByteArray(), true);
+        QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer,
+                             QString("127.0.0.1:%1").arg(silent.serverPort())));
+        Tfrm_Alarms* window = openManager();
+        dialogs->answers = {Dialogs::Answer::Yes};
+        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
+        QTest::qWait(300);
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTRY_VERIFY(!frm_Alarms);
+        QTest::qWait(200);
+        QCOMPARE(dialogs->texts(), QStringList{TimeServer::Question});
+        QVERIFY(setter.requests.isEmpty());
+    }
+
+    void buttonsAskForTheOtherWindowsAndEscapeCloses()
+    {
+        Tfrm_Alarms* window = openManager();
+        int calendar = 0, tasks = 0;
+        connect(window, &Tfrm_Alarms::calendarRequested, this, [&] { ++calendar; });
+        connect(window, &Tfrm_Alarms::taskListsRequested, this, [&] { ++tasks; });
+        QTest::mouseClick(window->btn_Calendar, Qt::LeftButton);
+        QTest::mouseClick(window->btn_Task, Qt::LeftButton);
+        QCOMPARE(calendar, 1);
+        QCOMPARE(tasks, 1);
+
+        QTest::keyClick(window->lsv_Alarm, Qt::Key_Escape);
+        QTRY_VERIFY(!frm_Alarms);
+        QVERIFY(!ReadSetting(StoreKeys::AlarmWindow, "Width").isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAlarmsWindow)
+#include "test_alarms_window.moc"
