@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimeZone>
 #include <QTimer>
 #include <QTreeWidget>
@@ -136,7 +137,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
         {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Alarm Sound")});
     // The time column also carries the picture: wide enough for both.
     const int timeWidth = lsv_Alarm->fontMetrics().horizontalAdvance(QStringLiteral("10:00 PM")) +
-                          lsv_Alarm->iconSize().width() + 24;
+                          lsv_Alarm->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
     for (const auto& [column, width] : {std::pair{TimeColumn, qMax(75, timeWidth)}, {DateColumn, 75},
                                         {DescriptionColumn, 150}, {SoundColumn, 150}})
         lsv_Alarm->setColumnWidth(column, width);
