@@ -97,8 +97,8 @@ void TimedateClockSetter::set(const QDateTime& utc, QObject* receiver, Done done
 void TimedateClockSetter::askTimeService(const QDateTime& utc, QObject* receiver, Done done)
 {
     if (!bus.isConnected()) {
-        deliver(receiver, std::move(done),
-                ClockSetResult::refused(QStringLiteral("there is no system bus to reach the system's date and time service")));
+        const QString reason = QStringLiteral("there is no system bus to reach the system's date and time service");
+        deliver(receiver, std::move(done), ClockSetResult::refused(reason));
         return;
     }
     // Without a receiver the answer still comes through the event loop.

@@ -106,8 +106,8 @@ private slots:
         clientSide = QDBusConnection::connectToBus(address, QStringLiteral("program"));
         QVERIFY2(serviceSide->isConnected(), qPrintable(serviceSide->lastError().message()));
         QVERIFY2(clientSide->isConnected(), qPrintable(clientSide->lastError().message()));
-        QVERIFY(serviceSide->registerObject(TimeObject, &fake,
-                                            QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllProperties));
+        const auto exported = QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllProperties;
+        QVERIFY(serviceSide->registerObject(TimeObject, &fake, exported));
     }
     void cleanupTestCase()
     {
