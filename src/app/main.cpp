@@ -7,6 +7,7 @@
 #include "core/platform/format_settings.h"
 #include "core/platform/paths.h"
 #include "ui/platform/effect_sound_player.h"
+#include "ui/platform/timedate_clock_setter.h"
 #include "ui/platform/widget_dialogs.h"
 #include "core/store/settings_store.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     Dialogs::install(&dialogs);
     EffectSoundPlayer sound;
     SoundPlayer::install(&sound);
+    TimedateClockSetter clockSetter;
+    ClockSetter::install(&clockSetter);
     SingleInstance instance;
     if (inDesign) {
         instance.listen();
@@ -55,6 +58,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, Guarded(&mainForm, &TClass_Chronella::FormKeyPress));
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);
     const int result = app.exec();
+    ClockSetter::install(nullptr);
     SoundPlayer::install(nullptr);
     Dialogs::install(nullptr);
     return result;

@@ -11,4 +11,7 @@ public:
     // True when a time daemon keeps the kernel clock synchronised, so that a
     // change made here would soon be undone.
     static bool synchronisedAutomatically();
+
+    // Sets the kernel clock at once: 0, or the errno of the refusal.
+    static int setKernelClock(const QDateTime& utc);
 };

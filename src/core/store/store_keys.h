@@ -38,6 +38,7 @@ inline const QString CalTextColor = QStringLiteral("Cal Text Color");
 inline const QString HolidayColor = QStringLiteral("Holiday Color");
 inline const QString ShowHolidays = QStringLiteral("Show Holidays");
 inline const QString TimeServer = QStringLiteral("Time Server"); // host name or address; missing: the built-in one
+inline const QString LastZone = QStringLiteral("Last Zone"); // row of the Time Zones list, decimal
 
 // Flags.
 inline const QString Yes = QStringLiteral("Yes");
