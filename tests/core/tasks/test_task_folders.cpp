@@ -418,12 +418,12 @@ private slots:
 
         // Several items, one question; a missing one refuses the whole operation.
         dialogs.asked.clear();
-        dialogs.answers = {Dialogs::Answer::Yes};
         QVERIFY(!ShellFileOperation(ShellOperation::Delete, {underRoot("B.lst"), underRoot("Missing.lst")}));
         QCOMPARE(dialogs.texts(), QStringList{"Cannot delete \"Missing.lst\": it does not exist."});
         QVERIFY(QFile::exists(underRoot("B.lst")));
 
         dialogs.asked.clear();
+        dialogs.answers = {Dialogs::Answer::Yes};
         QVERIFY(ShellFileOperation(ShellOperation::Delete, {underRoot("B.lst"), underRoot("A")}));
         QCOMPARE(dialogs.texts(), QStringList{"Are you sure you want to delete these 2 items?"});
         QCOMPARE(scannedTree(), QStringList{"Keep"});
