@@ -98,7 +98,7 @@ bool deleteOne(const QString& source)
     if (!error && !entryExists(source))
         return true;
     const QString reason = error ? QString::fromLocal8Bit(error.message().c_str())
-                                 : QStringLiteral("part of it is still there");
+                                 : QStringLiteral("some of it is still there");
     Dialogs::warn(QStringLiteral("Cannot delete \"%1\": %2.").arg(displayName(source), reason));
     return false;
 }

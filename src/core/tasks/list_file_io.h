@@ -12,7 +12,7 @@
 QString CannotOpenFileText(const QString& path);   // "Cannot open file " + path
 QString CannotCreateFileText(const QString& path); // "Cannot create file " + path
 
-// The file's bytes; empty when it cannot be read, after telling the user.
+// The file's bytes; nothing when it cannot be read, after telling the user.
 std::optional<QByteArray> ReadWholeFile(const QString& path);
 
 // Replaces the file with the bytes, atomically: they are written to a hidden

@@ -22,8 +22,8 @@ void makeEntries(const QStringList& entries)
         if (entry.endsWith('/')) {
             QVERIFY(root.mkpath(entry));
         } else if (entry.contains(" -> ")) {
-            const QStringList parts = entry.split(" -> ");
-            QVERIFY(QFile::link(parts[1], root.filePath(parts[0])));
+            const QStringList sides = entry.split(" -> ");
+            QVERIFY(QFile::link(sides[1], root.filePath(sides[0])));
         } else {
             QFile file(root.filePath(entry));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -410,7 +410,7 @@ private slots:
         ScriptedDialogs dialogs;
         makeEntries({"A;B.lst", "A", "B.lst", "Keep.lst"});
 
-        // ";" is part of the name, not a separator.
+        // ";" belongs to the name, it separates nothing.
         dialogs.answers = {Dialogs::Answer::Yes};
         QVERIFY(ShellFileOperation(ShellOperation::Delete, {underRoot("A;B.lst")}));
         QCOMPARE(scannedTree(), (QStringList{"B", "Keep"}));
