@@ -4,6 +4,7 @@
 #include "core/platform/date_format.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 #include <numeric>
@@ -62,10 +63,20 @@ int CompareTasks(const Task& a, const Task& b, TaskSortColumn column, bool rever
 
 QList<qsizetype> TaskSortOrder(const QList<Task>& tasks, TaskSortColumn column, bool reverse)
 {
+    // Reading a date is the costly part, and a list holds the same dates many times.
+    QHash<QString, QDate> dates;
     std::vector<SortKey> keys;
     keys.reserve(tasks.size());
-    for (const Task& task : tasks)
-        keys.push_back(keyOf(task, column));
+    for (const Task& task : tasks) {
+        if (column != TaskSortColumn::Date) {
+            keys.push_back(keyOf(task, column));
+            continue;
+        }
+        auto known = dates.constFind(task.date);
+        if (known == dates.constEnd())
+            known = dates.insert(task.date, readDate(task.date));
+        keys.push_back({{}, *known});
+    }
     QList<qsizetype> order(tasks.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
