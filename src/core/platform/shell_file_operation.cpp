@@ -1,0 +1,136 @@
+#include "core/platform/shell_file_operation.h"
+
+#include "core/platform/dialogs.h"
+#include "core/platform/file_rename.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path toPath(const QString& path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+// Present in any form, a dangling symbolic link included.
+bool entryExists(const QString& path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(toPath(path), error));
+}
+
+QString displayName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+bool isFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
+QString deleteQuestion(const QStringList& sources)
+{
+    if (sources.size() > 1)
+        return QStringLiteral("Are you sure you want to delete these %1 items?").arg(sources.size());
+    const QString& source = sources.first();
+    if (isFolder(source))
+        return QStringLiteral("Are you sure you want to delete the folder \"%1\" and everything in it?")
+            .arg(displayName(source));
+    return QStringLiteral("Are you sure you want to delete \"%1\"?").arg(displayName(source));
+}
+
+QString moveQuestion(const QStringList& sources, const QString& target)
+{
+    if (sources.size() > 1)
+        return QStringLiteral("Are you sure you want to move these %1 items into \"%2\"?")
+            .arg(sources.size())
+            .arg(displayName(target));
+    return QStringLiteral("Are you sure you want to move \"%1\" into \"%2\"?")
+        .arg(displayName(sources.first()), displayName(target));
+}
+
+// Whether `inner` is `outer` or lies somewhere below it.
+bool liesWithin(const QString& inner, const QString& outer)
+{
+    const QString a = QDir::cleanPath(QFileInfo(inner).absoluteFilePath());
+    const QString b = QDir::cleanPath(QFileInfo(outer).absoluteFilePath());
+    return a == b || a.startsWith(b + QLatin1Char('/'));
+}
+
+QString destinationOf(const QString& source, const QString& target)
+{
+    return QDir(target).filePath(QFileInfo(source).fileName());
+}
+
+// Why the work cannot be done, found before the user is asked; empty when it can.
+QString refusal(ShellOperation operation, const QString& source, const QString& target)
+{
+    const QString name = displayName(source);
+    if (!entryExists(source))
+        return QStringLiteral("Cannot %1 \"%2\": it does not exist.")
+            .arg(operation == ShellOperation::Delete ? QStringLiteral("delete") : QStringLiteral("move"), name);
+    if (operation == ShellOperation::Delete)
+        return {};
+    if (!isFolder(target))
+        return QStringLiteral("Cannot move \"%1\": the folder \"%2\" does not exist.").arg(name, displayName(target));
+    if (liesWithin(target, source))
+        return QStringLiteral("Cannot move \"%1\": the destination folder is inside it.").arg(name);
+    if (entryExists(destinationOf(source, target)))
+        return QStringLiteral("Cannot move \"%1\": \"%2\" already holds an item of that name.")
+            .arg(name, displayName(target));
+    return {};
+}
+
+bool deleteOne(const QString& source)
+{
+    std::error_code error;
+    fs::remove_all(toPath(source), error);
+    if (!error && !entryExists(source))
+        return true;
+    const QString reason = error ? QString::fromLocal8Bit(error.message().c_str())
+                                 : QStringLiteral("some of it is still there");
+    Dialogs::warn(QStringLiteral("Cannot delete \"%1\": %2.").arg(displayName(source), reason));
+    return false;
+}
+
+bool moveOne(const QString& source, const QString& target)
+{
+    const QString reason = RenameWithoutReplacing(source, destinationOf(source, target));
+    if (reason.isEmpty())
+        return true;
+    Dialogs::warn(QStringLiteral("Cannot move \"%1\": %2.").arg(displayName(source), reason));
+    return false;
+}
+
+} // namespace
+
+bool ShellFileOperation(ShellOperation operation, const QStringList& sources, const QString& target)
+{
+    if (sources.isEmpty())
+        return false;
+    for (const QString& source : sources) {
+        const QString reason = refusal(operation, source, target);
+        if (!reason.isEmpty()) {
+            Dialogs::warn(reason);
+            return false;
+        }
+    }
+    const QString question =
+        operation == ShellOperation::Delete ? deleteQuestion(sources) : moveQuestion(sources, target);
+    if (!Dialogs::askYesNo(question))
+        return false;
+    bool done = true;
+    for (const QString& source : sources)
+        done = (operation == ShellOperation::Delete ? deleteOne(source) : moveOne(source, target)) && done;
+    return done;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The entries of the task panel's priority box live in "Priority List.txt" in
+// the user's data folder, one per line, CR LF line ends.
+
+QString PriorityListPath();
+
+// What the box offers while no priority list file exists.
+inline const QStringList BuiltInPriorities = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("High"),
+                                              QStringLiteral("Low"),  QStringLiteral("Top")};
+
+// The file's entries in file order, empty lines skipped (a file that is not
+// UTF-8 is read as Windows-1252); the built-in entries when there is no file.
+// A file that exists but cannot be read is told to the user ("Cannot open
+// file " + path) and gives the built-in entries.
+QStringList ReadPriorityList();
+
+// Replaces the file with the entries, one per line, in UTF-8. False after
+// telling the user when it could not be written; the old file then stays whole.
+bool WritePriorityList(const QStringList& entries);

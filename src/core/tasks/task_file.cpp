@@ -1,0 +1,104 @@
+#include "core/tasks/task_file.h"
+
+#include "core/tasks/list_file_io.h"
+#include "core/tasks/task_text_codec.h"
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+const QChar Bar = QLatin1Char('|');
+
+QByteArray joinLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + LineEnd;
+    return EncodeTaskText(text);
+}
+
+bool readsAsDone(const QString& mark)
+{
+    if (mark.isEmpty())
+        return false;
+    bool ok = false;
+    const int value = mark.trimmed().toInt(&ok, 10);
+    return ok && value != 0;
+}
+
+} // namespace
+
+QString StorableTaskField(const QString& field)
+{
+    QString stored = field;
+    stored.replace(LineEnd, QStringLiteral(" "));
+    stored.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    stored.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    stored.replace(Bar, QChar(0x00A6));
+    return stored;
+}
+
+QString FormatTaskLine(const Task& task)
+{
+    return StorableTaskField(task.text) + Bar + StorableTaskField(task.date) + Bar
+           + StorableTaskField(task.priority) + Bar + (task.done ? QStringLiteral("1|") : QStringLiteral("0|"));
+}
+
+Task ParseTaskLine(const QString& line)
+{
+    // Only the pieces followed by a "|" are fields; the last piece never is.
+    const QStringList pieces = line.split(Bar);
+    const auto field = [&pieces](int n) { return n < pieces.size() - 1 ? pieces[n] : QString(); };
+    return Task{field(0), field(1), field(2), readsAsDone(field(3))};
+}
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines << text.mid(start);
+    return lines;
+}
+
+std::optional<QList<Task>> ReadTaskList(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    QList<Task> tasks;
+    for (const QString& line : SplitLines(DecodeTaskText(*bytes).text)) {
+        if (!line.isEmpty())
+            tasks << ParseTaskLine(line);
+    }
+    return tasks;
+}
+
+bool WriteTaskList(const QString& path, const QList<Task>& tasks)
+{
+    QStringList lines;
+    lines.reserve(tasks.size());
+    for (const Task& task : tasks)
+        lines << FormatTaskLine(task);
+    return ReplaceWholeFile(path, joinLines(lines));
+}
+
+bool AppendTaskLines(const QString& path, const QList<Task>& tasks)
+{
+    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return false;
+    QStringList lines = SplitLines(DecodeTaskText(*bytes).text);
+    for (const Task& task : tasks)
+        lines << FormatTaskLine(task);
+    return ReplaceWholeFile(path, joinLines(lines));
+}
