@@ -2,6 +2,7 @@
 
 #include "ui/platform/guarded.h"
 #include "app/main_form.h"
+#include "app/quit_on_signal.h"
 #include "app/single_instance.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
@@ -15,6 +16,15 @@ int main(int argc, char** argv)
 {
     const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     ChronellaApplication app(argc, argv);
+    // The end of the session quits as the tray menu's Exit does. Installed
+    // first, so that no signal finds the program without it; it is handled
+    // once the event loop runs, when the main form exists.
+    QuitOnSignal sessionEnd(Guarded([] {
+        if (Class_Chronella)
+            Class_Chronella->mnu_ExitClick();
+        else
+            QCoreApplication::quit();
+    }));
 
     // One resident instance per user: a second start shows the running one's
     // calendar. "\\InDesign" always runs, and listens only when the name is free.

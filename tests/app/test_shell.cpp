@@ -489,6 +489,19 @@ private slots:
         QCOMPARE(designer->state(), QProcess::Running);
     }
 
+    void endOfSessionQuitsInOrder()
+    {
+        TestHome home;
+        WriteSetting("Preferences", "Open Calendar", "No");
+        ProgramStarts starts(home.path());
+        QProcess* program = starts.start({"\\InDesign"});
+        QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendToRunning('L'), 10000);
+        program->terminate(); // SIGTERM, as at the end of a session
+        QTRY_VERIFY_WITH_TIMEOUT(endedWell(program), 10000);
+        SettingsStore::instance().checkOutsideChanges();
+        QVERIFY(ReadLastRun().isValid());
+    }
+
     void simultaneousStartsLeaveOneInstance()
     {
         TestHome home;

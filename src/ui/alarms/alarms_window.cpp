@@ -12,6 +12,7 @@
 #include "core/platform/paths.h"
 #include "core/platform/sound_player.h"
 #include "core/store/store_keys.h"
+#include "ui/alarms/zones_window.h"
 #include "ui/help/help_window.h"
 #include "ui/platform/clock_face.h"
 #include "ui/platform/date_edit.h"
@@ -311,6 +312,9 @@ void Tfrm_Alarms::btn_PlayClick()
 
 void Tfrm_Alarms::btn_ZonesClick()
 {
+    // Each press opens one more; they close with this window.
+    frm_Zones = new Tfrm_Zones(this);
+    frm_Zones->show();
 }
 
 void Tfrm_Alarms::OvcClock1SecondChange()

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -90,6 +91,11 @@ void Tfrm_Zones::showEvent(QShowEvent* event)
 void Tfrm_Zones::FormShow()
 {
     fillList();
+    // Wide enough that every column shows whole, unless a stored size says otherwise.
+    const int columns = ListView1->header()->length() + 2 * ListView1->frameWidth() +
+                        ListView1->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    resize(std::max(width(), columns + margins.left() + margins.right()), height());
     RestoreWindowPlacement(this, StoreKeys::ZonesWindow, true);
     Timer1->start();
 }
