@@ -1,6 +1,7 @@
 // The Events Calendar's menus: the menu bar, the day menu of the month grid,
 // the list's menu, floating above other windows and Calendar Preferences.
 #include "ui/calendar/events_window.h"
+#include "ui/calendar/event_print_window.h"
 
 #include "core/calendar/day_custom.h"
 #include "core/calendar/day_list_rules.h"
@@ -52,7 +53,7 @@ void Tfrm_Events::buildMenus()
     calendar->addSeparator();
     mnu_Exit = menuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
     // Holidays, printing and calendar files arrive with their own windows.
-    for (QAction* later : {mnu_HolidayEditor, mnu_PrintEvents, mnu_SaveEvents, mnu_ImportEvents, mnu_DeleteAllEvents})
+    for (QAction* later : {mnu_HolidayEditor, mnu_SaveEvents, mnu_ImportEvents, mnu_DeleteAllEvents})
         later->setEnabled(false);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
@@ -69,6 +70,11 @@ void Tfrm_Events::buildMenus()
     mnu_About = menuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
 
     connect(mnu_CalPrefs, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CalPrefsClick));
+    connect(mnu_PrintEvents, &QAction::triggered, this, Guarded([this] {
+        switchFloatingOff();
+        frm_EventPrint = new Tfrm_EventPrint(this);
+        frm_EventPrint->exec();
+    }));
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
