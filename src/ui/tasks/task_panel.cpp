@@ -41,7 +41,9 @@ void Tfrm_Task::buildPanel()
     cmb_Priority->setMinimumContentsLength(6);
     txt_Task->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt_Task->setTabChangesFocus(true);
-    txt_Task->setMinimumSize(233, 37);
+    // Three lines at least; the rest of the panel's height when there is more.
+    txt_Task->setMinimumSize(233, qMax(37, txt_Task->fontMetrics().lineSpacing() * 3 + 8));
+    txt_Task->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     pnl_Task->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnl_Task->setAutoFillBackground(true);
 

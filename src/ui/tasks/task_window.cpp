@@ -79,7 +79,7 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
     top->addWidget(lbl_List, 1);
     top->addWidget(btn_Forward);
     // The panel lies exactly over the tree.
-    TreeView1->setFixedHeight(qMax(143, pnl_Task->sizeHint().height()));
+    TreeView1->setFixedHeight(qMax(143, pnl_Task->minimumSizeHint().height()));
     auto* treeArea = new QGridLayout;
     treeArea->addWidget(TreeView1, 0, 0);
     treeArea->addWidget(pnl_Task, 0, 0);
