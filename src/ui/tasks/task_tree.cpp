@@ -26,23 +26,6 @@ QIcon folderIcon()
     return icon;
 }
 
-QIcon listIcon()
-{
-    QIcon icon(ProgramFolder() + QStringLiteral("/menu_tasks.png"));
-    icon.addFile(ProgramFolder() + QStringLiteral("/menu_tasks.png"), QSize(), QIcon::Selected);
-    return icon;
-}
-
-QTreeWidgetItem* makeNode(const QString& text, TaskNodeKind kind)
-{
-    auto* node = new QTreeWidgetItem({text});
-    const bool list = kind == TaskNodeKind::List;
-    node->setIcon(0, list ? listIcon() : folderIcon());
-    node->setData(0, ImageRole, list ? ListImage : FolderImage);
-    node->setFlags(node->flags() | Qt::ItemIsEditable);
-    return node;
-}
-
 // The in-place edit hands its text to the tree instead of the node: the
 // node takes a new name only once the file on disk has it.
 class RenameDelegate : public QStyledItemDelegate {
@@ -64,7 +47,8 @@ private:
 
 } // namespace
 
-TaskTree::TaskTree(QWidget* parent) : QTreeWidget(parent)
+TaskTree::TaskTree(QWidget* parent)
+    : QTreeWidget(parent), folderPicture(folderIcon()), listPicture(ProgramFolder() + QStringLiteral("/menu_tasks.png"))
 {
     setHeaderHidden(true);
     setIndentation(19);
@@ -90,6 +74,16 @@ TaskTree::TaskTree(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemClicked, this, [this] { emit nodeOpened(); });
 }
 
+QTreeWidgetItem* TaskTree::makeNode(const QString& text, TaskNodeKind kind) const
+{
+    auto* node = new QTreeWidgetItem({text});
+    const bool list = kind == TaskNodeKind::List;
+    node->setIcon(0, list ? listPicture : folderPicture);
+    node->setData(0, ImageRole, list ? ListImage : FolderImage);
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    return node;
+}
+
 void TaskTree::rebuild()
 {
     clear();
@@ -98,8 +92,9 @@ void TaskTree::rebuild()
     QTreeWidgetItem* top = makeNode(TopNodeText, TaskNodeKind::Folder);
     // The task root keeps its name.
     top->setFlags(top->flags() & ~Qt::ItemIsEditable);
-    addTopLevelItem(top);
+    // Built whole before it joins the tree: one insertion for the view.
     addChildren(top, root);
+    addTopLevelItem(top);
     top->setExpanded(true);
 }
 

@@ -66,8 +66,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QTreeWidgetItem* makeNode(const QString& text, TaskNodeKind kind) const;
     void addChildren(QTreeWidgetItem* parent, const TaskNode& node);
     void setDropTarget(QTreeWidgetItem* node);
     QTreeWidgetItem* dropTarget = nullptr;
     QPoint pressPoint;
+    // Shared by every node: loaded once per tree.
+    QIcon folderPicture;
+    QIcon listPicture;
 };
