@@ -89,6 +89,8 @@ void Tfrm_Task::dropTasks(bool move)
         return;
     }
     // The open list loses moved tasks on disk at its next save.
-    if (AppendTaskLines(targetPath, tasks) && move)
+    if (AppendTaskLines(targetPath, tasks) && move) {
         qDeleteAll(rows);
+        rowsRemoved();
+    }
 }

@@ -8,6 +8,7 @@
 #include "core/tasks/priority_list.h"
 #include "core/tasks/task_file.h"
 #include "ui/platform/date_edit.h"
+#include "ui/platform/guarded.h"
 #include "ui/tasks/priority_box.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
@@ -72,6 +73,8 @@ void Tfrm_Task::buildPanel()
     connect(txt_Task, &QPlainTextEdit::textChanged, this, changed);
     connect(cmb_Priority, &QComboBox::editTextChanged, this, changed);
     connect(oph_Date, &QLineEdit::textChanged, this, changed);
+    // Enter in the date box saves, as in a form.
+    connect(oph_Date, &QLineEdit::returnPressed, this, Guarded(this, &Tfrm_Task::btn_SaveClick));
 }
 
 void Tfrm_Task::showPanel()

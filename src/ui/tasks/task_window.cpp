@@ -279,6 +279,15 @@ void Tfrm_Task::btn_DeleteClick()
         return;
     delete row;
     SaveOpenList();
+    rowsRemoved();
+}
+
+void Tfrm_Task::rowsRemoved()
+{
+    // The panel must not hold a removed task that a later Save would write
+    // over the row selected now.
+    FillPanel();
+    panelChanged = false;
 }
 
 void Tfrm_Task::btn_EditClick()

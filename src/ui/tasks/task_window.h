@@ -136,6 +136,7 @@ private:
     void stepTo(int offset);
     QTreeWidgetItem* newListNode();
     void showPanel();
+    void rowsRemoved();
     // Save of the panel; false when its date is no date (the user was told).
     bool savePanel();
     void showPriorities(const QString& text);

@@ -341,6 +341,19 @@ private slots:
         QVERIFY(window->pnl_Task->isVisible());
     }
 
+    void aDeletedTaskNeverComesBackOverAnother()
+    {
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4");
+        Tfrm_Task* window = open();
+        clickRow(window, 1);
+        window->btn_Edit->click();
+        typeTask(window, "Half typed");
+        window->btn_Delete1->click();
+        window->btn_Folder->click();
+        QCOMPARE(readFile("Home/Shopping.lst"), QByteArray("Cheese|1/5/2027|Low|0|\r\nApples|12/20/2026|High|1|\r\n"));
+    }
+
     void newTaskThroughThePanel_data()
     {
         QTest::addColumn<QString>("finish"); // the panel button that ends the new task
