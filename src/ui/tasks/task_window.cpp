@@ -167,6 +167,7 @@ void Tfrm_Task::FormShow()
     TreeView1->selectNode(node);
     node->setExpanded(true);
     OpenSelection();
+    TreeView1->setFocus();
     if (ReadSetting(Preferences, TaskListOnTop) == Yes)
         setFloating(true);
 }
