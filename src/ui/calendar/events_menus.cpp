@@ -15,7 +15,6 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 
 using namespace StoreKeys;
 
@@ -195,13 +194,7 @@ bool Tfrm_Events::isFloating() const
 void Tfrm_Events::setFloating(bool on)
 {
     mnu_OnTop->setChecked(on);
-    // Changing the hint on the live window keeps it in place, without the
-    // hide and re-create that a widget flag change brings.
-    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
-                                     : windowFlags() & ~Qt::WindowStaysOnTopHint;
-    overrideWindowFlags(flags);
-    if (QWindow* window = windowHandle())
-        window->setFlags(flags);
+    setStaysOnTop(on);
     WriteSetting(Preferences, CalendarOnTop, on ? Yes : No);
 }
 
