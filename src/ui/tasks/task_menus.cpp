@@ -2,17 +2,22 @@
 // them: new, rename in place and delete.
 #include "ui/tasks/task_window.h"
 
+#include "core/platform/clock.h"
 #include "core/platform/dialogs.h"
+#include "core/print/task_print.h"
 #include "core/tasks/task_folders.h"
 #include "ui/calendar/panel_label.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/platform/guarded.h"
+#include "ui/platform/printer_canvas.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 namespace {
 
@@ -46,8 +51,6 @@ void Tfrm_Task::buildMenus()
     mnu_ListDelete = menuItem(list, "mnu_ListDelete", QStringLiteral("&Delete"));
     list->addSeparator();
     mnu_ListPrint = menuItem(list, "mnu_ListPrint", QStringLiteral("Print List"));
-    // Printing arrives with its own piece of work.
-    mnu_ListPrint->setEnabled(false);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnu_Calendar = menuItem(tools, "mnu_Calendar", QStringLiteral("Events Calendar"));
@@ -99,6 +102,13 @@ void Tfrm_Task::buildMenus()
     connect(mnu_ListNew, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_ListNewClick));
     connect(mnu_ListEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_ListEditClick));
     connect(mnu_ListDelete, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_ListDeleteClick));
+    connect(mnu_ListPrint, &QAction::triggered, this, Guarded([this] {
+        // The tasks in the order shown, at once on the default printer.
+        PrinterCanvas canvas(QStringLiteral("Chronella Tasks - ") + lbl_List->text());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        PrintTaskList(canvas, lbl_List->text(), ListView1->tasks(), Clock::today());
+    }));
     connect(mnu_Calendar, &QAction::triggered, this, &Tfrm_Task::calendarRequested);
     connect(mnu_Alarm, &QAction::triggered, this, &Tfrm_Task::alarmManagerRequested);
     connect(mnu_Float, &QAction::triggered, this, Guarded([this](bool on) { setFloating(on); }));

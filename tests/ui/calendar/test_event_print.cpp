@@ -3,31 +3,14 @@
 
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "support/test_support.h"
+#include "support/print_support.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// The text of a PDF as pdftotext reads it; empty when it cannot.
-QString pdfText(const QString& path)
-{
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", path, "-"});
-    if (!reader.waitForFinished(20000) || reader.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
-
-} // namespace
 
 // Prints go to a PDF in the documents folder here: the test machine has no printer.
 class TestEventPrint : public QObject {
@@ -35,8 +18,7 @@ class TestEventPrint : public QObject {
 
     TestHome* home = nullptr;
     ScriptedDialogs* dialogs = nullptr;
-    QTemporaryDir* documents = nullptr;
-    QByteArray savedHome;
+    ScopedDocumentsFolder* documents = nullptr;
 
     // Opens the options from the calendar's menu and runs `steps` in them.
     void printFromMenu(const std::function<void(Tfrm_EventPrint*)>& steps)
@@ -44,25 +26,12 @@ class TestEventPrint : public QObject {
         QVERIFY(answerModal([&] { steps(frm_EventPrint); }, [] { frm_Events->mnu_PrintEvents->trigger(); }));
     }
 
-    QString savedPdf() const
-    {
-        static const QRegularExpression saved("^No printer is set up\\. The list was saved as (.*)\\.$");
-        for (const QString& text : dialogs->texts()) {
-            const QRegularExpressionMatch match = saved.match(text);
-            if (match.hasMatch())
-                return match.captured(1);
-        }
-        return {};
-    }
-
 private slots:
     void init()
     {
         home = new TestHome;
         dialogs = new ScriptedDialogs;
-        documents = new QTemporaryDir;
-        savedHome = qgetenv("HOME");
-        qputenv("HOME", documents->path().toLocal8Bit());
+        documents = new ScopedDocumentsFolder;
         WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Staff meeting about the new rota for the holidays");
         WriteSetting("Events\\12/19/2026\\Events", "7:30 PM", "Carol concert");
         WriteSetting("Holidays\\2026\\12/25", "", "Christmas Day");
@@ -73,7 +42,6 @@ private slots:
     void cleanup()
     {
         delete frm_Events;
-        qputenv("HOME", savedHome);
         delete documents;
         delete dialogs;
         delete home;
@@ -88,9 +56,9 @@ private slots:
         });
         QCOMPARE(frm_Events->currentDate, QDate(2026, 12, 15));
 
-        const QString pdf = savedPdf();
+        const QString pdf = SavedPdfPath(*dialogs);
         QCOMPARE(pdf, documents->path() + "/Chronella Events - December 2026.pdf");
-        const QString text = pdfText(pdf);
+        const QString text = PdfText(pdf);
         for (const char* expected : {"December 2026", "Tuesday, December 15", "Staff meeting", "Saturday, December 19",
                                         "Carol concert", "Friday, December 25", "Christmas Day"})
             QVERIFY2(text.contains(expected), qPrintable(QString(expected) + " missing from:\n" + text));
@@ -98,7 +66,7 @@ private slots:
 
         // A second print of the same month never replaces the first.
         printFromMenu([](Tfrm_EventPrint* options) { QTest::mouseClick(options->btn_Print, Qt::LeftButton); });
-        QCOMPARE(savedPdf(), pdf);
+        QCOMPARE(SavedPdfPath(*dialogs), pdf);
         QVERIFY(QFile::exists(documents->path() + "/Chronella Events - December 2026 (2).pdf"));
     }
 
@@ -119,7 +87,7 @@ private slots:
             QVERIFY(!options->CheckBox1->isChecked());
             QTest::keyClick(options, Qt::Key_Return); // Print is the default button
         });
-        const QString text = pdfText(savedPdf());
+        const QString text = PdfText(SavedPdfPath(*dialogs));
         QVERIFY2(text.contains("Friday, December 25, 2026"), qPrintable(text));
         QVERIFY(text.contains("Description"));
         QVERIFY(!text.contains("Christmas Day"));

@@ -4,7 +4,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/tasks/priority_list.h"
-#include "support/test_support.h"
+#include "support/print_support.h"
 #include "ui/alarms/alarms_window.h"
 #include "ui/calendar/panel_label.h"
 #include "ui/platform/date_edit.h"
@@ -717,6 +717,24 @@ private slots:
         QCOMPARE(ReadSetting(Preferences, TaskColumnPrefix + "0"), QString("200"));
         QCOMPARE(ReadSetting(Preferences, TaskColumnPrefix + "1"), QString("90"));
         QVERIFY(!ReadSetting(TaskWindow, "Left").isEmpty());
+    }
+
+    void printListPrintsTheTasksAsShown()
+    {
+        ScopedDocumentsFolder documents;
+        writeFixtureTree();
+        Tfrm_Task* window = open();
+        clickNode(window, "Home/Shopping");
+        clickHeading(window, 0); // by task, A to Z
+        window->mnu_ListPrint->trigger();
+
+        const QString pdf = SavedPdfPath(*dialogs);
+        QCOMPARE(pdf, documents.path() + "/Chronella Tasks - Shopping.pdf");
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains("Shopping - December 15, 2026"), qPrintable(text));
+        QVERIFY(text.contains("Priority"));
+        const qsizetype apples = text.indexOf("Apples"), bread = text.indexOf("Bread"), cheese = text.indexOf("Cheese");
+        QVERIFY2(apples > 0 && apples < bread && bread < cheese, qPrintable(text));
     }
 
     void createAlarmFillsTheAlarmManager()

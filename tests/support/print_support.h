@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/test_support.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+// Points HOME at an empty folder: a machine without a printer puts prints
+// there as PDF files, and nothing reaches the real home.
+class ScopedDocumentsFolder {
+public:
+    ScopedDocumentsFolder();
+    ~ScopedDocumentsFolder();
+    Q_DISABLE_COPY_MOVE(ScopedDocumentsFolder)
+    QString path() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+    QByteArray previous;
+};
+
+// The PDF that the message "No printer is set up..." named; empty when none did.
+QString SavedPdfPath(const ScriptedDialogs& dialogs);
+
+// The text of a PDF as pdftotext lays it out; empty when it cannot be read.
+QString PdfText(const QString& path);
