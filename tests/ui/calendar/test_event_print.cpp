@@ -70,6 +70,17 @@ private slots:
         QVERIFY(QFile::exists(documents->path() + "/Chronella Events - December 2026 (2).pdf"));
     }
 
+    void aPrintThatCannotBeWrittenSaysSo()
+    {
+        const QByteArray documentsHome = qgetenv("HOME");
+        qputenv("HOME", QByteArray(documents->path().toLocal8Bit() + "/missing/folder"));
+        printFromMenu([](Tfrm_EventPrint* options) { QTest::mouseClick(options->btn_Print, Qt::LeftButton); });
+        qputenv("HOME", documentsHome);
+        QCOMPARE(dialogs->texts(), QStringList{"The list could not be printed: " + documents->path() +
+                                               "/missing/folder/Chronella Events - December 2026.pdf could not be written."});
+        QCOMPARE(frm_Events->currentDate, QDate(2026, 12, 15));
+    }
+
     void choicesAreStoredAndTheDayPrintLeavesOutHolidaysWhenAsked()
     {
         printFromMenu([](Tfrm_EventPrint* options) {
