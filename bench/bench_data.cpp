@@ -14,11 +14,16 @@ BenchStore::BenchStore(int events)
 {
     SettingsStore::closeInstance();
     qputenv("CHRONELLA_HOME", dir.path().toUtf8());
+    FillBenchEvents(events);
+}
+
+void FillBenchEvents(int events)
+{
     FormatSettings::setCurrent(FormatSettings::us());
     StoreTransaction transaction;
     for (int i = 0; i < events; ++i) {
-        const QString key = "Events\\" + dayKey(i);
-        const QString time = timeKey(i);
+        const QString key = "Events\\" + BenchStore::dayKey(i);
+        const QString time = BenchStore::timeKey(i);
         WriteSetting(key + "\\Events", time, QStringLiteral("Event number %1").arg(i));
         WriteSetting(key + "\\Locations", time, QStringLiteral("Room %1").arg(i % 50));
         WriteSetting(key + "\\Icons", time, QString::number(i % 40));

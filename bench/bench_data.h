@@ -3,10 +3,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A user data folder in a temporary folder holding a store of calendar data:
-// `events` events of five values each, spread over the days from 2020 on, with
-// a day colour and icon on every tenth day. US formats; the store is the
-// process's store while the object lives.
+// Fills the process's store with calendar data: `events` events of five
+// values each, about three a day from 2020 on, with a day colour and icon on
+// every tenth day, in US formats.
+void FillBenchEvents(int events);
+
+// A user data folder in a temporary folder holding such a store; the store is
+// the process's store while the object lives.
 class BenchStore {
 public:
     explicit BenchStore(int events = 20000);
