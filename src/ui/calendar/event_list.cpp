@@ -3,6 +3,7 @@
 #include "core/platform/date_format.h"
 
 #include "ui/calendar/event_images.h"
+#include "ui/platform/grid_lines.h"
 
 #include <algorithm>
 #include <QDrag>
@@ -51,11 +52,7 @@ EventList::EventList(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
     header()->setStretchLastSection(false);
-    // Grid lines between cells; a styled item needs its selection colours spelled out.
-    setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
-                                 " border-bottom: 1px solid palette(midlight); }"
-                                 "QTreeView::item:selected { background: palette(highlight);"
-                                 " color: palette(highlighted-text); }"));
+    ShowGridLines(this);
     launchDrag = [](EventList* list) {
         auto* drag = new QDrag(list);
         auto* mime = new QMimeData;

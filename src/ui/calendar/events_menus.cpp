@@ -10,6 +10,7 @@
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
+#include "ui/holidays/holidays_window.h"
 #include "ui/platform/guarded.h"
 
 #include <QMenu>
@@ -51,8 +52,8 @@ void Tfrm_Events::buildMenus()
     mnu_DeleteAllEvents = menuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
     calendar->addSeparator();
     mnu_Exit = menuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
-    // Holidays, printing and calendar files arrive with their own windows.
-    for (QAction* later : {mnu_HolidayEditor, mnu_PrintEvents, mnu_SaveEvents, mnu_ImportEvents, mnu_DeleteAllEvents})
+    // Printing and calendar files arrive with their own windows.
+    for (QAction* later : {mnu_PrintEvents, mnu_SaveEvents, mnu_ImportEvents, mnu_DeleteAllEvents})
         later->setEnabled(false);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
@@ -69,6 +70,10 @@ void Tfrm_Events::buildMenus()
     mnu_About = menuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
 
     connect(mnu_CalPrefs, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CalPrefsClick));
+    connect(mnu_HolidayEditor, &QAction::triggered, this, Guarded([this] {
+        switchFloatingOff();
+        (new Tfrm_Holidays(this))->exec();
+    }));
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
