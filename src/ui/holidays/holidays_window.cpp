@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,7 +78,10 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     layout->addLayout(yearRow);
     layout->addWidget(ListView1, 1);
     layout->addLayout(buttons);
-    resize(qMax(319, minimumSizeHint().width()), qMax(424, minimumSizeHint().height()));
+    // Wide enough that both columns show whole, unless a stored size says otherwise.
+    const QMargins margins = layout->contentsMargins();
+    const int columns = 100 + 250 + 2 * ListView1->frameWidth() + ListView1->verticalScrollBar()->sizeHint().width();
+    resize(qMax(319, columns + margins.left() + margins.right()), qMax(424, minimumSizeHint().height()));
 
     const QList<QWidget*> tabOrder{ListView1, btn_New, btn_Delete, btn_Close, btn_Help, btn_BackYear, btn_ForwardYear};
     for (int i = 1; i < tabOrder.size(); ++i)
@@ -96,6 +100,7 @@ void Tfrm_Holidays::FormShow()
     editorDate = Clock::today();
     RestoreWindowPlacement(this, StoreKeys::HolidaysEditor, true);
     showYear(yearOf(editorDate));
+    ListView1->setFocus();
 }
 
 void Tfrm_Holidays::FormClose()
