@@ -52,9 +52,8 @@ void Tfrm_Events::buildMenus()
     mnu_DeleteAllEvents = menuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
     calendar->addSeparator();
     mnu_Exit = menuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
-    // Printing and calendar files arrive with their own windows.
-    for (QAction* later : {mnu_PrintEvents, mnu_SaveEvents, mnu_ImportEvents, mnu_DeleteAllEvents})
-        later->setEnabled(false);
+    // Printing arrives with its own window.
+    mnu_PrintEvents->setEnabled(false);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnu_AlarmManager = menuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
@@ -74,6 +73,9 @@ void Tfrm_Events::buildMenus()
         switchFloatingOff();
         (new Tfrm_Holidays(this))->exec();
     }));
+    connect(mnu_SaveEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_SaveCalClick));
+    connect(mnu_ImportEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportCalClick));
+    connect(mnu_DeleteAllEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_DeleteCalClick));
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
