@@ -5,7 +5,7 @@
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
 #include "core/platform/dialogs.h"
-#include "core/platform/format_settings.h"
+#include "core/platform/date_settings.h"
 #include "core/platform/paths.h"
 #include "ui/platform/effect_sound_player.h"
 #include "ui/platform/timedate_clock_setter.h"
@@ -50,8 +50,7 @@ int main(int argc, char** argv)
         }
     }
 
-    setTwoDigitYearWindow(50);
-    FormatSettings::setCurrent(FormatSettings::fromLocale(QLocale::system()));
+    UseDateSettings(QLocale::system());
 
     const QString folderProblem = PrepareUserDataFolder();
     if (!folderProblem.isEmpty())
@@ -64,6 +63,8 @@ int main(int argc, char** argv)
     else if (store.isReadOnly())
         Dialogs::warn(QStringLiteral("Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
 
+    if (store.isOpen() && !store.isReadOnly())
+        RecordLocale(QLocale::system());
     TClass_Chronella mainForm(firstArgument);
     QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, Guarded(&mainForm, &TClass_Chronella::FormKeyPress));
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);

@@ -195,7 +195,10 @@ void TClass_Chronella::openAlarmManager()
 
 void TClass_Chronella::openTaskLists()
 {
-    openWorkingWindow(frm_Task);
+    if (openWorkingWindow(frm_Task)) {
+        connect(frm_Task, &Tfrm_Task::calendarRequested, this, Guarded(this, &TClass_Chronella::openEventsCalendar));
+        connect(frm_Task, &Tfrm_Task::alarmManagerRequested, this, Guarded(this, &TClass_Chronella::openAlarmManager));
+    }
 }
 
 void TClass_Chronella::trayDoubleClick()

@@ -14,6 +14,7 @@
 #include "core/platform/convert_error.h"
 #include "core/store/store_helpers.h"
 #include "support/test_support.h"
+#include "ui/platform/date_edit.h"
 #include "ui/tasks/task_window.h"
 
 #include <QApplication>
@@ -278,6 +279,24 @@ private slots:
         WriteSetting("Events Window", "Max", "Yes");
         TClass_Chronella form;
         QVERIFY(frm_Events && frm_Events->isMaximized());
+    }
+
+    void eventAlarmFillsTheAlarmManager()
+    {
+        TestHome home; // 12/15/2026
+        WriteSetting("Events\\12/15/2026\\Events", "3:30 PM", "School play");
+        TClass_Chronella form;
+        QVERIFY(frm_Events && !frm_Alarms);
+        EventList* list = frm_Events->lsv_Events;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+        frm_Events->mnu_EventCreateAlarm->trigger();
+
+        QVERIFY(frm_Alarms && frm_Alarms->isVisible());
+        QCOMPARE(frm_Alarms->txt_AlarmDescription->text(), QString("School play"));
+        QCOMPARE(frm_Alarms->oph_Time->text(), QString("3:30 PM"));
+        QCOMPARE(frm_Alarms->oph_Date->text(), QString("12/15/2026"));
+        // The user completes it; nothing is stored until Create.
+        QVERIFY(ReadSetting("Alarms\\12/15/2026", "3:30 PM").isEmpty());
     }
 
     void openingAgainRestoresTheSameWindow()

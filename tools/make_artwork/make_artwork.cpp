@@ -270,6 +270,24 @@ QImage menuTasks()
     return img;
 }
 
+// Folder nodes of the task tree: closed, and open while selected.
+QImage treeFolder(bool open)
+{
+    QImage img = transparentImage(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    outlined(p, kGold.darker(115), kInk, 1);
+    p.drawPolygon(poly({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
+    if (open) {
+        outlined(p, kGold.lighter(125), kInk, 1);
+        p.drawPolygon(poly({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
+    } else {
+        line(p, kInk, 1, Qt::FlatCap);
+        p.drawLine(QPointF(1.5, 6.5), QPointF(13.5, 6.5));
+    }
+    return img;
+}
+
 // ---------------------------------------------------------------------------
 // Logo and emblem for the About window.
 
@@ -1262,6 +1280,8 @@ int main(int argc, char **argv)
     save(menuEvents(), QStringLiteral("menu_events.png"), "PNG");
     save(menuAlarms(), QStringLiteral("menu_alarms.png"), "PNG");
     save(menuTasks(), QStringLiteral("menu_tasks.png"), "PNG");
+    save(treeFolder(false), QStringLiteral("tree_folder.png"), "PNG");
+    save(treeFolder(true), QStringLiteral("tree_folder_open.png"), "PNG");
     save(aboutLogo(), QStringLiteral("about_logo.png"), "PNG");
     save(aboutEmblem(), QStringLiteral("about_emblem.png"), "PNG");
 

@@ -40,6 +40,10 @@ inline const QString CalTextColor = QStringLiteral("Cal Text Color");
 inline const QString HolidayColor = QStringLiteral("Holiday Color");
 inline const QString ShowHolidays = QStringLiteral("Show Holidays");
 inline const QString TimeServer = QStringLiteral("Time Server"); // host name or address; missing: the built-in one
+inline const QString TaskColumnPrefix = QStringLiteral("Task Column"); // + 0, 1, 2: widths, decimal
+inline const QString LastTaskList = QStringLiteral("Last Task List"); // node in the tree's full order, decimal
+inline const QString LastPriority = QStringLiteral("Last Priority"); // entry of the priority box, decimal
+inline const QString TaskListOnTop = QStringLiteral("Task List OnTop");
 inline const QString LastZone = QStringLiteral("Last Zone"); // row of the Time Zones list, decimal
 
 // Flags.

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString PriorityListPath()
 {
     return UserDataFolder() + QStringLiteral("/Priority List.txt");
@@ -31,4 +33,37 @@ bool WritePriorityList(const QStringList& entries)
     for (const QString& entry : entries)
         text += entry + QStringLiteral("\r\n");
     return ReplaceWholeFile(PriorityListPath(), EncodeTaskText(text));
+}
+
+namespace {
+
+bool PriorityLess(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+QStringList SortedPriorities(QStringList entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), PriorityLess);
+    return entries;
+}
+
+bool AddPriority(QStringList& sortedEntries, const QString& text)
+{
+    if (text.isEmpty() || sortedEntries.contains(text, Qt::CaseInsensitive))
+        return false;
+    sortedEntries.insert(std::upper_bound(sortedEntries.begin(), sortedEntries.end(), text, PriorityLess), text);
+    return true;
+}
+
+bool RemovePriority(QStringList& entries, const QString& text)
+{
+    const auto equal = [&text](const QString& entry) { return entry.compare(text, Qt::CaseInsensitive) == 0; };
+    const auto found = std::find_if(entries.begin(), entries.end(), equal);
+    if (text.isEmpty() || found == entries.end())
+        return false;
+    entries.erase(found);
+    return true;
 }

@@ -22,3 +22,14 @@ QStringList ReadPriorityList();
 // Replaces the file with the entries, one per line, in UTF-8. False after
 // telling the user when it could not be written; the old file then stays whole.
 bool WritePriorityList(const QStringList& entries);
+
+// The box keeps its entries in alphabetical order without regard to case.
+QStringList SortedPriorities(QStringList entries);
+
+// Adds the text at its sorted place unless it is empty or an entry already
+// equals it without regard to case. True when it was added.
+bool AddPriority(QStringList& sortedEntries, const QString& text);
+
+// Removes the entry that equals the text without regard to case. True when
+// there was one.
+bool RemovePriority(QStringList& entries, const QString& text);

@@ -1,6 +1,7 @@
 // The Events Calendar's menus: the menu bar, the day menu of the month grid,
 // the list's menu, floating above other windows and Calendar Preferences.
 #include "ui/calendar/events_window.h"
+#include "ui/calendar/event_print_window.h"
 
 #include "core/calendar/day_custom.h"
 #include "core/calendar/day_list_rules.h"
@@ -15,7 +16,6 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 
 using namespace StoreKeys;
 
@@ -52,8 +52,6 @@ void Tfrm_Events::buildMenus()
     mnu_DeleteAllEvents = menuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
     calendar->addSeparator();
     mnu_Exit = menuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
-    // Printing arrives with its own window.
-    mnu_PrintEvents->setEnabled(false);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnu_AlarmManager = menuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
@@ -72,6 +70,11 @@ void Tfrm_Events::buildMenus()
     connect(mnu_HolidayEditor, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();
         (new Tfrm_Holidays(this))->exec();
+    }));
+    connect(mnu_PrintEvents, &QAction::triggered, this, Guarded([this] {
+        switchFloatingOff();
+        frm_EventPrint = new Tfrm_EventPrint(this);
+        frm_EventPrint->exec();
     }));
     connect(mnu_SaveEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_SaveCalClick));
     connect(mnu_ImportEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportCalClick));
@@ -196,13 +199,7 @@ bool Tfrm_Events::isFloating() const
 void Tfrm_Events::setFloating(bool on)
 {
     mnu_OnTop->setChecked(on);
-    // Changing the hint on the live window keeps it in place, without the
-    // hide and re-create that a widget flag change brings.
-    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
-                                     : windowFlags() & ~Qt::WindowStaysOnTopHint;
-    overrideWindowFlags(flags);
-    if (QWindow* window = windowHandle())
-        window->setFlags(flags);
+    setStaysOnTop(on);
     WriteSetting(Preferences, CalendarOnTop, on ? Yes : No);
 }
 

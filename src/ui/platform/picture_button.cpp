@@ -6,12 +6,12 @@
 #include <QIcon>
 #include <QToolButton>
 
-QToolButton* PictureButton(const char* name, const QString& picture, const QString& tip)
+QToolButton* PictureButton(const char* name, const QString& picture, const QString& tip, QSize size)
 {
     auto* button = Named<QToolButton>(name);
     button->setAutoRaise(true);
     button->setIcon(QIcon(ProgramFolder() + QLatin1Char('/') + picture));
     button->setToolTip(tip);
-    button->setFixedSize(20, 18);
+    button->setFixedSize(size);
     return button;
 }

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QWindow>
 
 WorkingWindow::WorkingWindow(const QString& key, const QSize& clientSize, QWidget* parent)
     : QMainWindow(parent), placementKey(key)
@@ -35,4 +36,15 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
     SaveWindowPlacement(this, placementKey, true);
     transaction.commit();
     event->accept();
+}
+
+void WorkingWindow::setStaysOnTop(bool on)
+{
+    // Changing the hint on the live window keeps it in place, without the
+    // hide and re-create that a widget flag change brings.
+    const Qt::WindowFlags flags = on ? windowFlags() | Qt::WindowStaysOnTopHint
+                                     : windowFlags() & ~Qt::WindowStaysOnTopHint;
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle())
+        window->setFlags(flags);
 }

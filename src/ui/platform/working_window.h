@@ -11,6 +11,10 @@ public:
     WorkingWindow(const QString& placementKey, const QSize& clientSize, QWidget* parent = nullptr);
 
 protected:
+    // Keeps the window above the windows that are not themselves on top, or
+    // takes it out of that layer; its place and size stay.
+    void setStaysOnTop(bool on);
+
     // Runs once, on the first show, after the placement is restored.
     virtual void FormShow() {}
     // Runs when the window closes, before the placement is stored.

@@ -1,11 +1,308 @@
+// The Task Lists window: its layout, opening and closing, the tree's
+// navigation, the open list and the task list's commands.
 #include "ui/tasks/task_window.h"
 
+#include "core/platform/clock.h"
+#include "core/platform/date_format.h"
+#include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/tasks/priority_list.h"
+#include "core/tasks/task_file.h"
+#include "ui/alarms/alarms_window.h"
+#include "ui/calendar/panel_label.h"
+#include "ui/platform/date_edit.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
+#include "ui/platform/picture_button.h"
+#include "ui/tasks/priority_box.h"
+#include "ui/tasks/task_list_view.h"
+#include "ui/tasks/task_tree.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace StoreKeys;
 
 QPointer<Tfrm_Task> frm_Task;
 
-Tfrm_Task::Tfrm_Task(QWidget* parent) : WorkingWindow(StoreKeys::TaskWindow, QSize(273, 358), parent)
+Tfrm_Task::Tfrm_Task(QWidget* parent)
+    : WorkingWindow(TaskWindow, QSize(273, 358), parent),
+      btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous"), QSize(20, 20))),
+      lbl_List(new PanelLabel),
+      btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next"), QSize(20, 20))),
+      TreeView1(new TaskTree), pnl_Task(Named<QFrame>("pnl_Task")), oph_Date(new DateEdit(1980)),
+      cmb_Priority(new PriorityBox), txt_Task(Named<QPlainTextEdit>("txt_Task")),
+      btn_Folder(NamedButton("btn_Folder", QStringLiteral("<-Back"))),
+      btn_Delete1(NamedButton("btn_Delete1", QStringLiteral("Delete"))),
+      btn_New1(NamedButton("btn_New1", QStringLiteral("New"))), btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
+      ListView1(new TaskListView), btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
+      btn_Edit(NamedButton("btn_Edit", QStringLiteral("Edit"))), btn_New(NamedButton("btn_New", QStringLiteral("New"))),
+      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
 {
     setObjectName(QStringLiteral("frm_Task"));
     setWindowTitle(QStringLiteral("Task Lists"));
+    lbl_List->setObjectName(QStringLiteral("lbl_List"));
+    lbl_List->setColors(palette().color(QPalette::Base), palette().color(QPalette::Text));
+    lbl_List->setFixedHeight(20);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    buildPanel();
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(2);
+    top->addWidget(btn_Back);
+    top->addWidget(lbl_List, 1);
+    top->addWidget(btn_Forward);
+    // The panel lies exactly over the tree.
+    TreeView1->setFixedHeight(qMax(143, pnl_Task->minimumSizeHint().height()));
+    auto* treeArea = new QGridLayout;
+    treeArea->addWidget(TreeView1, 0, 0);
+    treeArea->addWidget(pnl_Task, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {btn_Delete, btn_Edit, btn_New})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(btn_Close);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(5);
+    layout->addLayout(top);
+    layout->addLayout(treeArea);
+    layout->addWidget(ListView1, 1);
+    layout->addLayout(buttons);
+    setCentralWidget(central);
+    buildMenus();
+    resize(qMax(width(), minimumSizeHint().width()), qMax(height(), minimumSizeHint().height()));
+
+    const QList<QWidget*> tabOrder{btn_Back, btn_Forward, TreeView1, oph_Date, cmb_Priority, txt_Task,
+                                   btn_Folder, btn_Delete1, btn_New1, btn_Save, ListView1,
+                                   btn_Delete, btn_Edit, btn_New, btn_Close};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    buildConnections();
+}
+
+void Tfrm_Task::buildConnections()
+{
+    connect(btn_Back, &QToolButton::clicked, this, Guarded(this, &Tfrm_Task::btn_BackClick));
+    connect(btn_Forward, &QToolButton::clicked, this, Guarded(this, &Tfrm_Task::btn_ForwardClick));
+    connect(TreeView1, &TaskTree::nodeOpened, this, Guarded(this, &Tfrm_Task::OpenSelection));
+    connect(TreeView1, &TaskTree::renameRequested, this, Guarded(this, &Tfrm_Task::TreeView1Edited));
+    connect(TreeView1, &TaskTree::dropped, this, Guarded(this, &Tfrm_Task::TreeView1DragDrop));
+    connect(TreeView1, &QWidget::customContextMenuRequested, this, Guarded([this](const QPoint& at) {
+        // A right click acts on the node under the pointer.
+        if (QTreeWidgetItem* node = TreeView1->itemAt(at))
+            TreeView1->setCurrentItem(node);
+        Pop_Folder->popup(TreeView1->viewport()->mapToGlobal(at));
+    }));
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, Guarded(this, &Tfrm_Task::ListView1ColumnClick));
+    connect(ListView1, &TaskListView::rowChosen, this, Guarded(this, &Tfrm_Task::FillPanel));
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &Tfrm_Task::btn_EditClick));
+    connect(ListView1, &TaskListView::editRequested, this, Guarded(this, &Tfrm_Task::btn_EditClick));
+    connect(ListView1, &QWidget::customContextMenuRequested, this,
+            Guarded([this](const QPoint& at) { pop_Tasks->popup(ListView1->viewport()->mapToGlobal(at)); }));
+    connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_DeleteClick));
+    connect(btn_Edit, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_EditClick));
+    connect(btn_New, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_NewClick));
+    connect(btn_Close, &QPushButton::clicked, this, &QWidget::close);
+    connect(btn_Folder, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_FolderClick));
+    connect(btn_Delete1, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_Delete1Click));
+    connect(btn_New1, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_NewClick));
+    connect(btn_Save, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_SaveClick));
+    connect(cmb_Priority, &PriorityBox::enterPressed, this, Guarded(this, &Tfrm_Task::cmb_PriorityEnter));
+    connect(cmb_Priority, &PriorityBox::deletePressed, this, Guarded(this, &Tfrm_Task::cmb_PriorityDelete));
+}
+
+// ---- Opening and closing ----
+
+void Tfrm_Task::FormShow()
+{
+    newTaskMode = false;
+    sortColumn = TaskSortColumn::Task;
+    reverseSort = true;
+    for (int c = 0; c < 3; ++c) {
+        const QString width = ReadSetting(Preferences, TaskColumnPrefix + QString::number(c));
+        if (!width.isEmpty())
+            ListView1->setColumnWidth(c, ParseDecimal(width));
+    }
+    priorities = SortedPriorities(ReadPriorityList());
+    showPriorities(QString());
+    const QString lastPriority = ReadSetting(Preferences, LastPriority);
+    if (!lastPriority.isEmpty() && ParseDecimal(lastPriority) < priorities.size())
+        cmb_Priority->setCurrentIndex(ParseDecimal(lastPriority));
+
+    openListPath.clear();
+    TreeView1->rebuild();
+    const QString last = ReadSetting(Preferences, LastTaskList);
+    const int position = last.isEmpty() ? 1 : ParseDecimal(last);
+    const QList<QTreeWidgetItem*> nodes = TreeView1->fullOrder();
+    QTreeWidgetItem* node = position >= 0 && position < nodes.size() ? nodes[position] : TreeView1->topNode();
+    TreeView1->selectNode(node);
+    node->setExpanded(true);
+    OpenSelection();
+    TreeView1->setFocus();
+    if (ReadSetting(Preferences, TaskListOnTop) == Yes)
+        setFloating(true);
+}
+
+void Tfrm_Task::FormClose()
+{
+    CommitPriority();
+    WriteSetting(Preferences, LastTaskList, QString::number(TreeView1->positionOf(TreeView1->currentItem())));
+    WriteSetting(Preferences, LastPriority, QString::number(cmb_Priority->currentIndex()));
+    for (int c = 0; c < 3; ++c)
+        WriteSetting(Preferences, TaskColumnPrefix + QString::number(c), QString::number(ListView1->columnWidth(c)));
+    SaveOpenList();
+}
+
+void Tfrm_Task::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves the panel when it shows, else closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (pnl_Task->isVisible())
+            btn_FolderClick();
+        else
+            close();
+        return;
+    }
+    WorkingWindow::keyPressEvent(event);
+}
+
+// ---- The tree and the open list ----
+
+void Tfrm_Task::OpenSelection()
+{
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!node)
+        return;
+    lbl_List->setText(node->text(0));
+    SaveOpenList();
+    if (TaskTree::isList(node)) {
+        const QString path = TaskTree::diskPath(node);
+        if (path == openListPath)
+            return;
+        openListPath = path;
+        loadOpenList();
+    } else {
+        ListView1->clear();
+        openListPath.clear();
+    }
+}
+
+void Tfrm_Task::loadOpenList()
+{
+    ListView1->setTasks(ReadTaskList(openListPath).value_or(QList<Task>()));
+    sortColumn = TaskSortColumn::Task;
+    SortAgain();
+    if (ListView1->topLevelItemCount() > 0) {
+        ListView1->selectRow(ListView1->topLevelItem(0));
+        FillPanel();
+    }
+}
+
+void Tfrm_Task::SaveOpenList()
+{
+    // A list removed from outside stays removed.
+    if (!openListPath.isEmpty() && QFileInfo::exists(openListPath))
+        WriteTaskList(openListPath, ListView1->tasks());
+}
+
+void Tfrm_Task::stepTo(int offset)
+{
+    const QList<QTreeWidgetItem*> nodes = TreeView1->fullOrder();
+    const qsizetype count = nodes.size();
+    const qsizetype here = nodes.indexOf(TreeView1->currentItem());
+    // Before the top node comes the last node; after the last, the top one.
+    TreeView1->selectNode(nodes[((here + offset) % count + count) % count]);
+    OpenSelection();
+}
+
+void Tfrm_Task::btn_BackClick()
+{
+    stepTo(-1);
+}
+
+void Tfrm_Task::btn_ForwardClick()
+{
+    stepTo(1);
+}
+
+// ---- The task list ----
+
+void Tfrm_Task::SortAgain()
+{
+    ListView1->sortRows(sortColumn, reverseSort);
+}
+
+void Tfrm_Task::ListView1ColumnClick(int column)
+{
+    const auto clicked = static_cast<TaskSortColumn>(column);
+    if (clicked == sortColumn) {
+        reverseSort = !reverseSort;
+    } else {
+        sortColumn = clicked;
+        reverseSort = false;
+    }
+    SortAgain();
+}
+
+void Tfrm_Task::btn_DeleteClick()
+{
+    QTreeWidgetItem* row = ListView1->selectedRow();
+    if (!row)
+        return;
+    delete row;
+    SaveOpenList();
+    rowsRemoved();
+}
+
+void Tfrm_Task::rowsRemoved()
+{
+    // The panel must not hold a removed task that a later Save would write
+    // over the row selected now.
+    FillPanel();
+    panelChanged = false;
+}
+
+void Tfrm_Task::btn_EditClick()
+{
+    if (!ListView1->selectedRow())
+        return;
+    // Hiding saves nothing.
+    if (pnl_Task->isVisible())
+        pnl_Task->hide();
+    else
+        showPanel();
+}
+
+void Tfrm_Task::mnu_TaskCreateAlarmClick()
+{
+    const QTreeWidgetItem* row = ListView1->selectedRow();
+    if (!row)
+        return;
+    const Task task = TaskListView::taskOf(row);
+    emit alarmManagerRequested();
+    // The Alarm Manager takes the task; the user completes the alarm there.
+    if (frm_Alarms)
+        frm_Alarms->prefill(task.text, FormatDateTime(QStringLiteral("t"), Clock::now()), task.date);
+}
+
+void Tfrm_Task::setFloating(bool on)
+{
+    mnu_Float->setChecked(on);
+    setStaysOnTop(on);
+    WriteSetting(Preferences, TaskListOnTop, on ? Yes : No);
 }

@@ -355,6 +355,19 @@ private slots:
         QCOMPARE(ReadPriorityList(), (QStringList{"Très haute", "Basse"}));
         QVERIFY(dialogs.asked.isEmpty());
     }
+
+    void priorityEntriesKeepTheirCaseBlindOrder()
+    {
+        QStringList entries = SortedPriorities({"Top", "low", "1", "High"});
+        QCOMPARE(entries, (QStringList{"1", "High", "low", "Top"}));
+        QVERIFY(AddPriority(entries, "Medium"));
+        QCOMPARE(entries, (QStringList{"1", "High", "low", "Medium", "Top"}));
+        QVERIFY(!AddPriority(entries, "LOW")); // the same entry in other capitals
+        QVERIFY(!AddPriority(entries, ""));
+        QVERIFY(!RemovePriority(entries, "None"));
+        QVERIFY(RemovePriority(entries, "HIGH"));
+        QCOMPARE(entries, (QStringList{"1", "low", "Medium", "Top"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTaskFiles)

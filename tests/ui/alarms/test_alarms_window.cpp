@@ -9,6 +9,7 @@
 #include "core/store/store_keys.h"
 #include "support/fake_time_server.h"
 #include "support/test_support.h"
+#include "ui/alarms/zones_window.h"
 #include "ui/platform/clock_face.h"
 #include "ui/platform/date_edit.h"
 
@@ -347,6 +348,22 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(dialogs->texts(), QStringList{TimeServer::Question});
         QVERIFY(setter.requests.isEmpty());
+    }
+
+    void zonesWindowsCloseWithTheManagerStoringNothing()
+    {
+        Tfrm_Alarms* window = openManager();
+        QTest::mouseClick(window->btn_Zones, Qt::LeftButton);
+        QPointer<Tfrm_Zones> first = frm_Zones;
+        QTest::mouseClick(window->btn_Zones, Qt::LeftButton);
+        QPointer<Tfrm_Zones> second = frm_Zones;
+        QVERIFY(first && second && first != second);
+        QVERIFY(first->isVisible() && second->isVisible());
+
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTRY_VERIFY(!frm_Alarms && !first && !second);
+        QVERIFY(ReadSetting(StoreKeys::Preferences, StoreKeys::LastZone).isEmpty());
+        QVERIFY(ReadSetting(StoreKeys::ZonesWindow, "Width").isEmpty());
     }
 
     void buttonsAskForTheOtherWindowsAndEscapeCloses()

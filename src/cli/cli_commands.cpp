@@ -1,0 +1,170 @@
+#include "cli/cli_commands.h"
+
+#include "core/alarms/alarm_store.h"
+#include "core/calendar/event_store.h"
+#include "core/platform/convert_error.h"
+#include "core/platform/date_format.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const QString Usage = QStringLiteral(
+    "Usage: chronella-cli COMMAND [ARGUMENTS]\n"
+    "Reads and writes Chronella's calendar from a shell, also while Chronella runs.\n"
+    "\n"
+    "Commands:\n"
+    "  events DATE [DAYS]    the events of DATE, or of DAYS days from DATE, one per line:\n"
+    "                        time, description, location, date text and kind\n"
+    "                        (once, weekly, monthly, yearly), separated by tabs;\n"
+    "                        with DAYS above 1 each line starts with its date\n"
+    "  alarms                the alarms: time, date (or Daily), description, sound\n"
+    "  --help                this text\n"
+    "  --version             the version\n"
+    "\n"
+    "DATE is a date as Chronella shows it (for example 12/24/2026) or yyyy-mm-dd.\n"
+    "Tabs, line breaks and backslashes inside a field print as \\t, \\n and \\\\.\n"
+    "Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.\n");
+
+// A failure the command reports as its one line on standard error.
+struct CliError {
+    QString message;
+};
+
+QString kindOf(const QString& type)
+{
+    if (type == EventType::Weekday)
+        return QStringLiteral("weekly");
+    if (type == EventType::MonthDay)
+        return QStringLiteral("monthly");
+    if (type == EventType::YearDay)
+        return QStringLiteral("yearly");
+    return QStringLiteral("once");
+}
+
+QDate parseDate(const QString& text)
+{
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (iso.match(text).hasMatch()) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (date.isValid())
+            return date;
+    } else {
+        try {
+            return ParseShortDate(text);
+        } catch (const ConvertError&) {
+            // Told below, in the program's own words.
+        }
+    }
+    throw CliError{QStringLiteral("'%1' is not a date; give it as %2 or yyyy-mm-dd.")
+                       .arg(text, FormatDateTime(QStringLiteral("ddddd"), QDate(2026, 12, 24)))};
+}
+
+int parseDays(const QString& text)
+{
+    bool ok = false;
+    const int days = text.toInt(&ok);
+    if (!ok || days < 1 || days > 3660)
+        throw CliError{QStringLiteral("'%1' is not a number of days from 1 to 3660.").arg(text)};
+    return days;
+}
+
+void requireArguments(const QStringList& arguments, int least, int most, const QString& usage)
+{
+    const int given = int(arguments.size()) - 1;
+    if (given < least || given > most)
+        throw CliError{QStringLiteral("Usage: chronella-cli ") + usage};
+}
+
+QString line(const QStringList& fields)
+{
+    QStringList escaped;
+    for (const QString& field : fields)
+        escaped << EscapeField(field);
+    return escaped.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+void listEvents(const QStringList& arguments, QTextStream& out)
+{
+    requireArguments(arguments, 1, 2, QStringLiteral("events DATE [DAYS]"));
+    const QDate first = parseDate(arguments[1]);
+    const int days = arguments.size() > 2 ? parseDays(arguments[2]) : 1;
+    for (int offset = 0; offset < days; ++offset) {
+        const QDate date = first.addDays(offset);
+        const QString dateText = FormatDateTime(QStringLiteral("ddddd"), date);
+        for (const EventRow& row : CollectDayEvents(date)) {
+            QStringList fields{row.time, row.description, row.location, row.dateText, kindOf(row.type)};
+            if (days > 1)
+                fields.prepend(dateText);
+            out << line(fields);
+        }
+    }
+}
+
+void listAlarms(const QStringList& arguments, QTextStream& out)
+{
+    requireArguments(arguments, 0, 0, QStringLiteral("alarms"));
+    for (const AlarmRow& row : CollectAlarmRows())
+        out << line({row.time, row.date, row.description, row.sound});
+}
+
+} // namespace
+
+QString EscapeField(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\'))
+            escaped += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\t'))
+            escaped += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            escaped += QStringLiteral("\\n");
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i; // CR LF is one line break
+        } else
+            escaped += c;
+    }
+    return escaped;
+}
+
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    using Command = std::function<void(const QStringList&, QTextStream&)>;
+    static const std::map<QString, Command> commands{
+        {QStringLiteral("events"), listEvents},
+        {QStringLiteral("alarms"), listAlarms},
+    };
+    if (arguments.isEmpty()) {
+        err << Usage;
+        return 1;
+    }
+    const QString& name = arguments.first();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        out << Usage;
+        return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        out << QStringLiteral("chronella-cli " CHRONELLA_VERSION "\n");
+        return 0;
+    }
+    const auto command = commands.find(name);
+    if (command == commands.end()) {
+        err << QStringLiteral("Unknown command '%1'; see chronella-cli --help.\n").arg(name);
+        return 1;
+    }
+    try {
+        command->second(arguments, out);
+        return 0;
+    } catch (const CliError& error) {
+        err << error.message << '\n';
+    } catch (const ConvertError& error) {
+        err << error.message() << '\n';
+    }
+    return 1;
+}

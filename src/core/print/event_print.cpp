@@ -1,0 +1,182 @@
+#include "core/print/event_print.h"
+
+#include "core/platform/date_format.h"
+#include "core/print/page_flow.h"
+#include "core/print/print_marks.h"
+#include "core/print/text_wrap.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 25;
+constexpr int ScreenBoxWidth = 350;
+constexpr int RowGap = 20;
+
+// Column starts and widths in dots, from the page width.
+struct Columns {
+    int c1, c2, c3, c4;
+    explicit Columns(int width)
+        : c1(int(0.13 * width)), c2(int(0.43 * width)), c3(int(0.35 * width)), c4(int(0.10 * width))
+    {
+    }
+    int location() const { return c1 + c2; }
+    int date() const { return c1 + c2 + c3; }
+};
+
+void drawCentred(PrintCanvas& canvas, int y, const QString& text)
+{
+    canvas.drawText((canvas.pageWidth() - canvas.textWidth(text)) / 2, y, text);
+}
+
+// Draws a wrapped field from y; gives the y below its last line, or 0 when it
+// took no more than one line.
+int drawField(PrintCanvas& canvas, int x, int y, const QString& text, int limit)
+{
+    if (text.isEmpty())
+        return 0;
+    const QStringList lines = WrapForColumn(
+        text, ScreenBoxWidth, limit, [&canvas](const QString& t) { return canvas.screenTextWidth(t); },
+        [&canvas](const QString& t) { return canvas.textWidth(t); });
+    int below = y;
+    for (const QString& line : lines) {
+        canvas.drawText(x, below, line);
+        below += canvas.textHeight(line);
+    }
+    return lines.size() > 1 ? below : 0;
+}
+
+void printRows(PrintCanvas& canvas, PageFlow& flow, const QList<EventRow>& rows, const Columns& columns)
+{
+    const int width = canvas.pageWidth();
+    for (const EventRow& row : rows) {
+        flow.ready();
+        const int y = flow.y;
+        DrawTickBox(canvas, Margin, y);
+        canvas.drawText(columns.c1 - canvas.textWidth(row.time) - Margin, y, row.time);
+        const int descriptionBottom = drawField(canvas, columns.c1, y, row.description, columns.c2 - Margin);
+        const int locationBottom = drawField(canvas, columns.location(), y, row.location, columns.c3 - Margin);
+        canvas.drawText(columns.date(), y, row.dateText);
+        const int bottom = std::max(descriptionBottom, locationBottom);
+        flow.y = bottom != 0 ? bottom + RowGap : y + canvas.textHeight(QStringLiteral("W")) + RowGap;
+        canvas.drawLine(Margin, flow.y - 10, width, flow.y - 10);
+        if (canvas.pageHeight() < flow.y + 150)
+            flow.breakPage();
+    }
+}
+
+void printDayBlock(PrintCanvas& canvas, PageFlow& flow, const QDate& day, const QList<EventRow>& rows,
+                   const QString& holiday, const Columns& columns)
+{
+    if (rows.isEmpty() && holiday.isEmpty())
+        return;
+    const QString heading = FormatDateTime(QStringLiteral("dddd, mmmm d"), day);
+    // Measured in the font still in force: before the first day, the title's size.
+    flow.y += canvas.textHeight(heading) + 25;
+    flow.ready();
+    canvas.setPointSize(10);
+    canvas.setBold(true);
+    const bool weekend = day.dayOfWeek() == Qt::Saturday || day.dayOfWeek() == Qt::Sunday;
+    canvas.setColor(weekend ? PrintColor::Navy : PrintColor::Black);
+    canvas.drawText(Margin, flow.y, heading);
+    if (!holiday.isEmpty()) {
+        canvas.setColor(PrintColor::Red);
+        drawCentred(canvas, flow.y, holiday);
+    }
+    canvas.setBold(false);
+    canvas.setColor(PrintColor::Black);
+    flow.y += canvas.textHeight(heading);
+    canvas.drawLine(Margin, flow.y, canvas.pageWidth(), flow.y);
+    canvas.drawLine(Margin, flow.y + 1, canvas.pageWidth(), flow.y + 1);
+    flow.y += 50;
+    canvas.setPointSize(10);
+    printRows(canvas, flow, rows, columns);
+    if (canvas.pageHeight() < flow.y + 300)
+        flow.breakPage();
+}
+
+QDate weekStart(const QDate& date)
+{
+    return date.addDays(-(date.dayOfWeek() % 7)); // back to Sunday
+}
+
+} // namespace
+
+QString WeekPrintTitle(const QDate& date)
+{
+    const QDate sunday = weekStart(date);
+    return QStringLiteral("Week of ") + FormatDateTime(QStringLiteral("mmmm d"), sunday) + QStringLiteral(" thru ") +
+           FormatDateTime(QStringLiteral("mmmm d"), sunday.addDays(6));
+}
+
+void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<EventRow>& rows, const PrintedHoliday& holiday)
+{
+    if (!canvas.beginDocument())
+        return;
+    canvas.setPointSize(12);
+    canvas.setBold(true);
+    canvas.setPenWidth(2);
+    canvas.setColor(PrintColor::Black);
+    PageFlow flow(canvas);
+    const QString title = FormatDateTime(QStringLiteral("dddddd"), day);
+    drawCentred(canvas, flow.y, title);
+    flow.y += canvas.textHeight(title);
+    canvas.setBold(false);
+    const QString holidayText = holiday(day);
+    if (!holidayText.isEmpty()) {
+        flow.y += 25;
+        canvas.setColor(PrintColor::Red);
+        drawCentred(canvas, flow.y, holidayText);
+    }
+    canvas.setColor(PrintColor::Black);
+    canvas.setPointSize(10);
+    const Columns columns(canvas.pageWidth());
+
+    flow.y += canvas.textHeight(QStringLiteral("Time")) + 50;
+    canvas.drawText(Margin, flow.y, QStringLiteral("Time"));
+    canvas.drawText(columns.c1, flow.y, QStringLiteral("Description"));
+    canvas.drawText(columns.location(), flow.y, QStringLiteral("Location"));
+    canvas.drawText(columns.date(), flow.y, QStringLiteral("Date"));
+    flow.y += canvas.textHeight(QStringLiteral("Date"));
+    canvas.drawLine(Margin, flow.y, columns.c1 - Margin, flow.y);
+    canvas.drawLine(columns.c1, flow.y, columns.location() - Margin, flow.y);
+    canvas.drawLine(columns.location(), flow.y, columns.date() - Margin, flow.y);
+    canvas.drawLine(columns.date(), flow.y, columns.date() + columns.c4 - Margin, flow.y);
+    flow.y += 50;
+    printRows(canvas, flow, rows, columns);
+    canvas.endDocument();
+}
+
+void PrintEventRange(PrintCanvas& canvas, EventPrintRange range, const QDate& date, const DayRows& dayRows,
+                     const PrintedHoliday& holiday)
+{
+    if (!canvas.beginDocument())
+        return;
+    canvas.setPenWidth(2);
+    canvas.setPointSize(12);
+    canvas.setTypeface(QStringLiteral("Arial"));
+    canvas.setBold(true);
+    canvas.setColor(PrintColor::Black);
+    const Columns columns(canvas.pageWidth());
+
+    QDate first, last;
+    QString title;
+    if (range == EventPrintRange::Week) {
+        first = weekStart(date);
+        last = first.addDays(6);
+        title = WeekPrintTitle(date);
+    } else {
+        first = QDate(date.year(), date.month(), 1);
+        last = first.addDays(first.daysInMonth() - 1);
+        title = FormatDateTime(QStringLiteral("mmmm yyyy"), date);
+    }
+    PageFlow flow(canvas);
+    drawCentred(canvas, flow.y, title);
+    flow.y += 75;
+    canvas.setBold(false);
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        const QList<EventRow> rows = dayRows(day);
+        printDayBlock(canvas, flow, day, rows, holiday(day), columns);
+    }
+    canvas.endDocument();
+}

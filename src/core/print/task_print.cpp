@@ -1,0 +1,71 @@
+#include "core/print/task_print.h"
+
+#include "core/platform/date_format.h"
+#include "core/print/page_flow.h"
+#include "core/print/print_marks.h"
+#include "core/print/text_wrap.h"
+
+namespace {
+
+constexpr int BoxLeft = 50;
+constexpr int TextLeft = 150;
+constexpr int ScreenBoxWidth = 500;
+constexpr int RowGap = 20;
+constexpr int RoomBelow = 150;
+
+} // namespace
+
+void PrintTaskList(PrintCanvas& canvas, const QString& listName, const QList<Task>& tasks, const QDate& today)
+{
+    if (!canvas.beginDocument())
+        return;
+    const int width = canvas.pageWidth();
+    const int height = canvas.pageHeight();
+    const int dateX = int(0.7 * width);
+    const int priorityX = dateX + int(0.15 * width);
+    const int priorityEnd = priorityX + int(0.15 * width) - 25;
+
+    canvas.setPointSize(12);
+    canvas.setBold(true);
+    canvas.setPenWidth(2);
+    canvas.setColor(PrintColor::Black);
+    const QString title = listName + FormatDateTime(QStringLiteral(" - mmmm d, yyyy"), today);
+    canvas.drawText((width - canvas.textWidth(title)) / 2, PageFlow::Top, title);
+
+    canvas.setBold(false);
+    canvas.setPointSize(10);
+    const int headingY = PageFlow::Top + canvas.textHeight(QStringLiteral("Task")) + 100;
+    canvas.drawText(BoxLeft, headingY, QStringLiteral("Task"));
+    canvas.drawText(dateX, headingY, QStringLiteral("Date"));
+    canvas.drawText(priorityX, headingY, QStringLiteral("Priority"));
+    const int ruleY = headingY + canvas.textHeight(QStringLiteral("Priority"));
+    canvas.drawLine(BoxLeft, ruleY, dateX - 25, ruleY);
+    canvas.drawLine(dateX, ruleY, priorityX - 25, ruleY);
+    canvas.drawLine(priorityX, ruleY, priorityEnd, ruleY);
+
+    const auto screenWidth = [&canvas](const QString& text) { return canvas.screenTextWidth(text); };
+    const auto printerWidth = [&canvas](const QString& text) { return canvas.textWidth(text); };
+    PageFlow flow(canvas);
+    flow.y = ruleY + 50;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const Task& task = tasks[i];
+        flow.ready();
+        int y = flow.y;
+        DrawTickBox(canvas, BoxLeft, y);
+        const QStringList lines =
+            task.text.isEmpty() ? QStringList()
+                                : WrapForColumn(task.text, ScreenBoxWidth, dateX - 175, screenWidth, printerWidth);
+        int below = y;
+        for (const QString& line : lines) {
+            canvas.drawText(TextLeft, below, line);
+            below += canvas.textHeight(line);
+        }
+        canvas.drawText(dateX, y, task.date);
+        canvas.drawText(priorityX, y, task.priority);
+        y = lines.size() > 1 ? below + RowGap : y + canvas.textHeight(QStringLiteral("W")) + RowGap;
+        flow.y = y;
+        if (i + 1 < tasks.size() && height < y + RoomBelow)
+            flow.breakPage();
+    }
+    canvas.endDocument();
+}

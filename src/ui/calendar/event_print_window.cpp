@@ -1,0 +1,135 @@
+#include "ui/calendar/event_print_window.h"
+
+#include "core/holidays/holiday_store.h"
+#include "core/platform/date_format.h"
+#include "core/print/event_print.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "ui/calendar/events_window.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
+#include "ui/platform/printer_canvas.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+QPointer<Tfrm_EventPrint> frm_EventPrint;
+
+namespace {
+
+const QString OptionIndex = QStringLiteral("Option Index");
+const QString IncludeHolidays = QStringLiteral("Include Holidays");
+constexpr int DesignedRange = int(EventPrintRange::Month);
+
+QString documentName(EventPrintRange range, const QDate& date)
+{
+    QString what;
+    switch (range) {
+    case EventPrintRange::Day:
+        what = FormatDateTime(QStringLiteral("mmmm d, yyyy"), date);
+        break;
+    case EventPrintRange::Week:
+        what = WeekPrintTitle(date);
+        break;
+    case EventPrintRange::Month:
+        what = FormatDateTime(QStringLiteral("mmmm yyyy"), date);
+        break;
+    }
+    return QStringLiteral("Chronella Events - ") + what;
+}
+
+} // namespace
+
+Tfrm_EventPrint::Tfrm_EventPrint(Tfrm_Events* owner)
+    : FormDialog(owner), RadioGroup1(Named<QGroupBox>("RadioGroup1", QStringLiteral("Events"))),
+      ranges(new QButtonGroup(this)), CheckBox1(Named<QCheckBox>("CheckBox1", QStringLiteral("Include Holidays"))),
+      btn_Print(Named<QPushButton>("btn_Print", QStringLiteral("Print"))),
+      btn_Cancel(Named<QPushButton>("btn_Cancel", QStringLiteral("Cancel"))), calendar(owner)
+{
+    setObjectName(QStringLiteral("frm_EventPrint"));
+    setWindowTitle(QStringLiteral("Print Event Options"));
+
+    auto* rangeLayout = new QVBoxLayout(RadioGroup1);
+    const QStringList items{QStringLiteral("This Day Only"), QStringLiteral("This Week Only"),
+                            QStringLiteral("This Month")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items[i]);
+        item->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        ranges->addButton(item, i);
+        rangeLayout->addWidget(item);
+    }
+    ranges->button(DesignedRange)->setChecked(true);
+    auto* options = Named<QGroupBox>("GroupBox1", QStringLiteral("Options"));
+    auto* optionsLayout = new QVBoxLayout(options);
+    optionsLayout->addWidget(CheckBox1);
+    optionsLayout->addStretch();
+
+    btn_Print->setDefault(true);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btn_Print);
+    buttons->addWidget(btn_Cancel);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(RadioGroup1, 1);
+    layout->addWidget(options, 1);
+    layout->addLayout(buttons);
+    resize(qMax(347, minimumSizeHint().width()), qMax(109, minimumSizeHint().height()));
+
+    connect(ranges, &QButtonGroup::idClicked, this, Guarded([](int index) {
+        WriteSetting(StoreKeys::PrintEvents, OptionIndex, QString::number(index));
+    }));
+    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([](bool checked) {
+        WriteSetting(StoreKeys::PrintEvents, IncludeHolidays, checked ? StoreKeys::Yes : StoreKeys::No);
+    }));
+    connect(btn_Print, &QPushButton::clicked, this, Guarded(this, &Tfrm_EventPrint::btn_PrintClick));
+    connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrm_EventPrint::FormShow()
+{
+    bool ok = false;
+    const int stored = ReadSetting(StoreKeys::PrintEvents, OptionIndex).toInt(&ok);
+    if (ok && ranges->button(stored))
+        ranges->button(stored)->setChecked(true);
+    CheckBox1->setChecked(ReadSetting(StoreKeys::PrintEvents, IncludeHolidays) != StoreKeys::No);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QString Tfrm_EventPrint::holidayText(const QDate& day) const
+{
+    if (!CheckBox1->isChecked())
+        return {};
+    return HolidayName(day);
+}
+
+void Tfrm_EventPrint::btn_PrintClick()
+{
+    const auto range = EventPrintRange(qMax(0, ranges->checkedId()));
+    const QDate chosenDay = calendar->currentDate;
+    const PrintedHoliday holiday = [this](const QDate& day) { return holidayText(day); };
+    PrinterCanvas canvas(documentName(range, chosenDay));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    if (range == EventPrintRange::Day) {
+        PrintEventDay(canvas, chosenDay, calendar->lsv_Events->rows(), holiday);
+    } else {
+        // The calendar steps through the days and comes back to the one it showed.
+        const auto comeBack = qScopeGuard([this, chosenDay] { calendar->goToDate(chosenDay); });
+        PrintEventRange(canvas, range, chosenDay,
+                        [this](const QDate& day) {
+                            calendar->goToDate(day);
+                            return calendar->lsv_Events->rows();
+                        },
+                        holiday);
+    }
+    accept();
+}

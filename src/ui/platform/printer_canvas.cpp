@@ -1,0 +1,182 @@
+#include "ui/platform/printer_canvas.h"
+
+#include "core/platform/dialogs.h"
+#include "core/print/print_file_name.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int Resolution = 600;
+
+// The printer keeps the typeface it was last given for as long as the program
+// runs; a print that sets none uses it.
+QString& lastTypeface()
+{
+    static QString family;
+    return family;
+}
+
+QColor toColor(PrintColor color)
+{
+    switch (color) {
+    case PrintColor::Navy:
+        return QColor(0, 0, 128);
+    case PrintColor::Red:
+        return Qt::red;
+    case PrintColor::Black:
+        break;
+    }
+    return Qt::black;
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
+}
+
+} // namespace
+
+PrinterCanvas::PrinterCanvas(const QString& name) : documentName(name)
+{
+    if (!lastTypeface().isEmpty())
+        font.setFamily(lastTypeface());
+}
+
+bool PrinterCanvas::beginDocument()
+{
+    printer.setResolution(Resolution);
+    printer.setDocName(documentName);
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+        pdfFile = FreePrintFileName(documentsFolder(), documentName);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    } else {
+        printer.setPrinterName(defaultPrinter.printerName());
+    }
+    if (!painter.begin(&printer)) {
+        fail(pdfFile.isEmpty() ? QStringLiteral("the printer \"%1\" did not take the job").arg(printer.printerName())
+                               : QStringLiteral("%1 could not be written").arg(pdfFile));
+        return false;
+    }
+    applyFont();
+    return true;
+}
+
+void PrinterCanvas::endDocument()
+{
+    if (!painter.isActive())
+        return;
+    painter.end();
+    if (failed)
+        return;
+    if (printer.printerState() == QPrinter::Error) {
+        fail(QStringLiteral("the printer reported an error"));
+        return;
+    }
+    if (!pdfFile.isEmpty())
+        Dialogs::inform(QStringLiteral("No printer is set up. The list was saved as ") + pdfFile + QLatin1Char('.'));
+}
+
+void PrinterCanvas::fail(const QString& reason)
+{
+    if (failed)
+        return;
+    failed = true;
+    Dialogs::warn(QStringLiteral("The list could not be printed: ") + reason + QLatin1Char('.'));
+}
+
+void PrinterCanvas::newPage()
+{
+    if (!printer.newPage())
+        fail(QStringLiteral("a new page could not be started"));
+}
+
+int PrinterCanvas::pageWidth() const
+{
+    return printer.pageLayout().paintRectPixels(Resolution).width();
+}
+
+int PrinterCanvas::pageHeight() const
+{
+    return printer.pageLayout().paintRectPixels(Resolution).height();
+}
+
+void PrinterCanvas::setTypeface(const QString& family)
+{
+    lastTypeface() = family;
+    font.setFamily(family);
+    applyFont();
+}
+
+void PrinterCanvas::setPointSize(int points)
+{
+    font.setPointSize(points);
+    applyFont();
+}
+
+void PrinterCanvas::setBold(bool bold)
+{
+    font.setBold(bold);
+    applyFont();
+}
+
+void PrinterCanvas::setColor(PrintColor value)
+{
+    color = toColor(value);
+}
+
+void PrinterCanvas::setPenWidth(int dots)
+{
+    penWidth = dots;
+}
+
+void PrinterCanvas::applyFont()
+{
+    if (painter.isActive())
+        painter.setFont(font);
+}
+
+int PrinterCanvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(font, &printer).horizontalAdvance(text);
+}
+
+int PrinterCanvas::textHeight(const QString&) const
+{
+    return QFontMetrics(font, &printer).height();
+}
+
+void PrinterCanvas::drawText(int x, int y, const QString& text)
+{
+    painter.setPen(color);
+    painter.drawText(x, y + QFontMetrics(font, &printer).ascent(), text);
+}
+
+void PrinterCanvas::drawLine(int x1, int y1, int x2, int y2)
+{
+    painter.setPen(QPen(Qt::black, penWidth));
+    painter.drawLine(x1, y1, x2, y2);
+}
+
+void PrinterCanvas::frameRect(int left, int top, int right, int bottom, PrintColor value)
+{
+    // One dot inside the rectangle, as a frame drawn with a brush is.
+    painter.setPen(QPen(toColor(value), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+int PrinterCanvas::screenTextWidth(const QString& text) const
+{
+    // The windows' own small font, as the screen box that breaks the lines has it.
+    QFont screen = QApplication::font();
+    screen.setPointSize(8);
+    return QFontMetrics(screen).horizontalAdvance(text);
+}

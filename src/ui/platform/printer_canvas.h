@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/print/print_canvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+
+// Prints on the default printer at 600 dots an inch, with no dialog. Without
+// a printer the pages go to a PDF in the user's documents folder, named after
+// what they hold, and the user is told where. A failure is told and changes
+// nothing else.
+class PrinterCanvas : public PrintCanvas {
+public:
+    // documentName: what the print holds ("Chronella Tasks - Shopping").
+    explicit PrinterCanvas(const QString& documentName);
+
+    bool beginDocument() override;
+    void endDocument() override;
+    void newPage() override;
+    int pageWidth() const override;
+    int pageHeight() const override;
+    void setTypeface(const QString& family) override;
+    void setPointSize(int points) override;
+    void setBold(bool bold) override;
+    void setColor(PrintColor color) override;
+    void setPenWidth(int dots) override;
+    int textWidth(const QString& text) const override;
+    int textHeight(const QString& text) const override;
+    void drawText(int x, int y, const QString& text) override;
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void frameRect(int left, int top, int right, int bottom, PrintColor color) override;
+    int screenTextWidth(const QString& text) const override;
+
+    // The PDF written when there was no printer; empty otherwise.
+    QString pdfPath() const { return pdfFile; }
+
+private:
+    void applyFont();
+    void fail(const QString& reason);
+
+    QString documentName;
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    QFont font;
+    QColor color = Qt::black;
+    int penWidth = 1;
+    QString pdfFile;
+    bool failed = false;
+};

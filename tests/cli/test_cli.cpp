@@ -1,0 +1,135 @@
+#include "cli/cli_commands.h"
+
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct CliRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+CliRun run(const QStringList& arguments)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int status = RunCli(arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    TestHome* home = nullptr;
+
+private slots:
+    void init()
+    {
+        home = new TestHome; // US formats
+        WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Staff meeting");
+        WriteSetting("Events\\12/15/2026\\Locations", "9:00 AM", "Room 2");
+        WriteSetting("Events\\Tue\\Events", "6:00 PM", "Choir\r\npractice\twith a \\ in it");
+        WriteSetting("Events\\12/16/2026\\Events", "8:00 AM", "Car service");
+        WriteSetting("Events\\12/24\\Events", "7:00 PM", "Christmas Eve");
+    }
+
+    void cleanup() { delete home; }
+
+    void events_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("a day, short date")
+            << QStringList{"events", "12/15/2026"}
+            << "9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
+               "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n";
+        QTest::newRow("a day, yyyy-mm-dd") << QStringList{"events", "2026-12-24"}
+                                           << "7:00 PM\tChristmas Eve\t\t12/24\tyearly\n";
+        QTest::newRow("days from a date")
+            << QStringList{"events", "2026-12-16", "2"}
+            << "12/16/2026\t8:00 AM\tCar service\t\t12/16/2026\tonce\n";
+        QTest::newRow("a day without events") << QStringList{"events", "2026-12-18"} << "";
+    }
+
+    void events()
+    {
+        QFETCH(QStringList, arguments);
+        const CliRun result = run(arguments);
+        QCOMPARE(result.status, 0);
+        QTEST(result.out, "out");
+        QVERIFY(result.err.isEmpty());
+    }
+
+    void alarms()
+    {
+        WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Bell.wav");
+        const CliRun result = run({"alarms"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QString("6:45 AM\tDaily\tWake up\tBell.wav\n"));
+    }
+
+    void failuresSayWhyOnOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("no date") << QStringList{"events", "13/45/2026"}
+                                 << "'13/45/2026' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n";
+        QTest::newRow("impossible iso date") << QStringList{"events", "2026-02-30"}
+                                             << "'2026-02-30' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n";
+        QTest::newRow("bad days") << QStringList{"events", "2026-12-15", "0"}
+                                  << "'0' is not a number of days from 1 to 3660.\n";
+        QTest::newRow("missing date") << QStringList{"events"} << "Usage: chronella-cli events DATE [DAYS]\n";
+        QTest::newRow("extra argument") << QStringList{"alarms", "x"} << "Usage: chronella-cli alarms\n";
+        QTest::newRow("unknown") << QStringList{"party"} << "Unknown command 'party'; see chronella-cli --help.\n";
+    }
+
+    void failuresSayWhyOnOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        const CliRun result = run(arguments);
+        QCOMPARE(result.status, 1);
+        QTEST(result.err, "err");
+        QVERIFY(result.out.isEmpty());
+    }
+
+    void helpNamesEveryCommand()
+    {
+        const CliRun result = run({"--help"});
+        QCOMPARE(result.status, 0);
+        for (const char* command : {"events DATE [DAYS]", "alarms", "--version"})
+            QVERIFY2(result.out.contains(command), command);
+    }
+
+    // The real program, as cron runs it: no display and no locale in the
+    // environment, so the dates are those Chronella recorded.
+    void runsWithoutADisplayInTheRecordedLocale()
+    {
+        WriteSetting(StoreKeys::Preferences, "Locale", "en_GB");
+        WriteSetting("Events\\24/12/2026\\Events", "19:00", "Carols");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_TIME", "LANG"})
+            environment.remove(name);
+        environment.insert("CHRONELLA_HOME", home->path());
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.start(QCoreApplication::applicationDirPath() + "/chronella-cli", {"events", "24/12/2026"});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), QString("19:00\tCarols\t\t24/12/2026\tonce\n"
+                                                                            "7:00 PM\tChristmas Eve\t\t12/24\tyearly\n"));
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "test_cli.moc"
