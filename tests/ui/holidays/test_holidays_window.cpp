@@ -1,5 +1,6 @@
 #include "ui/calendar/events_window.h"
 #include "ui/calendar/panel_label.h"
+#include "ui/help/help_window.h"
 #include "ui/holidays/holidays_window.h"
 #include "ui/holidays/new_holiday_dialog.h"
 #include "ui/platform/date_edit.h"
@@ -184,6 +185,16 @@ private slots:
             QCOMPARE(frm_NewHoliday->oph_Date->text(), QString("2/28/2028"));
             QTest::mouseClick(frm_NewHoliday->btn_Close, Qt::LeftButton);
         }));
+    }
+
+    void helpOpensItsTopic()
+    {
+        open();
+        QTest::mouseClick(editor->btn_Help, Qt::LeftButton);
+        HelpWindow* help = HelpWindow::instance();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->currentKeyword(), QString("Holiday Editor"));
+        help->close();
     }
 
     void newStartsOnTheEditorsYear()
