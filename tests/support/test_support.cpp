@@ -38,13 +38,15 @@ std::optional<int> ScriptedDialogs::chooseColor(int, QStringList& customColors)
     return result;
 }
 
-QString ScriptedDialogs::openFileName(const QString&, const QString&)
+QString ScriptedDialogs::openFileName(const QString& title, const QString& filter)
 {
+    fileDialogs << title + "|" + filter;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
-QString ScriptedDialogs::saveFileName(const QString&, const QString&)
+QString ScriptedDialogs::saveFileName(const QString& title, const QString& filter)
 {
+    fileDialogs << title + "|" + filter;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 

@@ -32,7 +32,8 @@ public:
     QList<std::optional<int>> colors;       // colour dialog results; empty: cancelled
     QList<QStringList> customColorsOffered; // what each colour dialog was given
     QStringList colorDialogEntries;         // the list a confirmed colour dialog hands back
-    QStringList fileNames;
+    QStringList fileNames;                  // file dialog results, taken in order; none left: cancelled
+    QStringList fileDialogs;                // "title|filter" of each file dialog shown
 
     Answer message(const QString& text, Icon icon, Buttons buttons) override;
     std::optional<int> chooseColor(int initial, QStringList& customColors) override;

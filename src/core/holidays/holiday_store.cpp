@@ -1,15 +1,134 @@
 #include "core/holidays/holiday_store.h"
 
+#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+using StoreKeys::Holidays;
+using StoreKeys::SettingsRoot;
+
+namespace {
+
+QString yearPath(const QString& year)
+{
+    return Holidays + QLatin1Char('\\') + year;
+}
+
+// A holiday date key "m/d" as a date of the year; invalid when it is none.
+QDate dateOfKey(int year, const QString& keyName, QChar separator)
+{
+    const qsizetype at = keyName.indexOf(separator);
+    bool monthRead = false;
+    bool dayRead = false;
+    const int month = keyName.left(at).toInt(&monthRead);
+    const int day = keyName.mid(at + 1).toInt(&dayRead);
+    return monthRead && dayRead ? QDate(year, month, day) : QDate();
+}
+
+std::optional<QDate> readBack(const HolidayRow& row)
+{
+    if (row.date.isEmpty())
+        return std::nullopt;
+    try {
+        return ParseShortDate(row.date);
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 QString HolidayPath(const QDate& date)
 {
-    return StoreKeys::Holidays + QLatin1Char('\\') + FormatDateTime(QStringLiteral("yyyy\\m/d"), date);
+    return Holidays + QLatin1Char('\\') + FormatDateTime(QStringLiteral("yyyy\\m/d"), date);
 }
 
 QString HolidayName(const QDate& date)
 {
     return ReadSetting(HolidayPath(date), QString());
+}
+
+bool StoreHoliday(const QDate& date, const QString& name)
+{
+    return WriteSetting(HolidayPath(date), QString(), name);
+}
+
+QList<HolidayRow> CollectHolidayRows(const QString& year)
+{
+    QList<HolidayRow> rows;
+    StoreReadScope reads;
+    StoreKey key;
+    if (!key.openKey(SettingsRoot + yearPath(year), false))
+        return rows;
+    const QChar separator = FormatSettings::current().dateSeparator;
+    const int yearNumber = year.toInt();
+    for (const QString& keyName : key.subkeyNames()) {
+        HolidayRow row;
+        row.keyName = keyName;
+        row.name = ReadSetting(yearPath(year) + QLatin1Char('\\') + keyName, QString());
+        row.listed = keyName.contains(separator);
+        const QDate date = row.listed ? dateOfKey(yearNumber, keyName, separator) : QDate();
+        if (date.isValid())
+            row.date = FormatDateTime(QStringLiteral("ddddd"), date);
+        rows.append(row);
+    }
+    SortHolidayRows(rows);
+    return rows;
+}
+
+void SortHolidayRows(QList<HolidayRow>& rows)
+{
+    struct Keyed {
+        std::optional<QDate> date;
+        HolidayRow row;
+    };
+    QList<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (const HolidayRow& row : rows)
+        keyed.append({readBack(row), row});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (!a.date || !b.date)
+            return a.date.has_value() && !b.date.has_value();
+        return *a.date < *b.date;
+    });
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].row;
+}
+
+bool RewriteHolidayYear(const QString& year, const QList<HolidayRow>& rows)
+{
+    // Rows already under their date's key keep it; the others take their
+    // date's key when it is free and stay under their own key otherwise.
+    QList<QString> targets(rows.size());
+    QSet<QString> taken; // lower case: store names compare without regard to case
+    auto ownPath = [&](const HolidayRow& row) { return yearPath(year) + QLatin1Char('\\') + row.keyName; };
+    QList<std::optional<QDate>> dates;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        dates.append(readBack(rows[i]));
+        const QString own = ownPath(rows[i]);
+        if (!dates[i] || HolidayPath(*dates[i]).compare(own, Qt::CaseInsensitive) == 0) {
+            targets[i] = own;
+            taken.insert(own.toLower());
+        }
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!targets[i].isEmpty())
+            continue;
+        const QString path = HolidayPath(*dates[i]);
+        targets[i] = taken.contains(path.toLower()) ? ownPath(rows[i]) : path;
+        taken.insert(targets[i].toLower());
+    }
+
+    StoreTransaction transaction;
+    StoreKey().deleteKey(SettingsRoot + yearPath(year));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        WriteSetting(targets[i], QString(), rows[i].name);
+    return transaction.commit();
 }

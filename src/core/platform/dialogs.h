@@ -24,7 +24,8 @@ public:
     // dialog's sixteen entries back when the user confirms. Empty when cancelled.
     virtual std::optional<int> chooseColor(int initial, QStringList& customColors) = 0;
 
-    // File dialogs; an empty text when cancelled.
+    // File dialogs; an empty text when cancelled. The filter is in Qt's form,
+    // "Calendar Files (*.kal)"; its first extension is the default one.
     virtual QString openFileName(const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter) = 0;
 

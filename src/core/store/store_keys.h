@@ -9,6 +9,8 @@ namespace StoreKeys {
 inline const QString SettingsRoot = QStringLiteral("\\Software\\Velmora\\Chronella\\");
 
 inline const QString Events = QStringLiteral("Events");
+// The whole calendar as a full store path, as the calendar file names it.
+inline const QString EventsBranch = SettingsRoot + Events;
 inline const QString Holidays = QStringLiteral("Holidays");
 inline const QString Alarms = QStringLiteral("Alarms");
 inline const QString DailyAlarms = QStringLiteral("Alarms\\Daily");

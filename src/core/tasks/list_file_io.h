@@ -15,9 +15,6 @@ QString CannotCreateFileText(const QString& path); // "Cannot create file " + pa
 // The file's bytes; nothing when it cannot be read, after telling the user.
 std::optional<QByteArray> ReadWholeFile(const QString& path);
 
-// Replaces the file with the bytes, atomically: they are written to a hidden
-// file beside it, flushed to disk and renamed over it, so that a crash or a
-// full disk leaves the old file whole. Keeps the old file's permissions; a
-// symbolic link keeps pointing at the file it names. False after telling the
-// user, when the file could not be replaced.
+// Replaces the file with the bytes atomically (WriteFileAtomically). False
+// after telling the user, when the file could not be replaced.
 bool ReplaceWholeFile(const QString& path, const QByteArray& bytes);

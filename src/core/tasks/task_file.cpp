@@ -29,12 +29,7 @@ bool readsAsDone(const QString& mark)
 
 QString StorableTaskField(const QString& field)
 {
-    QString stored = field;
-    stored.replace(LineEnd, QStringLiteral(" "));
-    stored.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    stored.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    stored.replace(Bar, QChar(0x00A6));
-    return stored;
+    return BlankLineBreaks(field).replace(Bar, QChar(0x00A6));
 }
 
 QString FormatTaskLine(const Task& task)
@@ -49,25 +44,6 @@ Task ParseTaskLine(const QString& line)
     const QStringList pieces = line.split(Bar);
     const auto field = [&pieces](int n) { return n < pieces.size() - 1 ? pieces[n] : QString(); };
     return Task{field(0), field(1), field(2), readsAsDone(field(3))};
-}
-
-QStringList SplitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines << text.mid(start);
-    return lines;
 }
 
 std::optional<QList<Task>> ReadTaskList(const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/text_lines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,10 +33,6 @@ QString FormatTaskLine(const Task& task);
 // after the fourth "|" is ignored. A done mark that is not a whole number
 // leaves the task not done; any other number than 0 means done.
 Task ParseTaskLine(const QString& line);
-
-// Lines end at CR LF, CR or LF; a line end at the very end starts no further
-// line. Empty lines are kept.
-QStringList SplitLines(const QString& text);
 
 // The tasks of a list file in file order, empty lines skipped. A file that is
 // not UTF-8 is read as Windows-1252. Empty when the file cannot be read,

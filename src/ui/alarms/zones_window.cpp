@@ -7,6 +7,7 @@
 #include "core/platform/clock.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
+#include "ui/platform/grid_lines.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/placement_widgets.h"
 
@@ -55,11 +56,7 @@ Tfrm_Zones::Tfrm_Zones(QWidget* owner)
     // so the header does not re-sort them.
     ListView1->header()->setSectionsClickable(false);
     ListView1->header()->setStretchLastSection(false);
-    // Grid lines between cells; a styled item needs its selection colours spelled out.
-    ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
-                                            " border-bottom: 1px solid palette(midlight); }"
-                                            "QTreeView::item:selected { background: palette(highlight);"
-                                            " color: palette(highlighted-text); }"));
+    ShowGridLines(ListView1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -11,6 +11,7 @@
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
+#include "ui/holidays/holidays_window.h"
 #include "ui/platform/guarded.h"
 
 #include <QMenu>
@@ -51,9 +52,6 @@ void Tfrm_Events::buildMenus()
     mnu_DeleteAllEvents = menuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
     calendar->addSeparator();
     mnu_Exit = menuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
-    // Holidays, printing and calendar files arrive with their own windows.
-    for (QAction* later : {mnu_HolidayEditor, mnu_SaveEvents, mnu_ImportEvents, mnu_DeleteAllEvents})
-        later->setEnabled(false);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnu_AlarmManager = menuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
@@ -69,11 +67,18 @@ void Tfrm_Events::buildMenus()
     mnu_About = menuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
 
     connect(mnu_CalPrefs, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CalPrefsClick));
+    connect(mnu_HolidayEditor, &QAction::triggered, this, Guarded([this] {
+        switchFloatingOff();
+        (new Tfrm_Holidays(this))->exec();
+    }));
     connect(mnu_PrintEvents, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();
         frm_EventPrint = new Tfrm_EventPrint(this);
         frm_EventPrint->exec();
     }));
+    connect(mnu_SaveEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_SaveCalClick));
+    connect(mnu_ImportEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportCalClick));
+    connect(mnu_DeleteAllEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_DeleteCalClick));
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);

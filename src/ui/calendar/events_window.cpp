@@ -4,7 +4,6 @@
 #include "core/holidays/holiday_store.h"
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
-#include "core/platform/paths.h"
 #include "core/store/color_number.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -12,6 +11,7 @@
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/palette_colors.h"
+#include "ui/platform/picture_button.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -33,16 +33,6 @@ QPointer<Tfrm_Events> frm_Events;
 
 namespace {
 
-QToolButton* pictureButton(const char* name, const QString& picture, const QString& tip)
-{
-    auto* button = Named<QToolButton>(name);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(ProgramFolder() + QLatin1Char('/') + picture));
-    button->setToolTip(tip);
-    button->setFixedSize(20, 18);
-    return button;
-}
-
 QPushButton* button(const char* name, const QString& caption)
 {
     auto* b = NamedButton(name, caption);
@@ -54,16 +44,16 @@ QPushButton* button(const char* name, const QString& caption)
 
 Tfrm_Events::Tfrm_Events(QWidget* parent)
     : WorkingWindow(EventsWindow, QSize(273, 356), parent),
-      btn_BackYear(pictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
-      btn_BackMonth(pictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Month back"))),
+      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
+      btn_BackMonth(PictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Month back"))),
       pnl_Date(new PanelLabel),
-      btn_ForwardMonth(pictureButton("btn_ForwardMonth", QStringLiteral("nav_forward_month.png"),
+      btn_ForwardMonth(PictureButton("btn_ForwardMonth", QStringLiteral("nav_forward_month.png"),
                                      QStringLiteral("Month forward"))),
-      btn_ForwardYear(pictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"),
+      btn_ForwardYear(PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"),
                                     QStringLiteral("Year forward"))),
       Grid1(new CalendarGrid),
-      btn_BackDay(pictureButton("btn_BackDay", QStringLiteral("nav_back_day.png"), QStringLiteral("Day back"))),
-      btn_ForwardDay(pictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), QStringLiteral("Day forward"))),
+      btn_BackDay(PictureButton("btn_BackDay", QStringLiteral("nav_back_day.png"), QStringLiteral("Day back"))),
+      btn_ForwardDay(PictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), QStringLiteral("Day forward"))),
       pnl_Day(new PanelLabel), lsv_Events(new EventList),
       gbx_Custom(new QGroupBox(QStringLiteral("Customize Selected Date"))), pnl_Active(new PanelLabel),
       btn_Color(new QPushButton(QStringLiteral("Color"))), btn_Default(new QPushButton(QStringLiteral("Default"))),

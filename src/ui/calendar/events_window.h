@@ -142,6 +142,11 @@ public:
     void setFloating(bool on);
     void mnu_CalPrefsClick();
 
+    // The whole calendar and calendar files.
+    void mnu_SaveCalClick();
+    void mnu_ImportCalClick();
+    void mnu_DeleteCalClick();
+
 signals:
     // The shell opens these windows (or brings them forward).
     void alarmManagerRequested();

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 Dialogs::Answer WidgetDialogs::message(const QString& text, Icon icon, Buttons buttons)
 {
@@ -45,12 +46,33 @@ std::optional<int> WidgetDialogs::chooseColor(int initial, QStringList& customCo
     return NumberFromColor(chosen);
 }
 
+namespace {
+
+// A resizable file dialog whose default extension is the filter's first one
+// ("Calendar File (*.kal)" gives "kal").
+QString runFileDialog(QFileDialog::AcceptMode mode, const QString& title, const QString& filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The program asks about replacing a file itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star >= 0)
+        dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ ;)]")), 0, 0));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 QString WidgetDialogs::openFileName(const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
+    return runFileDialog(QFileDialog::AcceptOpen, title, filter);
 }
 
 QString WidgetDialogs::saveFileName(const QString& title, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, {}, filter);
+    return runFileDialog(QFileDialog::AcceptSave, title, filter);
 }

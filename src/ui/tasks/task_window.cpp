@@ -4,7 +4,6 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
-#include "core/platform/paths.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/tasks/priority_list.h"
@@ -14,6 +13,7 @@
 #include "ui/platform/date_edit.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/platform/picture_button.h"
 #include "ui/tasks/priority_box.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
@@ -34,25 +34,11 @@ using namespace StoreKeys;
 
 QPointer<Tfrm_Task> frm_Task;
 
-namespace {
-
-QToolButton* arrowButton(const char* name, const QString& picture, const QString& tip)
-{
-    auto* button = Named<QToolButton>(name);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(ProgramFolder() + QLatin1Char('/') + picture));
-    button->setToolTip(tip);
-    button->setFixedSize(20, 20);
-    return button;
-}
-
-} // namespace
-
 Tfrm_Task::Tfrm_Task(QWidget* parent)
     : WorkingWindow(TaskWindow, QSize(273, 358), parent),
-      btn_Back(arrowButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous"))),
+      btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous"), QSize(20, 20))),
       lbl_List(new PanelLabel),
-      btn_Forward(arrowButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next"))),
+      btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next"), QSize(20, 20))),
       TreeView1(new TaskTree), pnl_Task(Named<QFrame>("pnl_Task")), oph_Date(new DateEdit(1980)),
       cmb_Priority(new PriorityBox), txt_Task(Named<QPlainTextEdit>("txt_Task")),
       btn_Folder(NamedButton("btn_Folder", QStringLiteral("<-Back"))),

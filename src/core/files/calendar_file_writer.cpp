@@ -1,0 +1,52 @@
+#include "core/files/calendar_file_writer.h"
+
+#include "core/platform/atomic_file.h"
+#include "core/platform/text_lines.h"
+#include "core/store/settings_store.h"
+#include "core/tasks/task_text_codec.h"
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+
+QString keyLine(const QString& path)
+{
+    // A line break in a name would split its line, and the reader would take
+    // the rest for a line of its own.
+    return QStringLiteral("[HKEY_CURRENT_USER") + BlankLineBreaks(path) + QLatin1Char(']') + LineEnd;
+}
+
+void appendKey(QString& text, const QString& path)
+{
+    StoreKey key;
+    if (!key.openKey(path, false))
+        return;
+    for (const QString& name : key.valueNames()) {
+        text += QLatin1Char('"') + BlankLineBreaks(name) + QStringLiteral("\"=\"")
+              + BlankLineBreaks(key.readValue(name)) + QLatin1Char('"') + LineEnd;
+    }
+    for (const QString& subkey : key.subkeyNames()) {
+        const QString subkeyPath = path + QLatin1Char('\\') + subkey;
+        text += keyLine(subkeyPath);
+        appendKey(text, subkeyPath);
+    }
+}
+
+} // namespace
+
+std::optional<QString> CalendarFileText(const QString& branchPath)
+{
+    SettingsStore& store = SettingsStore::instance();
+    if (!store.isOpen())
+        return std::nullopt;
+    StoreReadScope reads(store); // one consistent view of the whole branch
+    QString text = QStringLiteral("REGEDIT4") + LineEnd + LineEnd + keyLine(branchPath);
+    appendKey(text, branchPath);
+    return text;
+}
+
+bool WriteCalendarFile(const QString& branchPath, const QString& fileName)
+{
+    const std::optional<QString> text = CalendarFileText(branchPath);
+    return text && WriteFileAtomically(fileName, EncodeTaskText(*text));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// A calendar file (".kal") is a registry-script text of one branch of the
+// store: "REGEDIT4", an empty line, then each key as a line
+// "[HKEY_CURRENT_USER" + path + "]" followed by its values as lines
+// "name"="text", depth first in the store's order; every line ends with CR LF.
+// Nothing is escaped. The text is UTF-8 without a byte-order mark.
+
+// The text of the branch (a full store path with its leading backslash,
+// "\Software\...\Events"); a missing branch gives just its key line.
+std::optional<QString> CalendarFileText(const QString& branchPath);
+
+// Writes the branch to the file, replacing an existing file only once the
+// new one is complete. True when the file was written.
+bool WriteCalendarFile(const QString& branchPath, const QString& fileName);

@@ -1,0 +1,86 @@
+// The Events Calendar's calendar file commands: save the whole calendar to a
+// calendar file, import one, delete every event.
+#include "ui/calendar/events_window.h"
+
+#include "core/calendar/event_store.h"
+#include "core/files/calendar_backup.h"
+#include "core/files/calendar_file_reader.h"
+#include "core/files/calendar_file_writer.h"
+#include "core/platform/dialogs.h"
+#include "core/store/store_keys.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+using StoreKeys::EventsBranch;
+
+namespace {
+
+// The busy cursor, put back on every way out.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+void Tfrm_Events::mnu_SaveCalClick()
+{
+    switchFloatingOff();
+    const QString fileName = Dialogs::instance().saveFileName(QStringLiteral("Enter name for new Calendar Events File"),
+                                                              QStringLiteral("Calendar File (*.kal)"));
+    if (fileName.isEmpty())
+        return;
+    BusyCursor busyCursor;
+    if (QFileInfo::exists(fileName)
+        && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?")))
+        return;
+    if (WriteCalendarFile(EventsBranch, fileName))
+        Dialogs::inform(QStringLiteral("The Calendar Events file ") + fileName + QStringLiteral(" was created successfully."));
+    else
+        Dialogs::warn(QStringLiteral("An error occurred while trying to write to ") + fileName
+                      + QStringLiteral(". Make sure the disk is not full or write protected."));
+}
+
+void Tfrm_Events::mnu_ImportCalClick()
+{
+    switchFloatingOff();
+    if (!Dialogs::askYesNo(QStringLiteral("This will overwrite any matching Calendar events.\n\r\n\r"
+                                          "To continue, click Yes below, and select the Calendar file you wish to import.")))
+        return;
+    const QString fileName =
+        Dialogs::instance().openFileName(QStringLiteral("Open"), QStringLiteral("Calendar Files (*.kal)"));
+    if (fileName.isEmpty())
+        return;
+    bool imported = false;
+    {
+        BusyCursor busyCursor; // a large calendar takes a moment
+        imported = ReadCalendarFile(EventsBranch, fileName);
+    }
+    if (!imported)
+        Dialogs::inform(QStringLiteral("An error occurred trying to import the specified file."));
+    // The store's change watch brings the day's list up to date as well.
+    Grid1->update();
+}
+
+void Tfrm_Events::mnu_DeleteCalClick()
+{
+    switchFloatingOff();
+    if (!Dialogs::askYesNo(QStringLiteral("Delete all Calendar Events? Click Yes to confirm.")))
+        return;
+    CalendarBackup backup;
+    {
+        BusyCursor busyCursor;
+        backup = BackUpCalendarEvents();
+        if (backup.written)
+            DeleteAllEvents();
+    }
+    if (!backup.written) {
+        Dialogs::warn(BackupFailedText(backup.path));
+        return;
+    }
+    UpdateCalendar();
+}

@@ -1,0 +1,157 @@
+#include "ui/holidays/holidays_window.h"
+
+#include "core/platform/clock.h"
+#include "core/platform/date_format.h"
+#include "core/store/store_keys.h"
+#include "ui/calendar/panel_label.h"
+#include "ui/help/help_window.h"
+#include "ui/holidays/new_holiday_dialog.h"
+#include "ui/platform/grid_lines.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
+#include "ui/platform/picture_button.h"
+#include "ui/platform/placement_widgets.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QPointer<Tfrm_Holidays> frm_Holidays;
+
+namespace {
+
+QString yearOf(const QDate& date)
+{
+    return FormatDateTime(QStringLiteral("yyyy"), date);
+}
+
+} // namespace
+
+Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
+    : FormDialog(parent),
+      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
+      pnl_Date(Named<PanelLabel>("pnl_Date")),
+      btn_ForwardYear(
+          PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"), QStringLiteral("Year forward"))),
+      ListView1(Named<QTreeWidget>("ListView1")), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
+      btn_New(NamedButton("btn_New", QStringLiteral("New"))),
+      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
+{
+    frm_Holidays = this;
+    setObjectName(QStringLiteral("frm_Holidays"));
+    setWindowTitle(QStringLiteral("Holiday Editor"));
+    setSizeGripEnabled(true);
+
+    pnl_Date->setColors(Qt::white, QColor(0, 0, 128));
+    pnl_Date->setAlignment(Qt::AlignCenter);
+    pnl_Date->setFixedHeight(18);
+
+    ListView1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Holiday")});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->header()->setSectionsClickable(false);
+    ListView1->setColumnWidth(DateColumn, 100);
+    ListView1->setColumnWidth(HolidayColumn, 250);
+    ShowGridLines(ListView1);
+
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(btn_BackYear);
+    yearRow->addWidget(pnl_Date, 1);
+    yearRow->addWidget(btn_ForwardYear);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btn_Help);
+    buttons->addStretch();
+    for (QPushButton* button : {btn_Delete, btn_New, btn_Close})
+        buttons->addWidget(button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(yearRow);
+    layout->addWidget(ListView1, 1);
+    layout->addLayout(buttons);
+    // Wide enough that both columns show whole, unless a stored size says otherwise.
+    const QMargins margins = layout->contentsMargins();
+    const int columns = 100 + 250 + 2 * ListView1->frameWidth() + ListView1->verticalScrollBar()->sizeHint().width();
+    resize(qMax(319, columns + margins.left() + margins.right()), qMax(424, minimumSizeHint().height()));
+
+    const QList<QWidget*> tabOrder{ListView1, btn_New, btn_Delete, btn_Close, btn_Help, btn_BackYear, btn_ForwardYear};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(btn_BackYear, &QToolButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_BackYearClick));
+    connect(btn_ForwardYear, &QToolButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_ForwardYearClick));
+    connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_DeleteClick));
+    connect(btn_New, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_NewClick));
+    connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_Help, &QPushButton::clicked, this, Guarded([] { ShowHelpTopic(QStringLiteral("Holiday Editor")); }));
+}
+
+void Tfrm_Holidays::FormShow()
+{
+    editorDate = Clock::today();
+    RestoreWindowPlacement(this, StoreKeys::HolidaysEditor, true);
+    showYear(yearOf(editorDate));
+    ListView1->setFocus();
+}
+
+void Tfrm_Holidays::FormClose()
+{
+    SaveWindowPlacement(this, StoreKeys::HolidaysEditor, true);
+}
+
+void Tfrm_Holidays::showYear(const QString& year)
+{
+    rows = CollectHolidayRows(year);
+    ListView1->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const HolidayRow& row : rows)
+        items << new QTreeWidgetItem(row.listed ? QStringList{row.date, row.name} : QStringList{QString(), QString()});
+    ListView1->addTopLevelItems(items);
+    pnl_Date->setText(year);
+}
+
+void Tfrm_Holidays::moveYears(int years)
+{
+    // QDate cuts 29 February to the 28th in a year without it.
+    editorDate = editorDate.addYears(years);
+    showYear(yearOf(editorDate));
+}
+
+void Tfrm_Holidays::btn_BackYearClick()
+{
+    moveYears(-1);
+}
+
+void Tfrm_Holidays::btn_ForwardYearClick()
+{
+    moveYears(1);
+}
+
+void Tfrm_Holidays::btn_DeleteClick()
+{
+    const int index = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    if (index < 0 || !ListView1->currentItem()->isSelected())
+        return;
+    delete ListView1->takeTopLevelItem(index);
+    rows.removeAt(index);
+    // A refused rewrite changed nothing: show what the store still holds.
+    if (!RewriteHolidayYear(pnl_Date->text(), rows))
+        showYear(pnl_Date->text());
+}
+
+void Tfrm_Holidays::btn_NewClick()
+{
+    auto* dialog = new Tfrm_NewHoliday(this);
+    dialog->setDate(editorDate);
+    dialog->exec();
+    showYear(yearOf(editorDate));
+}

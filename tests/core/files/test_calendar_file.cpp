@@ -1,0 +1,251 @@
+#include "core/files/calendar_file_reader.h"
+#include "core/files/calendar_file_writer.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString Branch = StoreKeys::SettingsRoot + "Events"; // \Software\Velmora\Chronella\Events
+const QByteArray BranchLine = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events]\r\n";
+
+// Every value of the store as "path|name|text", depth first; long texts by their length.
+void dumpKey(QStringList& values, const QString& path)
+{
+    StoreKey key;
+    if (!key.openKey(path, false))
+        return;
+    for (const QString& name : key.valueNames()) {
+        const QString text = key.readValue(name);
+        values << path + "|" + name + "|" + (text.size() > 40 ? QString("<%1 chars>").arg(text.size()) : text);
+    }
+    for (const QString& subkey : key.subkeyNames())
+        dumpKey(values, path.isEmpty() ? subkey : path + "\\" + subkey);
+}
+QStringList storeDump()
+{
+    QStringList values;
+    dumpKey(values, QString());
+    return values;
+}
+
+const QString Root = "Software\\Velmora\\Chronella\\";
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The event of the example calendar: 12/14/1999 at 9:30 AM.
+void storeExampleDay()
+{
+    WriteSetting("Events\\12/14/1999", "CalIndex", "3");
+    WriteSetting("Events\\12/14/1999\\Events", "9:30 AM", "Dentist");
+    WriteSetting("Events\\12/14/1999\\Locations", "9:30 AM", "Main Street");
+    WriteSetting("Events\\12/14/1999\\Reminders\\Day Before", "9:30 AM", "Yes");
+}
+
+} // namespace
+
+class TestCalendarFile : public QObject {
+    Q_OBJECT
+
+    TestHome* home = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+
+    QString filePath() const { return home->path() + "/calendar.kal"; }
+
+private slots:
+    void init()
+    {
+        home = new TestHome;
+        dialogs = new ScriptedDialogs;
+    }
+    void cleanup()
+    {
+        delete dialogs;
+        delete home;
+    }
+
+    void writesTheFormatByteForByte()
+    {
+        storeExampleDay();
+        QVERIFY(WriteCalendarFile(Branch, filePath()));
+        const QByteArray day = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\12/14/1999";
+        QCOMPARE(readFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine
+                 + day + "]\r\n\"CalIndex\"=\"3\"\r\n"
+                 + day + "\\Events]\r\n\"9:30 AM\"=\"Dentist\"\r\n"
+                 + day + "\\Locations]\r\n\"9:30 AM\"=\"Main Street\"\r\n"
+                 + day + "\\Reminders]\r\n"
+                 + day + "\\Reminders\\Day Before]\r\n\"9:30 AM\"=\"Yes\"\r\n");
+    }
+
+    void emptyCalendar()
+    {
+        QVERIFY(WriteCalendarFile(Branch, filePath()));
+        QCOMPARE(readFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine);
+        const QStringList before = storeDump();
+        QVERIFY(ReadCalendarFile(Branch, filePath()));
+        QCOMPARE(storeDump(), before);
+    }
+
+    void readsBackWhatItWrote()
+    {
+        storeExampleDay();
+        WriteSetting("Events\\Tue\\Events", "8:00 PM", "Say \"hi\" = wave, C:\\Temp\\ café ü €");
+        WriteSetting("Events\\14", "CalColor", "-2147483624");
+        QVERIFY(WriteCalendarFile(Branch, filePath()));
+        QVERIFY(!readFile(filePath()).startsWith("\xEF\xBB\xBF")); // no byte-order mark
+        const QStringList before = storeDump();
+        QVERIFY(StoreKey().deleteKey(StoreKeys::SettingsRoot + "Events"));
+        QVERIFY(ReadCalendarFile(Branch, filePath()));
+        QCOMPARE(storeDump(), before);
+    }
+
+    // A line break would cut the value and make its next line a value of its own.
+    void lineBreaksBecomeBlanks()
+    {
+        WriteSetting("Events\\Tue\\Events", "8:00 PM", "first\r\nsecond\rthird\n\"x\"=\"y\"");
+        QVERIFY(WriteCalendarFile(Branch, filePath()));
+        QVERIFY(readFile(filePath()).contains("\"8:00 PM\"=\"first second third \"x\"=\"y\"\"\r\n"));
+        QVERIFY(StoreKey().deleteKey(StoreKeys::SettingsRoot + "Events"));
+        QVERIFY(ReadCalendarFile(Branch, filePath()));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "8:00 PM"), QString("first second third \"x\"=\"y\""));
+    }
+
+    void savingOverAFileReplacesItWhole()
+    {
+        writeFile(filePath(), QByteArray(100000, 'x'));
+        QVERIFY(WriteCalendarFile(Branch, filePath()));
+        QCOMPARE(readFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine);
+        QVERIFY(!WriteCalendarFile(Branch, home->path() + "/missing folder/calendar.kal"));
+    }
+
+    void missingFileIsAFailure()
+    {
+        QVERIFY(!ReadCalendarFile(Branch, home->path() + "/nothing.kal"));
+    }
+
+    // Whatever the file holds, only the branch changes, and nothing is lost there.
+    void hostileInput_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("added"); // values beyond those stored before
+
+        const QByteArray day = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
+        const QString tue = Root + "Events\\Tue\\Events|";
+        QByteArray binary;
+        for (int i = 0; i < 256; ++i)
+            binary += char(i);
+
+        QTest::newRow("empty file") << QByteArray() << true << QStringList{};
+        QTest::newRow("header only") << QByteArray("REGEDIT4\r\n\r\n") << true << QStringList{};
+        QTest::newRow("value before any key") << QByteArray("\"9:00 AM\"=\"Early\"\r\n") << true << QStringList{};
+        QTest::newRow("another branch")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Preferences]\r\n\"Open Calendar\"=\"Yes\"\r\n")
+            << true << QStringList{};
+        QTest::newRow("a sibling that starts like the branch")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events2]\r\n\"a\"=\"b\"\r\n")
+            << true << QStringList{};
+        QTest::newRow("the branch's parent")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella]\r\n\"a\"=\"b\"\r\n") << true << QStringList{};
+        QTest::newRow("a folding only beyond ASCII")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Even\xC5\xA3s\\Tue]\r\n\"a\"=\"b\"\r\n")
+            << true << QStringList{};
+        QTest::newRow("case does not matter")
+            << QByteArray("[HKEY_CURRENT_USER\\SOFTWARE\\velmora\\Chronella\\EVENTS\\Tue\\Events]\r\n\"9:00 AM\"=\"Call\"\r\n")
+            << true << QStringList{tue + "9:00 AM|Call"};
+        QTest::newRow("empty names in the path")
+            << QByteArray("[HKEY_CURRENT_USER\\\\Software\\Velmora\\Chronella\\Events\\\\Tue\\Events\\]\r\n\"a\"=\"b\"\r\n")
+            << true << QStringList{tue + "a|b"};
+        QTest::newRow("a key line too short to name a key")
+            << QByteArray("HKEY_CURRENT_USER\r\n\"a\"=\"b\"\r\n[HKEY_CURRENT_USER]\r\n\"a\"=\"b\"\r\n") << true << QStringList{};
+        QTest::newRow("only equal signs, only quotes") << day + "=\r\n==\r\n\"\"\"\"\"\"\r\n\"\r\n" << true
+                                                       << QStringList{};
+        QTest::newRow("the first equal sign splits")
+            << day + "\"a=b\"=\"c\"\r\n\"d\"=\"e=f\"\r\n" << true << QStringList{tue + "|\"=\"c", tue + "d|e=f"};
+        QTest::newRow("no escaping") << day + "\"x\"=\"C:\\\\Temp\\\\\"\r\n" << true
+                                     << QStringList{tue + "x|C:\\\\Temp\\\\"};
+        QTest::newRow("a text naming the key mark")
+            << day + "\"a\"=\"see HKEY_CURRENT_USER\"\r\n\"b\"=\"skipped\"\r\n" << true << QStringList{};
+        QTest::newRow("line ends of every kind")
+            << QByteArray("[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\n\"a\"=\"1\"\r\"b\"=\"2\"\r\n\n")
+            << true << QStringList{tue + "a|1", tue + "b|2"};
+        QTest::newRow("no final line end") << day + "\"a\"=\"1\"" << true << QStringList{tue + "a|1"};
+        QTest::newRow("Windows-1252") << day + "\"a\"=\"Caf\xE9 \x80\"\r\n" << true << QStringList{tue + "a|Café €"};
+        QTest::newRow("UTF-8") << day + "\"a\"=\"Caf\xC3\xA9\"\r\n" << true << QStringList{tue + "a|Café"};
+        QTest::newRow("every byte, outside the branch")
+            << "[HKEY_CURRENT_USER\\Other]\r\n" + binary + "\r\n" + binary << true << QStringList{};
+        QTest::newRow("a line of a megabyte")
+            << day + "\"a\"=\"" + QByteArray(1 << 20, 'x') + "\"\r\n" << true
+            << QStringList{tue + "a|<1048576 chars>"};
+        QTest::newRow("a megabyte of equal signs") << day + QByteArray(1 << 20, '=') << true
+                                                   << QStringList{tue + "|<1048573 chars>"};
+    }
+    void hostileInput()
+    {
+        QFETCH(QByteArray, file);
+        WriteSetting("Preferences", "Open Calendar", "No");
+        WriteSetting("Events\\Mon\\Events", "9:00 AM", "Kept");
+        const QStringList before = storeDump();
+        writeFile(filePath(), file);
+        QTEST(ReadCalendarFile(Branch, filePath()), "result");
+        QFETCH(QStringList, added);
+        QStringList after = storeDump();
+        for (const QString& value : before)
+            QVERIFY2(after.removeOne(value), qPrintable("lost " + value));
+        QCOMPARE(after, added);
+    }
+
+    void mergesIntoWhatIsStored()
+    {
+        WriteSetting("Events\\Tue\\Events", "9:00 AM", "Old");
+        WriteSetting("Events\\Tue\\Events", "10:00 AM", "Only in the store");
+        writeFile(filePath(), "REGEDIT4\r\n\r\n" + BranchLine
+                  + "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n"
+                    "\"9:00 AM\"=\"New\"\r\n\"10:00 AM\"=\"\"\r\n");
+        QVERIFY(ReadCalendarFile(Branch, filePath()));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString("New"));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "10:00 AM"), QString()); // an empty text deletes
+    }
+
+    // A refused value fails the read; the values around it still land.
+    void aRefusedValueKeepsTheOthers()
+    {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(SettingsStore::instance().filePath().toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db,
+                              "CREATE TRIGGER refuse_poison BEFORE INSERT ON store_values WHEN NEW.data = 'poison' "
+                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QByteArray file = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
+        for (const char* value : {"\"a\"=\"1\"", "\"b\"=\"poison\"", "\"c\"=\"3\""})
+            file += QByteArray(value) + "\r\n";
+        writeFile(filePath(), file);
+        QVERIFY(!ReadCalendarFile(Branch, filePath()));
+        sqlite3_close(db);
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "a"), QString("1"));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "b"), QString());
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "c"), QString("3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalendarFile)
+
+#include "test_calendar_file.moc"

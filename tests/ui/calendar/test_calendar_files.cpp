@@ -1,0 +1,190 @@
+#include "core/files/calendar_backup.h"
+#include "core/files/calendar_file_writer.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "ui/calendar/events_window.h"
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList backups()
+{
+    return QDir(CalendarBackupFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+const QString SaveDialog = "Enter name for new Calendar Events File|Calendar File (*.kal)";
+const QString ImportQuestion = "This will overwrite any matching Calendar events.\n\r\n\r"
+                               "To continue, click Yes below, and select the Calendar file you wish to import.";
+const QString DeleteQuestion = "Delete all Calendar Events? Click Yes to confirm.";
+
+} // namespace
+
+class TestCalendarFiles : public QObject {
+    Q_OBJECT
+
+    TestHome* home = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    Tfrm_Events* window = nullptr;
+
+    QString calendarFile() const { return home->path() + "/saved.kal"; }
+
+    // Today (12/15/2026) has an event, a colour and an icon.
+    void storeToday()
+    {
+        WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Dentist");
+        WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "2");
+        WriteSetting("Events\\12/15/2026", "CalColor", "65535");
+        WriteSetting("Events\\12/15/2026", "CalIndex", "4");
+    }
+
+    int listedRows() const { return int(window->lsv_Events->rows().size()); }
+
+private slots:
+    void init()
+    {
+        home = new TestHome;
+        dialogs = new ScriptedDialogs;
+        window = new Tfrm_Events;
+        frm_Events = window;
+        window->show();
+    }
+    void cleanup()
+    {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete dialogs;
+        delete home;
+    }
+
+    void saveDeleteAndImportRestoreTheCalendar()
+    {
+        storeToday();
+        QTRY_COMPARE(listedRows(), 1);
+        const std::optional<QString> before = CalendarFileText(StoreKeys::EventsBranch);
+
+        dialogs->fileNames = {calendarFile()};
+        window->mnu_SaveEvents->trigger();
+        QCOMPARE(dialogs->fileDialogs, QStringList{SaveDialog});
+        QCOMPARE(dialogs->texts(), QStringList{"The Calendar Events file " + calendarFile() + " was created successfully."});
+        QCOMPARE(QString::fromUtf8(readFile(calendarFile())), *before);
+
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_DeleteAllEvents->trigger();
+        QCOMPARE(dialogs->texts().last(), DeleteQuestion);
+        QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
+        QCOMPARE(listedRows(), 0);
+        QCOMPARE(backups().size(), 1);
+        QCOMPARE(backups().first(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
+        QCOMPARE(readFile(CalendarBackupFolder() + "/" + backups().first()), readFile(calendarFile()));
+
+        dialogs->answers = {Dialogs::Answer::Yes};
+        dialogs->fileNames = {calendarFile()};
+        window->mnu_ImportEvents->trigger();
+        QCOMPARE(dialogs->texts().last(), ImportQuestion);
+        QCOMPARE(dialogs->fileDialogs.last(), QString("Open|Calendar Files (*.kal)"));
+        QCOMPARE(CalendarFileText(StoreKeys::EventsBranch), before);
+        QTRY_COMPARE(listedRows(), 1); // shown at once
+        QCOMPARE(dialogs->asked.size(), 3); // no error
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void savingOverAFileAsksFirst()
+    {
+        writeFile(calendarFile(), "old");
+        dialogs->fileNames = {calendarFile()};
+        window->mnu_SaveEvents->trigger(); // the scripted answer is No
+        QCOMPARE(dialogs->texts(), QStringList{calendarFile() + " already exists. Do you want to overwrite it?"});
+        QCOMPARE(readFile(calendarFile()), QByteArray("old"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        dialogs->fileNames = {calendarFile()};
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_SaveEvents->trigger();
+        QVERIFY(readFile(calendarFile()).startsWith("REGEDIT4\r\n"));
+    }
+
+    void failuresAreTold()
+    {
+        const QString nowhere = home->path() + "/no such folder/saved.kal";
+        dialogs->fileNames = {nowhere};
+        window->mnu_SaveEvents->trigger();
+        QCOMPARE(dialogs->texts(), QStringList{"An error occurred while trying to write to " + nowhere
+                                               + ". Make sure the disk is not full or write protected."});
+        QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Warning);
+
+        dialogs->asked.clear();
+        dialogs->answers = {Dialogs::Answer::Yes};
+        dialogs->fileNames = {nowhere};
+        window->mnu_ImportEvents->trigger();
+        QCOMPARE(dialogs->texts().last(), QString("An error occurred trying to import the specified file."));
+        QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void nothingHappensWithoutYes()
+    {
+        storeToday();
+        dialogs->fileNames = {calendarFile()};
+        window->mnu_ImportEvents->trigger();
+        QCOMPARE(dialogs->fileDialogs, QStringList{}); // asked first, No stops
+        window->mnu_DeleteAllEvents->trigger();
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
+        QVERIFY(backups().isEmpty());
+    }
+
+    void deleteAllKeepsTheTenNewestBackups()
+    {
+        QVERIFY(QDir().mkpath(CalendarBackupFolder()));
+        for (int day = 1; day <= 11; ++day)
+            writeFile(CalendarBackupFolder() + QString("/Calendar Events 2026-01-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
+        storeToday();
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_DeleteAllEvents->trigger();
+        QCOMPARE(backups().size(), 10);
+        QCOMPARE(backups().first(), QString("Calendar Events 2026-01-03 08-00-00.kal"));
+        QCOMPARE(backups().last(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
+
+        // An empty calendar needs no backup.
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_DeleteAllEvents->trigger();
+        QCOMPARE(backups().size(), 10);
+        QCOMPARE(dialogs->asked.size(), 2); // the two questions only
+    }
+
+    void noBackupNoDelete()
+    {
+        writeFile(CalendarBackupFolder(), "a file where the folder should be");
+        storeToday();
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_DeleteAllEvents->trigger();
+        const QString path = CalendarBackupFolder() + "/Calendar Events 2026-12-15 10-30-00.kal";
+        QCOMPARE(dialogs->texts().last(),
+                 "The calendar could not be backed up to " + path + ". Nothing was deleted.");
+        QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Warning);
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
+    }
+};
+
+QTEST_MAIN(TestCalendarFiles)
+
+#include "test_calendar_files.moc"

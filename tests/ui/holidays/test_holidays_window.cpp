@@ -1,0 +1,213 @@
+#include "ui/calendar/events_window.h"
+#include "ui/calendar/panel_label.h"
+#include "ui/help/help_window.h"
+#include "ui/holidays/holidays_window.h"
+#include "ui/holidays/new_holiday_dialog.h"
+#include "ui/platform/date_edit.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList listed(const Tfrm_Holidays* editor)
+{
+    QStringList rows;
+    for (int i = 0; i < editor->ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = editor->ListView1->topLevelItem(i);
+        rows << item->text(0) + "|" + item->text(1);
+    }
+    return rows;
+}
+
+void selectRow(Tfrm_Holidays* editor, int row)
+{
+    QTreeWidget* list = editor->ListView1;
+    const QRect cell = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestHolidaysWindow : public QObject {
+    Q_OBJECT
+
+    TestHome* home = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    QPointer<Tfrm_Holidays> editor;
+
+    // The editor as the calendar shows it, but without waiting for its end.
+    void open()
+    {
+        editor = new Tfrm_Holidays;
+        editor->show();
+    }
+
+    // Runs the Add New Holiday dialog from the editor's New button.
+    bool addHoliday(const std::function<void()>& steps)
+    {
+        return answerModal(steps, [&] { QTest::mouseClick(editor->btn_New, Qt::LeftButton); });
+    }
+
+private slots:
+    void init()
+    {
+        home = new TestHome; // today is 2026-12-15
+        dialogs = new ScriptedDialogs;
+    }
+    void cleanup()
+    {
+        if (editor)
+            editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete dialogs;
+        delete home;
+    }
+
+    void opensFromTheCalendarMenu()
+    {
+        WriteSetting("Holidays\\2026\\12/25", "", "Christmas Day");
+        auto* calendar = new Tfrm_Events;
+        frm_Events = calendar;
+        calendar->show();
+        QVERIFY(answerModal([&] {
+            QVERIFY(frm_Holidays);
+            QCOMPARE(frm_Holidays->windowTitle(), QString("Holiday Editor"));
+            QCOMPARE(frm_Holidays->pnl_Date->text(), QString("2026"));
+            QCOMPARE(listed(frm_Holidays), QStringList{"12/25/2026|Christmas Day"});
+            QTest::keyClick(frm_Holidays, Qt::Key_Escape);
+        }, [&] { calendar->mnu_HolidayEditor->trigger(); }));
+        QVERIFY(!ReadSetting("Holidays Editor", "Width").isEmpty()); // place and size kept
+        calendar->close();
+    }
+
+    void newHolidayIsStoredAndListed()
+    {
+        open();
+        QVERIFY(addHoliday([&] {
+            QCOMPARE(frm_NewHoliday->windowTitle(), QString("Add New Holiday"));
+            QCOMPARE(frm_NewHoliday->oph_Date->text(), QString("12/15/2026"));
+            typeInto(frm_NewHoliday->oph_Date, "12/25/2026");
+            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "Christmas");
+            QTest::keyClick(frm_NewHoliday->txt_Holiday, Qt::Key_Return); // Save is the default button
+        }));
+        QCOMPARE(ReadSetting("Holidays\\2026\\12/25", ""), QString("Christmas"));
+        QCOMPARE(listed(editor), QStringList{"12/25/2026|Christmas"});
+        QVERIFY(!ReadSetting("New Holiday", "Left").isEmpty());
+        QCOMPARE(ReadSetting("New Holiday", "Width"), QString()); // position only
+
+        // A second holiday on that date replaces the name.
+        QVERIFY(addHoliday([&] {
+            typeInto(frm_NewHoliday->oph_Date, "12/25/2026");
+            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "Christmas Day");
+            QTest::mouseClick(frm_NewHoliday->btn_Save, Qt::LeftButton);
+        }));
+        QCOMPARE(listed(editor), QStringList{"12/25/2026|Christmas Day"});
+
+        // One for another year is stored but not listed here.
+        QVERIFY(addHoliday([&] {
+            typeInto(frm_NewHoliday->oph_Date, "1/1/2027");
+            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "New Year");
+            QTest::mouseClick(frm_NewHoliday->btn_Save, Qt::LeftButton);
+        }));
+        QCOMPARE(ReadSetting("Holidays\\2027\\1/1", ""), QString("New Year"));
+        QCOMPARE(listed(editor), QStringList{"12/25/2026|Christmas Day"});
+    }
+
+    void emptyNameIsRefusedAndCancelWritesNothing()
+    {
+        open();
+        QVERIFY(addHoliday([&] {
+            QTest::mouseClick(frm_NewHoliday->btn_Save, Qt::LeftButton);
+            QCOMPARE(dialogs->texts(), QStringList{"You must enter a description first!"});
+            QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
+            QVERIFY(frm_NewHoliday->isVisible());
+            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "Not kept");
+            QTest::keyClick(frm_NewHoliday->txt_Holiday, Qt::Key_Escape);
+        }));
+        StoreKey holidays;
+        QVERIFY(!holidays.openKey(StoreKeys::SettingsRoot + "Holidays", false));
+    }
+
+    void deleteRewritesTheYear()
+    {
+        for (const char* holiday : {"1/1|New Year", "7/4|Fourth", "Founders|Founders Day", "2/30|Leap Fair"}) {
+            const QStringList part = QString(holiday).split('|');
+            WriteSetting("Holidays\\2026\\" + part[0], "", part[1]);
+        }
+        open();
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "7/4/2026|Fourth", "|Leap Fair", "|"}));
+
+        QTest::mouseClick(editor->btn_Delete, Qt::LeftButton); // nothing selected: nothing happens
+        QCOMPARE(editor->ListView1->topLevelItemCount(), 4);
+
+        selectRow(editor, 1);
+        QTest::mouseClick(editor->btn_Delete, Qt::LeftButton);
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "|Leap Fair", "|"}));
+        QCOMPARE(ReadSetting("Holidays\\2026\\7/4", ""), QString());
+        QCOMPARE(ReadSetting("Holidays\\2026\\Founders", ""), QString("Founders Day"));
+        QCOMPARE(ReadSetting("Holidays\\2026\\2/30", ""), QString("Leap Fair"));
+        QCOMPARE(ReadSetting("Holidays\\2026\\1/1", ""), QString("New Year"));
+
+        for (int i = 0; i < 3; ++i) {
+            selectRow(editor, 0);
+            QTest::mouseClick(editor->btn_Delete, Qt::LeftButton);
+        }
+        QVERIFY(!SettingsStore::instance().findKey(StoreKeys::SettingsRoot + "Holidays\\2026"));
+    }
+
+    void yearButtonsCutTheLeapDay()
+    {
+        ScopedClock leapDay(QDateTime(QDate(2028, 2, 29), QTime(9, 0)));
+        WriteSetting("Holidays\\2029\\3/1", "", "Spring");
+        open();
+        QCOMPARE(editor->pnl_Date->text(), QString("2028"));
+        QTest::mouseClick(editor->btn_ForwardYear, Qt::LeftButton);
+        QCOMPARE(editor->pnl_Date->text(), QString("2029"));
+        QCOMPARE(listed(editor), QStringList{"3/1/2029|Spring"});
+        QTest::mouseClick(editor->btn_BackYear, Qt::LeftButton);
+        QCOMPARE(editor->pnl_Date->text(), QString("2028"));
+        QVERIFY(listed(editor).isEmpty());
+        QVERIFY(addHoliday([&] {
+            QCOMPARE(frm_NewHoliday->oph_Date->text(), QString("2/28/2028"));
+            QTest::mouseClick(frm_NewHoliday->btn_Close, Qt::LeftButton);
+        }));
+    }
+
+    void helpOpensItsTopic()
+    {
+        open();
+        QTest::mouseClick(editor->btn_Help, Qt::LeftButton);
+        HelpWindow* help = HelpWindow::instance();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->currentKeyword(), QString("Holiday Editor"));
+        help->close();
+    }
+
+    void newStartsOnTheEditorsYear()
+    {
+        open();
+        QTest::mouseClick(editor->btn_ForwardYear, Qt::LeftButton);
+        QVERIFY(addHoliday([&] {
+            QCOMPARE(frm_NewHoliday->oph_Date->text(), QString("12/15/2027"));
+            QTest::mouseClick(frm_NewHoliday->btn_Close, Qt::LeftButton);
+        }));
+    }
+};
+
+QTEST_MAIN(TestHolidaysWindow)
+
+#include "test_holidays_window.moc"
