@@ -2,8 +2,14 @@
 
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_store.h"
+#include "core/files/calendar_file_reader.h"
+#include "core/files/calendar_file_writer.h"
+#include "core/holidays/holiday_store.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
+#include "core/store/store_keys.h"
+
+#include <QFileInfo>
 
 #include <QRegularExpression>
 
@@ -21,7 +27,12 @@ const QString Usage = QStringLiteral(
     "                        time, description, location, date text and kind\n"
     "                        (once, weekly, monthly, yearly), separated by tabs;\n"
     "                        with DAYS above 1 each line starts with its date\n"
+    "  holidays YEAR         the holidays of YEAR: date and name, by date\n"
     "  alarms                the alarms: time, date (or Daily), description, sound\n"
+    "  export FILE [--force] saves the calendar to a calendar file (.kal); an\n"
+    "                        existing file is replaced only with --force\n"
+    "  import FILE           reads a calendar file into the calendar, replacing\n"
+    "                        events at the same date and time, keeping the others\n"
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -104,6 +115,41 @@ void listEvents(const QStringList& arguments, QTextStream& out)
     }
 }
 
+void listHolidays(const QStringList& arguments, QTextStream& out)
+{
+    requireArguments(arguments, 1, 1, QStringLiteral("holidays YEAR"));
+    bool ok = false;
+    const int year = arguments[1].toInt(&ok);
+    if (!ok || year < 1 || year > 9999)
+        throw CliError{QStringLiteral("'%1' is not a year.").arg(arguments[1])};
+    for (const HolidayRow& row : CollectHolidayRows(QString::number(year))) {
+        if (row.listed)
+            out << line({row.date, row.name});
+    }
+}
+
+void exportCalendar(const QStringList& arguments, QTextStream& out)
+{
+    requireArguments(arguments, 1, 2, QStringLiteral("export FILE [--force]"));
+    const bool force = arguments.size() > 2 && arguments[2] == QLatin1String("--force");
+    if (arguments.size() > 2 && !force)
+        throw CliError{QStringLiteral("Usage: chronella-cli export FILE [--force]")};
+    const QString fileName = arguments[1];
+    // There is no one to ask whether to replace it.
+    if (QFileInfo::exists(fileName) && !force)
+        throw CliError{fileName + QStringLiteral(" already exists; add --force to replace it.")};
+    if (!WriteCalendarFile(StoreKeys::EventsBranch, fileName))
+        throw CliError{CalendarWriteFailedText(fileName)};
+    out << CalendarSavedText(fileName) << '\n';
+}
+
+void importCalendar(const QStringList& arguments, QTextStream&)
+{
+    requireArguments(arguments, 1, 1, QStringLiteral("import FILE"));
+    if (!ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]))
+        throw CliError{ImportFailedText};
+}
+
 void listAlarms(const QStringList& arguments, QTextStream& out)
 {
     requireArguments(arguments, 0, 0, QStringLiteral("alarms"));
@@ -137,8 +183,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     using Command = std::function<void(const QStringList&, QTextStream&)>;
     static const std::map<QString, Command> commands{
-        {QStringLiteral("events"), listEvents},
-        {QStringLiteral("alarms"), listAlarms},
+        {QStringLiteral("events"), listEvents},     {QStringLiteral("holidays"), listHolidays},
+        {QStringLiteral("alarms"), listAlarms},     {QStringLiteral("export"), exportCalendar},
+        {QStringLiteral("import"), importCalendar},
     };
     if (arguments.isEmpty()) {
         err << Usage;

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/test_support.h"
@@ -79,6 +80,46 @@ private slots:
         QCOMPARE(result.out, QString("6:45 AM\tDaily\tWake up\tBell.wav\n"));
     }
 
+    void holidaysByDate()
+    {
+        WriteSetting("Holidays\\2026\\12/25", "", "Christmas Day");
+        WriteSetting("Holidays\\2026\\1/1", "", "New Year's Day");
+        WriteSetting("Holidays\\2027\\1/1", "", "Next year");
+        const CliRun result = run({"holidays", "2026"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QString("1/1/2026\tNew Year's Day\n12/25/2026\tChristmas Day\n"));
+    }
+
+    void exportThenImportGivesTheCalendarBack()
+    {
+        const QString file = home->path() + "/calendar.kal";
+        CliRun result = run({"export", file});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, "The Calendar Events file " + file + " was created successfully.\n");
+
+        // No one is asked: an existing file stays unless --force says so.
+        result = run({"export", file});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, file + " already exists; add --force to replace it.\n");
+        QCOMPARE(run({"export", file, "--force"}).status, 0);
+
+        StoreKey root;
+        QVERIFY(root.deleteKey(StoreKeys::EventsBranch));
+        QVERIFY(run({"events", "12/15/2026"}).out.isEmpty());
+        result = run({"import", file});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(run({"events", "12/15/2026"}).out,
+                 QString("9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
+                         "6:00 PM\tChoir practice\\twith a \\\\ in it\t\tTue\tweekly\n"));
+
+        result = run({"import", home->path() + "/missing.kal"});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, QString("An error occurred trying to import the specified file.\n"));
+        result = run({"export", home->path() + "/no/such/folder/x.kal"});
+        QCOMPARE(result.status, 1);
+        QVERIFY(result.err.startsWith("An error occurred while trying to write to "));
+    }
+
     void failuresSayWhyOnOneLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -92,6 +133,9 @@ private slots:
         QTest::newRow("missing date") << QStringList{"events"} << "Usage: chronella-cli events DATE [DAYS]\n";
         QTest::newRow("extra argument") << QStringList{"alarms", "x"} << "Usage: chronella-cli alarms\n";
         QTest::newRow("unknown") << QStringList{"party"} << "Unknown command 'party'; see chronella-cli --help.\n";
+        QTest::newRow("no year") << QStringList{"holidays", "next"} << "'next' is not a year.\n";
+        QTest::newRow("export option") << QStringList{"export", "a.kal", "--forse"}
+                                       << "Usage: chronella-cli export FILE [--force]\n";
     }
 
     void failuresSayWhyOnOneLine()
@@ -107,7 +151,8 @@ private slots:
     {
         const CliRun result = run({"--help"});
         QCOMPARE(result.status, 0);
-        for (const char* command : {"events DATE [DAYS]", "alarms", "--version"})
+        for (const char* command : {"events DATE [DAYS]", "holidays YEAR", "alarms", "export FILE [--force]",
+                                    "import FILE", "--version"})
             QVERIFY2(result.out.contains(command), command);
     }
 

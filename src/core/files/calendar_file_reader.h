@@ -19,3 +19,6 @@ bool ImportCalendarText(const QString& branchPath, const QString& text);
 
 // The same for a file; false also when it cannot be read.
 bool ReadCalendarFile(const QString& branchPath, const QString& fileName);
+
+// What the user is told when an import fails.
+inline const QString ImportFailedText = QStringLiteral("An error occurred trying to import the specified file.");

@@ -50,3 +50,14 @@ bool WriteCalendarFile(const QString& branchPath, const QString& fileName)
     const std::optional<QString> text = CalendarFileText(branchPath);
     return text && WriteFileAtomically(fileName, EncodeTaskText(*text));
 }
+
+QString CalendarSavedText(const QString& fileName)
+{
+    return QStringLiteral("The Calendar Events file ") + fileName + QStringLiteral(" was created successfully.");
+}
+
+QString CalendarWriteFailedText(const QString& fileName)
+{
+    return QStringLiteral("An error occurred while trying to write to ") + fileName +
+           QStringLiteral(". Make sure the disk is not full or write protected.");
+}

@@ -17,3 +17,7 @@ std::optional<QString> CalendarFileText(const QString& branchPath);
 // Writes the branch to the file, replacing an existing file only once the
 // new one is complete. True when the file was written.
 bool WriteCalendarFile(const QString& branchPath, const QString& fileName);
+
+// What the user is told after a save.
+QString CalendarSavedText(const QString& fileName);
+QString CalendarWriteFailedText(const QString& fileName);

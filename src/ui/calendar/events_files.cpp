@@ -39,10 +39,9 @@ void Tfrm_Events::mnu_SaveCalClick()
         && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?")))
         return;
     if (WriteCalendarFile(EventsBranch, fileName))
-        Dialogs::inform(QStringLiteral("The Calendar Events file ") + fileName + QStringLiteral(" was created successfully."));
+        Dialogs::inform(CalendarSavedText(fileName));
     else
-        Dialogs::warn(QStringLiteral("An error occurred while trying to write to ") + fileName
-                      + QStringLiteral(". Make sure the disk is not full or write protected."));
+        Dialogs::warn(CalendarWriteFailedText(fileName));
 }
 
 void Tfrm_Events::mnu_ImportCalClick()
@@ -61,7 +60,7 @@ void Tfrm_Events::mnu_ImportCalClick()
         imported = ReadCalendarFile(EventsBranch, fileName);
     }
     if (!imported)
-        Dialogs::inform(QStringLiteral("An error occurred trying to import the specified file."));
+        Dialogs::inform(ImportFailedText);
     // The store's change watch brings the day's list up to date as well.
     Grid1->update();
 }
