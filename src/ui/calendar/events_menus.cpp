@@ -13,6 +13,7 @@
 #include "ui/help/help_window.h"
 #include "ui/holidays/holidays_window.h"
 #include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -21,50 +22,41 @@ using namespace StoreKeys;
 
 namespace {
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 // Menu captions show "&" as a mnemonic; an event's own text keeps its ampersands.
 QString menuText(const QString& text)
 {
     return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-const QString CancelMenu = QStringLiteral("Cancel Menu");
-
 } // namespace
 
 void Tfrm_Events::buildMenus()
 {
     QMenu* calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
-    mnu_CalPrefs = menuItem(calendar, "mnu_CalPrefs", QStringLiteral("&Calendar Preferences"));
-    mnu_HolidayEditor = menuItem(calendar, "mnu_HolidayEditor", QStringLiteral("&Holiday Editor"));
+    mnu_CalPrefs = NamedMenuItem(calendar, "mnu_CalPrefs", QStringLiteral("&Calendar Preferences"));
+    mnu_HolidayEditor = NamedMenuItem(calendar, "mnu_HolidayEditor", QStringLiteral("&Holiday Editor"));
     calendar->addSeparator();
-    mnu_PrintEvents = menuItem(calendar, "mnu_PrintEvents", QStringLiteral("&Print List of Events..."));
+    mnu_PrintEvents = NamedMenuItem(calendar, "mnu_PrintEvents", QStringLiteral("&Print List of Events..."));
     calendar->addSeparator();
-    mnu_SaveEvents = menuItem(calendar, "mnu_SaveEvents", QStringLiteral("&Save Calendar Events"));
-    mnu_ImportEvents = menuItem(calendar, "mnu_ImportEvents", QStringLiteral("&Import Calendar Events..."));
+    mnu_SaveEvents = NamedMenuItem(calendar, "mnu_SaveEvents", QStringLiteral("&Save Calendar Events"));
+    mnu_ImportEvents = NamedMenuItem(calendar, "mnu_ImportEvents", QStringLiteral("&Import Calendar Events..."));
     calendar->addSeparator();
-    mnu_DeleteAllEvents = menuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
+    mnu_DeleteAllEvents = NamedMenuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
     calendar->addSeparator();
-    mnu_Exit = menuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
+    mnu_Exit = NamedMenuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnu_AlarmManager = menuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
-    mnu_TaskLists = menuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
+    mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
+    mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
     tools->addSeparator()->setVisible(false);
-    mnu_OnTop = menuItem(tools, "mnu_OnTop", QStringLiteral("Float Events Calendar Window"));
+    mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", QStringLiteral("Float Events Calendar Window"));
     mnu_OnTop->setCheckable(true);
     mnu_OnTop->setVisible(false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnu_Help = menuItem(help, "mnu_Help", QStringLiteral("Chronella Help"));
+    mnu_Help = NamedMenuItem(help, "mnu_Help", QStringLiteral("Chronella Help"));
     help->addSeparator();
-    mnu_About = menuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
+    mnu_About = NamedMenuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
 
     connect(mnu_CalPrefs, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CalPrefsClick));
     connect(mnu_HolidayEditor, &QAction::triggered, this, Guarded([this] {
@@ -95,9 +87,9 @@ void Tfrm_Events::buildMenus()
 
     pop_Cal = new QMenu(this);
     pop_Cal->setObjectName(QStringLiteral("pop_Cal"));
-    NewEvent1 = menuItem(pop_Cal, "NewEvent1", QStringLiteral("New Event..."));
+    NewEvent1 = NamedMenuItem(pop_Cal, "NewEvent1", QStringLiteral("New Event..."));
     pop_Cal->addSeparator();
-    RemoveDaysIcon1 = menuItem(pop_Cal, "RemoveDaysIcon1", QStringLiteral("Remove Day's Icon"));
+    RemoveDaysIcon1 = NamedMenuItem(pop_Cal, "RemoveDaysIcon1", QStringLiteral("Remove Day's Icon"));
     pop_Cal->addSeparator();
     connect(pop_Cal, &QMenu::triggered, this, Guarded([this](QAction* item) {
         if (item == RemoveDaysIcon1)
@@ -108,15 +100,15 @@ void Tfrm_Events::buildMenus()
 
     pop_Events = new QMenu(this);
     pop_Events->setObjectName(QStringLiteral("pop_Events"));
-    mnu_EventCreateAlarm = menuItem(pop_Events, "mnu_EventCreateAlarm",
+    mnu_EventCreateAlarm = NamedMenuItem(pop_Events, "mnu_EventCreateAlarm",
                                     QStringLiteral("Create Alarm to remind me of this event..."));
     pop_Events->addSeparator();
-    mnu_EventNew = menuItem(pop_Events, "mnu_EventNew", QStringLiteral("New"));
-    mnu_EventEdit = menuItem(pop_Events, "mnu_EventEdit", QStringLiteral("Edit"));
+    mnu_EventNew = NamedMenuItem(pop_Events, "mnu_EventNew", QStringLiteral("New"));
+    mnu_EventEdit = NamedMenuItem(pop_Events, "mnu_EventEdit", QStringLiteral("Edit"));
     pop_Events->addSeparator();
-    mnu_EventDelete = menuItem(pop_Events, "mnu_EventDelete", QStringLiteral("Delete"));
+    mnu_EventDelete = NamedMenuItem(pop_Events, "mnu_EventDelete", QStringLiteral("Delete"));
     pop_Events->addSeparator();
-    menuItem(pop_Events, "mnu_EventCancel", CancelMenu);
+    NamedMenuItem(pop_Events, "mnu_EventCancel", CancelMenu);
     connect(mnu_EventCreateAlarm, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_EventCreateAlarmClick));
     connect(mnu_EventNew, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_NewClick));
     connect(mnu_EventEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_EditClick));
@@ -124,10 +116,10 @@ void Tfrm_Events::buildMenus()
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    mnu_MoveListItems = menuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
-    mnu_CopyListItems = menuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
+    mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
+    mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
     pop_Drop->addSeparator();
-    menuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
+    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
     connect(mnu_MoveListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_MoveListItemsClick));
     connect(mnu_CopyListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CopyListItemsClick));
 }

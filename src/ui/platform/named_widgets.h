@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 
@@ -22,3 +23,14 @@ inline QPushButton* NamedButton(const char* name, const QString& caption)
     button->setAutoDefault(false);
     return button;
 }
+
+// A menu item that carries its name.
+inline QAction* NamedMenuItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+// The last item of the pop-up menus, which only closes the menu.
+inline const QString CancelMenu = QStringLiteral("Cancel Menu");

@@ -10,6 +10,7 @@
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
 #include "ui/platform/printer_canvas.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
@@ -21,14 +22,6 @@
 
 namespace {
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-const QString CancelMenu = QStringLiteral("Cancel Menu");
 const QString TopFolderKeepsItsName = QStringLiteral("This Folder may not be renamed.");
 const QString NoListSelected = QStringLiteral("No list selected!");
 
@@ -37,63 +30,63 @@ const QString NoListSelected = QStringLiteral("No list selected!");
 void Tfrm_Task::buildMenus()
 {
     QMenu* folder = menuBar()->addMenu(QStringLiteral("&Folder"));
-    mnu_FolderNew = menuItem(folder, "mnu_FolderNew", QStringLiteral("&New"));
-    mnu_FolderEdit = menuItem(folder, "mnu_FolderEdit", QStringLiteral("&Edit"));
+    mnu_FolderNew = NamedMenuItem(folder, "mnu_FolderNew", QStringLiteral("&New"));
+    mnu_FolderEdit = NamedMenuItem(folder, "mnu_FolderEdit", QStringLiteral("&Edit"));
     folder->addSeparator();
-    mnu_FolderDelete = menuItem(folder, "mnu_FolderDelete", QStringLiteral("&Delete"));
+    mnu_FolderDelete = NamedMenuItem(folder, "mnu_FolderDelete", QStringLiteral("&Delete"));
     folder->addSeparator();
-    mnu_Exit = menuItem(folder, "mnu_Exit", QStringLiteral("E&xit"));
+    mnu_Exit = NamedMenuItem(folder, "mnu_Exit", QStringLiteral("E&xit"));
 
     QMenu* list = menuBar()->addMenu(QStringLiteral("&List"));
-    mnu_ListNew = menuItem(list, "mnu_ListNew", QStringLiteral("&New"));
-    mnu_ListEdit = menuItem(list, "mnu_ListEdit", QStringLiteral("&Edit"));
+    mnu_ListNew = NamedMenuItem(list, "mnu_ListNew", QStringLiteral("&New"));
+    mnu_ListEdit = NamedMenuItem(list, "mnu_ListEdit", QStringLiteral("&Edit"));
     list->addSeparator();
-    mnu_ListDelete = menuItem(list, "mnu_ListDelete", QStringLiteral("&Delete"));
+    mnu_ListDelete = NamedMenuItem(list, "mnu_ListDelete", QStringLiteral("&Delete"));
     list->addSeparator();
-    mnu_ListPrint = menuItem(list, "mnu_ListPrint", QStringLiteral("Print List"));
+    mnu_ListPrint = NamedMenuItem(list, "mnu_ListPrint", QStringLiteral("Print List"));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnu_Calendar = menuItem(tools, "mnu_Calendar", QStringLiteral("Events Calendar"));
-    mnu_Alarm = menuItem(tools, "mnu_Alarm", QStringLiteral("Alarm Manager"));
+    mnu_Calendar = NamedMenuItem(tools, "mnu_Calendar", QStringLiteral("Events Calendar"));
+    mnu_Alarm = NamedMenuItem(tools, "mnu_Alarm", QStringLiteral("Alarm Manager"));
     tools->addSeparator()->setVisible(false);
-    mnu_Float = menuItem(tools, "mnu_Float", QStringLiteral("Float Task List Window"));
+    mnu_Float = NamedMenuItem(tools, "mnu_Float", QStringLiteral("Float Task List Window"));
     mnu_Float->setCheckable(true);
     mnu_Float->setVisible(false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    ChronellaHelp1 = menuItem(help, "ChronellaHelp1", QStringLiteral("Chronella Help"));
+    ChronellaHelp1 = NamedMenuItem(help, "ChronellaHelp1", QStringLiteral("Chronella Help"));
     help->addSeparator();
-    AboutChronella1 = menuItem(help, "AboutChronella1", QStringLiteral("About Chronella"));
+    AboutChronella1 = NamedMenuItem(help, "AboutChronella1", QStringLiteral("About Chronella"));
 
     Pop_Folder = new QMenu(this);
     Pop_Folder->setObjectName(QStringLiteral("Pop_Folder"));
-    mnu_PopNewFolder = menuItem(Pop_Folder, "mnu_PopNewFolder", QStringLiteral("New Folder"));
-    mnu_PopNewList = menuItem(Pop_Folder, "mnu_PopNewList", QStringLiteral("New Task List"));
-    mnu_PopNewTask = menuItem(Pop_Folder, "mnu_PopNewTask", QStringLiteral("New Task..."));
+    mnu_PopNewFolder = NamedMenuItem(Pop_Folder, "mnu_PopNewFolder", QStringLiteral("New Folder"));
+    mnu_PopNewList = NamedMenuItem(Pop_Folder, "mnu_PopNewList", QStringLiteral("New Task List"));
+    mnu_PopNewTask = NamedMenuItem(Pop_Folder, "mnu_PopNewTask", QStringLiteral("New Task..."));
     Pop_Folder->addSeparator();
-    mnu_PopEdit = menuItem(Pop_Folder, "mnu_PopEdit", QStringLiteral("Edit"));
-    mnu_PopDelete = menuItem(Pop_Folder, "mnu_PopDelete", QStringLiteral("Delete"));
+    mnu_PopEdit = NamedMenuItem(Pop_Folder, "mnu_PopEdit", QStringLiteral("Edit"));
+    mnu_PopDelete = NamedMenuItem(Pop_Folder, "mnu_PopDelete", QStringLiteral("Delete"));
     Pop_Folder->addSeparator();
-    menuItem(Pop_Folder, "mnu_PopCancel", CancelMenu);
+    NamedMenuItem(Pop_Folder, "mnu_PopCancel", CancelMenu);
 
     pop_Tasks = new QMenu(this);
     pop_Tasks->setObjectName(QStringLiteral("pop_Tasks"));
-    mnu_TaskCreateAlarm = menuItem(pop_Tasks, "mnu_TaskCreateAlarm",
+    mnu_TaskCreateAlarm = NamedMenuItem(pop_Tasks, "mnu_TaskCreateAlarm",
                                    QStringLiteral("Create Alarm to remind me of this task..."));
     pop_Tasks->addSeparator();
-    mnu_TaskNew = menuItem(pop_Tasks, "mnu_TaskNew", QStringLiteral("New Task..."));
-    mnu_TaskEdit = menuItem(pop_Tasks, "mnu_TaskEdit", QStringLiteral("Edit"));
+    mnu_TaskNew = NamedMenuItem(pop_Tasks, "mnu_TaskNew", QStringLiteral("New Task..."));
+    mnu_TaskEdit = NamedMenuItem(pop_Tasks, "mnu_TaskEdit", QStringLiteral("Edit"));
     pop_Tasks->addSeparator();
-    mnu_TaskDelete = menuItem(pop_Tasks, "mnu_TaskDelete", QStringLiteral("Delete"));
+    mnu_TaskDelete = NamedMenuItem(pop_Tasks, "mnu_TaskDelete", QStringLiteral("Delete"));
     pop_Tasks->addSeparator();
-    menuItem(pop_Tasks, "mnu_TaskCancel", CancelMenu);
+    NamedMenuItem(pop_Tasks, "mnu_TaskCancel", CancelMenu);
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    mnu_MoveListItems = menuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
-    mnu_CopyListItems = menuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
+    mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
+    mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
     pop_Drop->addSeparator();
-    menuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
+    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
 
     connect(mnu_FolderNew, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_FolderNewClick));
     connect(mnu_FolderEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_FolderEditClick));
