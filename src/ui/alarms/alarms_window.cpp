@@ -6,7 +6,6 @@
 #include "core/alarms/time_client.h"
 #include "core/alarms/time_server.h"
 #include "core/platform/clock.h"
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/paths.h"
@@ -16,6 +15,7 @@
 #include "ui/help/help_window.h"
 #include "ui/platform/clock_face.h"
 #include "ui/platform/date_edit.h"
+#include "ui/platform/grid_lines.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QFileIconProvider>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -134,6 +133,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     lsv_Alarm->setUniformRowHeights(true);
     lsv_Alarm->setSelectionBehavior(QAbstractItemView::SelectRows);
     lsv_Alarm->setAllColumnsShowFocus(true);
+    ShowGridLines(lsv_Alarm);
     lsv_Alarm->setHeaderLabels(
         {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Alarm Sound")});
     // The time column also carries the picture: wide enough for both.
