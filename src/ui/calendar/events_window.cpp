@@ -327,6 +327,8 @@ void Tfrm_Events::showDayLook()
         pnl_Day->setText(FormatDateTime(QStringLiteral("ddddd - "), currentDate) + holiday);
     else
         pnl_Day->setText(FormatDateTime(QStringLiteral("dddd, mmmm d"), currentDate));
+    // A long holiday name does not fit the heading: hovering shows it whole.
+    pnl_Day->setToolTip(pnl_Day->text());
     pnl_Day->setColors(ColorFromNumber(color),
                        ColorFromNumber(holiday.isEmpty() ? prefs.textColor : prefs.holidayColor));
     setSampleColor(color);

@@ -27,8 +27,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace StoreKeys;
 
@@ -85,7 +88,14 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
     layout->addLayout(buttons);
     setCentralWidget(central);
     buildMenus();
-    resize(qMax(width(), minimumSizeHint().width()), qMax(height(), minimumSizeHint().height()));
+    // Wide enough that the Priority column shows beside the designed Task and
+    // Date columns, also with the list's scroll bar.
+    const int priorityWidth = ListView1->fontMetrics().horizontalAdvance(QStringLiteral("Priority")) + 24;
+    const int listWidth = ListView1->columnWidth(0) + ListView1->columnWidth(1) + priorityWidth +
+                          ListView1->verticalScrollBar()->sizeHint().width() + 2 * ListView1->frameWidth();
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max({width(), minimumSizeHint().width(), listWidth + margins.left() + margins.right()}),
+           qMax(height(), minimumSizeHint().height()));
 
     const QList<QWidget*> tabOrder{btn_Back, btn_Forward, TreeView1, oph_Date, cmb_Priority, txt_Task,
                                    btn_Folder, btn_Delete1, btn_New1, btn_Save, ListView1,
