@@ -7,17 +7,21 @@
 #include "core/store/store_keys.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 constexpr int KeptBackups = 10;
 const QString NamePrefix = QStringLiteral("Calendar Events ");
 
-void removeOldBackups(QDir& folder)
+void removeOldBackups(QDir& folder, const QString& justWritten)
 {
-    // The time in the name sorts them oldest first.
+    // The time in the name sorts them oldest first. The one just written
+    // stays whatever its name says: the clock may have been set back since
+    // the others were made.
     QStringList backups = folder.entryList({NamePrefix + QStringLiteral("*.kal")}, QDir::Files, QDir::Name);
-    while (backups.size() > KeptBackups)
+    backups.removeAll(justWritten);
+    while (backups.size() >= KeptBackups)
         folder.remove(backups.takeFirst());
 }
 
@@ -37,7 +41,7 @@ CalendarBackup BackUpCalendarEvents()
                                          + QStringLiteral(".kal"));
     const bool written = folder.mkpath(QStringLiteral(".")) && WriteCalendarFile(StoreKeys::EventsBranch, path);
     if (written)
-        removeOldBackups(folder);
+        removeOldBackups(folder, QFileInfo(path).fileName());
     return {written, path};
 }
 

@@ -14,14 +14,19 @@ QString PriorityListPath()
     return UserDataFolder() + QStringLiteral("/Priority List.txt");
 }
 
-QStringList ReadPriorityList()
+QStringList ReadPriorityList(bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     const QString path = PriorityListPath();
     if (!QFileInfo::exists(path))
         return BuiltInPriorities;
     const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes)
+    if (!bytes) {
+        if (unreadable)
+            *unreadable = true;
         return BuiltInPriorities;
+    }
     QStringList entries = SplitLines(DecodeTaskText(*bytes).text);
     entries.removeAll(QString());
     return entries;

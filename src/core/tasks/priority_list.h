@@ -16,8 +16,9 @@ inline const QStringList BuiltInPriorities = {QStringLiteral("1"), QStringLitera
 // The file's entries in file order, empty lines skipped (a file that is not
 // UTF-8 is read as Windows-1252); the built-in entries when there is no file.
 // A file that exists but cannot be read is told to the user ("Cannot open
-// file " + path) and gives the built-in entries.
-QStringList ReadPriorityList();
+// file " + path), gives the built-in entries and sets `unreadable`: the
+// caller must then not write the entries back over the user's file.
+QStringList ReadPriorityList(bool* unreadable = nullptr);
 
 // Replaces the file with the entries, one per line, in UTF-8. False after
 // telling the user when it could not be written; the old file then stays whole.

@@ -66,13 +66,32 @@ void TaskListView::setTasks(const QList<Task>& list)
         addTask(task);
 }
 
+namespace {
+constexpr int RowIdRole = Qt::UserRole + 1;
+}
+
 QTreeWidgetItem* TaskListView::addTask(const Task& task)
 {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
+    row->setData(TaskColumn, RowIdRole, ++lastRowId);
     setTask(row, task);
     addTopLevelItem(row);
     return row;
+}
+
+quint64 TaskListView::idOf(const QTreeWidgetItem* row)
+{
+    return row ? row->data(TaskColumn, RowIdRole).toULongLong() : 0;
+}
+
+QTreeWidgetItem* TaskListView::rowWithId(quint64 id) const
+{
+    for (int i = 0; id != 0 && i < topLevelItemCount(); ++i) {
+        if (idOf(topLevelItem(i)) == id)
+            return topLevelItem(i);
+    }
+    return nullptr;
 }
 
 void TaskListView::sortRows(TaskSortColumn column, bool reverse)

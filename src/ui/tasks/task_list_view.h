@@ -31,6 +31,10 @@ public:
     // The selected rows, top to bottom.
     QList<QTreeWidgetItem*> selectedRows() const;
     void selectRow(QTreeWidgetItem* row);
+    // Each row carries a number of its own, which stays while rows are
+    // sorted, added or removed; 0 is no row.
+    static quint64 idOf(const QTreeWidgetItem* row);
+    QTreeWidgetItem* rowWithId(quint64 id) const;
 
     // Starts the drag; replaceable so tests can see a drag begin.
     std::function<void(TaskListView*)> launchDrag;
@@ -52,4 +56,5 @@ protected:
 
 private:
     QPoint pressPoint;
+    quint64 lastRowId = 0;
 };

@@ -106,6 +106,7 @@ void Tfrm_Task::FillPanel()
         oph_Date->setText(task.date);
     }
     newTaskMode = false;
+    panelRow = TaskListView::idOf(row);
     if (textChanges)
         panelChanged = true;
 }
@@ -127,6 +128,7 @@ void Tfrm_Task::btn_NewClick()
     }
     showPanel();
     newTaskMode = true;
+    panelRow = 0;
     {
         const QSignalBlocker date(oph_Date), priority(cmb_Priority), text(txt_Task);
         oph_Date->setText(FormatDateTime(QStringLiteral("ddddd"), Clock::today()));
@@ -155,9 +157,12 @@ bool Tfrm_Task::savePanel()
         if (!text.isEmpty()) {
             QTreeWidgetItem* row = ListView1->addTask({text, date, priority, false});
             newTaskMode = false;
+            panelRow = TaskListView::idOf(row);
             ListView1->selectRow(row);
         }
-    } else if (QTreeWidgetItem* row = ListView1->selectedRow()) {
+    } else if (QTreeWidgetItem* row = ListView1->rowWithId(panelRow)) {
+        // The row the panel was filled from, wherever the selection has gone
+        // since (a right click or a drag moves it without filling the panel).
         Task task = TaskListView::taskOf(row);
         task.text = text;
         task.date = date;
@@ -195,7 +200,8 @@ void Tfrm_Task::CommitPriority()
     const QString text = cmb_Priority->currentText();
     if (AddPriority(priorities, text))
         showPriorities(text);
-    WritePriorityList(priorities);
+    if (!priorityFileUnreadable)
+        WritePriorityList(priorities);
 }
 
 void Tfrm_Task::cmb_PriorityEnter()
@@ -209,5 +215,6 @@ void Tfrm_Task::cmb_PriorityDelete()
     RemovePriority(priorities, cmb_Priority->currentText());
     showPriorities(QString());
     panelChanged = true;
-    WritePriorityList(priorities);
+    if (!priorityFileUnreadable)
+        WritePriorityList(priorities);
 }

@@ -148,7 +148,7 @@ void Tfrm_Task::FormShow()
         if (!width.isEmpty())
             ListView1->setColumnWidth(c, ParseDecimal(width));
     }
-    priorities = SortedPriorities(ReadPriorityList());
+    priorities = SortedPriorities(ReadPriorityList(&priorityFileUnreadable));
     showPriorities(QString());
     const QString lastPriority = ReadSetting(Preferences, LastPriority);
     if (!lastPriority.isEmpty() && ParseDecimal(lastPriority) < priorities.size())
@@ -214,7 +214,11 @@ void Tfrm_Task::OpenSelection()
 
 void Tfrm_Task::loadOpenList()
 {
-    ListView1->setTasks(ReadTaskList(openListPath).value_or(QList<Task>()));
+    // A list that cannot be read (told to the user) shows empty and is never
+    // written over, which would empty the file.
+    const std::optional<QList<Task>> tasks = ReadTaskList(openListPath);
+    openListUnreadable = !tasks;
+    ListView1->setTasks(tasks.value_or(QList<Task>()));
     sortColumn = TaskSortColumn::Task;
     SortAgain();
     if (ListView1->topLevelItemCount() > 0) {
@@ -226,7 +230,7 @@ void Tfrm_Task::loadOpenList()
 void Tfrm_Task::SaveOpenList()
 {
     // A list removed from outside stays removed.
-    if (!openListPath.isEmpty() && QFileInfo::exists(openListPath))
+    if (!openListPath.isEmpty() && !openListUnreadable && QFileInfo::exists(openListPath))
         WriteTaskList(openListPath, ListView1->tasks());
 }
 
@@ -281,9 +285,18 @@ void Tfrm_Task::btn_DeleteClick()
 
 void Tfrm_Task::rowsRemoved()
 {
-    // The panel must not hold a removed task that a later Save would write
-    // over the row selected now.
-    FillPanel();
+    // The panel must not hold a removed task. With no row left selected it
+    // starts a new task, so what is typed there next is not lost.
+    if (ListView1->selectedRow()) {
+        FillPanel();
+    } else {
+        const QSignalBlocker date(oph_Date), priority(cmb_Priority), text(txt_Task);
+        txt_Task->clear();
+        cmb_Priority->setEditText(QString());
+        oph_Date->setText(FormatDateTime(QStringLiteral("ddddd"), Clock::today()));
+        newTaskMode = true;
+        panelRow = 0;
+    }
     panelChanged = false;
 }
 

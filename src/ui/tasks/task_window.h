@@ -28,11 +28,14 @@ public:
 
     // Window state.
     QString openListPath; // the open list's file, ".lst" included; empty when none
+    bool openListUnreadable = false; // its file could not be read: never written over
     TaskSortColumn sortColumn = TaskSortColumn::Task;
     bool reverseSort = true;
     bool newTaskMode = false;
     bool panelChanged = false;
     QStringList priorities; // the priority box's entries, in its order
+    bool priorityFileUnreadable = false; // never written over then
+    quint64 panelRow = 0; // the row the panel was filled from; 0 for none or a new task
 
     // Controls.
     QToolButton* btn_Back;

@@ -171,6 +171,20 @@ private slots:
         QCOMPARE(dialogs->asked.size(), 2); // the two questions only
     }
 
+    void theNewBackupStaysEvenWhenOthersAreNamedLater()
+    {
+        // Made while the clock was a year ahead: their names sort after today's.
+        QVERIFY(QDir().mkpath(CalendarBackupFolder()));
+        for (int day = 1; day <= 10; ++day)
+            writeFile(CalendarBackupFolder() + QString("/Calendar Events 2027-12-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
+        storeToday();
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_DeleteAllEvents->trigger();
+        QCOMPARE(backups().size(), 10);
+        QVERIFY(backups().contains("Calendar Events 2026-12-15 10-30-00.kal"));
+        QVERIFY(!backups().contains("Calendar Events 2027-12-01 08-00-00.kal"));
+    }
+
     void noBackupNoDelete()
     {
         writeFile(CalendarBackupFolder(), "a file where the folder should be");

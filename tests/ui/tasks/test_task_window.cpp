@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <unistd.h>
 #include <QToolButton>
 
 using namespace StoreKeys;
@@ -717,6 +719,52 @@ private slots:
         QCOMPARE(ReadSetting(Preferences, TaskColumnPrefix + "0"), QString("200"));
         QCOMPARE(ReadSetting(Preferences, TaskColumnPrefix + "1"), QString("90"));
         QVERIFY(!ReadSetting(TaskWindow, "Left").isEmpty());
+    }
+
+    // The panel writes into the row it was filled from, however the
+    // selection moved since.
+    void panelNeverWritesOverAnotherTask()
+    {
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4"); // Home/Shopping: Cheese, Bread, Apples
+        Tfrm_Task* window = open();
+        QCOMPARE(window->txt_Task->toPlainText(), QString("Cheese"));
+
+        // A right click selects Bread without filling the panel.
+        const QRect bread = window->ListView1->visualItemRect(window->ListView1->topLevelItem(1));
+        QTest::mouseClick(window->ListView1->viewport(), Qt::RightButton, {}, bread.center());
+        window->pop_Tasks->close();
+        window->mnu_TaskEdit->trigger();
+        QTest::mouseClick(window->btn_Folder, Qt::LeftButton); // <-Back
+
+        // A press on Bread released on Apples is no click either.
+        const QRect apples = window->ListView1->visualItemRect(window->ListView1->topLevelItem(2));
+        QTest::mousePress(window->ListView1->viewport(), Qt::LeftButton, {}, QPoint(bread.center().x(), bread.bottom() - 1));
+        QTest::mouseRelease(window->ListView1->viewport(), Qt::LeftButton, {}, QPoint(apples.center().x(), apples.top() + 2));
+        QTest::mouseClick(window->btn_New, Qt::LeftButton);
+        typeTask(window, "Milk");
+        QTest::mouseClick(window->btn_Save, Qt::LeftButton);
+        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+
+        const QByteArray file = readFile("Home/Shopping.lst");
+        for (const char* task : {"Cheese|", "Bread|", "Apples|", "Milk|"})
+            QVERIFY2(file.contains(task), file.constData());
+        QCOMPARE(file.count("Cheese|"), 1);
+    }
+
+    void anUnreadableListIsNeverWrittenOver()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        writeFixtureTree();
+        const QString path = taskRoot() + "/Home/Shopping.lst";
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        WriteSetting(Preferences, LastTaskList, "4");
+        Tfrm_Task* window = open();
+        QCOMPARE(dialogs->texts(), QStringList{"Cannot open file " + path});
+        clickNode(window, "Inbox");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::ReadOwner));
+        QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
     }
 
     void printListPrintsTheTasksAsShown()
