@@ -4,8 +4,9 @@
 #include "core/tasks/task_folders.h"
 #include "ui/tasks/task_window.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -46,13 +47,3 @@ void BM_OpenTaskWindow_2000Lists(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_OpenTaskWindow_2000Lists)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

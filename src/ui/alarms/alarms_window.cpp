@@ -129,11 +129,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     clock->addStretch();
 
     // The alarms.
-    lsv_Alarm->setRootIsDecorated(false);
-    lsv_Alarm->setUniformRowHeights(true);
-    lsv_Alarm->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lsv_Alarm->setAllColumnsShowFocus(true);
-    ShowGridLines(lsv_Alarm);
+    ShowAsReport(lsv_Alarm);
     lsv_Alarm->setHeaderLabels(
         {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Alarm Sound")});
     // The time column also carries the picture: wide enough for both.

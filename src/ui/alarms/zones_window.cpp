@@ -46,17 +46,11 @@ Tfrm_Zones::Tfrm_Zones(QWidget* owner)
 
     ListView1->setHeaderLabels({QStringLiteral("Zone"), QStringLiteral("Current Time"), QStringLiteral("Location")});
     ListView1->headerItem()->setTextAlignment(TimeColumn, Qt::AlignCenter);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShowAsReport(ListView1);
     // The rows come sorted by zone and the stored row counts in that order,
     // so the header does not re-sort them.
     ListView1->header()->setSectionsClickable(false);
     ListView1->header()->setStretchLastSection(false);
-    ShowGridLines(ListView1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -6,11 +6,11 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "ui/calendar/events_window.h"
+#include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/printer_canvas.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -117,8 +117,7 @@ void Tfrm_EventPrint::btn_PrintClick()
     const QDate chosenDay = calendar->currentDate;
     const PrintedHoliday holiday = [this](const QDate& day) { return holidayText(day); };
     PrinterCanvas canvas(documentName(range, chosenDay));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const BusyCursor busy;
     if (range == EventPrintRange::Day) {
         PrintEventDay(canvas, chosenDay, calendar->lsv_Events->rows(), holiday);
     } else {

@@ -8,24 +8,11 @@
 #include "core/files/calendar_file_writer.h"
 #include "core/platform/dialogs.h"
 #include "core/store/store_keys.h"
+#include "ui/platform/busy_cursor.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 using StoreKeys::EventsBranch;
-
-namespace {
-
-// The busy cursor, put back on every way out.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
 
 void Tfrm_Events::mnu_SaveCalClick()
 {

@@ -52,16 +52,10 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     pnl_Date->setFixedHeight(18);
 
     ListView1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Holiday")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShowAsReport(ListView1);
     ListView1->header()->setSectionsClickable(false);
     ListView1->setColumnWidth(DateColumn, 100);
     ListView1->setColumnWidth(HolidayColumn, 250);
-    ShowGridLines(ListView1);
 
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(btn_BackYear);

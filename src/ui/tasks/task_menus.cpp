@@ -9,16 +9,15 @@
 #include "ui/calendar/panel_label.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
+#include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/printer_canvas.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 
 namespace {
 
@@ -98,8 +97,7 @@ void Tfrm_Task::buildMenus()
     connect(mnu_ListPrint, &QAction::triggered, this, Guarded([this] {
         // The tasks in the order shown, at once on the default printer.
         PrinterCanvas canvas(QStringLiteral("Chronella Tasks - ") + lbl_List->text());
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const BusyCursor busy;
         PrintTaskList(canvas, lbl_List->text(), ListView1->tasks(), Clock::today());
     }));
     connect(mnu_Calendar, &QAction::triggered, this, &Tfrm_Task::calendarRequested);
