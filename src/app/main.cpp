@@ -50,7 +50,8 @@ int main(int argc, char** argv)
         }
     }
 
-    UseDateSettings(QLocale::system());
+    const QLocale locale = EnvironmentTimeLocale().value_or(QLocale::system());
+    UseDateSettings(locale);
 
     const QString folderProblem = PrepareUserDataFolder();
     if (!folderProblem.isEmpty())
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
         Dialogs::warn(QStringLiteral("Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
 
     if (store.isOpen() && !store.isReadOnly())
-        RecordLocale(QLocale::system());
+        RecordLocale(locale);
     TClass_Chronella mainForm(firstArgument);
     QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, Guarded(&mainForm, &TClass_Chronella::FormKeyPress));
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);

@@ -249,6 +249,7 @@ void TClass_Chronella::mnu_ExitClick()
 
 void TClass_Chronella::Timer1Timer()
 {
+    const BackgroundStoreWrites background;
     // Another instance or program may have written the store: the windows follow.
     SettingsStore::instance().checkOutsideChanges();
 

@@ -7,6 +7,7 @@
 #include "core/holidays/holiday_store.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
 
 #include <QFileInfo>
@@ -32,7 +33,8 @@ const QString Usage = QStringLiteral(
     "  export FILE [--force] saves the calendar to a calendar file (.kal); an\n"
     "                        existing file is replaced only with --force\n"
     "  import FILE           reads a calendar file into the calendar, replacing\n"
-    "                        events at the same date and time, keeping the others\n"
+    "                        events at the same date and time, keeping the others,\n"
+    "                        and says how many values it stored\n"
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -138,16 +140,19 @@ void exportCalendar(const QStringList& arguments, QTextStream& out)
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
         throw CliError{fileName + QStringLiteral(" already exists; add --force to replace it.")};
-    if (!WriteCalendarFile(StoreKeys::EventsBranch, fileName))
-        throw CliError{CalendarWriteFailedText(fileName)};
+    if (const FileWriteResult written = WriteCalendarFile(StoreKeys::EventsBranch, fileName); !written)
+        throw CliError{CalendarWriteFailedText(fileName, written.failure)};
     out << CalendarSavedText(fileName) << '\n';
 }
 
-void importCalendar(const QStringList& arguments, QTextStream&)
+void importCalendar(const QStringList& arguments, QTextStream& out)
 {
     requireArguments(arguments, 1, 1, QStringLiteral("import FILE"));
-    if (!ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]))
-        throw CliError{ImportFailedText};
+    const CalendarImport imported = ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]);
+    if (!imported)
+        throw CliError{ImportFailedMessage(imported)};
+    // A file with nothing to import (not a calendar file at all) shows as 0.
+    out << QStringLiteral("Imported %1 values from %2.\n").arg(imported.valuesWritten).arg(arguments[1]);
 }
 
 void listAlarms(const QStringList& arguments, QTextStream& out)
@@ -205,8 +210,20 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << QStringLiteral("Unknown command '%1'; see chronella-cli --help.\n").arg(name);
         return 1;
     }
+    // What a command prints is held back until it is whole: a store that
+    // failed to give a value must not pass for one without it.
+    SettingsStore& store = SettingsStore::instance();
+    store.clearReadFailure();
+    QString printed;
+    QTextStream printing(&printed);
     try {
-        command->second(arguments, out);
+        command->second(arguments, printing);
+        printing.flush();
+        if (!store.readFailure().isEmpty()) {
+            err << QStringLiteral("Chronella's settings store could not be read: %1.\n").arg(store.readFailure());
+            return 1;
+        }
+        out << printed;
         return 0;
     } catch (const CliError& error) {
         err << error.message << '\n';

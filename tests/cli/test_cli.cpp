@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -108,16 +109,60 @@ private slots:
         QVERIFY(run({"events", "12/15/2026"}).out.isEmpty());
         result = run({"import", file});
         QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, "Imported 5 values from " + file + ".\n");
         QCOMPARE(run({"events", "12/15/2026"}).out,
                  QString("9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
                          "6:00 PM\tChoir practice\\twith a \\\\ in it\t\tTue\tweekly\n"));
 
-        result = run({"import", home->path() + "/missing.kal"});
+    }
+
+    // Every failure says why; a file with nothing to import says so by its count.
+    void fileFailuresSayWhy()
+    {
+        const QString missing = home->path() + "/missing.kal";
+        CliRun result = run({"import", missing});
         QCOMPARE(result.status, 1);
-        QCOMPARE(result.err, QString("An error occurred trying to import the specified file.\n"));
-        result = run({"export", home->path() + "/no/such/folder/x.kal"});
+        QCOMPARE(result.err, "An error occurred trying to import the specified file. The file " + missing
+                                 + " does not exist.\n");
+        result = run({"import", home->path()});
+        QCOMPARE(result.err, "An error occurred trying to import the specified file. " + home->path()
+                                 + " is a folder, not a file.\n");
+
+        const QString noise = home->path() + "/noise.kal";
+        QFile file(noise);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 4096; ++i)
+            file.write(QByteArray(1, char((i * 7919) % 251)));
+        file.close();
+        result = run({"import", noise});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, "Imported 0 values from " + noise + ".\n");
+
+        const QString nowhere = home->path() + "/no/such/folder/x.kal";
+        result = run({"export", nowhere});
         QCOMPARE(result.status, 1);
-        QVERIFY(result.err.startsWith("An error occurred while trying to write to "));
+        QCOMPARE(result.err, "An error occurred while trying to write to " + nowhere
+                                 + ". Make sure the disk is not full or write protected. The folder "
+                                 + home->path() + "/no/such/folder does not exist.\n");
+
+        // --force replaces a file, but not one its owner protected.
+        QVERIFY(QFile::setPermissions(noise, QFile::ReadOwner));
+        result = run({"export", noise, "--force"});
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.endsWith("The file " + noise + " is write protected.\n"), qPrintable(result.err));
+    }
+
+    // A list with a value the store failed to give is no list: exit 1 with
+    // the reason, and nothing on standard output.
+    void aFailedReadFailsTheCommand()
+    {
+        WriteSetting("Events\\12/15/2026\\Events", "11:00 AM", QString(20000, 'Q'));
+        SettingsStore::closeInstance();
+        QVERIFY(DamageLongValue(home->path() + "/settings.db", 'Q'));
+        const CliRun result = run({"events", "12/15/2026"});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err, QString("Chronella's settings store could not be read: the settings file is damaged.\n"));
     }
 
     void failuresSayWhyOnOneLine_data()
@@ -156,23 +201,40 @@ private slots:
             QVERIFY2(result.out.contains(command), command);
     }
 
-    // The real program, as cron runs it: no display and no locale in the
-    // environment, so the dates are those Chronella recorded.
-    void runsWithoutADisplayInTheRecordedLocale()
+    // The real program, as cron runs it: no display; the dates are those of
+    // LC_ALL, else LC_TIME, else LANG, else those of the locale Chronella
+    // recorded.
+    void runsWithoutADisplayInTheUsersLocale_data()
     {
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("recorded") << QStringList{} << "24/12/2026";
+        QTest::newRow("LC_TIME alone") << QStringList{"LC_TIME=de_DE.UTF-8"} << "24.12.2026";
+        QTest::newRow("LC_ALL first") << QStringList{"LC_ALL=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"} << "24.12.2026";
+        QTest::newRow("LC_TIME before LANG") << QStringList{"LC_TIME=en_GB.UTF-8", "LANG=de_DE.UTF-8"}
+                                             << "24/12/2026";
+    }
+
+    void runsWithoutADisplayInTheUsersLocale()
+    {
+        QFETCH(QStringList, locale);
+        QFETCH(QString, date);
         WriteSetting(StoreKeys::Preferences, "Locale", "en_GB");
-        WriteSetting("Events\\24/12/2026\\Events", "19:00", "Carols");
+        WriteSetting("Events\\" + date + "\\Events", "19:00", "Carols");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_TIME", "LANG"})
             environment.remove(name);
+        for (const QString& setting : locale)
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         environment.insert("CHRONELLA_HOME", home->path());
         QProcess cli;
         cli.setProcessEnvironment(environment);
-        cli.start(QCoreApplication::applicationDirPath() + "/chronella-cli", {"events", "24/12/2026"});
+        cli.start(QCoreApplication::applicationDirPath() + "/chronella-cli", {"events", date});
         QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), QString());
         QCOMPARE(cli.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), QString("19:00\tCarols\t\t24/12/2026\tonce\n"
-                                                                            "7:00 PM\tChristmas Eve\t\t12/24\tyearly\n"));
+        const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+        QVERIFY2(out.startsWith("19:00\tCarols\t\t" + date + "\tonce\n"), qPrintable(out));
     }
 };
 

@@ -1,16 +1,24 @@
 #include "test_support.h"
 
 #include "core/platform/clock.h"
+#include "core/platform/paths.h"
 #include "core/store/settings_store.h"
 #include "ui/help/help_window.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QProcess>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +32,11 @@ std::function<void(const QUrl&)> shellOpener;
 Dialogs::Answer ScriptedDialogs::message(const QString& text, Icon icon, Buttons buttons)
 {
     asked.append({text, icon, buttons});
+    if (runsEventLoop) {
+        QEventLoop box;
+        QTimer::singleShot(50, &box, &QEventLoop::quit);
+        box.exec();
+    }
     if (!answers.isEmpty())
         return answers.takeFirst();
     return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
@@ -193,4 +206,84 @@ TestHome::TestHome() : formats(FormatSettings::us(), 50), clock(QDateTime(QDate(
 TestHome::~TestHome()
 {
     SettingsStore::closeInstance();
+}
+
+bool DamageLongValue(const QString& storeFile, char filler)
+{
+    QFile file(storeFile);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 pageSize = 4096;
+    const QByteArray full(int(pageSize - 4), filler);
+    for (qint64 offset = pageSize; offset + pageSize <= file.size(); offset += pageSize) {
+        file.seek(offset);
+        const QByteArray page = file.read(pageSize);
+        if (page.mid(4) != full || page.left(4) == QByteArray(4, '\0'))
+            continue; // not an overflow page of the value, or the chain's last
+        file.seek(offset);
+        return file.write(QByteArray(4, '\xFF')) == 4;
+    }
+    return false;
+}
+
+namespace {
+
+const char* const AsNobody = "CHRONELLA_TEST_AS_NOBODY";
+
+// Gives the folder and all in it to the user, then becomes that user for good.
+QString becomeUser(const passwd& user, const QString& folder)
+{
+    const auto give = [&user](const QString& path) {
+        return ::lchown(QFile::encodeName(path).constData(), user.pw_uid, user.pw_gid) == 0;
+    };
+    bool given = give(folder);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        given = give(entries.next()) && given;
+    if (!given)
+        return "could not hand " + folder + " to " + user.pw_name;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(user.pw_gid, user.pw_gid, user.pw_gid) != 0
+        || ::setresuid(user.pw_uid, user.pw_uid, user.pw_uid) != 0)
+        return QString("could not become ") + user.pw_name;
+    return {};
+}
+
+} // namespace
+
+bool RanAsOrdinaryUser(const std::source_location& caller)
+{
+    if (::geteuid() != 0)
+        return false;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        QTest::qFail("there is no user \"nobody\" to run the checks as", caller.file_name(), int(caller.line()));
+        return true;
+    }
+    if (qEnvironmentVariableIsEmpty("CHRONELLA_HOME")) {
+        QTest::qFail("RanAsOrdinaryUser() needs the test's TestHome first", caller.file_name(), int(caller.line()));
+        return true;
+    }
+    if (qEnvironmentVariableIsSet(AsNobody)) {
+        const QString problem = becomeUser(*nobody, UserDataFolder());
+        if (problem.isEmpty())
+            return false;
+        QTest::qFail(qPrintable(problem), caller.file_name(), int(caller.line()));
+        return true;
+    }
+    QString test = QTest::currentTestFunction();
+    if (QTest::currentDataTag())
+        test += QString(":") + QTest::currentDataTag();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(AsNobody, "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {test});
+    const bool finished = child.waitForFinished(120000);
+    const QByteArray output = child.readAll();
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        QTest::qFail(qPrintable("as the user nobody:\n" + QString::fromLocal8Bit(output)), caller.file_name(),
+                     int(caller.line()));
+    return true;
 }

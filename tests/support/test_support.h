@@ -34,6 +34,10 @@ public:
     QStringList colorDialogEntries;         // the list a confirmed colour dialog hands back
     QStringList fileNames;                  // file dialog results, taken in order; none left: cancelled
     QStringList fileDialogs;                // "title|filter" of each file dialog shown
+    // While a message "box" is open, run a nested event loop for a moment, as
+    // a real modal box does: timers and queued calls run inside the handler
+    // that asked, where re-entrancy faults show.
+    bool runsEventLoop = false;
 
     Answer message(const QString& text, Icon icon, Buttons buttons) override;
     std::optional<int> chooseColor(int initial, QStringList& customColors) override;
@@ -127,6 +131,20 @@ private:
 bool answerModal(const std::function<void()>& steps, const std::function<void()>& action,
                  std::chrono::milliseconds timeout = std::chrono::seconds(5),
                  const std::source_location& caller = std::source_location::current());
+
+// For checks that file permissions decide, which do not bind the superuser:
+// run as root (as CI runs), the current test function runs again in a child
+// process that hands the user data folder to "nobody" and becomes "nobody"
+// before its checks, and the parent reports what the child found. Start such
+// a test with `if (RanAsOrdinaryUser()) return;` once its TestHome exists:
+// true in the parent once the child has run, false where the checks are to run.
+bool RanAsOrdinaryUser(const std::source_location& caller = std::source_location::current());
+
+// Damages the closed store file so that reading one long value fails, as a
+// bad disk block would: the value, 20,000 times `filler`, is stored across
+// overflow pages, and the first of them is made to point past the file's end.
+// Everything else stays readable. False when no such page was found.
+bool DamageLongValue(const QString& storeFile, char filler);
 
 // A fresh user data folder for one test: CHRONELLA_HOME points into a
 // temporary folder and the process's store is reopened there. US formats and

@@ -1,15 +1,22 @@
 #include "core/files/calendar_file_reader.h"
 
+#include "core/platform/file_problem.h"
 #include "core/platform/text_lines.h"
 #include "core/store/settings_store.h"
 #include "core/tasks/task_text_codec.h"
 
 #include <QFile>
 #include <QList>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
 
 namespace {
 
 const QString KeyMark = QStringLiteral("HKEY_CURRENT_USER");
+constexpr qint64 PieceSize = 1 << 16;
 
 // Store names compare without regard to ASCII case, and only ASCII case: a
 // wider folding would let a key the store holds apart pass for the branch.
@@ -45,15 +52,26 @@ public:
 
     void add(Value value)
     {
+        if (stopped())
+            return;
         pending.append(std::move(value));
         if (pending.size() >= BatchSize)
             flush();
     }
 
-    bool finish()
+    // Set once the store refuses everything alike: the rest need not be read.
+    bool stopped() const { return stopReason.has_value(); }
+
+    CalendarImport finish()
     {
         flush();
-        return allWritten;
+        if (stopReason)
+            return {written, AsSentence(*stopReason)};
+        if (refused > 0)
+            return {written, QStringLiteral("The settings store refused %1 of the values (%2).")
+                                 .arg(refused)
+                                 .arg(lastRefusal)};
+        return {written, QString()};
     }
 
 private:
@@ -61,65 +79,166 @@ private:
 
     void flush()
     {
-        if (pending.isEmpty())
+        if (pending.isEmpty() || stopped())
             return;
-        bool written = true;
+        bool batchWritten = true;
         {
             StoreTransaction transaction(store);
             for (const Value& value : pending)
-                written = written && store.write(value.key, value.name, value.text);
-            written = written && transaction.commit();
+                batchWritten = batchWritten && store.write(value.key, value.name, value.text);
+            batchWritten = batchWritten && transaction.commit();
         }
-        if (!written) {
-            // The batch was rolled back: store its values one at a time, so
-            // that those before a failing one still land.
-            for (const Value& value : pending)
-                allWritten = store.write(value.key, value.name, value.text) && allWritten;
+        if (batchWritten) {
+            written += pending.size();
+        } else if (store.lastFailureIsStoreWide()) {
+            // Value by value would only wait out the same lock (or fill the
+            // same disk) once per value.
+            stopReason = store.lastError();
+        } else {
+            // A value was refused and the batch rolled back: store the values
+            // one at a time, so that all but the refused ones land.
+            for (const Value& value : pending) {
+                if (store.write(value.key, value.name, value.text)) {
+                    ++written;
+                } else {
+                    ++refused;
+                    lastRefusal = store.lastError();
+                    if (store.lastFailureIsStoreWide()) {
+                        stopReason = lastRefusal;
+                        break;
+                    }
+                }
+            }
         }
         pending.clear();
     }
 
     SettingsStore& store;
     QList<Value> pending;
-    bool allWritten = true;
+    qsizetype written = 0;
+    qsizetype refused = 0;
+    QString lastRefusal;
+    std::optional<QString> stopReason;
 };
 
-} // namespace
+// Turns lines into values of the branch.
+class LineReader {
+public:
+    LineReader(const QString& branchPath, BatchedWriter& w)
+        : branch(SettingsStore::normalisedPath(branchPath)), writer(w)
+    {
+    }
 
-bool ImportCalendarText(const QString& branchPath, const QString& text)
-{
-    SettingsStore& store = SettingsStore::instance();
-    const QString branch = SettingsStore::normalisedPath(branchPath);
-    BatchedWriter writer(store);
-    QString current;
-    bool inside = false; // no current key yet, or one outside the branch
-    for (const QString& line : SplitLines(text)) {
-        if (line.contains(KeyMark)) {
+    void read(const QString& line)
+    {
+        // A value line starts with a quote, whatever its text names.
+        if (line.contains(KeyMark) && !line.startsWith(QLatin1Char('"'))) {
             current = line.mid(19);
             current.chop(1);
             // The store takes the path without empty names; the branch test
             // sees the path the store will write to.
             current = SettingsStore::normalisedPath(current);
             inside = inBranch(current, branch);
-            continue;
+            return;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0 || !inside)
-            continue;
+            return;
         const QString name = line.mid(1, qMax<qsizetype>(0, equals - 2));
         const QString value = line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3));
         writer.add({current, name, value});
     }
+
+private:
+    QString branch;
+    BatchedWriter& writer;
+    QString current;
+    bool inside = false; // no current key yet, or one outside the branch
+};
+
+// Reads the file piece by piece, each piece cut after its last byte of the
+// given kind, and hands on each piece up to there; the rest waits for the
+// next piece. False when reading failed.
+bool readPieces(QFile& file, bool (*cutAfter)(char), const std::function<bool(const QByteArray&)>& take)
+{
+    if (!file.seek(0))
+        return false;
+    QByteArray carried;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(PieceSize);
+        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
+            return false;
+        carried += piece;
+        qsizetype cut = carried.size();
+        while (cut > 0 && !cutAfter(carried[cut - 1]))
+            --cut;
+        if (cut > 0) {
+            if (!take(carried.left(cut)))
+                return true;
+            carried.remove(0, cut);
+        }
+    }
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (!carried.isEmpty())
+        take(carried);
+    return true;
+}
+
+// A byte below 0x80 never lies inside a UTF-8 sequence; a line ends at CR or LF.
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+bool endsLine(char c) { return c == '\r' || c == '\n'; }
+
+} // namespace
+
+CalendarImport ImportCalendarText(const QString& branchPath, const QString& text)
+{
+    BatchedWriter writer(SettingsStore::instance());
+    LineReader reader(branchPath, writer);
+    for (const QString& line : SplitLines(text)) {
+        reader.read(line);
+        if (writer.stopped())
+            break;
+    }
     return writer.finish();
 }
 
-bool ReadCalendarFile(const QString& branchPath, const QString& fileName)
+CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileName)
 {
+    if (const QString refusal = NotAReadableFile(fileName); !refusal.isEmpty())
+        return {0, refusal};
     QFile file(fileName);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    return ImportCalendarText(branchPath, DecodeTaskText(bytes).text);
+        return {0, FileProblem(fileName, errno ? errno : EIO, FileAccess::Read)};
+    const CalendarImport unreadable{0, QStringLiteral("%1 could not be read to its end.").arg(fileName)};
+
+    // Is it UTF-8 as a whole? Else it was written on an older system.
+    bool utf8 = true;
+    const bool checked = readPieces(file, isAscii, [&utf8](const QByteArray& piece) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString ignored = decoder.decode(piece);
+        utf8 = !decoder.hasError();
+        return utf8;
+    });
+    if (!checked)
+        return unreadable;
+
+    BatchedWriter writer(SettingsStore::instance());
+    LineReader reader(branchPath, writer);
+    // A CR LF cut between two pieces reads as one more, empty, line: skipped.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const bool read = readPieces(file, endsLine, [&](const QByteArray& piece) {
+        const QString text = utf8 ? QString(decoder.decode(piece)) : DecodeWindows1252(piece);
+        for (const QString& line : SplitLines(text)) {
+            reader.read(line);
+            if (writer.stopped())
+                return false;
+        }
+        return true;
+    });
+    CalendarImport result = writer.finish();
+    if (!read && result)
+        return {result.valuesWritten, unreadable.failure};
+    return result;
 }

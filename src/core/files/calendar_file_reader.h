@@ -3,8 +3,9 @@
 #include <QString>
 
 // Reads a calendar file (see calendar_file_writer.h) into the store. A line
-// holding "HKEY_CURRENT_USER" anywhere names the current key: the line less
-// its first 19 characters and its last one. Any other line holding "=" is a
+// holding "HKEY_CURRENT_USER" anywhere names the current key, unless it
+// starts with a double quote, as every value line does: the line less its
+// first 19 characters and its last one. Any other line holding "=" is a
 // value of the current key, split at its first "=": the name between the
 // first character and the one before the "=", the text from the second
 // character after it to the one before the last. Values of a current key that
@@ -13,12 +14,26 @@
 // deletes one, nothing else changes. A file that is not valid UTF-8 is read
 // as Windows-1252.
 
+// What an import did.
+struct CalendarImport {
+    qsizetype valuesWritten = 0;
+    QString failure; // one or two sentences on why not every value was stored
+    explicit operator bool() const { return failure.isEmpty(); }
+};
+
 // Imports a text; the branch is a full store path ("\Software\...\Events").
-// True when every value was stored; after a failed one the rest are still read.
-bool ImportCalendarText(const QString& branchPath, const QString& text);
+// After a value the store refuses, the rest are still stored; when the store
+// refuses everything alike (locked by another program, read-only, a full
+// disk) the import ends there.
+CalendarImport ImportCalendarText(const QString& branchPath, const QString& text);
 
-// The same for a file; false also when it cannot be read.
-bool ReadCalendarFile(const QString& branchPath, const QString& fileName);
+// The same for a file, read piece by piece. A missing file, a folder, a
+// device or a pipe is refused before anything is read.
+CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileName);
 
-// What the user is told when an import fails.
+// What the user is told when an import fails: this, then the reason.
 inline const QString ImportFailedText = QStringLiteral("An error occurred trying to import the specified file.");
+inline QString ImportFailedMessage(const CalendarImport& import)
+{
+    return ImportFailedText + QLatin1Char(' ') + import.failure;
+}

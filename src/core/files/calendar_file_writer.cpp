@@ -34,21 +34,29 @@ void appendKey(QString& text, const QString& path)
 
 } // namespace
 
-std::optional<QString> CalendarFileText(const QString& branchPath)
+std::optional<QString> CalendarFileText(const QString& branchPath, QString* failure)
 {
     SettingsStore& store = SettingsStore::instance();
-    if (!store.isOpen())
-        return std::nullopt;
-    StoreReadScope reads(store); // one consistent view of the whole branch
-    QString text = QStringLiteral("REGEDIT4") + LineEnd + LineEnd + keyLine(branchPath);
-    appendKey(text, branchPath);
-    return text;
+    store.clearReadFailure();
+    if (store.isOpen()) {
+        StoreReadScope reads(store); // one consistent view of the whole branch
+        QString text = QStringLiteral("REGEDIT4") + LineEnd + LineEnd + keyLine(branchPath);
+        appendKey(text, branchPath);
+        if (store.readFailure().isEmpty())
+            return text;
+    }
+    if (failure) {
+        const QString reason = store.isOpen() ? store.readFailure() : store.lastError();
+        *failure = QStringLiteral("The calendar could not be read from the settings store (%1).").arg(reason);
+    }
+    return std::nullopt;
 }
 
-bool WriteCalendarFile(const QString& branchPath, const QString& fileName)
+FileWriteResult WriteCalendarFile(const QString& branchPath, const QString& fileName)
 {
-    const std::optional<QString> text = CalendarFileText(branchPath);
-    return text && WriteFileAtomically(fileName, EncodeTaskText(*text));
+    FileWriteResult result;
+    const std::optional<QString> text = CalendarFileText(branchPath, &result.failure);
+    return text ? WriteFileAtomically(fileName, EncodeTaskText(*text)) : result;
 }
 
 QString CalendarSavedText(const QString& fileName)
@@ -56,8 +64,9 @@ QString CalendarSavedText(const QString& fileName)
     return QStringLiteral("The Calendar Events file ") + fileName + QStringLiteral(" was created successfully.");
 }
 
-QString CalendarWriteFailedText(const QString& fileName)
+QString CalendarWriteFailedText(const QString& fileName, const QString& why)
 {
-    return QStringLiteral("An error occurred while trying to write to ") + fileName +
-           QStringLiteral(". Make sure the disk is not full or write protected.");
+    const QString warning = QStringLiteral("An error occurred while trying to write to ") + fileName
+                          + QStringLiteral(". Make sure the disk is not full or write protected.");
+    return why.isEmpty() ? warning : warning + QLatin1Char(' ') + why;
 }

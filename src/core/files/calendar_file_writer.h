@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/atomic_file.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,13 +13,14 @@
 // Nothing is escaped. The text is UTF-8 without a byte-order mark.
 
 // The text of the branch (a full store path with its leading backslash,
-// "\Software\...\Events"); a missing branch gives just its key line.
-std::optional<QString> CalendarFileText(const QString& branchPath);
+// "\Software\...\Events"); a missing branch gives just its key line. None,
+// and the reason in `failure`, when the store could not be read whole.
+std::optional<QString> CalendarFileText(const QString& branchPath, QString* failure = nullptr);
 
 // Writes the branch to the file, replacing an existing file only once the
-// new one is complete. True when the file was written.
-bool WriteCalendarFile(const QString& branchPath, const QString& fileName);
+// new one is complete, and never a file its owner made read-only.
+FileWriteResult WriteCalendarFile(const QString& branchPath, const QString& fileName);
 
-// What the user is told after a save.
+// What the user is told after a save; a failure says why after the warning.
 QString CalendarSavedText(const QString& fileName);
-QString CalendarWriteFailedText(const QString& fileName);
+QString CalendarWriteFailedText(const QString& fileName, const QString& why = QString());

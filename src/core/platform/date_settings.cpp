@@ -24,12 +24,22 @@ void RecordLocale(const QLocale& locale)
         WriteSetting(StoreKeys::Preferences, LocaleName, locale.name());
 }
 
+std::optional<QLocale> EnvironmentTimeLocale()
+{
+    // Named here rather than taken from QLocale::system(), whose language
+    // follows LC_NUMERIC: with LC_TIME alone set it would be "C".
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return QLocale(name);
+    }
+    return std::nullopt;
+}
+
 QLocale LocaleForStore()
 {
-    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-        if (!qEnvironmentVariableIsEmpty(variable))
-            return QLocale::system();
-    }
+    if (const std::optional<QLocale> environment = EnvironmentTimeLocale())
+        return *environment;
     const QString recorded = ReadSetting(StoreKeys::Preferences, LocaleName);
     return recorded.isEmpty() ? QLocale::system() : QLocale(recorded);
 }

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 // Day keys are written in the date formats of the locale the program runs
 // with, so every program that reads the store must use the same ones.
 
@@ -11,6 +13,11 @@ void UseDateSettings(const QLocale& locale);
 
 // Remembers the locale Chronella runs with ("Locale" under "Preferences").
 void RecordLocale(const QLocale& locale);
+
+// The locale whose date formats the environment asks for: LC_ALL, else
+// LC_TIME, else LANG, the order the C library takes them in ("de_DE.UTF-8");
+// none when none of them is set.
+std::optional<QLocale> EnvironmentTimeLocale();
 
 // The locale for a program started without a desktop (cron, say): the
 // environment's when LC_ALL, LC_TIME or LANG names one, else the one

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString ProgramFolder()
 {
@@ -32,5 +36,11 @@ QString PrepareUserDataFolder()
     if (!QDir().mkpath(tasks))
         return QStringLiteral("Chronella could not create its data folder \"%1\". "
                               "Check that you may write there.").arg(tasks);
+    // The user's calendar, alarms and task lists are theirs alone, whatever
+    // the umask: only the owner may enter the folder.
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info;
+    if (::stat(path.constData(), &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::chmod(path.constData(), info.st_mode & 0700);
     return {};
 }

@@ -10,6 +10,7 @@ QString ProgramFolder();
 // (normally ~/.local/share/chronella). Holds the settings store and task lists.
 QString UserDataFolder();
 
-// Creates the data folder and its empty "Task Folders" on first start.
+// Creates the data folder and its empty "Task Folders" on first start, and
+// keeps the data folder private to its owner (mode 0700).
 // Gives an empty text on success, else a message saying what failed.
 QString PrepareUserDataFolder();

@@ -52,11 +52,25 @@ public:
     bool isReadOnly() const { return !readOnlyReason.isEmpty(); }
     QString whyReadOnly() const { return readOnlyReason; }
     QString filePath() const { return path; }
+    // Why the last operation failed, in words for the user.
     QString lastError() const { return error; }
+    // True when the last failure refuses every write alike, not one value:
+    // the lock of another program held past the busy time-out, a read-only,
+    // full, damaged or closed store.
+    bool lastFailureIsStoreWide() const { return storeWideFailure; }
+    // Why the latest read failed (busy, damaged file, disk error); empty while
+    // every read succeeded. A failed read gives what a missing value gives,
+    // so callers that must not mistake the one for the other ask here.
+    QString readFailure() const { return readError; }
+    void clearReadFailure() { readError.clear(); }
 
     // Called with the reason whenever a write fails (full disk, refused
     // permission, the write lock held by another instance past the time-out).
     void setWriteFailureHandler(std::function<void(const QString&)> handler);
+    // Called with the reason whenever a read fails.
+    void setReadFailureHandler(std::function<void(const QString&)> handler);
+    // True while a BackgroundStoreWrites scope is open.
+    bool writingInBackground() const { return backgroundDepth > 0; }
     // How long a write waits for another instance's write lock.
     void setBusyTimeout(int milliseconds);
 
@@ -90,7 +104,10 @@ public:
 private:
     friend class StoreTransaction;
     friend class StoreReadScope;
+    friend class BackgroundStoreWrites;
+    void openFile();
     bool open(int flags, const QString& uri);
+    void makePrivate() const;
     bool isOurs();
     bool schemaComplete();
     bool prepareForWriting();
@@ -106,14 +123,20 @@ private:
     bool exec(const char* sql);
     void execKeepingError(const char* sql);
     sqlite3_stmt* statement(int slot, const char* sql);
-    bool fail(const char* what);
-    bool writeFailed(const char* what);
+    sqlite3_stmt* readStatement(int slot, const char* sql);
+    bool fail();
+    bool writeFailed();
+    bool readFailed();
+    bool stepRead(int step);
     void reportFailure();
 
     sqlite3* db = nullptr;
     QString path;
     QString error;
+    QString readError;
     QString readOnlyReason;
+    bool storeWideFailure = false;
+    int backgroundDepth = 0; // nested BackgroundStoreWrites
     int writeDepth = 0;      // nested StoreTransactions
     int readDepth = 0;       // nested StoreReadScopes
     bool readOpen = false;   // a read transaction is open
@@ -125,6 +148,7 @@ private:
     QObject turnGuard; // cancels a pending end of the turn's read with the store
     StoreNotifier changes;
     std::function<void(const QString&)> onWriteFailure;
+    std::function<void(const QString&)> onReadFailure;
     sqlite3_stmt* statements[16] = {};
 };
 
@@ -186,7 +210,24 @@ private:
     std::optional<SettingsStore::KeyId> key;
 };
 
-// Shows the user one warning when a write fails, after the write has
-// unwound, at most once in a burst of failures.
+// Marks the writes made while it lives as the program's own (window places,
+// the background tick), not something the user just asked for: their
+// failures are folded into one warning in thirty seconds.
+class BackgroundStoreWrites {
+public:
+    explicit BackgroundStoreWrites(SettingsStore& store = SettingsStore::instance());
+    ~BackgroundStoreWrites();
+    BackgroundStoreWrites(const BackgroundStoreWrites&) = delete;
+    BackgroundStoreWrites& operator=(const BackgroundStoreWrites&) = delete;
+
+private:
+    SettingsStore& store;
+};
+
+// Shows the user a warning when a write or read fails, after the failing
+// step has unwound. A failure of what the user asked for is always told
+// (once for the failures of one step); failures of background writes and of
+// reads at most once in thirty seconds.
 void ReportStoreFailures(SettingsStore& store);
 QString StoreFailureText(const QString& reason);
+QString StoreReadFailureText(const QString& reason);

@@ -56,6 +56,7 @@ PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, 
 
 void SavePlacement(const QString& keyName, WindowShowState state, const QRect& geometry, bool saveSize)
 {
+    const BackgroundStoreWrites background;
     const QString max = QStringLiteral("Max");
     switch (state) {
     case WindowShowState::Maximised:

@@ -49,7 +49,7 @@ bool Tfrm_Events::rewriteList()
     // rows it was filled with: a rewrite from stale rows would erase events.
     // Refreshes wait until it is done (it may ask a question).
     ++busy;
-    const auto done = qScopeGuard([this] { --busy; });
+    const auto done = qScopeGuard([this] { endBusy(); });
     SettingsStore::instance().checkOutsideChanges();
     RewriteResult result = RewriteResult::DayChanged;
     if (listDate == currentDate && CollectDayEvents(listDate) == filledRows)

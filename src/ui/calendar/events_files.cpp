@@ -25,10 +25,10 @@ void Tfrm_Events::mnu_SaveCalClick()
     if (QFileInfo::exists(fileName)
         && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?")))
         return;
-    if (WriteCalendarFile(EventsBranch, fileName))
+    if (const FileWriteResult written = WriteCalendarFile(EventsBranch, fileName))
         Dialogs::inform(CalendarSavedText(fileName));
     else
-        Dialogs::warn(CalendarWriteFailedText(fileName));
+        Dialogs::warn(CalendarWriteFailedText(fileName, written.failure));
 }
 
 void Tfrm_Events::mnu_ImportCalClick()
@@ -41,13 +41,13 @@ void Tfrm_Events::mnu_ImportCalClick()
         Dialogs::instance().openFileName(QStringLiteral("Open"), QStringLiteral("Calendar Files (*.kal)"));
     if (fileName.isEmpty())
         return;
-    bool imported = false;
+    CalendarImport imported;
     {
         BusyCursor busyCursor; // a large calendar takes a moment
         imported = ReadCalendarFile(EventsBranch, fileName);
     }
     if (!imported)
-        Dialogs::inform(ImportFailedText);
+        Dialogs::inform(ImportFailedMessage(imported));
     // The store's change watch brings the day's list up to date as well.
     Grid1->update();
 }

@@ -392,7 +392,7 @@ void Tfrm_Events::storeChanged()
 void Tfrm_Events::refreshFromStore()
 {
     if (busy > 0)
-        return; // the running handler ends with a refresh of its own
+        return; // still pending: the busy stretch runs it when it ends
     refreshPending = false;
     const std::optional<EventRow> selected = lsv_Events->selectedRow();
     Grid1->update();
@@ -410,6 +410,14 @@ void Tfrm_Events::refreshFromStore()
         else
             lsv_Events->clearSelection();
     }
+}
+
+void Tfrm_Events::endBusy()
+{
+    if (--busy > 0 || !refreshPending)
+        return;
+    refreshPending = false;
+    storeChanged();
 }
 
 void Tfrm_Events::changeEvent(QEvent* event)

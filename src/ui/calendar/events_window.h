@@ -170,6 +170,8 @@ private:
     // The store changed: redraw once the running handler has ended.
     void storeChanged();
     void refreshFromStore();
+    // Ends a stretch in which refreshes wait; one that waited runs then.
+    void endBusy();
     int busy = 0;
     bool refreshPending = false;
     QDate selectedCellDate() const;

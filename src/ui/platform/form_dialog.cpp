@@ -1,5 +1,7 @@
 #include "ui/platform/form_dialog.h"
 
+#include "core/store/settings_store.h"
+
 FormDialog::FormDialog(QWidget* parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -19,6 +21,8 @@ void FormDialog::done(int result)
 {
     if (!closing) {
         closing = true;
+        // What a window keeps as it closes, not a save the user asked for.
+        const BackgroundStoreWrites background;
         FormClose();
     }
     QDialog::done(result);

@@ -31,6 +31,7 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
 {
     // One save for all the window keeps; refused, it is reported and the
     // window closes all the same.
+    const BackgroundStoreWrites background;
     StoreTransaction transaction;
     FormClose();
     SaveWindowPlacement(this, placementKey, true);

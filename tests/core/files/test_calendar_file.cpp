@@ -5,10 +5,13 @@
 #include "core/store/store_keys.h"
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -135,9 +138,114 @@ private slots:
         QVERIFY(!WriteCalendarFile(Branch, home->path() + "/missing folder/calendar.kal"));
     }
 
-    void missingFileIsAFailure()
+    // Refused before a byte is read: /dev/zero would never end, a pipe might not.
+    void whatIsNoFileIsRefused_data()
     {
-        QVERIFY(!ReadCalendarFile(Branch, home->path() + "/nothing.kal"));
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("failure");
+        const QString missing = QDir::tempPath() + "/chronella-no-such-file.kal";
+        QTest::newRow("missing") << missing << "The file " + missing + " does not exist.";
+        QTest::newRow("folder") << QDir::tempPath() << QDir::tempPath() + " is a folder, not a file.";
+        QTest::newRow("device") << "/dev/zero" << "/dev/zero is not a file but a device or pipe.";
+        QTest::newRow("pipe") << "fifo" << "fifo is not a file but a device or pipe.";
+    }
+    void whatIsNoFileIsRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, failure);
+        if (path == "fifo") {
+            path = home->path() + "/calendar.kal";
+            failure = path + failure.mid(4);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const CalendarImport imported = ReadCalendarFile(Branch, path);
+        QCOMPARE(imported.failure, failure);
+        QCOMPARE(imported.valuesWritten, 0);
+    }
+
+    void anUnreadableFileSaysSo()
+    {
+        if (RanAsOrdinaryUser())
+            return;
+        writeFile(filePath(), "REGEDIT4\r\n");
+        QVERIFY(QFile::setPermissions(filePath(), QFile::WriteOwner));
+        QCOMPARE(ReadCalendarFile(Branch, filePath()).failure, "You may not read " + filePath() + ".");
+    }
+
+    // The file is read in pieces; whether it is UTF-8 is judged on the whole
+    // of it, and the count says how many values were stored.
+    void aLargeFileIsReadWholeInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<QString>("firstText");
+        QTest::newRow("UTF-8") << QByteArray() << "Caf\u00e9 0";
+        QTest::newRow("Windows-1252 at the very end") << QByteArray("\"last\"=\"\xE9\"\r\n") << "Caf\u00c3\u00a9 0";
+    }
+    void aLargeFileIsReadWholeInPieces()
+    {
+        QFETCH(QByteArray, ending);
+        QFETCH(QString, firstText);
+        const int values = 20000; // about 600 kB, ten pieces and more
+        QByteArray file = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
+        for (int i = 0; i < values; ++i)
+            file += "\"" + QByteArray::number(i) + "\"=\"Caf\xC3\xA9 " + QByteArray::number(i) + "\"\r\n";
+        writeFile(filePath(), file + ending);
+        const CalendarImport imported = ReadCalendarFile(Branch, filePath());
+        QVERIFY2(imported, qPrintable(imported.failure));
+        QCOMPARE(imported.valuesWritten, values + (ending.isEmpty() ? 0 : 1));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "0"), firstText);
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", QString::number(values - 1)).right(5), QString::number(values - 1));
+    }
+
+    // Another program holds the store's write lock: the import waits for it
+    // once and then fails as a whole, saying why.
+    void aLockedStoreFailsTheImportAtOnce()
+    {
+        QByteArray file = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
+        for (int i = 0; i < 5000; ++i) // two batches
+            file += "\"" + QByteArray::number(i) + "\"=\"x\"\r\n";
+        writeFile(filePath(), file);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(SettingsStore::instance().filePath().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        SettingsStore::instance().setBusyTimeout(500);
+        QElapsedTimer waited;
+        waited.start();
+        const CalendarImport imported = ReadCalendarFile(Branch, filePath());
+        const qint64 elapsed = waited.elapsed();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(imported.failure, QString("Another program holds the settings store locked."));
+        QCOMPARE(imported.valuesWritten, 0);
+        QVERIFY2(elapsed < 2500, qPrintable(QString("waited %1 ms").arg(elapsed))); // once, not once a value
+    }
+
+    // Saving beside the file and renaming would replace a protected file.
+    void aWriteProtectedFileIsKept()
+    {
+        writeFile(filePath(), "kept");
+        QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
+        const FileWriteResult written = WriteCalendarFile(Branch, filePath());
+        QCOMPARE(written.failure, "The file " + filePath() + " is write protected.");
+        QCOMPARE(readFile(filePath()), QByteArray("kept"));
+    }
+
+    // A save killed between naming its side file and the rename leaves the
+    // side file; the next save in the folder removes it, but not one that a
+    // save in progress may still be writing.
+    void aLeftSideFileGoesWithTheNextSave()
+    {
+        const QString left = home->path() + "/.chronella-AbC123", fresh = home->path() + "/.chronella-DeF456";
+        writeFile(left, "half");
+        writeFile(fresh, "busy");
+        QFile old(left);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        old.close();
+        QVERIFY(WriteCalendarFile(Branch, filePath()));
+        QVERIFY(!QFile::exists(left));
+        QVERIFY(QFile::exists(fresh));
+        QCOMPARE(QDir(home->path()).entryList({".chronella-*"}, QDir::Files | QDir::Hidden), QStringList{".chronella-DeF456"});
     }
 
     // Whatever the file holds, only the branch changes, and nothing is lost there.
@@ -182,7 +290,11 @@ private slots:
         QTest::newRow("no escaping") << day + "\"x\"=\"C:\\\\Temp\\\\\"\r\n" << true
                                      << QStringList{tue + "x|C:\\\\Temp\\\\"};
         QTest::newRow("a text naming the key mark")
-            << day + "\"a\"=\"see HKEY_CURRENT_USER\"\r\n\"b\"=\"skipped\"\r\n" << true << QStringList{};
+            << day + "\"a\"=\"see HKEY_CURRENT_USER\"\r\n\"b\"=\"kept\"\r\n" << true
+            << QStringList{tue + "a|see HKEY_CURRENT_USER", tue + "b|kept"};
+        QTest::newRow("a name naming the key mark")
+            << day + "\"[HKEY_CURRENT_USER\\Other]\"=\"x\"\r\n" << true
+            << QStringList{tue + "[HKEY_CURRENT_USER\\Other]|x"};
         QTest::newRow("line ends of every kind")
             << QByteArray("[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\n\"a\"=\"1\"\r\"b\"=\"2\"\r\n\n")
             << true << QStringList{tue + "a|1", tue + "b|2"};
@@ -204,7 +316,7 @@ private slots:
         WriteSetting("Events\\Mon\\Events", "9:00 AM", "Kept");
         const QStringList before = storeDump();
         writeFile(filePath(), file);
-        QTEST(ReadCalendarFile(Branch, filePath()), "result");
+        QTEST(bool(ReadCalendarFile(Branch, filePath())), "result");
         QFETCH(QStringList, added);
         QStringList after = storeDump();
         for (const QString& value : before)
@@ -238,7 +350,9 @@ private slots:
         for (const char* value : {"\"a\"=\"1\"", "\"b\"=\"poison\"", "\"c\"=\"3\""})
             file += QByteArray(value) + "\r\n";
         writeFile(filePath(), file);
-        QVERIFY(!ReadCalendarFile(Branch, filePath()));
+        const CalendarImport imported = ReadCalendarFile(Branch, filePath());
+        QCOMPARE(imported.failure, QString("The settings store refused 1 of the values (disk full)."));
+        QCOMPARE(imported.valuesWritten, 2);
         sqlite3_close(db);
         QCOMPARE(ReadSetting("Events\\Tue\\Events", "a"), QString("1"));
         QCOMPARE(ReadSetting("Events\\Tue\\Events", "b"), QString());

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 #include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace StoreKeys;
@@ -157,7 +158,7 @@ private slots:
         QTest::newRow("commit") << "commit" << QStringList{"Before=0", "A=1", "B=2"} << "";
         QTest::newRow("abandon") << "abandon" << QStringList{"Before=0"} << "";
         QTest::newRow("begin fails: another instance holds the lock")
-            << "locked" << QStringList{"Before=0"} << "database is locked";
+            << "locked" << QStringList{"Before=0"} << "another program holds the settings store locked";
         QTest::newRow("a write fails mid-way") << "write fails" << QStringList{"Before=0"} << "database or disk is full";
         QTest::newRow("inside a read scope, committed") << "read scope commit" << QStringList{"Before=0", "A=1", "B=2"}
                                                         << "";
@@ -304,9 +305,9 @@ private slots:
 
     void readOnlyStoreOpensForReading()
     {
-        if (::geteuid() == 0)
-            QSKIP("file permissions do not bind root");
         TestHome home;
+        if (RanAsOrdinaryUser())
+            return;
         ScriptedDialogs dialogs;
         QVERIFY(WriteSetting("Preferences", "Kept", "1"));
         SettingsStore::closeInstance();
@@ -321,6 +322,80 @@ private slots:
         QVERIFY(!WriteSetting("Preferences", "Kept", "2"));
         QCoreApplication::processEvents();
         QCOMPARE(dialogs.asked.size(), 1);
+    }
+
+    // A store read while its file was read-only leaves no side file behind
+    // that would refuse writes once the file is writable again; one left by
+    // an older version is mended when the store opens for writing.
+    void readingAReadOnlyStoreLeavesItWritable()
+    {
+        TestHome home;
+        if (RanAsOrdinaryUser())
+            return;
+        const QString file = home.path() + "/settings.db";
+        QVERIFY(WriteSetting("Preferences", "Kept", "1"));
+        SettingsStore::closeInstance();
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        QVERIFY(SettingsStore::instance().isReadOnly());
+        QCOMPARE(ReadSetting("Preferences", "Kept"), QString("1"));
+        SettingsStore::closeInstance();
+        QVERIFY(!QFile::exists(file + "-shm"));
+
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(WriteSetting("Preferences", "Kept", "2"));
+        SettingsStore::closeInstance();
+        QFile leftover(file + "-shm");
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        QVERIFY(QFile::setPermissions(file + "-shm", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY2(WriteSetting("Preferences", "Kept", "3"), qPrintable(SettingsStore::instance().lastError()));
+        QCOMPARE(ReadSetting("Preferences", "Kept"), QString("3"));
+    }
+
+    // The user's data is theirs alone, whatever the umask; an older store
+    // readable by all is made private too.
+    void theDataFolderAndStoreArePrivate()
+    {
+        TestHome home;
+        const mode_t umaskBefore = ::umask(022);
+        const auto restore = qScopeGuard([&] { ::umask(umaskBefore); });
+        const auto mode = [](const QString& path) {
+            struct stat info;
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+        };
+        const QString folder = home.path() + "/new/chronella";
+        qputenv("CHRONELLA_HOME", folder.toUtf8());
+        SettingsStore::closeInstance();
+        QVERIFY(WriteSetting("Preferences", "Kept", "1"));
+        QCOMPARE(mode(folder), 0700);
+        for (const char* side : {"", "-wal", "-shm"})
+            QCOMPARE(mode(folder + "/settings.db" + side), 0600);
+
+        SettingsStore::closeInstance();
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder + "/settings.db").constData(), 0644) == 0);
+        QCOMPARE(ReadSetting("Preferences", "Kept"), QString("1"));
+        QCOMPARE(mode(folder), 0700);
+        QCOMPARE(mode(folder + "/settings.db"), 0600);
+    }
+
+    // A read that fails is not an empty value: the store keeps the reason and
+    // tells its handler, once for each failed read.
+    void aFailedReadIsNoEmptyValue()
+    {
+        TestHome home;
+        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", QString(20000, 'Q')));
+        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "10:00 AM", "Dentist"));
+        SettingsStore::closeInstance();
+        QVERIFY(DamageLongValue(home.path() + "/settings.db", 'Q'));
+        SettingsStore& store = SettingsStore::instance();
+        QStringList told;
+        store.setReadFailureHandler([&told](const QString& reason) { told << reason; });
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "10:00 AM"), QString("Dentist"));
+        QVERIFY(store.readFailure().isEmpty());
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
+        QCOMPARE(store.readFailure(), QString("the settings file is damaged"));
+        QCOMPARE(told, QStringList{"the settings file is damaged"});
     }
 
     void writeSurvivesSigkill()

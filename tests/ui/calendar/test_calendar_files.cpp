@@ -64,6 +64,7 @@ private slots:
     {
         home = new TestHome;
         dialogs = new ScriptedDialogs;
+        dialogs->runsEventLoop = true;
         window = new Tfrm_Events;
         frm_Events = window;
         window->show();
@@ -129,16 +130,32 @@ private slots:
         dialogs->fileNames = {nowhere};
         window->mnu_SaveEvents->trigger();
         QCOMPARE(dialogs->texts(), QStringList{"An error occurred while trying to write to " + nowhere
-                                               + ". Make sure the disk is not full or write protected."});
+                                               + ". Make sure the disk is not full or write protected. The folder "
+                                               + home->path() + "/no such folder does not exist."});
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Warning);
 
         dialogs->asked.clear();
         dialogs->answers = {Dialogs::Answer::Yes};
         dialogs->fileNames = {nowhere};
         window->mnu_ImportEvents->trigger();
-        QCOMPARE(dialogs->texts().last(), QString("An error occurred trying to import the specified file."));
+        QCOMPARE(dialogs->texts().last(), "An error occurred trying to import the specified file. The file " + nowhere
+                                              + " does not exist.");
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Saving beside and renaming would replace a protected file without a word.
+    void aWriteProtectedFileIsNotReplaced()
+    {
+        writeFile(calendarFile(), "kept");
+        QVERIFY(QFile::setPermissions(calendarFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        dialogs->fileNames = {calendarFile()};
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_SaveEvents->trigger();
+        QCOMPARE(dialogs->texts().last(), "An error occurred while trying to write to " + calendarFile()
+                                              + ". Make sure the disk is not full or write protected. The file "
+                                              + calendarFile() + " is write protected.");
+        QCOMPARE(readFile(calendarFile()), QByteArray("kept"));
     }
 
     void nothingHappensWithoutYes()

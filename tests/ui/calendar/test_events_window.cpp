@@ -80,6 +80,7 @@ private slots:
     {
         home = new TestHome;
         dialogs = new ScriptedDialogs;
+        dialogs->runsEventLoop = true;
     }
     void cleanup()
     {
@@ -455,6 +456,15 @@ private slots:
         QCOMPARE(dialogs->asked.size(), 1);
         QVERIFY(dialogs->asked[0].text.contains("changed elsewhere meanwhile"));
         QCOMPARE(listed(window).size(), 2);
+
+        // The message did not stop the calendar from following the store.
+        {
+            SettingsStore otherInstance(home->path() + "/settings.db");
+            QVERIFY(otherInstance.write(SettingsRoot + "Events\\12/15/2026\\Events", "3:00 PM", "Tea"));
+        }
+        QVERIFY(SettingsStore::instance().checkOutsideChanges()); // the next tick
+        QTRY_COMPARE(listed(window), (QStringList{"9:00 AM Dentist 12/15/2026", "1:00 PM Lunch 12/15/2026",
+                                                  "3:00 PM Tea 12/15/2026"}));
     }
 
     // Damaged values on today's date: the calendar still opens whole, and the

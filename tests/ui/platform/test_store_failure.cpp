@@ -2,6 +2,7 @@
 #include "ui/calendar/cal_prefs_window.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
+#include "core/store/window_placement.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -114,6 +115,42 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Show Holidays"), QString("Yes"));
         QCOMPARE(ReadSetting("Preferences", "Weekday Back Color"), QString());
         prefs->btn_Cancel->click();
+    }
+
+    // What the user asks for is told every time, also a retry within
+    // seconds; what the program saves by itself (window places) is told at
+    // most once in thirty seconds.
+    void aRetryIsToldButBackgroundWritesAreFolded()
+    {
+        damageStore();
+        QPointer<Tfrm_CalPrefs> prefs = new Tfrm_CalPrefs;
+        prefs->show();
+        prefs->btn_Apply->click();
+        const QString told = StoreFailureText(SettingsStore::instance().lastError());
+        QTRY_COMPARE(dialogs->texts(), QStringList{told});
+        prefs->btn_Apply->click();
+        QTRY_COMPARE(dialogs->texts(), (QStringList{told, told}));
+
+        SavePlacement("Events Window", WindowShowState::Normal, QRect(10, 10, 300, 200), true);
+        SavePlacement("Events Window", WindowShowState::Normal, QRect(20, 20, 300, 200), true);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs->asked.size(), 2);
+        prefs->btn_Cancel->click();
+    }
+
+    // A read that fails is told once, like a failed write, not once a read.
+    void aFailedReadIsToldOnce()
+    {
+        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", QString(20000, 'Q')));
+        SettingsStore::closeInstance();
+        QVERIFY(DamageLongValue(storeFile(), 'Q'));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
+        QTRY_COMPARE(dialogs->texts(), QStringList{StoreReadFailureText("the settings file is damaged")});
+        QCOMPARE(dialogs->asked.first().icon, Dialogs::Icon::Warning);
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs->asked.size(), 1);
     }
 
     void calendarPreferencesWithoutAStore()
