@@ -7,9 +7,11 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -59,5 +61,36 @@ void BM_ImportOverTheSameEvents(benchmark::State& state)
         benchmark::DoNotOptimize(ReadCalendarFile(StoreKeys::EventsBranch, file));
 }
 BENCHMARK(BM_ImportOverTheSameEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Memory of a 100 MB file read: the reader takes it piece by piece, so the
+// process's peak grows by little more than a piece, not by the file's size.
+// Its values lie outside the events branch: what is measured is the reading.
+// Run it alone (--benchmark_filter=BM_ReadHundredMegabyteFile): the peak is
+// the process's.
+void BM_ReadHundredMegabyteFile(benchmark::State& state)
+{
+    BenchStore store(0);
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/large.kal");
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Elsewhere]\r\n");
+        const QByteArray line = "\"9:00 AM\"=\"" + QByteArray(100, 'x') + "\"\r\n";
+        while (file.size() < 100 * 1024 * 1024)
+            file.write(line.repeated(1000));
+    }
+    const auto peakMegabytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_maxrss) / 1024.0;
+    };
+    const double before = peakMegabytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadCalendarFile(StoreKeys::EventsBranch, path));
+    state.counters["peak_growth_MB"] = peakMegabytes() - before;
+    state.counters["file_MB"] = 100;
+}
+BENCHMARK(BM_ReadHundredMegabyteFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
