@@ -152,7 +152,9 @@ void importCalendar(const QStringList& arguments, QTextStream& out)
     if (!imported)
         throw CliError{ImportFailedMessage(imported)};
     // A file with nothing to import (not a calendar file at all) shows as 0.
-    out << QStringLiteral("Imported %1 values from %2.\n").arg(imported.valuesWritten).arg(arguments[1]);
+    const QString count = imported.valuesWritten == 1 ? QStringLiteral("1 value")
+                                                      : QStringLiteral("%1 values").arg(imported.valuesWritten);
+    out << QStringLiteral("Imported %1 from %2.\n").arg(count, arguments[1]);
 }
 
 void listAlarms(const QStringList& arguments, QTextStream& out)
