@@ -8,6 +8,7 @@
 #include "core/tasks/task_text_codec.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -54,7 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int runs = 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    ImportCalendarText(Branch, DecodeTaskText(bytes).text);
+    // Through a file, as the calendar reads one: piece by piece.
+    static QTemporaryDir files;
+    const QString path = files.path() + QStringLiteral("/input.kal");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            fail("the input could not be written to a file");
+    }
+    // The same values as reading the whole text at once would give.
+    const CalendarImport fromFile = ReadCalendarFile(Branch, path);
+    const CalendarImport fromText = ImportCalendarText(Branch, DecodeTaskText(bytes).text);
+    if (fromFile.valuesWritten != fromText.valuesWritten)
+        fail("reading the file in pieces gave another count than reading it whole");
 
     // Nothing outside the branch changed: the root holds only the keys it
     // held before, and their values are as they were.

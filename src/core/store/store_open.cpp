@@ -118,9 +118,12 @@ void SettingsStore::makePrivate() const
     }
     for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
         struct stat info;
-        if (::stat(encoded(file).constData(), &info) == 0 && info.st_uid == ::geteuid()
-            && (info.st_mode & 0777) != 0600)
-            ::chmod(encoded(file).constData(), 0600);
+        if (::stat(encoded(file).constData(), &info) != 0 || info.st_uid != ::geteuid())
+            continue;
+        // The store itself keeps its owner's bits; a side file must be writable.
+        const mode_t wanted = file == path ? (info.st_mode & 0700) : 0600;
+        if ((info.st_mode & 07777) != wanted)
+            ::chmod(encoded(file).constData(), wanted);
     }
 }
 
@@ -130,7 +133,9 @@ QString SettingsStore::readOnlyCause() const
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (file.exists() && !file.isWritable())
+    // A file without write permission is protected, also from the superuser.
+    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (file.exists() && (!file.isWritable() || !(file.permissions() & writable)))
         return QStringLiteral("the settings file \"%1\" is read-only").arg(path);
     if (file.exists() && !folder.isWritable())
         return QStringLiteral("the folder \"%1\" cannot be written").arg(folder.filePath());

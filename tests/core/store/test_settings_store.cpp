@@ -377,6 +377,13 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Kept"), QString("1"));
         QCOMPARE(mode(folder), 0700);
         QCOMPARE(mode(folder + "/settings.db"), 0600);
+
+        // A store its owner protected stays protected, also from the superuser.
+        SettingsStore::closeInstance();
+        QVERIFY(::chmod(QFile::encodeName(folder + "/settings.db").constData(), 0444) == 0);
+        QVERIFY(SettingsStore::instance().isReadOnly());
+        QCOMPARE(ReadSetting("Preferences", "Kept"), QString("1"));
+        QCOMPARE(mode(folder + "/settings.db"), 0444);
     }
 
     // A read that fails is not an empty value: the store keeps the reason and
