@@ -34,18 +34,28 @@ QString CalendarBackupFolder()
 
 CalendarBackup BackUpCalendarEvents()
 {
-    if (!SettingsStore::instance().findKey(StoreKeys::EventsBranch))
-        return {true, QString()};
+    SettingsStore& store = SettingsStore::instance();
+    store.clearReadFailure();
+    if (!store.findKey(StoreKeys::EventsBranch)) {
+        // Not found is no calendar only when the store could be read.
+        if (store.readFailure().isEmpty())
+            return {true, QString(), QString()};
+        return {false, CalendarBackupFolder(),
+                QStringLiteral("The settings store could not be read (%1).").arg(store.readFailure())};
+    }
     QDir folder(CalendarBackupFolder());
     const QString path = folder.filePath(NamePrefix + Clock::now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))
                                          + QStringLiteral(".kal"));
-    const bool written = folder.mkpath(QStringLiteral(".")) && WriteCalendarFile(StoreKeys::EventsBranch, path);
+    if (!folder.mkpath(QStringLiteral(".")))
+        return {false, path, QStringLiteral("The folder %1 could not be made.").arg(folder.path())};
+    const FileWriteResult written = WriteCalendarFile(StoreKeys::EventsBranch, path);
     if (written)
         removeOldBackups(folder, QFileInfo(path).fileName());
-    return {written, path};
+    return {bool(written), path, written.failure};
 }
 
-QString BackupFailedText(const QString& path)
+QString BackupFailedText(const CalendarBackup& backup)
 {
-    return QStringLiteral("The calendar could not be backed up to ") + path + QStringLiteral(". Nothing was deleted.");
+    return QStringLiteral("The calendar could not be backed up to ") + backup.path
+         + QStringLiteral(". Nothing was deleted. ") + backup.failure;
 }

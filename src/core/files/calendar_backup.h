@@ -11,11 +11,12 @@ QString CalendarBackupFolder();
 
 struct CalendarBackup {
     bool written = false;
-    QString path; // empty when there was no calendar to back up
+    QString path;    // empty when there was no calendar to back up
+    QString failure; // why it was not written
 };
 // Backs up the events branch, unless it does not exist (that needs no backup
 // and counts as written).
 CalendarBackup BackUpCalendarEvents();
 
-// The text of the warning when a backup could not be written.
-QString BackupFailedText(const QString& path);
+// The text of the warning when a backup could not be written, and why.
+QString BackupFailedText(const CalendarBackup& backup);

@@ -46,9 +46,10 @@ struct Value {
 
 // Stores values in transactions of a few thousand: one sync each instead of
 // one per value.
+// The import's own message tells what the store refused.
 class BatchedWriter {
 public:
-    explicit BatchedWriter(SettingsStore& s) : store(s) {}
+    explicit BatchedWriter(SettingsStore& s) : store(s), toldByCaller(s) {}
 
     void add(Value value)
     {
@@ -114,6 +115,7 @@ private:
     }
 
     SettingsStore& store;
+    CallerTellsStoreFailures toldByCaller;
     QList<Value> pending;
     qsizetype written = 0;
     qsizetype refused = 0;

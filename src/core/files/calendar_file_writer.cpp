@@ -37,6 +37,7 @@ void appendKey(QString& text, const QString& path)
 std::optional<QString> CalendarFileText(const QString& branchPath, QString* failure)
 {
     SettingsStore& store = SettingsStore::instance();
+    const CallerTellsStoreFailures toldByCaller(store); // in the save's own warning
     store.clearReadFailure();
     if (store.isOpen()) {
         StoreReadScope reads(store); // one consistent view of the whole branch

@@ -71,6 +71,8 @@ public:
     void setReadFailureHandler(std::function<void(const QString&)> handler);
     // True while a BackgroundStoreWrites scope is open.
     bool writingInBackground() const { return backgroundDepth > 0; }
+    // True while a CallerTellsStoreFailures scope is open.
+    bool failuresToldByCaller() const { return callerTellsDepth > 0; }
     // How long a write waits for another instance's write lock.
     void setBusyTimeout(int milliseconds);
 
@@ -105,6 +107,7 @@ private:
     friend class StoreTransaction;
     friend class StoreReadScope;
     friend class BackgroundStoreWrites;
+    friend class CallerTellsStoreFailures;
     void openFile();
     bool open(int flags, const QString& uri);
     void makePrivate() const;
@@ -137,6 +140,7 @@ private:
     QString readOnlyReason;
     bool storeWideFailure = false;
     int backgroundDepth = 0; // nested BackgroundStoreWrites
+    int callerTellsDepth = 0; // nested CallerTellsStoreFailures
     int writeDepth = 0;      // nested StoreTransactions
     int readDepth = 0;       // nested StoreReadScopes
     bool readOpen = false;   // a read transaction is open
@@ -224,10 +228,24 @@ private:
     SettingsStore& store;
 };
 
+// Marks the reads and writes made while it lives as ones whose failures the
+// caller tells the user in a message of its own, with the reason: the
+// store's own warning would say the same again.
+class CallerTellsStoreFailures {
+public:
+    explicit CallerTellsStoreFailures(SettingsStore& store = SettingsStore::instance());
+    ~CallerTellsStoreFailures();
+    CallerTellsStoreFailures(const CallerTellsStoreFailures&) = delete;
+    CallerTellsStoreFailures& operator=(const CallerTellsStoreFailures&) = delete;
+
+private:
+    SettingsStore& store;
+};
+
 // Shows the user a warning when a write or read fails, after the failing
 // step has unwound. A failure of what the user asked for is always told
-// (once for the failures of one step); failures of background writes and of
-// reads at most once in thirty seconds.
+// (once for the failures of one step); failures of background writes at most
+// once in thirty seconds; a read failure once for each reason.
 void ReportStoreFailures(SettingsStore& store);
 QString StoreFailureText(const QString& reason);
 QString StoreReadFailureText(const QString& reason);

@@ -214,6 +214,16 @@ BackgroundStoreWrites::~BackgroundStoreWrites()
     --store.backgroundDepth;
 }
 
+CallerTellsStoreFailures::CallerTellsStoreFailures(SettingsStore& s) : store(s)
+{
+    ++store.callerTellsDepth;
+}
+
+CallerTellsStoreFailures::~CallerTellsStoreFailures()
+{
+    --store.callerTellsDepth;
+}
+
 QString StoreFailureText(const QString& reason)
 {
     return QStringLiteral("Chronella could not save your changes to its settings store (%1).").arg(reason);
@@ -230,6 +240,7 @@ void ReportStoreFailures(SettingsStore& store)
     struct Told {
         QDateTime last; // when the latest warning was shown
         bool pending = false;
+        QStringList readReasons; // each told once: reads repeat with every redraw
     };
     const auto told = std::make_shared<Told>();
     // Shown after the failing step has unwound, never inside its transaction;
@@ -246,7 +257,13 @@ void ReportStoreFailures(SettingsStore& store)
         });
     };
     store.setWriteFailureHandler([&store, tell](const QString& reason) {
-        tell(store.writingInBackground(), StoreFailureText(reason));
+        if (!store.failuresToldByCaller())
+            tell(store.writingInBackground(), StoreFailureText(reason));
     });
-    store.setReadFailureHandler([tell](const QString& reason) { tell(true, StoreReadFailureText(reason)); });
+    store.setReadFailureHandler([&store, told, tell](const QString& reason) {
+        if (store.failuresToldByCaller() || told->readReasons.contains(reason))
+            return;
+        told->readReasons << reason;
+        tell(false, StoreReadFailureText(reason));
+    });
 }

@@ -65,7 +65,7 @@ void Tfrm_Events::mnu_DeleteCalClick()
             DeleteAllEvents();
     }
     if (!backup.written) {
-        Dialogs::warn(BackupFailedText(backup.path));
+        Dialogs::warn(BackupFailedText(backup));
         return;
     }
     UpdateCalendar();

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -144,6 +146,26 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // Another program holds the store: the import's own message says so, and
+    // only it (the store's general warning would say the same again).
+    void anImportIntoALockedStoreIsToldOnce()
+    {
+        WriteSetting("Events\\12/16/2026\\Events", "8:00 AM", "Car service");
+        QVERIFY(WriteCalendarFile(StoreKeys::EventsBranch, calendarFile()));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(SettingsStore::instance().filePath().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        SettingsStore::instance().setBusyTimeout(100);
+        dialogs->answers = {Dialogs::Answer::Yes};
+        dialogs->fileNames = {calendarFile()};
+        window->mnu_ImportEvents->trigger();
+        QCoreApplication::processEvents();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(dialogs->texts(), (QStringList{ImportQuestion, "An error occurred trying to import the specified "
+                                                                "file. Another program holds the settings store locked."}));
+    }
+
     // Saving beside and renaming would replace a protected file without a word.
     void aWriteProtectedFileIsNotReplaced()
     {
@@ -209,8 +231,9 @@ private slots:
         dialogs->answers = {Dialogs::Answer::Yes};
         window->mnu_DeleteAllEvents->trigger();
         const QString path = CalendarBackupFolder() + "/Calendar Events 2026-12-15 10-30-00.kal";
-        QCOMPARE(dialogs->texts().last(),
-                 "The calendar could not be backed up to " + path + ". Nothing was deleted.");
+        QCOMPARE(dialogs->texts().last(), "The calendar could not be backed up to " + path
+                                              + ". Nothing was deleted. The folder " + CalendarBackupFolder()
+                                              + " could not be made.");
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Warning);
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
     }
