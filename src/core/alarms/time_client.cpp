@@ -62,18 +62,27 @@ void TimeClient::onConnected()
     timer->start(timeoutMs); // now the wait for the answer
 }
 
+// The answer is the four bytes the server sends before it closes: more is
+// something else (a web page), less is cut, and neither is a time.
 void TimeClient::onReadyRead()
 {
     if (!socket)
         return;
     received += socket->readAll();
-    if (received.size() >= AnswerBytes) {
+    if (received.size() > AnswerBytes)
+        finishWithFailure(TimeServer::UnreadableAnswer);
+    else if (socket->state() == QAbstractSocket::UnconnectedState)
+        finishReceiving();
+}
+
+void TimeClient::finishReceiving()
+{
+    if (received.size() == AnswerBytes)
         finishWithAnswer(qFromBigEndian<quint32>(received.constData()));
-        return;
-    }
-    if (socket->state() == QAbstractSocket::UnconnectedState)
-        finishWithFailure(tr("The time server \"%1\" sent %2 of the %3 bytes of the time.")
-                              .arg(host).arg(received.size()).arg(AnswerBytes));
+    else if (received.isEmpty())
+        finishWithFailure(tr("The time server \"%1\" closed the connection without sending the time.").arg(host));
+    else
+        finishWithFailure(TimeServer::UnreadableAnswer);
 }
 
 void TimeClient::onSocketError()
@@ -82,10 +91,8 @@ void TimeClient::onSocketError()
         return;
     switch (socket->error()) {
     case QAbstractSocket::RemoteHostClosedError:
-        onReadyRead();
-        if (socket)
-            finishWithFailure(tr("The time server \"%1\" sent %2 of the %3 bytes of the time.")
-                                  .arg(host).arg(received.size()).arg(AnswerBytes));
+        received += socket->readAll();
+        finishReceiving();
         break;
     case QAbstractSocket::HostNotFoundError:
         finishWithFailure(tr("The time server \"%1\" could not be found.").arg(host));
@@ -104,7 +111,10 @@ void TimeClient::onTimeout()
 {
     if (!socket)
         return;
-    if (connected)
+    // A server that keeps the line open after the four bytes: nothing more came.
+    if (connected && received.size() == AnswerBytes)
+        finishReceiving();
+    else if (connected)
         finishWithFailure(tr("The time server \"%1\" sent no time within %2 ms.").arg(host).arg(timeoutMs));
     else
         finishWithFailure(tr("No connection to the time server \"%1\" within %2 ms.").arg(host).arg(timeoutMs));

@@ -21,7 +21,9 @@ public:
     ~TimeClient() override;
 
     // Starts a request. The time-out covers the connection (name look-up
-    // included) and, once connected, the wait for the four bytes. False, and
+    // included) and, once connected, the wait for the four bytes and the end
+    // of the answer; an answer of other than four bytes fails with
+    // TimeServer::UnreadableAnswer. False, and
     // nothing started, while another request runs.
     bool request(const QString& host, quint16 port = TimeServer::Port,
                  int timeoutMs = TimeServer::ConnectTimeoutMs);
@@ -42,6 +44,7 @@ private:
     void onConnected();
     void onSocketError();
     void onTimeout();
+    void finishReceiving();
     void finishWithAnswer(quint32 seconds);
     void finishWithFailure(const QString& reason);
     void dropSocket();

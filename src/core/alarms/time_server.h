@@ -14,6 +14,8 @@ inline const QString Question = QStringLiteral(
     "This feature will synchronize your system clock with the U.S. Naval Observatory "
     "network time server. Do you want to continue?");
 inline const QString NoAnswer = QStringLiteral("Unable to connect to server. Try again later.");
+// An answer that is not the four bytes of a time (a web page, a cut answer).
+inline const QString UnreadableAnswer = QStringLiteral("The time server's answer could not be read.");
 
 // Where to ask: the "Time Server" setting, a host name or address with an
 // optional port ("time.example.org", "192.0.2.7:3737", "[2001:db8::7]:37"),

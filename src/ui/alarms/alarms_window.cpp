@@ -18,6 +18,7 @@
 #include "ui/platform/grid_lines.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/platform/open_list_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +88,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
         cmb_QuickPick->addItem(entry.text);
     cmb_QuickPick->setCurrentIndex(NoPick);
     cmb_QuickPick->setPlaceholderText(QStringLiteral("Choose..."));
+    ChooseOnlyInOpenList(cmb_QuickPick); // choosing creates an alarm
     oph_Date->setTodayShortcut(true);
     oph_Time->setNowShortcut(true);
     const QDateTime now = Clock::now();
@@ -183,7 +185,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     connect(OvcClock1, &ClockFace::secondChanged, this, Guarded(this, &Tfrm_Alarms::OvcClock1SecondChange));
     connect(NMTime1, &TimeClient::answered, this,
             Guarded([this](const QTime& utc, const QString&) { timeServerAnswered(utc); }));
-    connect(NMTime1, &TimeClient::failed, this, Guarded([this](const QString&) { timeServerFailed(); }));
+    connect(NMTime1, &TimeClient::failed, this, Guarded(this, &Tfrm_Alarms::timeServerFailed));
 }
 
 void Tfrm_Alarms::FormShow()
@@ -355,9 +357,10 @@ void Tfrm_Alarms::timeServerAnswered(const QTime& utc)
     }));
 }
 
-void Tfrm_Alarms::timeServerFailed()
+void Tfrm_Alarms::timeServerFailed(const QString& reason)
 {
-    Dialogs::inform(TimeServer::NoAnswer);
+    // Something that is not a time is named as such; the clock stays as it is.
+    Dialogs::inform(reason == TimeServer::UnreadableAnswer ? reason : TimeServer::NoAnswer);
     updateFinished();
 }
 

@@ -75,7 +75,7 @@ private:
     void OvcClock1SecondChange();
     void askTimeServer();
     void timeServerAnswered(const QTime& utc);
-    void timeServerFailed();
+    void timeServerFailed(const QString& reason);
     void updateFinished();
     void paintPanel(bool requestRunning);
 };

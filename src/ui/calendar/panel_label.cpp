@@ -1,5 +1,7 @@
 #include "ui/calendar/panel_label.h"
 
+#include <QPainter>
+
 PanelLabel::PanelLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText); // holiday names and dates are never markup
@@ -32,4 +34,23 @@ void PanelLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked();
+}
+
+QString PanelLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+// A long text must not widen the window it sits in.
+QSize PanelLabel::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 4 + 2 * frameWidth(), QLabel::minimumSizeHint().height()};
+}
+
+void PanelLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), int(alignment()), shownText());
 }

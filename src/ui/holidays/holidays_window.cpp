@@ -137,6 +137,9 @@ void Tfrm_Holidays::btn_DeleteClick()
         return;
     delete ListView1->takeTopLevelItem(index);
     rows.removeAt(index);
+    // The list moves its selection on to the next row: a second Delete must
+    // not remove that one unasked.
+    ListView1->clearSelection();
     // A refused rewrite changed nothing: show what the store still holds.
     if (!RewriteHolidayYear(pnl_Date->text(), rows))
         showYear(pnl_Date->text());

@@ -39,11 +39,15 @@ private slots:
         QTest::newRow("good answer") << Server::Answers << morning << false << "10:30:45 AM" << "";
         QTest::newRow("good answer, server keeps the line open")
             << Server::Answers << morning << true << "10:30:45 AM" << "";
-        QTest::newRow("more than four bytes") << Server::Answers << morning + "xx" << false << "10:30:45 AM" << "";
+        // Not the four bytes of a time: never passed on to set the clock.
+        QTest::newRow("more than four bytes") << Server::Answers << morning + "xx" << false << ""
+                                              << "The time server's answer could not be read.";
+        QTest::newRow("a web page") << Server::Answers << QByteArray("HTTP/1.0 400 Bad Request") << false << ""
+                                    << "The time server's answer could not be read.";
         QTest::newRow("short answer") << Server::Answers << morning.left(3) << false << ""
-                                      << "sent 3 of the 4 bytes";
+                                      << "The time server's answer could not be read.";
         QTest::newRow("nothing, then closed") << Server::Answers << QByteArray() << false << ""
-                                              << "sent 0 of the 4 bytes";
+                                              << "closed the connection without sending the time";
         QTest::newRow("silence past the time-out") << Server::Answers << QByteArray() << true << ""
                                                    << "sent no time within 300 ms";
         QTest::newRow("refused connection") << Server::Refuses << QByteArray() << false << ""

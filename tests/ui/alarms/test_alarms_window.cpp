@@ -13,6 +13,7 @@
 #include "ui/platform/clock_face.h"
 #include "ui/platform/date_edit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -90,6 +92,17 @@ class TestAlarmsWindow : public QObject {
         if (window->CheckBox1->isChecked() != daily)
             QTest::mouseClick(window->CheckBox1, Qt::LeftButton, {}, QPoint(5, window->CheckBox1->height() / 2));
         QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
+    }
+
+    // Opens Quick Pick's list with the keyboard and chooses the entry with Enter.
+    static void chooseQuickPick(Tfrm_Alarms* window, int entry)
+    {
+        QComboBox* box = window->cmb_QuickPick;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(box->view()->isVisible());
+        box->view()->setCurrentIndex(box->model()->index(entry, 0));
+        QTest::keyClick(box->view(), Qt::Key_Return);
     }
 
     static void selectRow(Tfrm_Alarms* window, int index)
@@ -199,13 +212,34 @@ private slots:
         QVERIFY(alarmKeys().isEmpty());
     }
 
+    // Only a choice in the open list creates: the wheel, arrow keys and
+    // letters on the closed box used to create an alarm at every notch.
+    void quickPickCreatesOnlyWhenChosenInTheOpenList()
+    {
+        Tfrm_Alarms* window = openManager();
+        QComboBox* box = window->cmb_QuickPick;
+        box->setFocus();
+        for (int notch = 0; notch < 2; ++notch) {
+            QWheelEvent wheel(QPointF(10, 10), box->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(box, &wheel);
+        }
+        for (const int key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_I})
+            QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(CollectAlarmRows().size(), 0);
+        QCOMPARE(box->currentIndex(), -1);
+
+        chooseQuickPick(window, 2); // "In 15 minutes"
+        QCOMPARE(CollectAlarmRows().size(), 1);
+        QCOMPARE(window->rows().first().time, QString("10:45 AM"));
+    }
+
     void quickPickAcrossMidnightCreatesOnTheNextDay()
     {
         ScopedClock lateEvening(QDateTime(QDate(2026, 12, 31), QTime(23, 58, 30)));
         Tfrm_Alarms* window = openManager();
         typeInto(window->txt_AlarmDescription, "Happy new year");
-        window->cmb_QuickPick->setFocus();
-        QTest::keyClick(window->cmb_QuickPick, Qt::Key_Down); // "In 5 minutes"
+        chooseQuickPick(window, 0); // "In 5 minutes"
 
         QCOMPARE(window->oph_Date->text(), QString("1/1/2027"));
         QCOMPARE(window->oph_Time->text(), QString("12:03 AM"));
@@ -321,14 +355,26 @@ private slots:
         QCOMPARE(dialogs->texts(), messages);
     }
 
-    void updateWithoutAnAnswerSaysSo()
+    void updateWithoutATimeSaysSo_data()
     {
+        QTest::addColumn<QByteArray>("answer"); // empty: no server at all
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no server") << QByteArray() << TimeServer::NoAnswer;
+        // A web server on the port: its page is no time, and the clock stays.
+        QTest::newRow("a web page") << QByteArray("HTTP/1.1 400 Bad Request\r\n") << TimeServer::UnreadableAnswer;
+    }
+    void updateWithoutATimeSaysSo()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, told);
         RecordingClockSetter setter;
-        QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer, QString("127.0.0.1:%1").arg(closedPort())));
+        FakeTimeServer server(answer, false);
+        const quint16 port = answer.isEmpty() ? closedPort() : server.serverPort();
+        QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer, QString("127.0.0.1:%1").arg(port)));
         Tfrm_Alarms* window = openManager();
         dialogs->answers = {Dialogs::Answer::Yes};
         QTest::mouseClick(window->btn_Update, Qt::LeftButton);
-        QTRY_COMPARE(dialogs->texts(), (QStringList{TimeServer::Question, TimeServer::NoAnswer}));
+        QTRY_COMPARE(dialogs->texts(), (QStringList{TimeServer::Question, told}));
         QVERIFY(setter.requests.isEmpty());
         QVERIFY(window->btn_Update->isEnabled());
     }

@@ -235,6 +235,21 @@ private slots:
         QCOMPARE(window->pnl_Day->text(), QString("12/20/2026 - Winter Fair"));
     }
 
+    // A long holiday name keeps the date in the heading: the name is cut at
+    // the end, hovering shows it whole, and the window does not widen for it.
+    void aLongHolidayNameKeepsTheDateInTheHeading()
+    {
+        const QString name = "Independence Day of the United States of America, with fireworks, parades and picnics";
+        WriteSetting("Holidays\\2026\\12/15", "", name);
+        open();
+        const QString full = "12/15/2026 - " + name;
+        QCOMPARE(window->pnl_Day->text(), full);
+        QCOMPARE(window->pnl_Day->toolTip(), full);
+        QVERIFY(window->pnl_Day->width() < window->pnl_Day->fontMetrics().horizontalAdvance(full));
+        const QString shown = window->pnl_Day->shownText();
+        QVERIFY2(shown.startsWith("12/15/2026 - Independence") && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    }
+
     void dropRowOnAnotherDayMovesItThroughTheEditor()
     {
         storeEvent("15", "9:00 AM", "Pay rent", 5);

@@ -161,6 +161,8 @@ private slots:
         QCOMPARE(ReadSetting("Holidays\\2026\\Founders", ""), QString("Founders Day"));
         QCOMPARE(ReadSetting("Holidays\\2026\\2/30", ""), QString("Leap Fair"));
         QCOMPARE(ReadSetting("Holidays\\2026\\1/1", ""), QString("New Year"));
+        QTest::mouseClick(editor->btn_Delete, Qt::LeftButton); // the next row was not chosen
+        QCOMPARE(editor->ListView1->topLevelItemCount(), 3);
 
         for (int i = 0; i < 3; ++i) {
             selectRow(editor, 0);
