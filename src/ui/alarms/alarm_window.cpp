@@ -8,6 +8,7 @@
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/placement_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 QPointer<Tfrm_Alarm> frm_Alarm;
@@ -97,13 +99,27 @@ void Tfrm_Alarm::showEvent(QShowEvent* event)
 
 void Tfrm_Alarm::FormShow()
 {
-    RestoreWindowPlacement(this, StoreKeys::AlarmForm, false);
+    placeBesideOthers();
     OvcClock1->start();
     startSound();
     const int index = snooze.show();
     filling = true;
     ComboBox1->setCurrentIndex(index);
     filling = false;
+}
+
+// The first alarm window opens at the stored place; each further one a
+// caption height lower and to the right, so that none hides another.
+void Tfrm_Alarm::placeBesideOthers()
+{
+    RestoreWindowPlacement(this, StoreKeys::AlarmForm, false);
+    stackIndex = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != this && qobject_cast<Tfrm_Alarm*>(widget) && widget->isVisible())
+            ++stackIndex;
+    }
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    move(pos() + QPoint(step, step) * stackIndex);
 }
 
 void Tfrm_Alarm::startSound()
@@ -169,6 +185,8 @@ void Tfrm_Alarm::closeEvent(QCloseEvent* event)
         return;
     }
     PlaySoundFile(QString(), true);
-    SaveWindowPlacement(this, StoreKeys::AlarmForm, false);
+    // The stored place is the first window's.
+    if (stackIndex == 0)
+        SaveWindowPlacement(this, StoreKeys::AlarmForm, false);
     event->accept();
 }

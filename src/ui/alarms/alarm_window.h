@@ -48,8 +48,10 @@ private:
     void FormShow();
     void startSound();
     void restartClock(ClockFace::Mode mode);
+    void placeBesideOthers();
 
     SnoozeState snooze;
+    int stackIndex = 0; // how many alarm windows were open when it showed
     bool filling = false; // the box is being set by the window, not the user
 };
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -224,6 +225,29 @@ private slots:
         QTest::mouseClick(window->btn_Close, Qt::LeftButton);
         QTRY_VERIFY(!window);
         QVERIFY(took.elapsed() < 5000);
+    }
+
+    // Several alarms at once: each further window steps down and right by a
+    // caption height, and only the first one's place is kept.
+    void furtherWindowsStepAwayFromTheFirst()
+    {
+        WriteSetting("Alarm Form", "Top", "100");
+        WriteSetting("Alarm Form", "Left", "200");
+        Tfrm_Alarm* first = openAlarm("First");
+        Tfrm_Alarm* second = openAlarm("Second");
+        Tfrm_Alarm* third = openAlarm("Third");
+        const int step = first->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY(step > 0);
+        QCOMPARE(second->pos(), first->pos() + QPoint(step, step));
+        QCOMPARE(third->pos(), first->pos() + QPoint(2 * step, 2 * step));
+
+        const QPoint firstPlace = first->pos();
+        third->btn_Close->click();
+        second->btn_Close->click();
+        QCOMPARE(ReadSetting("Alarm Form", "Top"), QString("100"));
+        first->move(firstPlace + QPoint(5, 7));
+        first->btn_Close->click();
+        QCOMPARE(ReadSetting("Alarm Form", "Top"), QString::number(firstPlace.y() + 7));
     }
 
     void whileOneSnoozesAnotherCloseBoxHides()
