@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int runs = 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    // Through a file, as the calendar reads one: piece by piece.
+    // Through a file, as the calendar reads one.
     static QTemporaryDir files;
     const QString path = files.path() + QStringLiteral("/input.kal");
     {
@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
             fail("the input could not be written to a file");
     }
-    // The same values as reading the whole text at once would give.
-    const CalendarImport fromFile = ReadCalendarFile(Branch, path);
+    // The same values as reading the whole text at once would give, also in
+    // pieces of a few bytes, cut inside characters, lines and line ends.
+    const CalendarImport fromFile = ReadCalendarFile(Branch, path, 1 + qint64(size % 7));
     const CalendarImport fromText = ImportCalendarText(Branch, DecodeTaskText(bytes).text);
     if (fromFile.valuesWritten != fromText.valuesWritten)
         fail("reading the file in pieces gave another count than reading it whole");

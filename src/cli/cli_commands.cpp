@@ -214,8 +214,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     // What a command prints is held back until it is whole: a store that
     // failed to give a value must not pass for one without it.
-    SettingsStore& store = SettingsStore::instance();
-    store.clearReadFailure();
+    const SettingsStore& store = SettingsStore::instance();
     QString printed;
     QTextStream printing(&printed);
     try {

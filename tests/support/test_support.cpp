@@ -199,6 +199,7 @@ bool answerModal(const std::function<void()>& steps, const std::function<void()>
 
 TestHome::TestHome() : formats(FormatSettings::us(), 50), clock(QDateTime(QDate(2026, 12, 15), QTime(10, 30)))
 {
+    previousHome = qgetenv("CHRONELLA_HOME");
     SettingsStore::closeInstance();
     qputenv("CHRONELLA_HOME", dir.path().toUtf8());
 }
@@ -206,6 +207,10 @@ TestHome::TestHome() : formats(FormatSettings::us(), 50), clock(QDateTime(QDate(
 TestHome::~TestHome()
 {
     SettingsStore::closeInstance();
+    if (previousHome.isEmpty())
+        qunsetenv("CHRONELLA_HOME");
+    else
+        qputenv("CHRONELLA_HOME", previousHome);
 }
 
 bool DamageLongValue(const QString& storeFile, char filler)
@@ -277,6 +282,7 @@ bool RanAsOrdinaryUser(const std::source_location& caller)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(AsNobody, "1");
+    environment.remove("CHRONELLA_HOME"); // the child's own TestHome sets it
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {test});

@@ -157,6 +157,7 @@ public:
 
 private:
     QTemporaryDir dir;
+    QByteArray previousHome;
     ScopedFormats formats;
     ScopedClock clock;
 };

@@ -35,6 +35,7 @@ QString CalendarBackupFolder()
 CalendarBackup BackUpCalendarEvents()
 {
     SettingsStore& store = SettingsStore::instance();
+    const CallerTellsStoreFailures toldByCaller(store); // in the backup's own warning
     store.clearReadFailure();
     if (!store.findKey(StoreKeys::EventsBranch)) {
         // Not found is no calendar only when the store could be read.

@@ -10,13 +10,15 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <functional>
 #include <optional>
 
 namespace {
 
 const QString KeyMark = QStringLiteral("HKEY_CURRENT_USER");
-constexpr qint64 PieceSize = 1 << 16;
 
 // Store names compare without regard to ASCII case, and only ASCII case: a
 // wider folding would let a key the store holds apart pass for the branch.
@@ -160,25 +162,30 @@ private:
 
 // Reads the file piece by piece, each piece cut after its last byte of the
 // given kind, and hands on each piece up to there; the rest waits for the
-// next piece. False when reading failed.
-bool readPieces(QFile& file, bool (*cutAfter)(char), const std::function<bool(const QByteArray&)>& take)
+// next piece. Stops when `take` says so. False when reading failed.
+bool readPieces(QFile& file, qint64 pieceSize, bool (*cutAfter)(char),
+                const std::function<bool(const QByteArray&)>& take)
 {
     if (!file.seek(0))
         return false;
     QByteArray carried;
     while (!file.atEnd()) {
-        const QByteArray piece = file.read(PieceSize);
+        const QByteArray piece = file.read(pieceSize);
         if (piece.isEmpty() && file.error() != QFileDevice::NoError)
             return false;
-        carried += piece;
-        qsizetype cut = carried.size();
-        while (cut > 0 && !cutAfter(carried[cut - 1]))
+        // Only the new bytes are looked at: a long line is not scanned again
+        // with every piece.
+        qsizetype cut = piece.size();
+        while (cut > 0 && !cutAfter(piece[cut - 1]))
             --cut;
-        if (cut > 0) {
-            if (!take(carried.left(cut)))
-                return true;
-            carried.remove(0, cut);
+        if (cut == 0) {
+            carried += piece;
+            continue;
         }
+        const QByteArray whole = carried + piece.left(cut);
+        carried = piece.mid(cut);
+        if (!take(whole))
+            return true;
     }
     if (file.error() != QFileDevice::NoError)
         return false;
@@ -190,6 +197,29 @@ bool readPieces(QFile& file, bool (*cutAfter)(char), const std::function<bool(co
 // A byte below 0x80 never lies inside a UTF-8 sequence; a line ends at CR or LF.
 bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 bool endsLine(char c) { return c == '\r' || c == '\n'; }
+
+// Opens the file for reading only when it is a regular file. Opened without
+// waiting, so that a pipe put in its place meanwhile cannot hang the reader.
+QString openRegularFile(QFile& file, const QString& fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileProblem(fileName, errno, FileAccess::Read);
+    struct stat info;
+    QString refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = FileProblem(fileName, errno, FileAccess::Read);
+    else if (S_ISDIR(info.st_mode))
+        refusal = FileProblem(fileName, EISDIR, FileAccess::Read);
+    else if (!S_ISREG(info.st_mode))
+        refusal = QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName);
+    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = FileProblem(fileName, EIO, FileAccess::Read);
+    else
+        return {};
+    ::close(fd);
+    return refusal;
+}
 
 } // namespace
 
@@ -205,22 +235,17 @@ CalendarImport ImportCalendarText(const QString& branchPath, const QString& text
     return writer.finish();
 }
 
-CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileName)
+CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileName, qint64 pieceSize)
 {
-    if (const QString refusal = NotAReadableFile(fileName); !refusal.isEmpty())
+    QFile file;
+    if (const QString refusal = openRegularFile(file, fileName); !refusal.isEmpty())
         return {0, refusal};
-    QFile file(fileName);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return {0, FileProblem(fileName, errno ? errno : EIO, FileAccess::Read)};
     const CalendarImport unreadable{0, QStringLiteral("%1 could not be read to its end.").arg(fileName)};
 
     // Is it UTF-8 as a whole? Else it was written on an older system.
     bool utf8 = true;
-    const bool checked = readPieces(file, isAscii, [&utf8](const QByteArray& piece) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString ignored = decoder.decode(piece);
-        utf8 = !decoder.hasError();
+    const bool checked = readPieces(file, pieceSize, isAscii, [&utf8](const QByteArray& piece) {
+        utf8 = IsUtf8(piece);
         return utf8;
     });
     if (!checked)
@@ -230,7 +255,7 @@ CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileNa
     LineReader reader(branchPath, writer);
     // A CR LF cut between two pieces reads as one more, empty, line: skipped.
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const bool read = readPieces(file, endsLine, [&](const QByteArray& piece) {
+    const bool read = readPieces(file, pieceSize, endsLine, [&](const QByteArray& piece) {
         const QString text = utf8 ? QString(decoder.decode(piece)) : DecodeWindows1252(piece);
         for (const QString& line : SplitLines(text)) {
             reader.read(line);

@@ -27,9 +27,10 @@ struct CalendarImport {
 // disk) the import ends there.
 CalendarImport ImportCalendarText(const QString& branchPath, const QString& text);
 
-// The same for a file, read piece by piece. A missing file, a folder, a
-// device or a pipe is refused before anything is read.
-CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileName);
+// The same for a file, read piece by piece (tests choose small pieces). A
+// missing file, a folder, a device or a pipe is refused before anything is
+// read.
+CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileName, qint64 pieceSize = 1 << 16);
 
 // What the user is told when an import fails: this, then the reason.
 inline const QString ImportFailedText = QStringLiteral("An error occurred trying to import the specified file.");

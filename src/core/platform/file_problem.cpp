@@ -1,9 +1,12 @@
 #include "core/platform/file_problem.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString FileProblem(const QString& path, int error, FileAccess access)
 {
@@ -17,27 +20,27 @@ QString FileProblem(const QString& path, int error, FileAccess access)
         return access == FileAccess::Read ? QStringLiteral("You may not read %1.").arg(path)
                                           : QStringLiteral("You may not write to %1.").arg(path);
     case EISDIR:
-        return QStringLiteral("%1 is a folder.").arg(path);
+        return QStringLiteral("%1 is a folder, not a file.").arg(path);
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("The disk is full.");
     case EROFS:
         return QStringLiteral("The disk is write protected.");
     default:
-        return AsSentence(QString::fromLocal8Bit(std::strerror(error)));
+        return AsSentence(SystemErrorText(error));
     }
 }
 
-QString NotAReadableFile(const QString& path)
+QString SystemErrorText(int error)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("The file %1 does not exist.").arg(path);
-    if (info.isDir())
-        return QStringLiteral("%1 is a folder, not a file.").arg(path);
-    if (!info.isFile())
-        return QStringLiteral("%1 is not a file but a device or pipe.").arg(path);
-    return {};
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool IsWriteProtected(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    return ::stat(name.constData(), &info) == 0 && ((info.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0);
 }
 
 QString AsSentence(const QString& reason)

@@ -8,9 +8,12 @@
 enum class FileAccess { Read, Write };
 QString FileProblem(const QString& path, int error, FileAccess access);
 
-// Why a file cannot be opened for reading as a whole file: missing, a folder,
-// a device or pipe. Empty when it is a regular file (or a link to one).
-QString NotAReadableFile(const QString& path);
+// The system's own words for an error number.
+QString SystemErrorText(int error);
+
+// True for a file its owner protected: one the user may not write, or one
+// without any write permission, which binds the superuser too.
+bool IsWriteProtected(const QString& path);
 
 // A sentence from a reason in lower case: capital first letter, full stop.
 QString AsSentence(const QString& reason);

@@ -1,20 +1,16 @@
 #include "core/platform/file_rename.h"
 
+#include "core/platform/file_problem.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // For file systems without RENAME_NOREPLACE. A file is linked under the new
 // name (which fails when the name is taken) and unlinked under the old one. A
@@ -56,5 +52,5 @@ QString RenameWithoutReplacing(const QString& from, const QString& to)
     int error = errno;
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
         error = renameByClaimingName(source, target);
-    return error == 0 ? QString() : systemReason(error);
+    return error == 0 ? QString() : SystemErrorText(error);
 }

@@ -3,6 +3,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_sql.h"
 
+#include "core/platform/file_problem.h"
 #include "core/platform/paths.h"
 
 #include <QFile>
@@ -72,7 +73,9 @@ void SettingsStore::openFile()
         // Reading leaves nothing behind: while no saved change waits in the
         // side file, the file is read as it stands, without the side files
         // WAL would otherwise create (read-only ones, which would refuse every
-        // later write once the user makes the store writable again).
+        // later write once the user makes the store writable again). Read so,
+        // without locks, the store does not see changes made meanwhile: none
+        // are expected of a file nobody here may write.
         const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
         const bool changesWaiting = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
         if (!open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
@@ -133,9 +136,7 @@ QString SettingsStore::readOnlyCause() const
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    // A file without write permission is protected, also from the superuser.
-    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (file.exists() && (!file.isWritable() || !(file.permissions() & writable)))
+    if (file.exists() && IsWriteProtected(path))
         return QStringLiteral("the settings file \"%1\" is read-only").arg(path);
     if (file.exists() && !folder.isWritable())
         return QStringLiteral("the folder \"%1\" cannot be written").arg(folder.filePath());

@@ -245,25 +245,26 @@ void ReportStoreFailures(SettingsStore& store)
     const auto told = std::make_shared<Told>();
     // Shown after the failing step has unwound, never inside its transaction;
     // failures until then, or while the warning is open, are the same one.
+    // True when the warning will be shown.
     const auto tell = [told](bool quiet, const QString& text) {
         const QDateTime now = QDateTime::currentDateTimeUtc();
         if (told->pending || (quiet && told->last.isValid() && told->last.secsTo(now) < 30))
-            return;
+            return false;
         told->pending = true;
         QTimer::singleShot(0, [told, text] {
             told->last = QDateTime::currentDateTimeUtc();
             Dialogs::warn(text);
             told->pending = false;
         });
+        return true;
     };
     store.setWriteFailureHandler([&store, tell](const QString& reason) {
         if (!store.failuresToldByCaller())
             tell(store.writingInBackground(), StoreFailureText(reason));
     });
     store.setReadFailureHandler([&store, told, tell](const QString& reason) {
-        if (store.failuresToldByCaller() || told->readReasons.contains(reason))
-            return;
-        told->readReasons << reason;
-        tell(false, StoreReadFailureText(reason));
+        if (!store.failuresToldByCaller() && !told->readReasons.contains(reason)
+            && tell(false, StoreReadFailureText(reason)))
+            told->readReasons << reason;
     });
 }

@@ -27,10 +27,26 @@ QString DecodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+namespace {
+
+// Stateless: an incomplete sequence at the very end counts as an error too.
+QStringDecoder utf8Decoder()
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+}
+
+} // namespace
+
+bool IsUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8 = utf8Decoder();
+    const QString ignored = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
 DecodedText DecodeTaskText(const QByteArray& bytes)
 {
-    // Stateless: an incomplete sequence at the very end counts as an error too.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8 = utf8Decoder();
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return {text, false};

@@ -12,6 +12,10 @@ struct DecodedText {
 };
 DecodedText DecodeTaskText(const QByteArray& bytes);
 
+// True when the bytes are valid UTF-8 to their end (an incomplete sequence at
+// the end is not): the rule that chooses between UTF-8 and Windows-1252.
+bool IsUtf8(QByteArrayView bytes);
+
 // Windows-1252 to Unicode. The five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the code points of the same number.
 QString DecodeWindows1252(const QByteArray& bytes);

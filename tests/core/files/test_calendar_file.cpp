@@ -316,12 +316,23 @@ private slots:
         WriteSetting("Events\\Mon\\Events", "9:00 AM", "Kept");
         const QStringList before = storeDump();
         writeFile(filePath(), file);
-        QTEST(bool(ReadCalendarFile(Branch, filePath())), "result");
+        const CalendarImport imported = ReadCalendarFile(Branch, filePath());
+        QTEST(bool(imported), "result");
         QFETCH(QStringList, added);
         QStringList after = storeDump();
         for (const QString& value : before)
             QVERIFY2(after.removeOne(value), qPrintable("lost " + value));
         QCOMPARE(after, added);
+
+        // Read in tiny pieces, the file gives the same values: pieces cut
+        // inside characters, lines and CR LF pairs change nothing.
+        if (file.size() > 4096)
+            return;
+        const QStringList whole = storeDump();
+        for (const qint64 pieceSize : {1, 2, 3, 7}) {
+            QCOMPARE(ReadCalendarFile(Branch, filePath(), pieceSize).valuesWritten, imported.valuesWritten);
+            QCOMPARE(storeDump(), whole);
+        }
     }
 
     void mergesIntoWhatIsStored()

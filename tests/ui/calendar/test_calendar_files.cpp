@@ -166,6 +166,37 @@ private slots:
                                                                 "file. Another program holds the settings store locked."}));
     }
 
+    // A calendar the store cannot give whole is neither saved nor deleted,
+    // and each command says why, once.
+    void anUnreadableCalendarIsNeitherSavedNorDeleted()
+    {
+        storeToday();
+        window->close();
+        window = nullptr;
+        WriteSetting("Events\\12/16/2026\\Events", "8:00 AM", QString(20000, 'Q'));
+        SettingsStore::closeInstance();
+        QVERIFY(DamageLongValue(home->path() + "/settings.db", 'Q'));
+        window = new Tfrm_Events;
+        frm_Events = window;
+        window->show();
+        const QString damaged = "The calendar could not be read from the settings store (the settings file is damaged).";
+
+        dialogs->fileNames = {calendarFile()};
+        window->mnu_SaveEvents->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs->texts(), QStringList{"An error occurred while trying to write to " + calendarFile()
+                                               + ". Make sure the disk is not full or write protected. " + damaged});
+        QVERIFY(!QFile::exists(calendarFile()));
+
+        dialogs->asked.clear();
+        dialogs->answers = {Dialogs::Answer::Yes};
+        window->mnu_DeleteAllEvents->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs->texts().size(), 2);
+        QVERIFY2(dialogs->texts().last().endsWith(". Nothing was deleted. " + damaged), qPrintable(dialogs->texts().last()));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
+    }
+
     // Saving beside and renaming would replace a protected file without a word.
     void aWriteProtectedFileIsNotReplaced()
     {
