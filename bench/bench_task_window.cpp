@@ -2,6 +2,7 @@
 
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_folders.h"
+#include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_window.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,29 @@ void BM_OpenTaskWindow_2000Lists(benchmark::State& state)
     }
 }
 
+// A heading click on a list of 10,000 tasks with the last row selected: the
+// sort, the view filled again and laid out.
+void BM_SortTaskList_10000Tasks_LastSelected(benchmark::State& state)
+{
+    TaskListView view;
+    QList<Task> tasks;
+    for (int i = 0; i < 10000; ++i)
+        tasks << Task{QStringLiteral("Task %1").arg((i * 7919) % 10000), QStringLiteral("12/%1/2026").arg(1 + i % 28),
+                      QString::number(i % 5), i % 3 == 0};
+    view.setTasks(tasks);
+    view.resize(400, 300);
+    view.show();
+    view.selectRow(view.topLevelItem(view.topLevelItemCount() - 1));
+    QCoreApplication::processEvents();
+    bool reverse = false;
+    for (auto _ : state) {
+        view.sortRows(TaskSortColumn::Task, reverse);
+        QCoreApplication::processEvents(); // the layout and paint that follow
+        reverse = !reverse;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_SortTaskList_10000Tasks_LastSelected)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTaskWindow_2000Lists)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,8 @@ PriorityBox::PriorityBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is the priority: "T" must not become "Top" unasked.
+    setCompleter(nullptr);
 }
 
 void PriorityBox::keyPressEvent(QKeyEvent* event)

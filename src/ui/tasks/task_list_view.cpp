@@ -99,11 +99,14 @@ void TaskListView::sortRows(TaskSortColumn column, bool reverse)
     const QList<qsizetype> order = TaskSortOrder(tasks(), column, reverse);
     const QList<QTreeWidgetItem*> selected = selectedItems();
     QTreeWidgetItem* current = currentItem();
-    QList<QTreeWidgetItem*> rows;
-    while (topLevelItemCount() > 0)
-        rows.prepend(takeTopLevelItem(topLevelItemCount() - 1));
+    // All rows out and back in one step each: row by row, the view would lay
+    // itself out again for every row (minutes for a list of 100,000).
+    const QList<QTreeWidgetItem*> rows = invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(rows.size());
     for (qsizetype index : order)
-        addTopLevelItem(rows[index]);
+        sorted << rows[index];
+    addTopLevelItems(sorted);
     if (current)
         setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem* row : selected)

@@ -462,6 +462,13 @@ private slots:
         QVERIFY(window->cmb_Priority->currentText().isEmpty());
         QCOMPARE(window->cmb_Priority->findText("Low"), -1);
         QVERIFY(!ReadPriorityList().contains("Low"));
+
+        // What is typed is the priority: "T" is not completed to "Top".
+        window->btn_New->click();
+        typeTask(window, "Another");
+        typeInto(window->cmb_Priority->lineEdit(), "T");
+        window->btn_Save->click();
+        QVERIFY2(ReadPriorityList().contains("T"), qPrintable(ReadPriorityList().join(',')));
     }
 
     // ---- folders and lists ----
