@@ -29,36 +29,38 @@ void drawCentred(PrintCanvas& canvas, int y, const QString& text)
     canvas.drawText((canvas.pageWidth() - canvas.textWidth(text)) / 2, y, text);
 }
 
-// Draws a wrapped field from y; gives the y below its last line, or 0 when it
-// took no more than one line.
-int drawField(PrintCanvas& canvas, int x, int y, const QString& text, int limit)
+// The lines of a wrapped field; none for an empty one.
+QStringList fieldLines(PrintCanvas& canvas, const QString& text, int limit)
 {
     if (text.isEmpty())
-        return 0;
-    const QStringList lines = WrapForColumn(
+        return {};
+    return WrapForColumn(
         text, ScreenBoxWidth, limit, [&canvas](const QString& t) { return canvas.screenTextWidth(t); },
         [&canvas](const QString& t) { return canvas.textWidth(t); });
-    int below = y;
-    for (const QString& line : lines) {
-        canvas.drawText(x, below, line);
-        below += canvas.textHeight(line);
-    }
-    return lines.size() > 1 ? below : 0;
 }
 
 void printRows(PrintCanvas& canvas, PageFlow& flow, const QList<EventRow>& rows, const Columns& columns)
 {
     const int width = canvas.pageWidth();
+    const int lineHeight = canvas.textHeight(QStringLiteral("W"));
     for (const EventRow& row : rows) {
-        flow.ready();
+        const QStringList description = fieldLines(canvas, row.description, columns.c2 - Margin);
+        const QStringList location = fieldLines(canvas, row.location, columns.c3 - Margin);
+        const qsizetype lineCount = std::max<qsizetype>({1, description.size(), location.size()});
+        flow.makeRoom(int(lineCount) * lineHeight);
         const int y = flow.y;
         DrawTickBox(canvas, Margin, y);
         canvas.drawText(columns.c1 - canvas.textWidth(row.time) - Margin, y, row.time);
-        const int descriptionBottom = drawField(canvas, columns.c1, y, row.description, columns.c2 - Margin);
-        const int locationBottom = drawField(canvas, columns.location(), y, row.location, columns.c3 - Margin);
         canvas.drawText(columns.date(), y, row.dateText);
-        const int bottom = std::max(descriptionBottom, locationBottom);
-        flow.y = bottom != 0 ? bottom + RowGap : y + canvas.textHeight(QStringLiteral("W")) + RowGap;
+        for (qsizetype line = 0; line < lineCount; ++line) {
+            flow.makeRoom(lineHeight);
+            if (line < description.size())
+                canvas.drawText(columns.c1, flow.y, description[line]);
+            if (line < location.size())
+                canvas.drawText(columns.location(), flow.y, location[line]);
+            flow.y += lineHeight;
+        }
+        flow.y += RowGap;
         canvas.drawLine(Margin, flow.y - 10, width, flow.y - 10);
         if (canvas.pageHeight() < flow.y + 150)
             flow.breakPage();

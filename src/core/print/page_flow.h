@@ -28,6 +28,17 @@ public:
         canvas.newPage();
     }
 
+    // Called before drawing something `height` dots high: what does not fit
+    // on what is left of the page goes to the top of the next one. A row asks
+    // for its whole height first, so that it is not split without need, and
+    // then for each line, so that one taller than a page goes on line by line.
+    void makeRoom(int height)
+    {
+        if (y > Top && y + height > canvas.pageHeight())
+            breakPage();
+        ready();
+    }
+
 private:
     PrintCanvas& canvas;
     bool pending = false;

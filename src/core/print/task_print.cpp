@@ -5,6 +5,8 @@
 #include "core/print/print_marks.h"
 #include "core/print/text_wrap.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BoxLeft = 50;
@@ -47,24 +49,26 @@ void PrintTaskList(PrintCanvas& canvas, const QString& listName, const QList<Tas
     const auto printerWidth = [&canvas](const QString& text) { return canvas.textWidth(text); };
     PageFlow flow(canvas);
     flow.y = ruleY + 50;
+    const int lineHeight = canvas.textHeight(QStringLiteral("W"));
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const Task& task = tasks[i];
-        flow.ready();
-        int y = flow.y;
-        DrawTickBox(canvas, BoxLeft, y);
         const QStringList lines =
             task.text.isEmpty() ? QStringList()
                                 : WrapForColumn(task.text, ScreenBoxWidth, dateX - 175, screenWidth, printerWidth);
-        int below = y;
-        for (const QString& line : lines) {
-            canvas.drawText(TextLeft, below, line);
-            below += canvas.textHeight(line);
-        }
+        flow.makeRoom(int(std::max<qsizetype>(1, lines.size())) * lineHeight);
+        const int y = flow.y;
+        DrawTickBox(canvas, BoxLeft, y);
         canvas.drawText(dateX, y, task.date);
         canvas.drawText(priorityX, y, task.priority);
-        y = lines.size() > 1 ? below + RowGap : y + canvas.textHeight(QStringLiteral("W")) + RowGap;
-        flow.y = y;
-        if (i + 1 < tasks.size() && height < y + RoomBelow)
+        for (const QString& line : lines) {
+            flow.makeRoom(lineHeight);
+            canvas.drawText(TextLeft, flow.y, line);
+            flow.y += lineHeight;
+        }
+        if (lines.isEmpty())
+            flow.y = y + lineHeight;
+        flow.y += RowGap;
+        if (i + 1 < tasks.size() && height < flow.y + RoomBelow)
             flow.breakPage();
     }
     canvas.endDocument();

@@ -292,6 +292,56 @@ private slots:
         }
     }
 
+    // Rows of about 1, 10 and 200 lines, at every place near a page's end:
+    // every word is printed once and in order, and nothing below the page.
+    void longRowsGoOnOnTheNextPage_data()
+    {
+        QTest::addColumn<bool>("taskList"); // else a day of events
+        QTest::addColumn<int>("lines");
+        for (const bool taskList : {true, false}) {
+            for (const int lines : {1, 10, 200})
+                QTest::newRow(qPrintable(QString("%1, %2 lines").arg(taskList ? "tasks" : "events").arg(lines)))
+                    << taskList << lines;
+        }
+    }
+    void longRowsGoOnOnTheNextPage()
+    {
+        QFETCH(bool, taskList);
+        QFETCH(int, lines);
+        TestHome home;
+        const int pageHeight = 1000;
+        QStringList words;
+        for (int i = 0; i < lines * 8; ++i)
+            words << QString("w%1").arg(i, 5, 10, QChar('0'));
+        for (int before = 0; before < 16; ++before) {
+            RecordingCanvas canvas(4800, pageHeight);
+            if (taskList) {
+                QList<Task> tasks;
+                for (int i = 0; i < before; ++i)
+                    tasks.append({QString("Filler %1").arg(i), "", "", false});
+                tasks.append({words.join(' '), "", "", false});
+                tasks.append({"After", "", "", false});
+                PrintTaskList(canvas, "Long", tasks, Today);
+            } else {
+                QList<EventRow> rows;
+                for (int i = 0; i < before; ++i)
+                    rows.append(eventRow("9:00 AM", QString("Filler %1").arg(i)));
+                rows.append(eventRow("10:00 AM", words.join(' ')));
+                rows.append(eventRow("11:00 AM", "After"));
+                PrintEventDay(canvas, Today, rows, noHolidays());
+            }
+            QStringList printed;
+            for (const RecordingCanvas::Text& text : canvas.texts) {
+                QVERIFY2(text.y + canvas.textHeight(text.text) <= pageHeight,
+                         qPrintable(QString("%1 at %2 on page %3").arg(text.text).arg(text.y).arg(text.page)));
+                if (text.text.startsWith("w0"))
+                    printed << text.text.split(' ', Qt::SkipEmptyParts);
+            }
+            QCOMPARE(printed, words);
+            QVERIFY(canvas.find("After"));
+        }
+    }
+
     void aPrinterThatCannotStartDrawsNothing()
     {
         TestHome home;
