@@ -26,6 +26,8 @@ QString FileProblem(const QString& path, int error, FileAccess access)
         return QStringLiteral("The disk is full.");
     case EROFS:
         return QStringLiteral("The disk is write protected.");
+    case EFBIG:
+        return QStringLiteral("The file is too large for the disk.");
     default:
         return AsSentence(SystemErrorText(error));
     }

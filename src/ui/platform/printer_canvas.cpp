@@ -1,5 +1,6 @@
 #include "ui/platform/printer_canvas.h"
 
+#include "core/platform/atomic_file.h"
 #include "core/platform/dialogs.h"
 #include "core/print/print_file_name.h"
 
@@ -55,12 +56,15 @@ bool PrinterCanvas::beginDocument()
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
         pdfFile = FreePrintFileName(documentsFolder(), documentName);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
+        pdfBytes.open(QIODevice::WriteOnly);
+        pdf = std::make_unique<QPdfWriter>(&pdfBytes);
+        pdf->setResolution(Resolution);
+        pdf->setTitle(documentName);
+        pdf->setPageLayout(printer.pageLayout()); // the page a printer would have
     } else {
         printer.setPrinterName(defaultPrinter.printerName());
     }
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(device())) {
         fail(pdfFile.isEmpty() ? QStringLiteral("the printer \"%1\" did not take the job").arg(printer.printerName())
                                : QStringLiteral("%1 could not be written").arg(pdfFile));
         return false;
@@ -76,12 +80,32 @@ void PrinterCanvas::endDocument()
     painter.end();
     if (failed)
         return;
-    if (printer.printerState() == QPrinter::Error) {
+    if (!pdf && printer.printerState() == QPrinter::Error) {
         fail(QStringLiteral("the printer reported an error"));
         return;
     }
-    if (!pdfFile.isEmpty())
-        Dialogs::inform(QStringLiteral("No printer is set up. The list was saved as ") + pdfFile + QLatin1Char('.'));
+    if (!pdf)
+        return;
+    if (const FileWriteResult written = WriteFileAtomically(pdfFile, pdfBytes.data()); !written) {
+        // "The disk is full." reads on after the colon as "the disk is full".
+        QString reason = written.failure;
+        reason.chop(1);
+        if (reason.size() > 1 && reason[1].isLower())
+            reason[0] = reason[0].toLower();
+        fail(reason);
+        return;
+    }
+    Dialogs::inform(QStringLiteral("No printer is set up. The list was saved as ") + pdfFile + QLatin1Char('.'));
+}
+
+QPagedPaintDevice* PrinterCanvas::device()
+{
+    return pdf ? static_cast<QPagedPaintDevice*>(pdf.get()) : &printer;
+}
+
+const QPagedPaintDevice* PrinterCanvas::device() const
+{
+    return pdf ? static_cast<const QPagedPaintDevice*>(pdf.get()) : &printer;
 }
 
 void PrinterCanvas::fail(const QString& reason)
@@ -94,18 +118,18 @@ void PrinterCanvas::fail(const QString& reason)
 
 void PrinterCanvas::newPage()
 {
-    if (!printer.newPage())
+    if (!device()->newPage())
         fail(QStringLiteral("a new page could not be started"));
 }
 
 int PrinterCanvas::pageWidth() const
 {
-    return printer.pageLayout().paintRectPixels(Resolution).width();
+    return device()->pageLayout().paintRectPixels(Resolution).width();
 }
 
 int PrinterCanvas::pageHeight() const
 {
-    return printer.pageLayout().paintRectPixels(Resolution).height();
+    return device()->pageLayout().paintRectPixels(Resolution).height();
 }
 
 void PrinterCanvas::setTypeface(const QString& family)
@@ -145,18 +169,18 @@ void PrinterCanvas::applyFont()
 
 int PrinterCanvas::textWidth(const QString& text) const
 {
-    return QFontMetrics(font, &printer).horizontalAdvance(text);
+    return QFontMetrics(font, device()).horizontalAdvance(text);
 }
 
 int PrinterCanvas::textHeight(const QString&) const
 {
-    return QFontMetrics(font, &printer).height();
+    return QFontMetrics(font, device()).height();
 }
 
 void PrinterCanvas::drawText(int x, int y, const QString& text)
 {
     painter.setPen(color);
-    painter.drawText(x, y + QFontMetrics(font, &printer).ascent(), text);
+    painter.drawText(x, y + QFontMetrics(font, device()).ascent(), text);
 }
 
 void PrinterCanvas::drawLine(int x1, int y1, int x2, int y2)

@@ -2,14 +2,19 @@
 
 #include "core/print/print_canvas.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+
+#include <memory>
 
 // Prints on the default printer at 600 dots an inch, with no dialog. Without
 // a printer the pages go to a PDF in the user's documents folder, named after
-// what they hold, and the user is told where. A failure is told and changes
-// nothing else.
+// what they hold, and the user is told where. The PDF is made in memory and
+// written whole or not at all, so a full disk leaves no broken file. A
+// failure is told, with its reason, and changes nothing else.
 class PrinterCanvas : public PrintCanvas {
 public:
     // documentName: what the print holds ("Chronella Tasks - Shopping").
@@ -38,9 +43,14 @@ public:
 private:
     void applyFont();
     void fail(const QString& reason);
+    // What is drawn on: the printer, or the PDF when there is none.
+    QPagedPaintDevice* device();
+    const QPagedPaintDevice* device() const;
 
     QString documentName;
     QPrinter printer{QPrinter::HighResolution};
+    QBuffer pdfBytes;
+    std::unique_ptr<QPdfWriter> pdf;
     QPainter painter;
     QFont font;
     QColor color = Qt::black;

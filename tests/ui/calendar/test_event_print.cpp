@@ -4,12 +4,17 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/print_support.h"
+#include "ui/platform/printer_canvas.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 
 // Prints go to a PDF in the documents folder here: the test machine has no printer.
@@ -76,9 +81,31 @@ private slots:
         qputenv("HOME", QByteArray(documents->path().toLocal8Bit() + "/missing/folder"));
         printFromMenu([](Tfrm_EventPrint* options) { QTest::mouseClick(options->btn_Print, Qt::LeftButton); });
         qputenv("HOME", documentsHome);
-        QCOMPARE(dialogs->texts(), QStringList{"The list could not be printed: " + documents->path() +
-                                               "/missing/folder/Chronella Events - December 2026.pdf could not be written."});
+        QCOMPARE(dialogs->texts(), QStringList{"The list could not be printed: the folder " + documents->path()
+                                               + "/missing/folder does not exist."});
         QCOMPARE(frm_Events->currentDate, QDate(2026, 12, 15));
+    }
+
+    // A PDF the disk cannot take whole is not left behind empty or cut: the
+    // print says why. (A file size limit stands in for a full disk.)
+    void aPdfThatDoesNotFitLeavesNoFile()
+    {
+        PrinterCanvas canvas("Chronella Events - Too big");
+        QVERIFY(canvas.beginDocument());
+        canvas.setPointSize(10);
+        for (int line = 0; line < 100; ++line)
+            canvas.drawText(100, 100 + 60 * line, QString("Line %1 of a print too big for the disk").arg(line));
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit tiny = before;
+        tiny.rlim_cur = 1000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        canvas.endDocument();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(dialogs->texts(), QStringList{"The list could not be printed: the file is too large for the disk."});
+        QCOMPARE(QDir(documents->path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void choicesAreStoredAndTheDayPrintLeavesOutHolidaysWhenAsked()
