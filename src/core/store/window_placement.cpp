@@ -5,49 +5,73 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-// A stored coordinate, or the centred one when none is stored or it lies
-// beyond the screen.
-int storedEdge(const QString& keyName, const QString& valueName, int screenExtent, int windowExtent)
+std::optional<int> storedNumber(const QString& keyName, const QString& valueName)
 {
-    const int centred = (screenExtent - windowExtent) / 2;
     const QString text = ReadSetting(keyName, valueName);
-    if (text.isEmpty())
-        return centred;
-    const int stored = ParseDecimal(text);
-    return screenExtent < stored ? centred : stored;
+    return text.isEmpty() ? std::nullopt : std::optional<int>(ParseDecimal(text));
 }
 
 int storedExtent(const QString& keyName, const QString& valueName, int current, bool restore)
 {
-    const QString text = restore ? ReadSetting(keyName, valueName) : QString();
-    return text.isEmpty() ? current : ParseDecimal(text);
+    const std::optional<int> stored = restore ? storedNumber(keyName, valueName) : std::nullopt;
+    return stored.value_or(current);
+}
+
+// One edge within the room [start, start + extent): centred when none is
+// stored or the stored one lies beyond the room, then pulled inside it.
+int placedEdge(std::optional<int> stored, int start, int roomExtent, int extent)
+{
+    int edge = !stored || *stored - start > roomExtent ? start + (roomExtent - extent) / 2 : *stored;
+    if (edge < start)
+        edge = start;
+    if (edge + extent > start + roomExtent)
+        edge = start + roomExtent - extent;
+    return edge;
+}
+
+// The screen that holds the point, else the nearest one.
+QRect screenFor(const QList<QRect>& screens, const QPoint& point)
+{
+    QRect nearest = screens.first();
+    int nearestDistance = -1;
+    for (const QRect& screen : screens) {
+        if (screen.contains(point))
+            return screen;
+        const int dx = std::max({screen.left() - point.x(), 0, point.x() - screen.right()});
+        const int dy = std::max({screen.top() - point.y(), 0, point.y() - screen.bottom()});
+        if (nearestDistance < 0 || dx + dy < nearestDistance) {
+            nearestDistance = dx + dy;
+            nearest = screen;
+        }
+    }
+    return nearest;
 }
 
 } // namespace
 
-PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, const QSize& screen,
-                                  bool restoreSize)
+PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, const QList<QRect>& screens,
+                                  const QMargins& frame, bool restoreSize)
 {
     PlacementRestore result;
     // A maximised window still gets its stored normal place, so that restoring it returns there.
     result.maximise = ReadSetting(keyName, QStringLiteral("Max")) == StoreKeys::Yes;
     try {
-        int left = storedEdge(keyName, QStringLiteral("Left"), screen.width(), current.width());
-        int top = storedEdge(keyName, QStringLiteral("Top"), screen.height(), current.height());
+        const std::optional<int> left = storedNumber(keyName, QStringLiteral("Left"));
+        const std::optional<int> top = storedNumber(keyName, QStringLiteral("Top"));
         const int width = storedExtent(keyName, QStringLiteral("Width"), current.width(), restoreSize);
         const int height = storedExtent(keyName, QStringLiteral("Height"), current.height(), restoreSize);
-        if (left < 0)
-            left = 0;
-        if (top < 0)
-            top = 0;
-        if (left + width > screen.width())
-            left = screen.width() - width;
-        if (top + height > screen.height())
-            top = screen.height() - height;
+        const QList<QRect> available = screens.isEmpty() ? QList<QRect>{QRect(0, 0, 1024, 768)} : screens;
+        const QRect screen = left && top ? screenFor(available, QPoint(*left, *top)) : available.first();
+        // The inner area's room: the screen less the frame that goes around it.
+        const QRect room = screen.marginsRemoved(frame);
+        result.geometry = QRect(placedEdge(left, room.left(), room.width(), width),
+                                placedEdge(top, room.top(), room.height(), height), width, height);
         result.apply = true;
-        result.geometry = QRect(left, top, width, height);
     } catch (const ConvertError&) {
         // A damaged placement is not worth a message: the design stands.
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -12,9 +14,16 @@ struct PlacementRestore {
     QRect geometry;         // the normal place, also behind a maximised window
 };
 
-// current: the window's designed size; screen: the available screen size.
-PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, const QSize& screen,
-                                  bool restoreSize);
+// Places are the window's inner area ("Left" and "Top" its top-left corner
+// on the desktop), stored and restored alike, so that a window manager's
+// frame cannot move a window from one start to the next.
+//
+// current: the window's designed size; screens: the available area of each
+// screen, the primary one first; frame: the window's frame around the inner
+// area, kept on the screen too. The window goes on the screen that holds
+// its stored corner, else on the nearest one, and lies whole within it.
+PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, const QList<QRect>& screens,
+                                  const QMargins& frame, bool restoreSize);
 
 enum class WindowShowState { Normal, Minimised, Maximised };
 

@@ -8,15 +8,21 @@
 
 void RestoreWindowPlacement(QWidget* window, const QString& keyName, bool restoreSize)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    // Positions are the frame's, sizes the client area's, as the window reports them.
-    const PlacementRestore r = RestorePlacement(keyName, window->size(), screenSize, restoreSize);
-    // The normal place first: it is where the window returns when un-maximised.
-    if (r.apply) {
-        window->move(r.geometry.topLeft());
-        window->resize(r.geometry.size());
+    QList<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
     }
+    // The frame is known once the window manager has framed the window.
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const PlacementRestore r = RestorePlacement(keyName, window->size(), screens, frame, restoreSize);
+    // The normal place first: it is where the window returns when un-maximised.
+    if (r.apply)
+        window->setGeometry(r.geometry);
     if (r.maximise)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
@@ -26,5 +32,7 @@ void SaveWindowPlacement(QWidget* window, const QString& keyName, bool saveSize)
     const WindowShowState state = window->isMinimized() ? WindowShowState::Minimised
                                 : window->isMaximized() ? WindowShowState::Maximised
                                                         : WindowShowState::Normal;
-    SavePlacement(keyName, state, QRect(window->pos(), window->size()), saveSize);
+    // The inner area, as it is restored: a frame's place would move the
+    // window by the frame at every start.
+    SavePlacement(keyName, state, window->geometry(), saveSize);
 }

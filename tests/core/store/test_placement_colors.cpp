@@ -42,11 +42,39 @@ private slots:
         TestHome home;
         for (const QString& pair : stored)
             WriteSetting("Events Window", pair.section('=', 0, 0), pair.section('=', 1));
-        const PlacementRestore r = RestorePlacement("Events Window", QSize(300, 200), QSize(1024, 768), restoreSize);
+        const PlacementRestore r = RestorePlacement("Events Window", QSize(300, 200), {QRect(0, 0, 1024, 768)}, QMargins(), restoreSize);
         QCOMPARE(r.maximise, maximise);
         QCOMPARE(r.apply, !expected.isNull());
         if (r.apply)
             QCOMPARE(r.geometry, expected);
+    }
+
+    // Two screens side by side, the primary on the left: a window stays on
+    // the screen of its stored corner, one off every screen comes back on
+    // the nearest, and the frame around it stays on the screen as well.
+    void placesOnSeveralScreens_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("on the second screen") << QStringList{"Left=1500", "Top=100"} << QRect(1500, 100, 300, 200);
+        QTest::newRow("pulled in on the second screen") << QStringList{"Left=2500", "Top=100"}
+                                                        << QRect(2600 - 1 - 300, 100, 300, 200);
+        QTest::newRow("right of every screen") << QStringList{"Left=9000", "Top=100"}
+                                               << QRect(1025 + (1574 - 300) / 2, 100, 300, 200);
+        QTest::newRow("above every screen: the title bar stays on") << QStringList{"Left=100", "Top=-400"}
+                                                                    << QRect(100, 20, 300, 200);
+        QTest::newRow("nothing stored: centred on the primary") << QStringList{} << QRect(362, 20 + (747 - 200) / 2, 300, 200);
+    }
+    void placesOnSeveralScreens()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QRect, expected);
+        TestHome home;
+        for (const QString& pair : stored)
+            WriteSetting("Events Window", pair.section('=', 0, 0), pair.section('=', 1));
+        const QList<QRect> screens{QRect(0, 0, 1024, 768), QRect(1024, 0, 1576, 1000)};
+        const PlacementRestore r = RestorePlacement("Events Window", QSize(300, 200), screens, QMargins(1, 20, 1, 1), true);
+        QCOMPARE(r.geometry, expected);
     }
 
     void maximisedAndMinimised()
@@ -58,7 +86,7 @@ private slots:
         QCOMPARE(ReadSetting("Events Window", "Left"), QString("5"));
         SavePlacement("Events Window", WindowShowState::Maximised, QRect(0, 0, 1024, 768), true);
         QCOMPARE(ReadSetting("Events Window", "Width"), QString("300"));
-        QVERIFY(RestorePlacement("Events Window", QSize(300, 200), QSize(1024, 768), true).maximise);
+        QVERIFY(RestorePlacement("Events Window", QSize(300, 200), {QRect(0, 0, 1024, 768)}, QMargins(), true).maximise);
 
         SavePlacement("Alarm Form", WindowShowState::Normal, QRect(5, 6, 300, 200), false);
         QCOMPARE(ReadSetting("Alarm Form", "Width"), QString());

@@ -122,8 +122,7 @@ private slots:
         const int row = window->ListView1->indexOfTopLevelItem(newYork);
         clickRow(window, newYork);
         QCOMPARE(selectedRow(window), row);
-        window->move(60, 70);
-        window->resize(320, 450);
+        window->setGeometry(60, 70, 320, 450); // the inner area, as places are stored
 
         if (byButton)
             QTest::mouseClick(window->btn_Close, Qt::LeftButton);
