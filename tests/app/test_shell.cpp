@@ -315,7 +315,7 @@ private slots:
     {
         TestHome home;
         TClass_Chronella form;
-        frm_Events->move(40, 50);
+        frm_Events->setGeometry(QRect(QPoint(40, 50), frm_Events->size())); // places are the inner area's
         frm_Events->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frm_Events);

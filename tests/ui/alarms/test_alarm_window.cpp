@@ -106,7 +106,7 @@ private slots:
     void silenceStopsTheSoundAndCancelCloses()
     {
         QPointer<Tfrm_Alarm> window = openAlarm();
-        window->move(120, 80);
+        window->setGeometry(QRect(QPoint(120, 80), window->size())); // places are the inner area's
         QTest::mouseClick(window->btn_Silence, Qt::LeftButton);
         QVERIFY(sound->playing.isEmpty());
         QVERIFY(window->isVisible());
@@ -241,13 +241,12 @@ private slots:
         QCOMPARE(second->pos(), first->pos() + QPoint(step, step));
         QCOMPARE(third->pos(), first->pos() + QPoint(2 * step, 2 * step));
 
-        const QPoint firstPlace = first->pos();
         third->btn_Close->click();
         second->btn_Close->click();
         QCOMPARE(ReadSetting("Alarm Form", "Top"), QString("100"));
-        first->move(firstPlace + QPoint(5, 7));
+        first->setGeometry(first->geometry().translated(5, 7));
         first->btn_Close->click();
-        QCOMPARE(ReadSetting("Alarm Form", "Top"), QString::number(firstPlace.y() + 7));
+        QCOMPARE(ReadSetting("Alarm Form", "Top"), QString("107"));
     }
 
     void whileOneSnoozesAnotherCloseBoxHides()

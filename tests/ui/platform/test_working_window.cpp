@@ -54,7 +54,7 @@ private slots:
         QTRY_VERIFY(window->size() != normalPlace.size()); // the platform resizes after the state change
         if (restoreFirst) {
             window->showNormal();
-            QTRY_COMPARE(QRect(window->pos(), window->size()), normalPlace);
+            QTRY_COMPARE(window->geometry(), normalPlace); // the inner area, as places are stored
         }
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
