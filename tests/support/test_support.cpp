@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -283,6 +284,8 @@ bool RanAsOrdinaryUser(const std::source_location& caller)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(AsNobody, "1");
     environment.remove("CHRONELLA_HOME"); // the child's own TestHome sets it
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        environment.insert("QT_QPA_PLATFORM", QGuiApplication::platformName()); // also when given as -platform
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {test});

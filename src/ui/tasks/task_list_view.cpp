@@ -14,6 +14,10 @@ TaskListView::TaskListView(QWidget* parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Task"), QStringLiteral("Date"), QStringLiteral("Priority")});
     setColumnWidth(TaskColumn, 200);
     setColumnWidth(DateColumn, 75);
+    // The last column fills what is left; at its heading's width, not Qt's
+    // default of 100, it fits at the window's designed size without a
+    // horizontal scroll bar.
+    setColumnWidth(PriorityColumn, fontMetrics().horizontalAdvance(QStringLiteral("Priority")) + 24);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <unistd.h>
@@ -772,6 +773,18 @@ private slots:
         clickNode(window, "Inbox");
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::ReadOwner));
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
+    }
+
+    // At the default size the three columns fit: no horizontal scroll bar.
+    void theColumnsFitAtTheDefaultSize()
+    {
+        writeFixtureTree();
+        Tfrm_Task* window = open();
+        clickNode(window, "Home/Shopping");
+        QCoreApplication::processEvents();
+        TaskListView* list = window->ListView1;
+        QCOMPARE(list->header()->length(), list->viewport()->width());
+        QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
     void printListPrintsTheTasksAsShown()
