@@ -161,7 +161,12 @@ QTreeWidgetItem* Tfrm_Task::newListNode()
 
 void Tfrm_Task::mnu_ListNewClick()
 {
-    if (QTreeWidgetItem* node = newListNode())
+    QTreeWidgetItem* node = newListNode();
+    if (!node)
+        return;
+    // The new list is the open one: a task made next goes into it.
+    OpenSelection();
+    if (TreeView1->currentItem() == node)
         TreeView1->editItem(node);
 }
 
@@ -218,6 +223,8 @@ void Tfrm_Task::mnu_FolderDeleteClick()
         ListView1->clear();
         openListPath.clear();
     }
+    // The heading names what is selected now, not the folder that went.
+    OpenSelection();
 }
 
 void Tfrm_Task::mnu_ListDeleteClick()

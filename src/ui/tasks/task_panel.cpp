@@ -141,6 +141,11 @@ void Tfrm_Task::btn_NewClick()
 
 bool Tfrm_Task::savePanel()
 {
+    if (openListUnreadable) {
+        // The task stays in the panel: saving it would write over the list.
+        Dialogs::warn(QStringLiteral("The task list %1 could not be read, so it cannot be saved.").arg(openListPath));
+        return false;
+    }
     CommitPriority();
     // Stored as the short date shows it, so that the Date column can sort it.
     QString date = oph_Date->text().trimmed();
@@ -170,8 +175,7 @@ bool Tfrm_Task::savePanel()
         TaskListView::setTask(row, task);
     }
     panelChanged = false;
-    SaveOpenList();
-    return true;
+    return SaveOpenList();
 }
 
 void Tfrm_Task::btn_SaveClick()

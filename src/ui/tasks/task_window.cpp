@@ -198,8 +198,15 @@ void Tfrm_Task::OpenSelection()
     QTreeWidgetItem* node = TreeView1->currentItem();
     if (!node)
         return;
+    if (!SaveOpenList()) {
+        // The user's changes stay on screen, on the list they belong to.
+        for (QTreeWidgetItem* open : TreeView1->fullOrder()) {
+            if (TaskTree::isList(open) && TaskTree::diskPath(open) == openListPath)
+                TreeView1->selectNode(open);
+        }
+        return;
+    }
     lbl_List->setText(node->text(0));
-    SaveOpenList();
     if (TaskTree::isList(node)) {
         const QString path = TaskTree::diskPath(node);
         if (path == openListPath)
@@ -221,17 +228,26 @@ void Tfrm_Task::loadOpenList()
     ListView1->setTasks(tasks.value_or(QList<Task>()));
     sortColumn = TaskSortColumn::Task;
     SortAgain();
+    openListAsStored = ListView1->tasks();
     if (ListView1->topLevelItemCount() > 0) {
         ListView1->selectRow(ListView1->topLevelItem(0));
         FillPanel();
     }
 }
 
-void Tfrm_Task::SaveOpenList()
+bool Tfrm_Task::SaveOpenList()
 {
     // A list removed from outside stays removed.
-    if (!openListPath.isEmpty() && !openListUnreadable && QFileInfo::exists(openListPath))
-        WriteTaskList(openListPath, ListView1->tasks());
+    if (openListPath.isEmpty() || openListUnreadable || !QFileInfo::exists(openListPath))
+        return true;
+    // A list only looked at stays as it was written, by hand perhaps.
+    const QList<Task> tasks = ListView1->tasks();
+    if (tasks == openListAsStored)
+        return true;
+    if (!WriteTaskList(openListPath, tasks))
+        return false;
+    openListAsStored = tasks;
+    return true;
 }
 
 void Tfrm_Task::stepTo(int offset)

@@ -29,6 +29,7 @@ public:
     // Window state.
     QString openListPath; // the open list's file, ".lst" included; empty when none
     bool openListUnreadable = false; // its file could not be read: never written over
+    QList<Task> openListAsStored; // the open list as last read or written, in the order shown
     TaskSortColumn sortColumn = TaskSortColumn::Task;
     bool reverseSort = true;
     bool newTaskMode = false;
@@ -87,7 +88,9 @@ public:
 
     // The tree.
     void OpenSelection();
-    void SaveOpenList();
+    // Writes the open list when it changed since it was read or written.
+    // False when it could not be written (the user was told).
+    bool SaveOpenList();
     void btn_BackClick();
     void btn_ForwardClick();
     void mnu_FolderNewClick();

@@ -391,7 +391,7 @@ private slots:
         window->btn_New->click();
         window->btn_Save->click();
         QCOMPARE(window->ListView1->topLevelItemCount(), 0);
-        QCOMPARE(readFile("Inbox.lst"), QByteArray()); // written, with no task
+        QCOMPARE(readFile("Inbox.lst"), QByteArray("\r\n")); // nothing changed: not written
         QVERIFY(window->newTaskMode);
         QVERIFY(window->pnl_Task->isVisible());
         typeTask(window, "Later");
@@ -760,6 +760,73 @@ private slots:
         QCOMPARE(file.count("Cheese|"), 1);
     }
 
+    // A list only looked at is not written: one written by hand keeps its
+    // lines, also one without "|" (it would come back as an empty task). A
+    // change (here a sort) is written.
+    void aListIsWrittenOnlyWhenItChanged()
+    {
+        writeFixtureTree();
+        const QByteArray handWritten = "Zebra|1/1/2027||0|\r\njust a note\r\nApple|1/2/2027||0|\r\n";
+        writeFile("Inbox.lst", handWritten);
+        Tfrm_Task* window = open();
+        clickNode(window, "Inbox");
+        clickNode(window, "Home/Shopping");
+        QCOMPARE(readFile("Inbox.lst"), handWritten);
+        clickHeading(window, TaskListView::DateColumn);
+        clickNode(window, "Inbox");
+        QVERIFY(readFile("Home/Shopping.lst") != ShoppingBytes);
+    }
+
+    // A list its owner protected is not replaced: Save says so, and the
+    // window stays on that list with the change until it can be saved.
+    void aWriteProtectedListKeepsTheChangeOnScreen()
+    {
+        writeFixtureTree();
+        const QString path = taskRoot() + "/Home/Shopping.lst";
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        Tfrm_Task* window = open();
+        clickNode(window, "Home/Shopping");
+        window->btn_New->click();
+        typeTask(window, "Milk");
+        window->btn_Save->click();
+        QCOMPARE(dialogs->texts(), QStringList{"Cannot create file " + path});
+        QVERIFY(window->pnl_Task->isVisible());
+
+        clickNode(window, "Inbox");
+        QCOMPARE(dialogs->texts().size(), 2);
+        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Home/Shopping"));
+        QVERIFY(rowTexts(window).contains("Milk"));
+        QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
+
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        clickNode(window, "Inbox");
+        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Inbox"));
+        QVERIFY(readFile("Home/Shopping.lst").contains("Milk|"));
+    }
+
+    // After List > New, the new list is the open one: New makes a task in it.
+    void aNewListIsTheOpenOne()
+    {
+        writeFixtureTree();
+        Tfrm_Task* window = open();
+        clickNode(window, "Work");
+        window->mnu_ListNew->trigger();
+        QTest::keyClick(nodeEditor(window), Qt::Key_Return);
+        QCOMPARE(window->lbl_List->text(), QString("New List"));
+        window->btn_New->click();
+        QVERIFY(dialogs->asked.isEmpty());
+        typeTask(window, "Plan");
+        window->btn_Save->click();
+        QCOMPARE(readFile("Work/New List.lst"), QByteArray("Plan|12/15/2026||0|\r\n"));
+
+        // The heading follows a deleted folder to what is selected then.
+        clickNode(window, "Home/Garden");
+        dialogs->answers = {Answer::Yes};
+        window->mnu_FolderDelete->trigger();
+        QVERIFY(window->lbl_List->text() != "Garden");
+        QCOMPARE(window->lbl_List->text(), window->TreeView1->currentItem()->text(0));
+    }
+
     void anUnreadableListIsNeverWrittenOver()
     {
         if (RanAsOrdinaryUser())
@@ -770,6 +837,12 @@ private slots:
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
         QCOMPARE(dialogs->texts(), QStringList{"Cannot open file " + path});
+        // A task typed into it is not dropped in silence.
+        window->btn_New->click();
+        typeTask(window, "Milk");
+        window->btn_Save->click();
+        QCOMPARE(dialogs->texts().last(), "The task list " + path + " could not be read, so it cannot be saved.");
+        QCOMPARE(window->txt_Task->toPlainText(), QString("Milk"));
         clickNode(window, "Inbox");
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::ReadOwner));
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
