@@ -5,13 +5,16 @@
 #include "ui/help/help_window.h"
 #include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
+#include "core/alarms/time_server.h"
 #include "core/store/store_keys.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,13 +28,15 @@ const QString startupValues[3] = {OpenCalendar, OpenAlarmManager, OpenTaskLists}
 }
 
 Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
-    : FormDialog(parent), ComboBox1(new QComboBox), ListView1(new QTreeWidget),
+    : FormDialog(parent), ComboBox1(new QComboBox), ListView1(new QTreeWidget), txt_TimeServer(new QLineEdit),
       btn_Help(new QPushButton(QStringLiteral("Help"))), btn_Close(new QPushButton(QStringLiteral("Close")))
 {
     setObjectName(QStringLiteral("frm_ChnPrefs"));
     setWindowTitle(QStringLiteral("Chronella Preferences"));
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ListView1->setObjectName(QStringLiteral("ListView1"));
+    txt_TimeServer->setObjectName(QStringLiteral("txt_TimeServer"));
+    txt_TimeServer->setPlaceholderText(::TimeServer::DefaultHost);
     btn_Help->setObjectName(QStringLiteral("btn_Help"));
     btn_Close->setObjectName(QStringLiteral("btn_Close"));
 
@@ -70,6 +75,13 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     startLayout->addWidget(Label2);
     startLayout->addWidget(ListView1);
 
+    auto* GroupBox3 = new QGroupBox(QStringLiteral("Clock"));
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* clockLayout = new QFormLayout(GroupBox3);
+    auto* Label3 = new QLabel(QStringLiteral("Time &server:"));
+    Label3->setBuddy(txt_TimeServer);
+    clockLayout->addRow(Label3, txt_TimeServer);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btn_Help);
@@ -78,6 +90,7 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2, 1);
+    layout->addWidget(GroupBox3);
     layout->addLayout(buttons);
     // All three rows in view without scrolling.
     ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -104,6 +117,7 @@ void Tfrm_ChnPrefs::FormShow()
         ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
     if (ReadSetting(Preferences, OpenTaskLists) == Yes)
         ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    txt_TimeServer->setText(ReadSetting(Preferences, StoreKeys::TimeServer));
 }
 
 void Tfrm_ChnPrefs::ComboBox1Click()
@@ -125,6 +139,8 @@ void Tfrm_ChnPrefs::FormClose()
         const bool ticked = ListView1->topLevelItem(row)->checkState(0) == Qt::Checked;
         WriteSetting(Preferences, startupValues[row], ticked ? Yes : No);
     }
+    // Empty removes the setting: the built-in server.
+    WriteSetting(Preferences, StoreKeys::TimeServer, txt_TimeServer->text().trimmed());
     transaction.commit();
 }
 

@@ -5,10 +5,12 @@
 #include <QPointer>
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-// The tray icon's double-click window and the windows that open at start.
+// The tray icon's double-click window, the windows that open at start, and
+// the time server the Alarm Manager sets the clock from.
 class Tfrm_ChnPrefs : public FormDialog {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
 
     QComboBox* ComboBox1;
     QTreeWidget* ListView1;
+    QLineEdit* txt_TimeServer; // empty: the built-in server
     QPushButton* btn_Help;
     QPushButton* btn_Close;
 

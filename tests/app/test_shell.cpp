@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -400,9 +401,11 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Tray Double Click"), QString("2"));
         prefs->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString());
-        QTest::keyClick(prefs, Qt::Key_Escape); // any way of closing stores the ticks
+        QTest::keyClicks(prefs->txt_TimeServer, " time.example.org ");
+        QTest::keyClick(prefs, Qt::Key_Escape); // any way of closing stores the ticks and the server
         QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString("No"));
         QCOMPARE(ReadSetting("Preferences", "Open Task Lists"), QString("Yes"));
+        QCOMPARE(ReadSetting("Preferences", "Time Server"), QString("time.example.org"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!prefs);
     }

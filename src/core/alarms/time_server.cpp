@@ -5,6 +5,15 @@
 
 #include <QUrl>
 
+QString TimeServer::question()
+{
+    const QString stored = ReadSetting(StoreKeys::Preferences, StoreKeys::TimeServer).trimmed();
+    if (stored.isEmpty())
+        return Question;
+    return QStringLiteral("This feature will synchronize your system clock with the network time server ") + stored
+         + QLatin1Char('?');
+}
+
 TimeServer::Address TimeServer::address()
 {
     const QString stored = ReadSetting(StoreKeys::Preferences, StoreKeys::TimeServer).trimmed();

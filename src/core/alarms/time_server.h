@@ -17,6 +17,10 @@ inline const QString NoAnswer = QStringLiteral("Unable to connect to server. Try
 // An answer that is not the four bytes of a time (a web page, a cut answer).
 inline const QString UnreadableAnswer = QStringLiteral("The time server's answer could not be read.");
 
+// The question before the clock is set: it names the server of the "Time
+// Server" setting when one is set.
+QString question();
+
 // Where to ask: the "Time Server" setting, a host name or address with an
 // optional port ("time.example.org", "192.0.2.7:3737", "[2001:db8::7]:37"),
 // or the built-in server when the setting is missing or blank.

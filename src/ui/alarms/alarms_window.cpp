@@ -331,7 +331,7 @@ void Tfrm_Alarms::btn_UpdateClick()
 {
     if (NMTime1->isBusy() || !btn_Update->isEnabled())
         return;
-    if (!Dialogs::askYesNo(TimeServer::Question))
+    if (!Dialogs::askYesNo(TimeServer::question()))
         return;
     // One request at a time; the red panel tells that it runs.
     btn_Update->setEnabled(false);

@@ -94,6 +94,13 @@ class TestAlarmsWindow : public QObject {
         QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
     }
 
+    // The Update question when the test's loopback server is the one set.
+    static QString askedFor(quint16 port)
+    {
+        return QString("This feature will synchronize your system clock with the network time server 127.0.0.1:%1?")
+            .arg(port);
+    }
+
     // Opens Quick Pick's list with the keyboard and chooses the entry with Enter.
     static void chooseQuickPick(Tfrm_Alarms* window, int entry)
     {
@@ -320,10 +327,9 @@ private slots:
     {
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("set") << false << QStringList{TimeServer::Question};
+        QTest::newRow("set") << false << QStringList{};
         QTest::newRow("refused") << true
-                                 << QStringList{TimeServer::Question,
-                                                "The system clock was not changed: Operation not permitted."};
+                                 << QStringList{"The system clock was not changed: Operation not permitted."};
     }
 
     void updateSetsTheTimeOfDayFromTheServer()
@@ -352,7 +358,7 @@ private slots:
         QTRY_COMPARE(panelColor(window), windowColour);
         QVERIFY(window->btn_Update->isEnabled());
         QCOMPARE(window->oph_Time->text(), QString("10:30 AM")); // "now", which the test holds still
-        QCOMPARE(dialogs->texts(), messages);
+        QCOMPARE(dialogs->texts(), QStringList{askedFor(server.serverPort())} + messages);
     }
 
     void updateWithoutATimeSaysSo_data()
@@ -374,7 +380,7 @@ private slots:
         Tfrm_Alarms* window = openManager();
         dialogs->answers = {Dialogs::Answer::Yes};
         QTest::mouseClick(window->btn_Update, Qt::LeftButton);
-        QTRY_COMPARE(dialogs->texts(), (QStringList{TimeServer::Question, told}));
+        QTRY_COMPARE(dialogs->texts(), (QStringList{askedFor(port), told}));
         QVERIFY(setter.requests.isEmpty());
         QVERIFY(window->btn_Update->isEnabled());
     }
@@ -392,7 +398,7 @@ private slots:
         QTest::mouseClick(window->btn_Close, Qt::LeftButton);
         QTRY_VERIFY(!frm_Alarms);
         QTest::qWait(200);
-        QCOMPARE(dialogs->texts(), QStringList{TimeServer::Question});
+        QCOMPARE(dialogs->texts(), QStringList{askedFor(silent.serverPort())});
         QVERIFY(setter.requests.isEmpty());
     }
 
