@@ -48,10 +48,17 @@ TickResult AlarmTick::run(const QDateTime& now)
     if (!started) {
         // A first start has no "Last Run": nothing counts as missed.
         const QDateTime lastRun = ReadLastRun();
-        if (lastRun.isValid())
-            takeMissed(lastRun, now, result.alarms);
+        if (lastRun.isValid()) {
+            // Chronella was not running in the minute before this tick
+            // either: an alarm there was missed too.
+            takeMissed(lastRun, startOfMinute(now), result.alarms);
+            // Started again within a daily alarm's minute: it rang in the
+            // run that ended then.
+            if (startOfMinute(lastRun) == startOfMinute(now))
+                firedDaily.insert(FormatDateTime(TimeKeyFormat, now), now.date());
+        }
     } else if (previousTick.secsTo(now) > LookBackMinutes * 60) {
-        takeMissed(previousTick, now, result.alarms);
+        takeMissed(previousTick, AddMinutes(startOfMinute(now), -LookBackMinutes), result.alarms);
     }
     takeOneOff(now, result.alarms);
     takeDaily(now, result.alarms);
@@ -63,11 +70,10 @@ TickResult AlarmTick::run(const QDateTime& now)
     return result;
 }
 
-// Rings the one-off alarms after `after` and before the minutes that the
-// ordinary look-back covers, oldest first.
-void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& now, QList<DueAlarm>& due)
+// Rings the one-off alarms after `after` and before `before` as missed,
+// oldest first.
+void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& before, QList<DueAlarm>& due)
 {
-    const QDateTime before = AddMinutes(startOfMinute(now), -LookBackMinutes);
     if (after >= before)
         return;
     struct Missed {

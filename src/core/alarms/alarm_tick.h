@@ -40,7 +40,7 @@ public:
     TickResult run(const QDateTime& now);
 
 private:
-    void takeMissed(const QDateTime& after, const QDateTime& now, QList<DueAlarm>& due);
+    void takeMissed(const QDateTime& after, const QDateTime& before, QList<DueAlarm>& due);
     void takeOneOff(const QDateTime& now, QList<DueAlarm>& due);
     void takeDaily(const QDateTime& now, QList<DueAlarm>& due);
     bool remove(const QString& dayKey, const QString& time);

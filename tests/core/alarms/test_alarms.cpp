@@ -184,6 +184,13 @@ private slots:
         QTest::newRow("older than the last run stay")
             << at(12, 15, 6, 0, 30) << QList<QDateTime>{at(12, 15, 10, 30, 5)}
             << QStringList{missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
+        QTest::newRow("in the minute before the first tick")
+            << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 9, 1, 5)}
+            << QStringList{missed + "12/15/2026 6:00 AM: Early", missed + "12/15/2026 9:00 AM: Nine"};
+        QTest::newRow("a daily alarm after a restart within its minute")
+            << at(12, 15, 7, 0, 20) << QList<QDateTime>{at(12, 15, 7, 0, 45)} << QStringList{};
+        QTest::newRow("a daily alarm after a restart before its minute")
+            << at(12, 15, 6, 59, 50) << QList<QDateTime>{at(12, 15, 7, 0, 5)} << QStringList{Expired + "Daily"};
         QTest::newRow("only at the first tick")
             << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 8, 0), at(12, 15, 8, 0, 10)}
             << QStringList{missed + "12/15/2026 6:00 AM: Early"};
