@@ -181,6 +181,9 @@ private slots:
         QCOMPARE(first->Label1->text(), QString("9:00 AM"));
         QCOMPARE(first->Label4->text(), QString("Dentist"));
         QCOMPARE(first->OvcCalendar1->selectedDate(), QDate(2026, 12, 16));
+        // The active day and the weekends in red.
+        QCOMPARE(first->OvcCalendar1->palette().color(QPalette::HighlightedText), QColor(Qt::red));
+        QCOMPARE(first->OvcCalendar1->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
         QCOMPARE(shown[1]->windowTitle(), QString("Reminder - "));
         QCOMPARE(first->y(), 0);
         QVERIFY(shown[1]->y() > 0);

@@ -121,6 +121,12 @@ QDateTime QuickPickMoment(int index, const QDateTime& now)
     return AddMinutes(now, QuickPickEntries()[index].minutes);
 }
 
+QString DefaultAlarmDescription(bool daily, const QDateTime& moment)
+{
+    return daily ? QStringLiteral("Daily Alarm set for ") + FormatDateTime(TimeKeyFormat, moment)
+                 : QStringLiteral("Alarm set for ") + FormatDateTime(QStringLiteral("ddddd t"), moment);
+}
+
 CreateOutcome CreateAlarm(const NewAlarm& alarm)
 {
     const QDateTime moment(alarm.date, alarm.time);
@@ -132,11 +138,8 @@ CreateOutcome CreateAlarm(const NewAlarm& alarm)
         return {CreateResult::Duplicate, alarm.description};
     }
 
-    QString description = alarm.description;
-    if (description.isEmpty()) {
-        description = alarm.daily ? QStringLiteral("Daily Alarm set for ") + FormatDateTime(TimeKeyFormat, moment)
-                                  : QStringLiteral("Alarm set for ") + FormatDateTime(QStringLiteral("ddddd t"), moment);
-    }
+    const QString description =
+        alarm.description.isEmpty() ? DefaultAlarmDescription(alarm.daily, moment) : alarm.description;
     const bool saved = WriteSetting(AlarmKeyPath(key), name, JoinAlarmValue(description, alarm.sound));
     return {saved ? CreateResult::Created : CreateResult::Failed, description};
 }

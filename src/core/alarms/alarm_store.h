@@ -73,3 +73,6 @@ inline const QString DuplicateAlarmText =
 // Stores the alarm unless one exists at that key and minute, which is told
 // (through Dialogs) and changes nothing, description box included.
 CreateOutcome CreateAlarm(const NewAlarm& alarm);
+
+// The description an alarm created without one gets.
+QString DefaultAlarmDescription(bool daily, const QDateTime& moment);

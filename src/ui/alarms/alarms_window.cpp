@@ -137,8 +137,15 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     // The time column also carries the picture: wide enough for both.
     const int timeWidth = lsv_Alarm->fontMetrics().horizontalAdvance(QStringLiteral("10:00 PM")) +
                           lsv_Alarm->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
+    // The description column shows the descriptions Chronella gives by itself whole.
+    const QDateTime widest(QDate(2026, 12, 31), QTime(12, 59));
+    int descriptionWidth = 150;
+    for (const bool daily : {true, false}) {
+        const QString description = DefaultAlarmDescription(daily, widest);
+        descriptionWidth = qMax(descriptionWidth, lsv_Alarm->fontMetrics().horizontalAdvance(description) + 16);
+    }
     for (const auto& [column, width] : {std::pair{TimeColumn, qMax(75, timeWidth)}, {DateColumn, 75},
-                                        {DescriptionColumn, 150}, {SoundColumn, 150}})
+                                        {DescriptionColumn, descriptionWidth}, {SoundColumn, 150}})
         lsv_Alarm->setColumnWidth(column, width);
     lsv_Alarm->header()->setStretchLastSection(true);
     auto* listLabel = new QLabel(QStringLiteral("Active &Alarms:"));

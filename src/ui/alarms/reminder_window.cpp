@@ -1,5 +1,6 @@
 #include "ui/alarms/reminder_window.h"
 
+#include "ui/platform/calendar_colours.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
@@ -57,10 +58,7 @@ Tfrm_Reminder::Tfrm_Reminder(const Reminder& reminder, QWidget* owner)
     QTextCharFormat dayNames;
     dayNames.setForeground(QColor(0x80, 0, 0));
     OvcCalendar1->setHeaderTextFormat(dayNames);
-    QTextCharFormat weekend;
-    weekend.setForeground(Qt::red);
-    OvcCalendar1->setWeekdayTextFormat(Qt::Saturday, weekend);
-    OvcCalendar1->setWeekdayTextFormat(Qt::Sunday, weekend);
+    ShowRedWeekendsAndActiveDay(OvcCalendar1);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(Label2);

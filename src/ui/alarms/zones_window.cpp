@@ -98,8 +98,10 @@ void Tfrm_Zones::fillList()
     const QList<ZoneRow> rows = zoneRows(nowUtc);
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
-    for (const ZoneRow& row : rows)
+    for (const ZoneRow& row : rows) {
         items << new QTreeWidgetItem(QStringList{row.zone, zoneTimeText(row.id, nowUtc), row.location});
+        items.last()->setTextAlignment(TimeColumn, Qt::AlignCenter);
+    }
     ListView1->clear();
     ListView1->addTopLevelItems(items);
 

@@ -4,6 +4,7 @@
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
+#include "ui/platform/calendar_colours.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -64,6 +65,7 @@ void DateEdit::showCalendar()
         calendar->setFirstDayOfWeek(Qt::Sunday);
         calendar->setGridVisible(true);
         calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        ShowRedWeekendsAndActiveDay(calendar);
         auto* today = new QPushButton(QStringLiteral("Today"));
         auto* layout = new QVBoxLayout(popup);
         layout->setContentsMargins(2, 2, 2, 2);

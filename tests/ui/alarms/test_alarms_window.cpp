@@ -148,6 +148,12 @@ private slots:
         QCOMPARE(window->rows(), (QList<AlarmRow>{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
                                                   row("6:45 AM", "Daily", "Wake up", "Chimes.wav"),
                                                   row("9:00 PM", "Daily", "", "")}));
+        // The descriptions Chronella gives by itself show whole at the default size.
+        const QFontMetrics metrics = window->lsv_Alarm->fontMetrics();
+        for (const bool daily : {true, false}) {
+            const QString description = DefaultAlarmDescription(daily, QDateTime(QDate(2026, 12, 31), QTime(12, 59)));
+            QVERIFY2(metrics.horizontalAdvance(description) + 12 <= window->lsv_Alarm->columnWidth(2), qPrintable(description));
+        }
         QVERIFY(!window->lbl_Zone->text().isEmpty());
         QVERIFY(window->OvcClock1->isRunning());
         QCOMPARE(window->Panel1->text(), QString("10:30:00 AM"));

@@ -92,6 +92,7 @@ private slots:
         QTreeWidgetItem* newYork = rowOf(window, "America/New_York");
         QVERIFY(newYork);
         QCOMPARE(newYork->text(Tfrm_Zones::TimeColumn), QString("12:30 PM"));
+        QCOMPARE(newYork->textAlignment(Tfrm_Zones::TimeColumn), int(Qt::AlignCenter));
         QVERIFY2(newYork->text(Tfrm_Zones::LocationColumn).startsWith("(GMT-05:00) New York"),
                  qPrintable(newYork->text(Tfrm_Zones::LocationColumn)));
         QTreeWidgetItem* kolkata = rowOf(window, "Asia/Kolkata");
