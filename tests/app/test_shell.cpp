@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -182,7 +183,9 @@ private slots:
         QCOMPARE(first->Label4->text(), QString("Dentist"));
         QCOMPARE(first->OvcCalendar1->selectedDate(), QDate(2026, 12, 16));
         // The active day and the weekends in red.
-        QCOMPARE(first->OvcCalendar1->palette().color(QPalette::HighlightedText), QColor(Qt::red));
+        const auto* days = first->OvcCalendar1->findChild<QTableView*>("qt_calendar_calendarview");
+        QVERIFY(days);
+        QCOMPARE(days->palette().color(QPalette::HighlightedText), QColor(Qt::red));
         QCOMPARE(first->OvcCalendar1->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
         QCOMPARE(shown[1]->windowTitle(), QString("Reminder - "));
         QCOMPARE(first->y(), 0);
