@@ -4,6 +4,7 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
+#include "core/platform/dialogs.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/tasks/priority_list.h"
@@ -18,6 +19,7 @@
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -176,6 +178,19 @@ void Tfrm_Task::FormClose()
     for (int c = 0; c < 3; ++c)
         WriteSetting(Preferences, TaskColumnPrefix + QString::number(c), QString::number(ListView1->columnWidth(c)));
     SaveOpenList();
+}
+
+void Tfrm_Task::closeEvent(QCloseEvent* event)
+{
+    // A change that cannot be written (the user was told why) keeps the
+    // window open, unless the user lets it go.
+    if (!SaveOpenList()
+        && !Dialogs::askYesNo(QStringLiteral("Close the Task Lists and lose the changes to %1?").arg(openListPath))) {
+        event->ignore();
+        return;
+    }
+    openListAsStored = ListView1->tasks(); // written, or let go
+    WorkingWindow::closeEvent(event);
 }
 
 void Tfrm_Task::keyPressEvent(QKeyEvent* event)

@@ -798,6 +798,12 @@ private slots:
         QVERIFY(rowTexts(window).contains("Milk"));
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
 
+        // Closing asks before the change is let go; No keeps the window.
+        window->close();
+        QCOMPARE(dialogs->texts().mid(2), (QStringList{"Cannot create file " + path,
+                                                       "Close the Task Lists and lose the changes to " + path + "?"}));
+        QVERIFY(window->isVisible());
+
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         clickNode(window, "Inbox");
         QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Inbox"));
