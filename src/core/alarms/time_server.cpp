@@ -5,9 +5,19 @@
 
 #include <QUrl>
 
+namespace {
+
+// The "Time Server" setting; empty for the built-in server.
+QString storedServer()
+{
+    return ReadSetting(StoreKeys::Preferences, StoreKeys::TimeServer).trimmed();
+}
+
+} // namespace
+
 QString TimeServer::question()
 {
-    const QString stored = ReadSetting(StoreKeys::Preferences, StoreKeys::TimeServer).trimmed();
+    const QString stored = storedServer();
     if (stored.isEmpty())
         return Question;
     return QStringLiteral("This feature will synchronize your system clock with the network time server ") + stored
@@ -16,7 +26,7 @@ QString TimeServer::question()
 
 TimeServer::Address TimeServer::address()
 {
-    const QString stored = ReadSetting(StoreKeys::Preferences, StoreKeys::TimeServer).trimmed();
+    const QString stored = storedServer();
     if (stored.isEmpty())
         return {DefaultHost, Port};
     const QUrl url(QStringLiteral("tcp://") + stored, QUrl::StrictMode);

@@ -41,8 +41,7 @@ CalendarBackup BackUpCalendarEvents()
         // Not found is no calendar only when the store could be read.
         if (store.readFailure().isEmpty())
             return {true, QString(), QString()};
-        return {false, CalendarBackupFolder(),
-                QStringLiteral("The settings store could not be read (%1).").arg(store.readFailure())};
+        return {false, CalendarBackupFolder(), CalendarUnreadText(store.readFailure())};
     }
     QDir folder(CalendarBackupFolder());
     const QString path = folder.filePath(NamePrefix + Clock::now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))

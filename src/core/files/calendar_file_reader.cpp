@@ -133,6 +133,19 @@ public:
     {
     }
 
+    // Reads the lines of a text; false once the store refuses everything
+    // alike, when the rest need not be read.
+    bool readLines(const QString& text)
+    {
+        for (const QString& line : SplitLines(text)) {
+            read(line);
+            if (writer.stopped())
+                return false;
+        }
+        return true;
+    }
+
+private:
     void read(const QString& line)
     {
         // A value line starts with a quote, whatever its text names.
@@ -153,7 +166,6 @@ public:
         writer.add({current, name, value});
     }
 
-private:
     QString branch;
     BatchedWriter& writer;
     QString current;
@@ -226,12 +238,7 @@ QString openRegularFile(QFile& file, const QString& fileName)
 CalendarImport ImportCalendarText(const QString& branchPath, const QString& text)
 {
     BatchedWriter writer(SettingsStore::instance());
-    LineReader reader(branchPath, writer);
-    for (const QString& line : SplitLines(text)) {
-        reader.read(line);
-        if (writer.stopped())
-            break;
-    }
+    LineReader(branchPath, writer).readLines(text);
     return writer.finish();
 }
 
@@ -256,13 +263,7 @@ CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileNa
     // A CR LF cut between two pieces reads as one more, empty, line: skipped.
     QStringDecoder decoder(QStringDecoder::Utf8);
     const bool read = readPieces(file, pieceSize, endsLine, [&](const QByteArray& piece) {
-        const QString text = utf8 ? QString(decoder.decode(piece)) : DecodeWindows1252(piece);
-        for (const QString& line : SplitLines(text)) {
-            reader.read(line);
-            if (writer.stopped())
-                return false;
-        }
-        return true;
+        return reader.readLines(utf8 ? QString(decoder.decode(piece)) : DecodeWindows1252(piece));
     });
     CalendarImport result = writer.finish();
     if (!read && result)

@@ -48,7 +48,7 @@ std::optional<QString> CalendarFileText(const QString& branchPath, QString* fail
     }
     if (failure) {
         const QString reason = store.isOpen() ? store.readFailure() : store.lastError();
-        *failure = QStringLiteral("The calendar could not be read from the settings store (%1).").arg(reason);
+        *failure = CalendarUnreadText(reason);
     }
     return std::nullopt;
 }
@@ -70,4 +70,9 @@ QString CalendarWriteFailedText(const QString& fileName, const QString& why)
     const QString warning = QStringLiteral("An error occurred while trying to write to ") + fileName
                           + QStringLiteral(". Make sure the disk is not full or write protected.");
     return why.isEmpty() ? warning : warning + QLatin1Char(' ') + why;
+}
+
+QString CalendarUnreadText(const QString& storeReason)
+{
+    return QStringLiteral("The calendar could not be read from the settings store (%1).").arg(storeReason);
 }

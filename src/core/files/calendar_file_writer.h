@@ -24,3 +24,5 @@ FileWriteResult WriteCalendarFile(const QString& branchPath, const QString& file
 // What the user is told after a save; a failure says why after the warning.
 QString CalendarSavedText(const QString& fileName);
 QString CalendarWriteFailedText(const QString& fileName, const QString& why = QString());
+// Why a calendar could not be saved when the store failed to give it.
+QString CalendarUnreadText(const QString& storeReason);
