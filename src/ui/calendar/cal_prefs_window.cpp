@@ -5,7 +5,7 @@
 #include "ui/help/help_window.h"
 #include "ui/platform/named_widgets.h"
 #include "core/calendar/cell_colors.h"
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 #include "core/platform/dialogs.h"
 #include "ui/platform/owner_centre.h"
 #include "ui/platform/palette_colors.h"

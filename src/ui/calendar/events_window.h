@@ -7,7 +7,7 @@
 #include "ui/calendar/event_list.h"
 #include "ui/calendar/icon_picker.h"
 #include "core/calendar/month_grid.h"
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 #include "core/store/settings_store.h"
 
 #include <QDate>

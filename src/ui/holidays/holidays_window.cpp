@@ -3,7 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
 #include "core/store/store_keys.h"
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 #include "ui/help/help_window.h"
 #include "ui/holidays/new_holiday_dialog.h"
 #include "ui/platform/grid_lines.h"

@@ -6,7 +6,7 @@
 #include "core/platform/dialogs.h"
 #include "core/print/task_print.h"
 #include "core/tasks/task_folders.h"
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/platform/busy_cursor.h"

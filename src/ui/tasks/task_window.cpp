@@ -10,7 +10,7 @@
 #include "core/tasks/priority_list.h"
 #include "core/tasks/task_file.h"
 #include "ui/alarms/alarms_window.h"
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"

@@ -1,5 +1,5 @@
 #include "ui/calendar/events_window.h"
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 #include "ui/help/help_window.h"
 #include "ui/holidays/holidays_window.h"
 #include "ui/holidays/new_holiday_dialog.h"

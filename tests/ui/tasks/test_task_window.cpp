@@ -6,7 +6,7 @@
 #include "core/tasks/priority_list.h"
 #include "support/print_support.h"
 #include "ui/alarms/alarms_window.h"
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 #include "ui/platform/date_edit.h"
 #include "ui/tasks/priority_box.h"
 #include "ui/tasks/task_list_view.h"

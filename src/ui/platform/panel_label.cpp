@@ -1,4 +1,4 @@
-#include "ui/calendar/panel_label.h"
+#include "ui/platform/panel_label.h"
 
 #include <QPainter>
 
