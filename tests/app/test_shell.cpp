@@ -13,7 +13,7 @@
 #include "ui/calendar/events_window.h"
 #include "core/platform/convert_error.h"
 #include "core/store/store_helpers.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "ui/platform/date_edit.h"
 #include "ui/tasks/task_window.h"
 

@@ -9,12 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <chrono>
-#include <functional>
 #include <optional>
 #include <source_location>
-
-class QUrl;
 
 // Answers the program's questions from a script and keeps what was asked.
 class ScriptedDialogs : public Dialogs {
@@ -99,38 +95,6 @@ private:
     FormatSettings previous;
     int previousYearWindow;
 };
-
-// Points help at another file (one that does not exist, say).
-class ScopedHelpFile {
-public:
-    explicit ScopedHelpFile(const QString& path);
-    ~ScopedHelpFile();
-    Q_DISABLE_COPY_MOVE(ScopedHelpFile)
-
-private:
-    QString previous; // empty: the file beside the program
-};
-
-// Hands documents and web addresses to `opener` instead of the desktop.
-class ScopedShellOpener {
-public:
-    explicit ScopedShellOpener(std::function<void(const QUrl&)> opener);
-    ~ScopedShellOpener();
-    Q_DISABLE_COPY_MOVE(ScopedShellOpener)
-
-private:
-    std::function<void(const QUrl&)> previous; // empty: the desktop's handler
-};
-
-// Runs `action`, which opens a modal window, and runs `steps` on that window
-// once it is open; the steps must close it. The test fails, instead of
-// hanging, when no modal window opens within `timeout`, when a step fails, or
-// when the window is still open `timeout` after the steps; any modal window
-// left open is then closed so that `action` returns. Gives false after such a
-// failure, so that a caller can stop: `if (!answerModal(...)) return;`.
-bool answerModal(const std::function<void()>& steps, const std::function<void()>& action,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(5),
-                 const std::source_location& caller = std::source_location::current());
 
 // For checks that file permissions decide, which do not bind the superuser:
 // run as root (as CI runs), the current test function runs again in a child

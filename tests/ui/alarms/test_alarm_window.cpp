@@ -4,7 +4,7 @@
 #include "core/platform/paths.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "ui/platform/effect_sound_player.h"
 
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/fake_time_server.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "ui/alarms/zones_window.h"
 #include "ui/platform/clock_face.h"
 #include "ui/platform/date_edit.h"

@@ -2,7 +2,7 @@
 
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "ui/platform/chronella_application.h"
 
 #include <QHeaderView>

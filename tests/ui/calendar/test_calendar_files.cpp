@@ -4,7 +4,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "ui/calendar/events_window.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 
 #include <QAction>
 #include <QDir>

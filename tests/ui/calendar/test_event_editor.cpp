@@ -3,7 +3,7 @@
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
 #include "core/store/store_helpers.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

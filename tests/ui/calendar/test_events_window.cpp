@@ -5,7 +5,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/store/settings_store.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 
 #include <QCheckBox>
 #include <QDir>

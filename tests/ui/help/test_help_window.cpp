@@ -1,5 +1,5 @@
 #include "ui/help/help_window.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/help/about_box.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

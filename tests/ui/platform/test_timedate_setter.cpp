@@ -1,6 +1,6 @@
 #include "ui/platform/timedate_clock_setter.h"
 
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

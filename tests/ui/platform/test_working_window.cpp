@@ -1,5 +1,5 @@
 #include "core/store/store_helpers.h"
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "ui/platform/chronella_application.h"
 #include "ui/platform/working_window.h"
 
