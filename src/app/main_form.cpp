@@ -193,6 +193,13 @@ void TClass_Chronella::openAlarmManager()
     }
 }
 
+void TClass_Chronella::openAlarmManagerWith(const QString& description, const QString& time, const QString& date)
+{
+    openAlarmManager();
+    if (frm_Alarms)
+        frm_Alarms->prefill(description, time, date);
+}
+
 void TClass_Chronella::openTaskLists()
 {
     if (openWorkingWindow(frm_Task)) {

@@ -43,6 +43,8 @@ public:
     void openEventsCalendar();
     void openAlarmManager();
     void openTaskLists();
+    // A window asked for an alarm: the Alarm Manager opens with it filled in.
+    void openAlarmManagerWith(const QString& description, const QString& time, const QString& date);
 
     void trayDoubleClick();
     void mnu_AboutClick();
