@@ -1,5 +1,6 @@
 #include "bench_data.h"
 
+#include "core/tasks/open_task_list.h"
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_folders.h"
 #include "ui/tasks/task_list_view.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -49,21 +51,24 @@ void BM_OpenTaskWindow_2000Lists(benchmark::State& state)
 // sort, the view filled again and laid out.
 void BM_SortTaskList_10000Tasks_LastSelected(benchmark::State& state)
 {
-    TaskListView view;
+    QTemporaryDir folder;
     QList<Task> tasks;
     for (int i = 0; i < 10000; ++i)
         tasks << Task{QStringLiteral("Task %1").arg((i * 7919) % 10000), QStringLiteral("12/%1/2026").arg(1 + i % 28),
                       QString::number(i % 5), i % 3 == 0};
-    view.setTasks(tasks);
+    const QString path = folder.filePath(QStringLiteral("Sorted.lst"));
+    WriteTaskList(path, tasks);
+    OpenTaskList list;
+    list.open(path);
+    TaskListView view;
+    view.showRows(list.rows());
     view.resize(400, 300);
     view.show();
-    view.selectRow(view.topLevelItem(view.topLevelItemCount() - 1));
+    view.selectRow(list.rows().last().id);
     QCoreApplication::processEvents();
-    bool reverse = false;
     for (auto _ : state) {
-        view.sortRows(TaskSortColumn::Task, reverse);
+        view.reorderRows(list.sortByHeading(TaskSortColumn::Task)); // each click turns the order round
         QCoreApplication::processEvents(); // the layout and paint that follow
-        reverse = !reverse;
     }
 }
 

@@ -205,6 +205,7 @@ void TClass_Chronella::openTaskLists()
     if (openWorkingWindow(frm_Task)) {
         connect(frm_Task, &Tfrm_Task::calendarRequested, this, Guarded(this, &TClass_Chronella::openEventsCalendar));
         connect(frm_Task, &Tfrm_Task::alarmManagerRequested, this, Guarded(this, &TClass_Chronella::openAlarmManager));
+        connect(frm_Task, &Tfrm_Task::alarmRequested, this, Guarded(this, &TClass_Chronella::openAlarmManagerWith));
     }
 }
 

@@ -8,6 +8,14 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSet>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int RowIdRole = Qt::UserRole + 1;
+
+} // namespace
 
 TaskListView::TaskListView(QWidget* parent) : QTreeWidget(parent)
 {
@@ -39,12 +47,12 @@ TaskListView::TaskListView(QWidget* parent) : QTreeWidget(parent)
         drag->exec(Qt::MoveAction | Qt::CopyAction);
     };
     connect(this, &QTreeWidget::itemClicked, this, &TaskListView::rowChosen);
-}
-
-Task TaskListView::taskOf(const QTreeWidgetItem* row)
-{
-    return {row->text(TaskColumn), row->text(DateColumn), row->text(PriorityColumn),
-            row->checkState(TaskColumn) == Qt::Checked};
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &TaskListView::editRequested);
+    // Only the user's changes come here: the list's own filling blocks them.
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+        if (column == TaskColumn)
+            emit doneChanged(idOf(row), row->checkState(TaskColumn) == Qt::Checked);
+    });
 }
 
 void TaskListView::setTask(QTreeWidgetItem* row, const Task& task)
@@ -55,41 +63,50 @@ void TaskListView::setTask(QTreeWidgetItem* row, const Task& task)
     row->setCheckState(TaskColumn, task.done ? Qt::Checked : Qt::Unchecked);
 }
 
-QList<Task> TaskListView::tasks() const
-{
-    QList<Task> list;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        list << taskOf(topLevelItem(i));
-    return list;
-}
-
-void TaskListView::setTasks(const QList<Task>& list)
-{
-    clear();
-    for (const Task& task : list)
-        addTask(task);
-}
-
-namespace {
-constexpr int RowIdRole = Qt::UserRole + 1;
-}
-
-QTreeWidgetItem* TaskListView::addTask(const Task& task)
+QTreeWidgetItem* TaskListView::addRow(RowId id, const Task& task)
 {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
-    row->setData(TaskColumn, RowIdRole, ++lastRowId);
+    row->setData(TaskColumn, RowIdRole, id);
     setTask(row, task);
     addTopLevelItem(row);
     return row;
 }
 
-quint64 TaskListView::idOf(const QTreeWidgetItem* row)
+void TaskListView::showRows(const QList<OpenTaskList::Row>& rows)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const OpenTaskList::Row& row : rows)
+        addRow(row.id, row.task);
+}
+
+void TaskListView::showTask(RowId id, const Task& task)
+{
+    const QSignalBlocker blocker(this);
+    if (QTreeWidgetItem* row = rowWithId(id))
+        setTask(row, task);
+    else
+        addRow(id, task);
+}
+
+void TaskListView::removeRows(const QList<RowId>& ids)
+{
+    const QSet<RowId> gone(ids.begin(), ids.end());
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (gone.contains(idOf(topLevelItem(i))))
+            rows << topLevelItem(i);
+    }
+    qDeleteAll(rows);
+}
+
+TaskListView::RowId TaskListView::idOf(const QTreeWidgetItem* row)
 {
     return row ? row->data(TaskColumn, RowIdRole).toULongLong() : 0;
 }
 
-QTreeWidgetItem* TaskListView::rowWithId(quint64 id) const
+QTreeWidgetItem* TaskListView::rowWithId(RowId id) const
 {
     for (int i = 0; id != 0 && i < topLevelItemCount(); ++i) {
         if (idOf(topLevelItem(i)) == id)
@@ -98,9 +115,8 @@ QTreeWidgetItem* TaskListView::rowWithId(quint64 id) const
     return nullptr;
 }
 
-void TaskListView::sortRows(TaskSortColumn column, bool reverse)
+void TaskListView::reorderRows(const QList<qsizetype>& order)
 {
-    const QList<qsizetype> order = TaskSortOrder(tasks(), column, reverse);
     const QList<QTreeWidgetItem*> selected = selectedItems();
     QTreeWidgetItem* current = currentItem();
     // All rows out and back in one step each: row by row, the view would lay
@@ -126,6 +142,11 @@ QTreeWidgetItem* TaskListView::selectedRow() const
     return chosen.isEmpty() ? nullptr : chosen.first();
 }
 
+TaskListView::RowId TaskListView::selectedRowId() const
+{
+    return idOf(selectedRow());
+}
+
 QList<QTreeWidgetItem*> TaskListView::selectedRows() const
 {
     QList<QTreeWidgetItem*> rows;
@@ -136,8 +157,19 @@ QList<QTreeWidgetItem*> TaskListView::selectedRows() const
     return rows;
 }
 
-void TaskListView::selectRow(QTreeWidgetItem* row)
+QList<TaskListView::RowId> TaskListView::selectedRowIds() const
 {
+    QList<RowId> ids;
+    for (const QTreeWidgetItem* row : selectedRows())
+        ids << idOf(row);
+    return ids;
+}
+
+void TaskListView::selectRow(RowId id)
+{
+    QTreeWidgetItem* row = rowWithId(id);
+    if (!row)
+        return;
     setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollToItem(row);
 }
@@ -156,21 +188,19 @@ void TaskListView::keyPressEvent(QKeyEvent* event)
 
 void TaskListView::mousePressEvent(QMouseEvent* event)
 {
-    pressPoint = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        dragStart.press(event->position().toPoint());
     QTreeWidget::mousePressEvent(event);
 }
 
 void TaskListView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    if ((event->buttons() & Qt::LeftButton) && pressPoint.x() > 0 && pressPoint.y() > 0) {
-        // The rows selected by the press are the ones dragged, not those the
-        // pointer passes on its way.
-        if (qAbs(point.x() - pressPoint.x()) > 10 || qAbs(point.y() - pressPoint.y()) > 10) {
-            pressPoint = QPoint(0, 0);
-            if (!selectedRows().isEmpty())
-                launchDrag(this);
-        }
+    // While the button is down the view neither drags nor selects by itself:
+    // the rows selected by the press are the ones dragged, not those the
+    // pointer passes on its way.
+    if (event->buttons() & Qt::LeftButton) {
+        if (dragStart.movedFarEnough(event->position().toPoint()) && !selectedRows().isEmpty())
+            launchDrag(this);
         return;
     }
     QTreeWidget::mouseMoveEvent(event);
@@ -178,7 +208,7 @@ void TaskListView::mouseMoveEvent(QMouseEvent* event)
 
 void TaskListView::mouseReleaseEvent(QMouseEvent* event)
 {
-    pressPoint = QPoint(0, 0);
+    dragStart.release();
     QTreeWidget::mouseReleaseEvent(event);
 }
 

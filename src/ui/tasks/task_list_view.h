@@ -1,49 +1,50 @@
 #pragma once
 
-#include "core/tasks/task_file.h"
-#include "core/tasks/task_sort.h"
+#include "core/tasks/open_task_list.h"
+#include "ui/platform/drag_start.h"
 
 #include <QTreeWidget>
 
 #include <functional>
 
 // The tasks of the open list: one row per task with a check box for the done
-// mark and the columns Task, Date and Priority. Rows are not edited in place.
-// A left-button move of more than 10 pixels drags the selected rows.
+// mark and the columns Task, Date and Priority. Rows are not edited in place;
+// each carries the number of its row in the open list. A left-button move of
+// more than 10 pixels drags the selected rows.
 class TaskListView : public QTreeWidget {
     Q_OBJECT
 public:
+    using RowId = OpenTaskList::RowId;
+
     explicit TaskListView(QWidget* parent = nullptr);
 
     enum Column { TaskColumn, DateColumn, PriorityColumn };
 
-    QList<Task> tasks() const;
-    void setTasks(const QList<Task>& tasks);
-    static Task taskOf(const QTreeWidgetItem* row);
-    static void setTask(QTreeWidgetItem* row, const Task& task);
-    QTreeWidgetItem* addTask(const Task& task);
+    // The rows, in their order; the rows shown before go.
+    void showRows(const QList<OpenTaskList::Row>& rows);
+    // Shows the task in its row; in a new row at the end when it has none.
+    void showTask(RowId id, const Task& task);
+    void removeRows(const QList<RowId>& ids);
+    // Puts the rows in a new order, the selection kept: the first position
+    // is the one of the row that now comes first.
+    void reorderRows(const QList<qsizetype>& order);
 
-    // The rows in the order of the column, the selection kept.
-    void sortRows(TaskSortColumn column, bool reverse);
-
-    // The selected row when there is one (the current one among several).
-    QTreeWidgetItem* selectedRow() const;
+    // The selected row when there is one (the current one among several); 0 for none.
+    RowId selectedRowId() const;
     // The selected rows, top to bottom.
-    QList<QTreeWidgetItem*> selectedRows() const;
-    void selectRow(QTreeWidgetItem* row);
-    // Each row carries a number of its own, which stays while rows are
-    // sorted, added or removed; 0 is no row.
-    static quint64 idOf(const QTreeWidgetItem* row);
-    QTreeWidgetItem* rowWithId(quint64 id) const;
+    QList<RowId> selectedRowIds() const;
+    void selectRow(RowId id);
 
     // Starts the drag; replaceable so tests can see a drag begin.
-    std::function<void(TaskListView*)> launchDrag;
+    void setDragLauncher(std::function<void(TaskListView*)> launch) { launchDrag = std::move(launch); }
 
 signals:
     // A row became the current one by a click or a key.
     void rowChosen();
-    // Enter on the list.
+    // Enter on the list, or a double click on a row.
     void editRequested();
+    // The user ticked or cleared the row's done mark.
+    void doneChanged(RowId id, bool done);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +56,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QPoint pressPoint;
-    quint64 lastRowId = 0;
+    static RowId idOf(const QTreeWidgetItem* row);
+    static void setTask(QTreeWidgetItem* row, const Task& task);
+    QTreeWidgetItem* addRow(RowId id, const Task& task);
+    QTreeWidgetItem* rowWithId(RowId id) const;
+    QTreeWidgetItem* selectedRow() const;
+    QList<QTreeWidgetItem*> selectedRows() const;
+
+    DragStart dragStart{11};
+    std::function<void(TaskListView*)> launchDrag;
 };

@@ -184,20 +184,18 @@ void TaskTree::keyPressEvent(QKeyEvent* event)
 
 void TaskTree::mousePressEvent(QMouseEvent* event)
 {
-    pressPoint = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        dragStart.press(event->position().toPoint());
     QTreeWidget::mousePressEvent(event);
 }
 
 void TaskTree::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    if ((event->buttons() & Qt::LeftButton) && pressPoint.x() > 0 && pressPoint.y() > 0) {
-        if (qAbs(point.x() - pressPoint.x()) >= 4 || qAbs(point.y() - pressPoint.y()) >= 4) {
-            pressPoint = QPoint(0, 0);
-            if (currentItem() && currentItem() != topNode()) {
-                draggedNode = currentItem();
-                launchDrag(this);
-            }
+    // While the button is down the tree does not move its selection along.
+    if (event->buttons() & Qt::LeftButton) {
+        if (dragStart.movedFarEnough(event->position().toPoint()) && currentItem() && currentItem() != topNode()) {
+            draggedNode = currentItem();
+            launchDrag(this);
         }
         return;
     }
@@ -206,7 +204,7 @@ void TaskTree::mouseMoveEvent(QMouseEvent* event)
 
 void TaskTree::mouseReleaseEvent(QMouseEvent* event)
 {
-    pressPoint = QPoint(0, 0);
+    dragStart.release();
     QTreeWidget::mouseReleaseEvent(event);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/tasks/task_folders.h"
+#include "ui/platform/drag_start.h"
 
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 // The tree of task folders and lists. It mirrors the task root folder: every
 // node's file is found from the node texts down to it. Nodes open on a click
@@ -43,10 +45,11 @@ public:
     // Whether the point lies on the node's picture or text or to their left.
     bool onLabel(const QTreeWidgetItem* node, const QPoint& point) const;
 
-    // The node a drag from this tree carries; none outside a drag.
-    QTreeWidgetItem* draggedNode = nullptr;
+    // The node the drag from this tree carries, handed over once; none
+    // outside a drag.
+    QTreeWidgetItem* takeDraggedNode() { return std::exchange(draggedNode, nullptr); }
     // Starts the drag; replaceable so tests can see a drag begin.
-    std::function<void(TaskTree*)> launchDrag;
+    void setDragLauncher(std::function<void(TaskTree*)> launch) { launchDrag = std::move(launch); }
 
 signals:
     // A click on a node, or Enter.
@@ -70,7 +73,9 @@ private:
     void addChildren(QTreeWidgetItem* parent, const TaskNode& node);
     void setDropTarget(QTreeWidgetItem* node);
     QTreeWidgetItem* dropTarget = nullptr;
-    QPoint pressPoint;
+    QTreeWidgetItem* draggedNode = nullptr;
+    DragStart dragStart{4};
+    std::function<void(TaskTree*)> launchDrag;
     // Shared by every node: loaded once per tree.
     QIcon folderPicture;
     QIcon listPicture;

@@ -1,33 +1,29 @@
-// The Task Lists window: its layout, opening and closing, the tree's
-// navigation, the open list and the task list's commands.
+// The Task Lists window: its layout, opening and closing, the open list and
+// the commands of the task list and the task panel.
 #include "ui/tasks/task_window.h"
 
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
+#include "core/print/task_print.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "core/tasks/priority_list.h"
-#include "core/tasks/task_file.h"
-#include "ui/alarms/alarms_window.h"
-#include "ui/platform/panel_label.h"
-#include "ui/platform/date_edit.h"
+#include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/platform/panel_label.h"
 #include "ui/platform/picture_button.h"
-#include "ui/tasks/priority_box.h"
+#include "ui/platform/printer_canvas.h"
 #include "ui/tasks/task_list_view.h"
+#include "ui/tasks/task_panel.h"
 #include "ui/tasks/task_tree.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -39,17 +35,20 @@ using namespace StoreKeys;
 
 QPointer<Tfrm_Task> frm_Task;
 
+namespace {
+
+const QString NoListQuestion =
+    QStringLiteral("You currently do not have a Task List selected.\n\r Would you like to create a new Task List?");
+
+} // namespace
+
 Tfrm_Task::Tfrm_Task(QWidget* parent)
     : WorkingWindow(TaskWindow, QSize(273, 358), parent),
       btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous"), QSize(20, 20))),
       lbl_List(new PanelLabel),
       btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next"), QSize(20, 20))),
-      TreeView1(new TaskTree), pnl_Task(Named<QFrame>("pnl_Task")), oph_Date(new DateEdit(1980)),
-      cmb_Priority(new PriorityBox), txt_Task(Named<QPlainTextEdit>("txt_Task")),
-      btn_Folder(NamedButton("btn_Folder", QStringLiteral("<-Back"))),
-      btn_Delete1(NamedButton("btn_Delete1", QStringLiteral("Delete"))),
-      btn_New1(NamedButton("btn_New1", QStringLiteral("New"))), btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
-      ListView1(new TaskListView), btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
+      TreeView1(new TaskTree), pnl_Task(new TaskPanel), ListView1(new TaskListView),
+      btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
       btn_Edit(NamedButton("btn_Edit", QStringLiteral("Edit"))), btn_New(NamedButton("btn_New", QStringLiteral("New"))),
       btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
 {
@@ -62,7 +61,6 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    buildPanel();
 
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
@@ -99,9 +97,8 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
     resize(std::max({width(), minimumSizeHint().width(), listWidth + margins.left() + margins.right()}),
            qMax(height(), minimumSizeHint().height()));
 
-    const QList<QWidget*> tabOrder{btn_Back, btn_Forward, TreeView1, oph_Date, cmb_Priority, txt_Task,
-                                   btn_Folder, btn_Delete1, btn_New1, btn_Save, ListView1,
-                                   btn_Delete, btn_Edit, btn_New, btn_Close};
+    const QList<QWidget*> tabOrder = QList<QWidget*>{btn_Back, btn_Forward, TreeView1} + pnl_Task->tabChain()
+                                     + QList<QWidget*>{ListView1, btn_Delete, btn_Edit, btn_New, btn_Close};
     for (int i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     buildConnections();
@@ -109,8 +106,8 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
 
 void Tfrm_Task::buildConnections()
 {
-    connect(btn_Back, &QToolButton::clicked, this, Guarded(this, &Tfrm_Task::btn_BackClick));
-    connect(btn_Forward, &QToolButton::clicked, this, Guarded(this, &Tfrm_Task::btn_ForwardClick));
+    connect(btn_Back, &QToolButton::clicked, this, Guarded([this] { stepTo(-1); }));
+    connect(btn_Forward, &QToolButton::clicked, this, Guarded([this] { stepTo(1); }));
     connect(TreeView1, &TaskTree::nodeOpened, this, Guarded(this, &Tfrm_Task::OpenSelection));
     connect(TreeView1, &TaskTree::renameRequested, this, Guarded(this, &Tfrm_Task::TreeView1Edited));
     connect(TreeView1, &TaskTree::dropped, this, Guarded(this, &Tfrm_Task::TreeView1DragDrop));
@@ -122,41 +119,32 @@ void Tfrm_Task::buildConnections()
     }));
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, Guarded(this, &Tfrm_Task::ListView1ColumnClick));
     connect(ListView1, &TaskListView::rowChosen, this, Guarded(this, &Tfrm_Task::FillPanel));
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &Tfrm_Task::btn_EditClick));
     connect(ListView1, &TaskListView::editRequested, this, Guarded(this, &Tfrm_Task::btn_EditClick));
+    connect(ListView1, &TaskListView::doneChanged, this,
+            Guarded([this](RowId row, bool done) { taskList.setDone(row, done); }));
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             Guarded([this](const QPoint& at) { pop_Tasks->popup(ListView1->viewport()->mapToGlobal(at)); }));
     connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_DeleteClick));
     connect(btn_Edit, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_EditClick));
     connect(btn_New, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_NewClick));
     connect(btn_Close, &QPushButton::clicked, this, &QWidget::close);
-    connect(btn_Folder, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_FolderClick));
-    connect(btn_Delete1, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_Delete1Click));
-    connect(btn_New1, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_NewClick));
-    connect(btn_Save, &QPushButton::clicked, this, Guarded(this, &Tfrm_Task::btn_SaveClick));
-    connect(cmb_Priority, &PriorityBox::enterPressed, this, Guarded(this, &Tfrm_Task::cmb_PriorityEnter));
-    connect(cmb_Priority, &PriorityBox::deletePressed, this, Guarded(this, &Tfrm_Task::cmb_PriorityDelete));
+    connect(pnl_Task, &TaskPanel::backRequested, this, Guarded(this, &Tfrm_Task::btn_FolderClick));
+    connect(pnl_Task, &TaskPanel::deleteRequested, this, Guarded(this, &Tfrm_Task::btn_Delete1Click));
+    connect(pnl_Task, &TaskPanel::newRequested, this, Guarded(this, &Tfrm_Task::btn_NewClick));
+    connect(pnl_Task, &TaskPanel::saveRequested, this, Guarded([this] { savePanel(); }));
 }
 
 // ---- Opening and closing ----
 
 void Tfrm_Task::FormShow()
 {
-    newTaskMode = false;
-    sortColumn = TaskSortColumn::Task;
-    reverseSort = true;
     for (int c = 0; c < 3; ++c) {
         const QString width = ReadSetting(Preferences, TaskColumnPrefix + QString::number(c));
         if (!width.isEmpty())
             ListView1->setColumnWidth(c, ParseDecimal(width));
     }
-    priorities = SortedPriorities(ReadPriorityList(&priorityFileUnreadable));
-    showPriorities(QString());
-    const QString lastPriority = ReadSetting(Preferences, LastPriority);
-    if (!lastPriority.isEmpty() && ParseDecimal(lastPriority) < priorities.size())
-        cmb_Priority->setCurrentIndex(ParseDecimal(lastPriority));
+    pnl_Task->restorePriorities();
 
-    openListPath.clear();
     TreeView1->rebuild();
     const QString last = ReadSetting(Preferences, LastTaskList);
     const int position = last.isEmpty() ? 1 : ParseDecimal(last);
@@ -172,24 +160,23 @@ void Tfrm_Task::FormShow()
 
 void Tfrm_Task::FormClose()
 {
-    CommitPriority();
+    pnl_Task->keepPriorities();
     WriteSetting(Preferences, LastTaskList, QString::number(TreeView1->positionOf(TreeView1->currentItem())));
-    WriteSetting(Preferences, LastPriority, QString::number(cmb_Priority->currentIndex()));
     for (int c = 0; c < 3; ++c)
         WriteSetting(Preferences, TaskColumnPrefix + QString::number(c), QString::number(ListView1->columnWidth(c)));
-    SaveOpenList();
+    taskList.save();
 }
 
 void Tfrm_Task::closeEvent(QCloseEvent* event)
 {
     // A change that cannot be written (the user was told why) keeps the
     // window open, unless the user lets it go.
-    if (!SaveOpenList()
-        && !Dialogs::askYesNo(QStringLiteral("Close the Task Lists and lose the changes to %1?").arg(openListPath))) {
+    if (!taskList.save()
+        && !Dialogs::askYesNo(QStringLiteral("Close the Task Lists and lose the changes to %1?").arg(taskList.path()))) {
         event->ignore();
         return;
     }
-    openListAsStored = ListView1->tasks(); // written, or let go
+    taskList.letGoOfChanges(); // written, or let go
     WorkingWindow::closeEvent(event);
 }
 
@@ -206,111 +193,55 @@ void Tfrm_Task::keyPressEvent(QKeyEvent* event)
     WorkingWindow::keyPressEvent(event);
 }
 
-// ---- The tree and the open list ----
+// ---- The open list ----
 
 void Tfrm_Task::OpenSelection()
 {
     QTreeWidgetItem* node = TreeView1->currentItem();
     if (!node)
         return;
-    if (!SaveOpenList()) {
+    if (!taskList.save()) {
         // The user's changes stay on screen, on the list they belong to.
         for (QTreeWidgetItem* open : TreeView1->fullOrder()) {
-            if (TaskTree::isList(open) && TaskTree::diskPath(open) == openListPath)
+            if (TaskTree::isList(open) && TaskTree::diskPath(open) == taskList.path())
                 TreeView1->selectNode(open);
         }
         return;
     }
     lbl_List->setText(node->text(0));
     if (TaskTree::isList(node)) {
-        const QString path = TaskTree::diskPath(node);
-        if (path == openListPath)
-            return;
-        openListPath = path;
-        loadOpenList();
+        if (taskList.open(TaskTree::diskPath(node)))
+            showOpenList();
     } else {
-        ListView1->clear();
-        openListPath.clear();
+        taskList.closeWithoutWriting();
+        ListView1->showRows({});
     }
 }
 
-void Tfrm_Task::loadOpenList()
+void Tfrm_Task::showOpenList()
 {
-    // A list that cannot be read (told to the user) shows empty and is never
-    // written over, which would empty the file.
-    const std::optional<QList<Task>> tasks = ReadTaskList(openListPath);
-    openListUnreadable = !tasks;
-    ListView1->setTasks(tasks.value_or(QList<Task>()));
-    sortColumn = TaskSortColumn::Task;
-    SortAgain();
-    openListAsStored = ListView1->tasks();
-    if (ListView1->topLevelItemCount() > 0) {
-        ListView1->selectRow(ListView1->topLevelItem(0));
+    ListView1->showRows(taskList.rows());
+    if (!taskList.rows().isEmpty()) {
+        ListView1->selectRow(taskList.rows().first().id);
         FillPanel();
     }
 }
 
-bool Tfrm_Task::SaveOpenList()
-{
-    // A list removed from outside stays removed.
-    if (openListPath.isEmpty() || openListUnreadable || !QFileInfo::exists(openListPath))
-        return true;
-    // A list only looked at stays as it was written, by hand perhaps.
-    const QList<Task> tasks = ListView1->tasks();
-    if (tasks == openListAsStored)
-        return true;
-    if (!WriteTaskList(openListPath, tasks))
-        return false;
-    openListAsStored = tasks;
-    return true;
-}
-
-void Tfrm_Task::stepTo(int offset)
-{
-    const QList<QTreeWidgetItem*> nodes = TreeView1->fullOrder();
-    const qsizetype count = nodes.size();
-    const qsizetype here = nodes.indexOf(TreeView1->currentItem());
-    // Before the top node comes the last node; after the last, the top one.
-    TreeView1->selectNode(nodes[((here + offset) % count + count) % count]);
-    OpenSelection();
-}
-
-void Tfrm_Task::btn_BackClick()
-{
-    stepTo(-1);
-}
-
-void Tfrm_Task::btn_ForwardClick()
-{
-    stepTo(1);
-}
-
 // ---- The task list ----
-
-void Tfrm_Task::SortAgain()
-{
-    ListView1->sortRows(sortColumn, reverseSort);
-}
 
 void Tfrm_Task::ListView1ColumnClick(int column)
 {
-    const auto clicked = static_cast<TaskSortColumn>(column);
-    if (clicked == sortColumn) {
-        reverseSort = !reverseSort;
-    } else {
-        sortColumn = clicked;
-        reverseSort = false;
-    }
-    SortAgain();
+    ListView1->reorderRows(taskList.sortByHeading(static_cast<TaskSortColumn>(column)));
 }
 
 void Tfrm_Task::btn_DeleteClick()
 {
-    QTreeWidgetItem* row = ListView1->selectedRow();
+    const RowId row = ListView1->selectedRowId();
     if (!row)
         return;
-    delete row;
-    SaveOpenList();
+    taskList.remove({row});
+    ListView1->removeRows({row});
+    taskList.save();
     rowsRemoved();
 }
 
@@ -318,22 +249,18 @@ void Tfrm_Task::rowsRemoved()
 {
     // The panel must not hold a removed task. With no row left selected it
     // starts a new task, so what is typed there next is not lost.
-    if (ListView1->selectedRow()) {
+    if (ListView1->selectedRowId()) {
         FillPanel();
     } else {
-        const QSignalBlocker date(oph_Date), priority(cmb_Priority), text(txt_Task);
-        txt_Task->clear();
-        cmb_Priority->setEditText(QString());
-        oph_Date->setText(FormatDateTime(QStringLiteral("ddddd"), Clock::today()));
-        newTaskMode = true;
-        panelRow = 0;
+        pnl_Task->showNewTask();
+        taskList.panelStartsNewTask();
     }
-    panelChanged = false;
+    pnl_Task->setChanged(false);
 }
 
 void Tfrm_Task::btn_EditClick()
 {
-    if (!ListView1->selectedRow())
+    if (!ListView1->selectedRowId())
         return;
     // Hiding saves nothing.
     if (pnl_Task->isVisible())
@@ -344,14 +271,19 @@ void Tfrm_Task::btn_EditClick()
 
 void Tfrm_Task::mnu_TaskCreateAlarmClick()
 {
-    const QTreeWidgetItem* row = ListView1->selectedRow();
+    const RowId row = ListView1->selectedRowId();
     if (!row)
         return;
-    const Task task = TaskListView::taskOf(row);
-    emit alarmManagerRequested();
-    // The Alarm Manager takes the task; the user completes the alarm there.
-    if (frm_Alarms)
-        frm_Alarms->prefill(task.text, FormatDateTime(QStringLiteral("t"), Clock::now()), task.date);
+    const Task task = taskList.task(row);
+    emit alarmRequested(task.text, FormatDateTime(QStringLiteral("t"), Clock::now()), task.date);
+}
+
+void Tfrm_Task::printList()
+{
+    // The tasks in the order shown, at once on the default printer.
+    PrinterCanvas canvas(QStringLiteral("Chronella Tasks - ") + lbl_List->text());
+    const BusyCursor busy;
+    PrintTaskList(canvas, lbl_List->text(), taskList.tasks(), Clock::today());
 }
 
 void Tfrm_Task::setFloating(bool on)
@@ -359,4 +291,77 @@ void Tfrm_Task::setFloating(bool on)
     mnu_Float->setChecked(on);
     setStaysOnTop(on);
     WriteSetting(Preferences, TaskListOnTop, on ? Yes : No);
+}
+
+// ---- The task panel ----
+
+void Tfrm_Task::showPanel()
+{
+    pnl_Task->show();
+    pnl_Task->raise();
+}
+
+void Tfrm_Task::FillPanel()
+{
+    const RowId row = ListView1->selectedRowId();
+    if (!row)
+        return;
+    pnl_Task->showTask(taskList.task(row));
+    taskList.panelFilledFrom(row);
+}
+
+void Tfrm_Task::btn_NewClick()
+{
+    if (pnl_Task->hasChanges() && !savePanel())
+        return;
+    if (!taskList.isOpen()) {
+        if (!Dialogs::askYesNo(NoListQuestion))
+            return;
+        // The panel covers the tree at once, so the new list is not renamed in place.
+        if (!newListNode())
+            return;
+        OpenSelection();
+        if (taskList.isOpen())
+            btn_NewClick();
+        return;
+    }
+    showPanel();
+    taskList.panelStartsNewTask();
+    pnl_Task->showNewTask();
+    pnl_Task->setChanged(true);
+    pnl_Task->focusText();
+}
+
+bool Tfrm_Task::savePanel()
+{
+    // An unreadable list keeps the task in the panel: saving it would write over the taskList.
+    if (!taskList.mayStoreTasks())
+        return false;
+    const std::optional<Task> fields = pnl_Task->fieldsToStore();
+    if (!fields)
+        return false;
+    const bool adding = taskList.panelHoldsNewTask();
+    if (const RowId row = taskList.storePanel(fields->text, fields->date, fields->priority)) {
+        ListView1->showTask(row, taskList.task(row));
+        if (adding)
+            ListView1->selectRow(row);
+    }
+    pnl_Task->setChanged(false);
+    return taskList.save();
+}
+
+void Tfrm_Task::btn_FolderClick()
+{
+    if (pnl_Task->hasChanges() && !savePanel())
+        return;
+    pnl_Task->hide();
+}
+
+void Tfrm_Task::btn_Delete1Click()
+{
+    // A new task is kept, not thrown away.
+    if (taskList.panelHoldsNewTask())
+        btn_FolderClick();
+    else
+        btn_DeleteClick();
 }

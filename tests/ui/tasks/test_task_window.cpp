@@ -5,13 +5,15 @@
 #include "core/store/store_keys.h"
 #include "core/tasks/priority_list.h"
 #include "support/print_support.h"
+#include "support/window_test_support.h"
 #include "ui/alarms/alarms_window.h"
-#include "ui/platform/panel_label.h"
 #include "ui/platform/date_edit.h"
+#include "ui/platform/panel_label.h"
 #include "ui/tasks/priority_box.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -23,8 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <unistd.h>
-#include <QToolButton>
+#include <optional>
 
 using namespace StoreKeys;
 
@@ -77,12 +78,79 @@ QString nodeName(const QTreeWidgetItem* node)
     return texts.join("/");
 }
 
-QStringList rowTexts(const Tfrm_Task* window)
+// The window's controls, found by their names.
+TaskTree* tree(const QWidget* window)
+{
+    return child<TaskTree>(window, "TreeView1");
+}
+
+TaskListView* list(const QWidget* window)
+{
+    return child<TaskListView>(window, "ListView1");
+}
+
+QWidget* panel(const QWidget* window)
+{
+    return child<QFrame>(window, "pnl_Task");
+}
+
+PanelLabel* heading(const QWidget* window)
+{
+    return child<PanelLabel>(window, "lbl_List");
+}
+
+QPlainTextEdit* taskText(const QWidget* window)
+{
+    return child<QPlainTextEdit>(window, "txt_Task");
+}
+
+DateEdit* dateBox(const QWidget* window)
+{
+    return child<DateEdit>(window, "oph_Date");
+}
+
+PriorityBox* priorityBox(const QWidget* window)
+{
+    return child<PriorityBox>(window, "cmb_Priority");
+}
+
+QAbstractButton* button(const QWidget* window, const char* name)
+{
+    return child<QAbstractButton>(window, name);
+}
+
+QAction* menuItem(const QWidget* window, const char* name)
+{
+    return child<QAction>(window, name);
+}
+
+QMenu* popupMenu(const QWidget* window, const char* name)
+{
+    return child<QMenu>(window, name);
+}
+
+QStringList rowTexts(const QWidget* window)
 {
     QStringList texts;
-    for (const Task& task : window->ListView1->tasks())
-        texts << task.text;
+    const TaskListView* rows = list(window);
+    for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        texts << rows->topLevelItem(i)->text(TaskListView::TaskColumn);
     return texts;
+}
+
+QStringList entriesOf(const QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    return entries;
+}
+
+// A drop arrives through QDrag::exec, which offscreen input cannot drive:
+// the tree reports it as it does at the end of a drag.
+void dropOnTree(const QWidget* window, QWidget* source, const QPoint& point)
+{
+    emit tree(window)->dropped(source, point);
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -94,7 +162,7 @@ void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseBu
 // The editor of an in-place edit of the tree.
 QLineEdit* nodeEditor(const Tfrm_Task* window)
 {
-    for (QLineEdit* edit : window->TreeView1->viewport()->findChildren<QLineEdit*>()) {
+    for (QLineEdit* edit : tree(window)->viewport()->findChildren<QLineEdit*>()) {
         if (edit->isVisible())
             return edit;
     }
@@ -120,8 +188,7 @@ void typeInto(QLineEdit* edit, const QString& text)
 class TestTaskWindow : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
+    std::optional<WindowTestEnvironment> env;
 
     Tfrm_Task* open()
     {
@@ -134,7 +201,7 @@ class TestTaskWindow : public QObject {
 
     static QTreeWidgetItem* node(Tfrm_Task* window, const QString& name)
     {
-        for (QTreeWidgetItem* item : window->TreeView1->fullOrder()) {
+        for (QTreeWidgetItem* item : tree(window)->fullOrder()) {
             if (nodeName(item) == name)
                 return item;
         }
@@ -146,33 +213,33 @@ class TestTaskWindow : public QObject {
     {
         QTreeWidgetItem* item = node(window, name);
         QVERIFY2(item, qPrintable(name));
-        window->TreeView1->scrollToItem(item);
-        const QRect rect = window->TreeView1->visualItemRect(item);
-        QTest::mouseClick(window->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 30, rect.center().y()));
+        tree(window)->scrollToItem(item);
+        const QRect rect = tree(window)->visualItemRect(item);
+        QTest::mouseClick(tree(window)->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 30, rect.center().y()));
     }
 
     static void clickRow(Tfrm_Task* window, int index, Qt::KeyboardModifiers modifiers = {})
     {
-        const QRect rect = window->ListView1->visualItemRect(window->ListView1->topLevelItem(index));
-        QTest::mouseClick(window->ListView1->viewport(), Qt::LeftButton, modifiers, rect.center());
+        const QRect rect = list(window)->visualItemRect(list(window)->topLevelItem(index));
+        QTest::mouseClick(list(window)->viewport(), Qt::LeftButton, modifiers, rect.center());
     }
 
     static void clickHeading(Tfrm_Task* window, int column)
     {
-        QHeaderView* header = window->ListView1->header();
+        QHeaderView* header = list(window)->header();
         const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     }
 
     static void typeTask(Tfrm_Task* window, const QString& text)
     {
-        window->txt_Task->selectAll();
-        QTest::keyClick(window->txt_Task, Qt::Key_Delete);
+        taskText(window)->selectAll();
+        QTest::keyClick(taskText(window), Qt::Key_Delete);
         const QStringList lines = text.split('\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(window->txt_Task, Qt::Key_Return);
-            typeText(window->txt_Task, lines[i]);
+                QTest::keyClick(taskText(window), Qt::Key_Return);
+            typeText(taskText(window), lines[i]);
         }
     }
 
@@ -189,17 +256,13 @@ class TestTaskWindow : public QObject {
 private slots:
     void init()
     {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
+        env.emplace();
         QVERIFY(QDir().mkpath(taskRoot()));
     }
 
     void cleanup()
     {
-        delete frm_Task;
-        delete frm_Alarms;
-        delete dialogs;
-        delete home;
+        env.reset();
     }
 
     // ---- opening ----
@@ -227,17 +290,17 @@ private slots:
         Tfrm_Task* window = open();
 
         QStringList order;
-        for (const QTreeWidgetItem* item : window->TreeView1->fullOrder())
+        for (const QTreeWidgetItem* item : tree(window)->fullOrder())
             order << nodeName(item);
         QCOMPARE(order, (QStringList{"", "Home", "Home/Garden", "Home/Garden/Bulbs", "Home/Shopping", "Inbox", "Work",
                                      "Work/Projects"}));
-        QCOMPARE(window->TreeView1->topNode()->text(0), QString("Task Folders"));
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), selected);
-        QVERIFY(window->TreeView1->currentItem()->isExpanded());
-        QCOMPARE(window->lbl_List->text(), window->TreeView1->currentItem()->text(0));
+        QCOMPARE(tree(window)->topNode()->text(0), QString("Task Folders"));
+        QCOMPARE(nodeName(tree(window)->currentItem()), selected);
+        QVERIFY(tree(window)->currentItem()->isExpanded());
+        QCOMPARE(heading(window)->text(), tree(window)->currentItem()->text(0));
         // Opened with the reverse flag: texts in descending order.
         QCOMPARE(rowTexts(window), rows);
-        QVERIFY(!window->pnl_Task->isVisible());
+        QVERIFY(!panel(window)->isVisible());
     }
 
     void clickingAListShowsItsTasksAndWritesTheOneOpenBefore()
@@ -245,25 +308,25 @@ private slots:
         writeFixtureTree();
         Tfrm_Task* window = open();
         clickNode(window, "Home/Shopping");
-        QCOMPARE(window->lbl_List->text(), QString("Shopping"));
+        QCOMPARE(heading(window)->text(), QString("Shopping"));
         QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Bread", "Apples"}));
-        QCOMPARE(window->txt_Task->toPlainText(), QString("Cheese")); // the first row fills the panel
+        QCOMPARE(taskText(window)->toPlainText(), QString("Cheese")); // the first row fills the panel
 
         // The done mark changes in the list only, until the list is written.
         clickRow(window, 1);
-        QTest::keyClick(window->ListView1, Qt::Key_Space);
+        QTest::keyClick(list(window), Qt::Key_Space);
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
         // The open list again: written, not reloaded.
         clickNode(window, "Home/Shopping");
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nBread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\n"));
-        QCOMPARE(window->ListView1->selectedRow(), window->ListView1->topLevelItem(1));
+        QCOMPARE(list(window)->selectedItems(), QList<QTreeWidgetItem*>{list(window)->topLevelItem(1)});
 
         clickNode(window, "Work/Projects");
         QCOMPARE(rowTexts(window), QStringList{"Report"});
         clickNode(window, "Work");
-        QCOMPARE(window->ListView1->topLevelItemCount(), 0);
-        QVERIFY(window->openListPath.isEmpty());
+        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        QVERIFY(window->openList().path().isEmpty());
     }
 
     void keyboardMovesDoNotOpenButEnterDoes()
@@ -271,14 +334,14 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
-        window->TreeView1->setFocus();
-        QTest::keyClick(window->TreeView1, Qt::Key_Down);
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Inbox"));
-        QCOMPARE(window->lbl_List->text(), QString("Shopping"));
+        tree(window)->setFocus();
+        QTest::keyClick(tree(window), Qt::Key_Down);
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Inbox"));
+        QCOMPARE(heading(window)->text(), QString("Shopping"));
         QCOMPARE(rowTexts(window).size(), 3);
-        QTest::keyClick(window->TreeView1, Qt::Key_Return);
-        QCOMPARE(window->lbl_List->text(), QString("Inbox"));
-        QCOMPARE(window->ListView1->topLevelItemCount(), 0);
+        QTest::keyClick(tree(window), Qt::Key_Return);
+        QCOMPARE(heading(window)->text(), QString("Inbox"));
+        QCOMPARE(list(window)->topLevelItemCount(), 0);
     }
 
     void columnHeadingsSort()
@@ -295,7 +358,7 @@ private slots:
         clickHeading(window, TaskListView::TaskColumn);
         QCOMPARE(rowTexts(window), (QStringList{"Apples", "Bread", "Cheese"}));
         // The file follows the order shown.
-        window->btn_Close->click();
+        button(window, "btn_Close")->click();
         QCOMPARE(readFile("Home/Shopping.lst").left(7), QByteArray("Apples|"));
     }
 
@@ -303,13 +366,13 @@ private slots:
     {
         writeFile("Only.lst", "Task|12/15/2026||0|\r\n");
         Tfrm_Task* window = open();
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Only"));
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Only"));
         QCOMPARE(rowTexts(window), QStringList{"Task"});
-        window->btn_Forward->click();
-        QCOMPARE(window->TreeView1->currentItem(), window->TreeView1->topNode());
-        QCOMPARE(window->ListView1->topLevelItemCount(), 0);
-        window->btn_Back->click();
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Only"));
+        button(window, "btn_Forward")->click();
+        QCOMPARE(tree(window)->currentItem(), tree(window)->topNode());
+        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        button(window, "btn_Back")->click();
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Only"));
         QCOMPARE(rowTexts(window), QStringList{"Task"});
     }
 
@@ -321,27 +384,27 @@ private slots:
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
         clickRow(window, 1);
-        window->btn_Delete->click();
+        button(window, "btn_Delete")->click();
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nApples|12/20/2026|High|1|\r\n"));
 
         clickRow(window, 1);
-        window->btn_Edit->click();
-        QVERIFY(window->pnl_Task->isVisible());
-        QCOMPARE(window->txt_Task->toPlainText(), QString("Apples"));
-        QCOMPARE(window->oph_Date->text(), QString("12/20/2026"));
-        QCOMPARE(window->cmb_Priority->currentText(), QString("High"));
+        button(window, "btn_Edit")->click();
+        QVERIFY(panel(window)->isVisible());
+        QCOMPARE(taskText(window)->toPlainText(), QString("Apples"));
+        QCOMPARE(dateBox(window)->text(), QString("12/20/2026"));
+        QCOMPARE(priorityBox(window)->currentText(), QString("High"));
         typeTask(window, "Green | apples\nand pears");
-        window->btn_Edit->click(); // hides without saving
-        QVERIFY(!window->pnl_Task->isVisible());
+        button(window, "btn_Edit")->click(); // hides without saving
+        QVERIFY(!panel(window)->isVisible());
         QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Apples"}));
 
-        window->btn_Edit->click();
-        window->btn_Save->click();
+        button(window, "btn_Edit")->click();
+        button(window, "btn_Save")->click();
         // Stored so that the line stays one line; the done mark stays.
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nGreen \xC2\xA6 apples and pears|12/20/2026|High|1|\r\n"));
-        QVERIFY(window->pnl_Task->isVisible());
+        QVERIFY(panel(window)->isVisible());
     }
 
     void aDeletedTaskNeverComesBackOverAnother()
@@ -350,10 +413,10 @@ private slots:
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
         clickRow(window, 1);
-        window->btn_Edit->click();
+        button(window, "btn_Edit")->click();
         typeTask(window, "Half typed");
-        window->btn_Delete1->click();
-        window->btn_Folder->click();
+        button(window, "btn_Delete1")->click();
+        button(window, "btn_Folder")->click();
         QCOMPARE(readFile("Home/Shopping.lst"), QByteArray("Cheese|1/5/2027|Low|0|\r\nApples|12/20/2026|High|1|\r\n"));
     }
 
@@ -370,37 +433,37 @@ private slots:
         QFETCH(QString, finish);
         writeFile("Inbox.lst", "\r\n");
         Tfrm_Task* window = open();
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Inbox"));
-        window->btn_New->click();
-        QVERIFY(window->pnl_Task->isVisible());
-        QVERIFY(window->newTaskMode);
-        QCOMPARE(window->oph_Date->text(), QString("12/15/2026"));
-        QVERIFY(window->txt_Task->toPlainText().isEmpty());
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Inbox"));
+        button(window, "btn_New")->click();
+        QVERIFY(panel(window)->isVisible());
+        QVERIFY(window->openList().panelHoldsNewTask());
+        QCOMPARE(dateBox(window)->text(), QString("12/15/2026"));
+        QVERIFY(taskText(window)->toPlainText().isEmpty());
         typeTask(window, "Ring Zoë");
-        window->findChild<QPushButton*>(finish)->click();
+        child<QPushButton>(window, qPrintable(finish))->click();
         QCOMPARE(readFile("Inbox.lst"), QByteArray("Ring Zo\xC3\xAB|12/15/2026||0|\r\n"));
         QCOMPARE(rowTexts(window), QStringList{"Ring Zoë"});
-        QVERIFY(!window->newTaskMode);
-        QCOMPARE(window->pnl_Task->isVisible(), finish == "btn_Save");
+        QVERIFY(!window->openList().panelHoldsNewTask());
+        QCOMPARE(panel(window)->isVisible(), finish == "btn_Save");
     }
 
     void newTaskWithoutTextAddsNothingUntilItHasOne()
     {
         writeFile("Inbox.lst", "\r\n");
         Tfrm_Task* window = open();
-        window->btn_New->click();
-        window->btn_Save->click();
-        QCOMPARE(window->ListView1->topLevelItemCount(), 0);
+        button(window, "btn_New")->click();
+        button(window, "btn_Save")->click();
+        QCOMPARE(list(window)->topLevelItemCount(), 0);
         QCOMPARE(readFile("Inbox.lst"), QByteArray("\r\n")); // nothing changed: not written
-        QVERIFY(window->newTaskMode);
-        QVERIFY(window->pnl_Task->isVisible());
+        QVERIFY(window->openList().panelHoldsNewTask());
+        QVERIFY(panel(window)->isVisible());
         typeTask(window, "Later");
-        window->btn_Save->click();
+        button(window, "btn_Save")->click();
         QCOMPARE(rowTexts(window), QStringList{"Later"});
         // A second New while the panel has changes saves them first.
-        window->btn_New1->click();
+        button(window, "btn_New1")->click();
         typeTask(window, "Second");
-        window->mnu_TaskNew->trigger();
+        menuItem(window, "mnu_TaskNew")->trigger();
         QCOMPARE(rowTexts(window), (QStringList{"Later", "Second"}));
         QCOMPARE(readFile("Inbox.lst"), QByteArray("Later|12/15/2026||0|\r\nSecond|12/15/2026||0|\r\n"));
     }
@@ -417,21 +480,21 @@ private slots:
         QFETCH(Answer, answer);
         writeFixtureTree();
         Tfrm_Task* window = open(); // "Home" selected
-        dialogs->answers << answer;
-        window->btn_New->click();
-        QCOMPARE(dialogs->texts(), QStringList{"You currently do not have a Task List selected.\n\r Would you like "
+        env->dialogs.answers << answer;
+        button(window, "btn_New")->click();
+        QCOMPARE(env->dialogs.texts(), QStringList{"You currently do not have a Task List selected.\n\r Would you like "
                                                "to create a new Task List?"});
-        QCOMPARE(dialogs->asked.first().icon, Dialogs::Icon::Question);
+        QCOMPARE(env->dialogs.asked.first().icon, Dialogs::Icon::Question);
         const bool yes = answer == Answer::Yes;
         QCOMPARE(exists("Home/New List.lst"), yes);
-        QCOMPARE(window->pnl_Task->isVisible(), yes);
-        QCOMPARE(window->newTaskMode, yes);
+        QCOMPARE(panel(window)->isVisible(), yes);
+        QCOMPARE(window->openList().panelHoldsNewTask(), yes);
         if (!yes)
             return;
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Home/New List"));
-        QCOMPARE(window->lbl_List->text(), QString("New List"));
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Home/New List"));
+        QCOMPARE(heading(window)->text(), QString("New List"));
         typeTask(window, "First");
-        window->btn_Folder->click();
+        button(window, "btn_Folder")->click();
         QCOMPARE(readFile("Home/New List.lst"), QByteArray("First|12/15/2026||0|\r\n"));
     }
 
@@ -439,36 +502,36 @@ private slots:
     {
         writeFile("Inbox.lst", "\r\n");
         Tfrm_Task* window = open();
-        window->btn_New->click();
+        button(window, "btn_New")->click();
         typeTask(window, "Task");
-        typeInto(window->cmb_Priority->lineEdit(), "Medium");
-        window->btn_Save->click();
+        typeInto(priorityBox(window)->lineEdit(), "Medium");
+        button(window, "btn_Save")->click();
         const QStringList withMedium{"1", "2", "3", "4", "5", "High", "Low", "Medium", "Top"};
-        QCOMPARE(window->priorities, withMedium);
-        QCOMPARE(window->cmb_Priority->findText("Medium"), 7);
+        QCOMPARE(entriesOf(priorityBox(window)), withMedium);
+        QCOMPARE(priorityBox(window)->findText("Medium"), 7);
         QCOMPARE(ReadPriorityList(), withMedium);
 
         // The same entry in other capitals adds nothing; Enter commits and
         // moves on to the task text.
-        window->txt_Task->setFocus();
-        typeInto(window->cmb_Priority->lineEdit(), "top");
-        window->cmb_Priority->setFocus();
-        QTest::keyClick(window->cmb_Priority, Qt::Key_Return);
-        QCOMPARE(window->priorities, withMedium);
-        QCOMPARE(window->focusWidget(), window->txt_Task);
+        taskText(window)->setFocus();
+        typeInto(priorityBox(window)->lineEdit(), "top");
+        priorityBox(window)->setFocus();
+        QTest::keyClick(priorityBox(window), Qt::Key_Return);
+        QCOMPARE(entriesOf(priorityBox(window)), withMedium);
+        QCOMPARE(window->focusWidget(), taskText(window));
 
-        window->cmb_Priority->setCurrentIndex(window->cmb_Priority->findText("Low"));
-        window->cmb_Priority->setFocus();
-        QTest::keyClick(window->cmb_Priority, Qt::Key_Delete);
-        QVERIFY(window->cmb_Priority->currentText().isEmpty());
-        QCOMPARE(window->cmb_Priority->findText("Low"), -1);
+        priorityBox(window)->setCurrentIndex(priorityBox(window)->findText("Low"));
+        priorityBox(window)->setFocus();
+        QTest::keyClick(priorityBox(window), Qt::Key_Delete);
+        QVERIFY(priorityBox(window)->currentText().isEmpty());
+        QCOMPARE(priorityBox(window)->findText("Low"), -1);
         QVERIFY(!ReadPriorityList().contains("Low"));
 
         // What is typed is the priority: "T" is not completed to "Top".
-        window->btn_New->click();
+        button(window, "btn_New")->click();
         typeTask(window, "Another");
-        typeInto(window->cmb_Priority->lineEdit(), "T");
-        window->btn_Save->click();
+        typeInto(priorityBox(window)->lineEdit(), "T");
+        button(window, "btn_Save")->click();
         QVERIFY2(ReadPriorityList().contains("T"), qPrintable(ReadPriorityList().join(',')));
     }
 
@@ -479,14 +542,14 @@ private slots:
         writeFile("Home/New Folder/Keep.lst", "\r\n");
         Tfrm_Task* window = open();
         clickNode(window, "Home");
-        window->mnu_FolderNew->trigger();
+        menuItem(window, "mnu_FolderNew")->trigger();
         QVERIFY(QFileInfo(taskRoot() + "/Home/New Folder(1)").isDir());
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Home/New Folder(1)"));
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Home/New Folder(1)"));
         QVERIFY(nodeEditor(window));
         QTest::keyClick(nodeEditor(window), Qt::Key_Escape);
 
         clickNode(window, "Home/New Folder/Keep");
-        window->mnu_PopNewList->trigger();
+        menuItem(window, "mnu_PopNewList")->trigger();
         QCOMPARE(readFile("Home/New Folder/New List.lst"), QByteArray("\r\n"));
         auto* editor = nodeEditor(window);
         QVERIFY(editor);
@@ -502,29 +565,29 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
-        renameInPlace(window, window->mnu_ListEdit, "Groceries");
-        QTRY_COMPARE(nodeName(window->TreeView1->currentItem()), QString("Home/Groceries"));
+        renameInPlace(window, menuItem(window, "mnu_ListEdit"), "Groceries");
+        QTRY_COMPARE(nodeName(tree(window)->currentItem()), QString("Home/Groceries"));
         QVERIFY(!exists("Home/Shopping.lst"));
         QCOMPARE(readFile("Home/Groceries.lst"), ShoppingBytes);
-        QCOMPARE(window->TreeView1->currentItem()->parent()->indexOfChild(window->TreeView1->currentItem()), 1);
+        QCOMPARE(tree(window)->currentItem()->parent()->indexOfChild(tree(window)->currentItem()), 1);
 
         // A name that would hide the list, or one that is taken, is refused.
         writeFile("Home/Taken.lst", "\r\n");
         for (const QString name : {".hidden", "Taken"}) {
-            dialogs->asked.clear();
-            renameInPlace(window, window->mnu_PopEdit, name);
-            QTRY_COMPARE(dialogs->texts(), QStringList{"Unable to rename the selected list."});
-            QCOMPARE(window->TreeView1->currentItem()->text(0), QString("Groceries"));
+            env->dialogs.asked.clear();
+            renameInPlace(window, menuItem(window, "mnu_PopEdit"), name);
+            QTRY_COMPARE(env->dialogs.texts(), QStringList{"Unable to rename the selected list."});
+            QCOMPARE(tree(window)->currentItem()->text(0), QString("Groceries"));
         }
         QCOMPARE(readFile("Home/Taken.lst"), QByteArray("\r\n"));
 
         // The folder that holds the open list: the list is written at its new place.
         clickRow(window, 0);
-        QTest::keyClick(window->ListView1, Qt::Key_Space);
-        window->TreeView1->setCurrentItem(node(window, "Home"));
-        renameInPlace(window, window->mnu_FolderEdit, "House");
+        QTest::keyClick(list(window), Qt::Key_Space);
+        tree(window)->setCurrentItem(node(window, "Home"));
+        renameInPlace(window, menuItem(window, "mnu_FolderEdit"), "House");
         QTRY_VERIFY(exists("House/Groceries.lst"));
-        window->btn_Close->click();
+        button(window, "btn_Close")->click();
         QVERIFY(readFile("House/Groceries.lst").startsWith("Cheese|1/5/2027|Low|1|"));
         QVERIFY(!exists("Home"));
     }
@@ -533,12 +596,12 @@ private slots:
     {
         writeFile("Loose.lst", "\r\n");
         Tfrm_Task* window = open();
-        window->btn_Forward->click(); // the top node
-        window->mnu_FolderEdit->trigger();
-        QCOMPARE(dialogs->texts(), QStringList{"This Folder may not be renamed."});
-        window->btn_Forward->click(); // "Loose", directly in the top folder
-        window->mnu_FolderDelete->trigger();
-        QCOMPARE(dialogs->texts().last(), QString("You may not delete this folder."));
+        button(window, "btn_Forward")->click(); // the top node
+        menuItem(window, "mnu_FolderEdit")->trigger();
+        QCOMPARE(env->dialogs.texts(), QStringList{"This Folder may not be renamed."});
+        button(window, "btn_Forward")->click(); // "Loose", directly in the top folder
+        menuItem(window, "mnu_FolderDelete")->trigger();
+        QCOMPARE(env->dialogs.texts().last(), QString("You may not delete this folder."));
         QVERIFY(exists("Loose.lst"));
     }
 
@@ -547,28 +610,28 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "3"); // Home/Garden/Bulbs
         Tfrm_Task* window = open();
-        dialogs->answers << Answer::No;
-        window->mnu_ListDelete->trigger();
+        env->dialogs.answers << Answer::No;
+        menuItem(window, "mnu_ListDelete")->trigger();
         QVERIFY(exists("Home/Garden/Bulbs.lst"));
-        QCOMPARE(window->TreeView1->fullOrder().size(), 8);
+        QCOMPARE(tree(window)->fullOrder().size(), 8);
 
-        dialogs->answers << Answer::Yes;
-        window->mnu_PopDelete->trigger();
+        env->dialogs.answers << Answer::Yes;
+        menuItem(window, "mnu_PopDelete")->trigger();
         QVERIFY(!exists("Home/Garden/Bulbs.lst"));
         QVERIFY(!node(window, "Home/Garden/Bulbs"));
-        QCOMPARE(window->lbl_List->text(), window->TreeView1->currentItem()->text(0)); // the next node opens
+        QCOMPARE(heading(window)->text(), tree(window)->currentItem()->text(0)); // the next node opens
 
         clickNode(window, "Home/Shopping");
-        dialogs->answers << Answer::Yes;
-        window->mnu_FolderDelete->trigger(); // the folder that holds the list
+        env->dialogs.answers << Answer::Yes;
+        menuItem(window, "mnu_FolderDelete")->trigger(); // the folder that holds the list
         QVERIFY(!exists("Home"));
         QVERIFY(!node(window, "Home"));
-        QCOMPARE(window->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(list(window)->topLevelItemCount(), 0);
 
-        dialogs->asked.clear();
+        env->dialogs.asked.clear();
         clickNode(window, "Work");
-        window->mnu_ListDelete->trigger();
-        QCOMPARE(dialogs->texts(), QStringList{"No list selected!"});
+        menuItem(window, "mnu_ListDelete")->trigger();
+        QCOMPARE(env->dialogs.texts(), QStringList{"No list selected!"});
     }
 
     // ---- drops ----
@@ -601,24 +664,24 @@ private slots:
         clickRow(window, 2, Qt::ShiftModifier);
 
         int drags = 0;
-        window->ListView1->launchDrag = [&drags](TaskListView*) { ++drags; };
-        const QPoint start = window->ListView1->visualItemRect(window->ListView1->topLevelItem(1)).center();
-        QWidget* view = window->ListView1->viewport();
+        list(window)->setDragLauncher([&drags](TaskListView*) { ++drags; });
+        const QPoint start = list(window)->visualItemRect(list(window)->topLevelItem(1)).center();
+        QWidget* view = list(window)->viewport();
         QTest::mousePress(view, Qt::LeftButton, {}, start); // on a selected row: the selection stays
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 10), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 0);
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 11), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 1);
-        QCOMPARE(window->ListView1->selectedRows().size(), 3);
+        QCOMPARE(list(window)->selectedItems().size(), 3);
 
         // A drop arrives through QDrag::exec, which offscreen input cannot drive.
         const QTreeWidgetItem* targetNode = node(window, "Target");
-        window->TreeView1DragDrop(window->ListView1, window->TreeView1->visualItemRect(targetNode).center());
-        QCOMPARE(window->TreeView1->currentItem(), targetNode);
-        QCOMPARE(window->lbl_List->text(), QString("Letters")); // the open list stays
-        QTRY_VERIFY(window->pop_Drop->isVisible());
-        (move ? window->mnu_MoveListItems : window->mnu_CopyListItems)->trigger();
-        window->pop_Drop->close();
+        dropOnTree(window, list(window), tree(window)->visualItemRect(targetNode).center());
+        QCOMPARE(tree(window)->currentItem(), targetNode);
+        QCOMPARE(heading(window)->text(), QString("Letters")); // the open list stays
+        QTRY_VERIFY(popupMenu(window, "pop_Drop")->isVisible());
+        (move ? menuItem(window, "mnu_MoveListItems") : menuItem(window, "mnu_CopyListItems"))->trigger();
+        popupMenu(window, "pop_Drop")->close();
         QCOMPARE(readFile("Target.lst"), target);
         QCOMPARE(rowTexts(window), left);
         QCOMPARE(readFile("Letters.lst"), source); // written at its next save only
@@ -639,13 +702,13 @@ private slots:
         writeFile("Letters.lst", "A|||0|\r\nB|||0|\r\n");
         Tfrm_Task* window = open();
         clickRow(window, 1); // "A"
-        window->TreeView1DragDrop(window->ListView1,
-                                  window->TreeView1->visualItemRect(node(window, "Letters")).center());
-        QTRY_VERIFY(window->pop_Drop->isVisible());
-        (move ? window->mnu_MoveListItems : window->mnu_CopyListItems)->trigger();
-        window->pop_Drop->close();
+        dropOnTree(window, list(window),
+                                  tree(window)->visualItemRect(node(window, "Letters")).center());
+        QTRY_VERIFY(popupMenu(window, "pop_Drop")->isVisible());
+        (move ? menuItem(window, "mnu_MoveListItems") : menuItem(window, "mnu_CopyListItems"))->trigger();
+        popupMenu(window, "pop_Drop")->close();
         QCOMPARE(rowTexts(window), rows);
-        window->btn_Close->click();
+        button(window, "btn_Close")->click();
         QCOMPARE(readFile("Letters.lst").count('\n'), rows.size());
     }
 
@@ -654,10 +717,10 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
-        window->TreeView1DragDrop(window->ListView1, window->TreeView1->visualItemRect(node(window, "Work")).center());
-        QCOMPARE(dialogs->texts(), QStringList{"You may not drop an item here."});
+        dropOnTree(window, list(window), tree(window)->visualItemRect(node(window, "Work")).center());
+        QCOMPARE(env->dialogs.texts(), QStringList{"You may not drop an item here."});
         QCoreApplication::processEvents();
-        QVERIFY(!window->pop_Drop->isVisible());
+        QVERIFY(!popupMenu(window, "pop_Drop")->isVisible());
     }
 
     void nodesMoveOntoFolders()
@@ -666,37 +729,37 @@ private slots:
         WriteSetting(Preferences, LastTaskList, "4"); // Home/Shopping open
         Tfrm_Task* window = open();
         int drags = 0;
-        window->TreeView1->launchDrag = [&drags](TaskTree*) { ++drags; };
+        tree(window)->setDragLauncher([&drags](TaskTree*) { ++drags; });
         // The press selects the node without opening it; a drag never ends in a click.
         const auto dragNode = [&](const QString& name) {
             QTreeWidgetItem* item = node(window, name);
-            window->TreeView1->scrollToItem(item);
-            QWidget* view = window->TreeView1->viewport();
-            const QRect rect = window->TreeView1->visualItemRect(item);
+            tree(window)->scrollToItem(item);
+            QWidget* view = tree(window)->viewport();
+            const QRect rect = tree(window)->visualItemRect(item);
             const QPoint start(rect.left() + 30, rect.center().y());
             sendMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
             sendMouse(view, QEvent::MouseMove, start + QPoint(0, 4), Qt::NoButton, Qt::LeftButton);
         };
         const auto dropOn = [&](const QString& name) {
-            const QRect rect = window->TreeView1->visualItemRect(node(window, name));
-            window->TreeView1DragDrop(window->TreeView1, QPoint(rect.left() + 30, rect.center().y()));
+            const QRect rect = tree(window)->visualItemRect(node(window, name));
+            dropOnTree(window, tree(window), QPoint(rect.left() + 30, rect.center().y()));
         };
 
         // The folder that holds the open list moves into "Work".
         dragNode("Home");
         QCOMPARE(drags, 1);
-        dialogs->answers << Answer::Yes;
+        env->dialogs.answers << Answer::Yes;
         dropOn("Work");
         QVERIFY(exists("Work/Home/Shopping.lst"));
         QVERIFY(node(window, "Work/Home/Shopping"));
-        QCOMPARE(nodeName(window->TreeView1->topNode()->child(0)), QString("Inbox"));
+        QCOMPARE(nodeName(tree(window)->topNode()->child(0)), QString("Inbox"));
         clickNode(window, "Work/Home/Shopping"); // the open list: written at its new place, not reloaded
-        QCOMPARE(window->openListPath, taskRoot() + "/Work/Home/Shopping.lst");
+        QCOMPARE(window->openList().path(), taskRoot() + "/Work/Home/Shopping.lst");
 
         // A list onto a list is refused; a list onto the folder holding it stays.
         dragNode("Inbox");
         dropOn("Work/Projects");
-        QCOMPARE(dialogs->texts().last(), QString("You may not drop an item here."));
+        QCOMPARE(env->dialogs.texts().last(), QString("You may not drop an item here."));
         dragNode("Work/Projects");
         dropOn("Work");
         QVERIFY(exists("Work/Projects.lst"));
@@ -715,13 +778,13 @@ private slots:
         WriteSetting(Preferences, TaskColumnPrefix + "1", "90");
         WriteSetting(Preferences, LastPriority, "6");
         Tfrm_Task* window = open();
-        QCOMPARE(window->ListView1->columnWidth(TaskListView::DateColumn), 90);
-        QCOMPARE(window->cmb_Priority->currentText(), QString("Low"));
-        window->btn_Forward->click();
-        window->mnu_Float->trigger();
+        QCOMPARE(list(window)->columnWidth(TaskListView::DateColumn), 90);
+        QCOMPARE(priorityBox(window)->currentText(), QString("Low"));
+        button(window, "btn_Forward")->click();
+        menuItem(window, "mnu_Float")->trigger();
         QCOMPARE(ReadSetting(Preferences, TaskListOnTop), QString("Yes"));
         QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-        window->mnu_Exit->trigger();
+        menuItem(window, "mnu_Exit")->trigger();
         QTRY_VERIFY(!frm_Task);
         QCOMPARE(ReadSetting(Preferences, LastTaskList), QString("5"));
         QCOMPARE(ReadSetting(Preferences, TaskColumnPrefix + "0"), QString("200"));
@@ -736,23 +799,23 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4"); // Home/Shopping: Cheese, Bread, Apples
         Tfrm_Task* window = open();
-        QCOMPARE(window->txt_Task->toPlainText(), QString("Cheese"));
+        QCOMPARE(taskText(window)->toPlainText(), QString("Cheese"));
 
         // A right click selects Bread without filling the panel.
-        const QRect bread = window->ListView1->visualItemRect(window->ListView1->topLevelItem(1));
-        QTest::mouseClick(window->ListView1->viewport(), Qt::RightButton, {}, bread.center());
-        window->pop_Tasks->close();
-        window->mnu_TaskEdit->trigger();
-        QTest::mouseClick(window->btn_Folder, Qt::LeftButton); // <-Back
+        const QRect bread = list(window)->visualItemRect(list(window)->topLevelItem(1));
+        QTest::mouseClick(list(window)->viewport(), Qt::RightButton, {}, bread.center());
+        popupMenu(window, "pop_Tasks")->close();
+        menuItem(window, "mnu_TaskEdit")->trigger();
+        QTest::mouseClick(button(window, "btn_Folder"), Qt::LeftButton); // <-Back
 
         // A press on Bread released on Apples is no click either.
-        const QRect apples = window->ListView1->visualItemRect(window->ListView1->topLevelItem(2));
-        QTest::mousePress(window->ListView1->viewport(), Qt::LeftButton, {}, QPoint(bread.center().x(), bread.bottom() - 1));
-        QTest::mouseRelease(window->ListView1->viewport(), Qt::LeftButton, {}, QPoint(apples.center().x(), apples.top() + 2));
-        QTest::mouseClick(window->btn_New, Qt::LeftButton);
+        const QRect apples = list(window)->visualItemRect(list(window)->topLevelItem(2));
+        QTest::mousePress(list(window)->viewport(), Qt::LeftButton, {}, QPoint(bread.center().x(), bread.bottom() - 1));
+        QTest::mouseRelease(list(window)->viewport(), Qt::LeftButton, {}, QPoint(apples.center().x(), apples.top() + 2));
+        QTest::mouseClick(button(window, "btn_New"), Qt::LeftButton);
         typeTask(window, "Milk");
-        QTest::mouseClick(window->btn_Save, Qt::LeftButton);
-        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Save"), Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
 
         const QByteArray file = readFile("Home/Shopping.lst");
         for (const char* task : {"Cheese|", "Bread|", "Apples|", "Milk|"})
@@ -786,27 +849,27 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         Tfrm_Task* window = open();
         clickNode(window, "Home/Shopping");
-        window->btn_New->click();
+        button(window, "btn_New")->click();
         typeTask(window, "Milk");
-        window->btn_Save->click();
-        QCOMPARE(dialogs->texts(), QStringList{"Cannot create file " + path});
-        QVERIFY(window->pnl_Task->isVisible());
+        button(window, "btn_Save")->click();
+        QCOMPARE(env->dialogs.texts(), QStringList{"Cannot create file " + path});
+        QVERIFY(panel(window)->isVisible());
 
         clickNode(window, "Inbox");
-        QCOMPARE(dialogs->texts().size(), 2);
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Home/Shopping"));
+        QCOMPARE(env->dialogs.texts().size(), 2);
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Home/Shopping"));
         QVERIFY(rowTexts(window).contains("Milk"));
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
 
         // Closing asks before the change is let go; No keeps the window.
         window->close();
-        QCOMPARE(dialogs->texts().mid(2), (QStringList{"Cannot create file " + path,
+        QCOMPARE(env->dialogs.texts().mid(2), (QStringList{"Cannot create file " + path,
                                                        "Close the Task Lists and lose the changes to " + path + "?"}));
         QVERIFY(window->isVisible());
 
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         clickNode(window, "Inbox");
-        QCOMPARE(nodeName(window->TreeView1->currentItem()), QString("Inbox"));
+        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Inbox"));
         QVERIFY(readFile("Home/Shopping.lst").contains("Milk|"));
     }
 
@@ -816,21 +879,21 @@ private slots:
         writeFixtureTree();
         Tfrm_Task* window = open();
         clickNode(window, "Work");
-        window->mnu_ListNew->trigger();
+        menuItem(window, "mnu_ListNew")->trigger();
         QTest::keyClick(nodeEditor(window), Qt::Key_Return);
-        QCOMPARE(window->lbl_List->text(), QString("New List"));
-        window->btn_New->click();
-        QVERIFY(dialogs->asked.isEmpty());
+        QCOMPARE(heading(window)->text(), QString("New List"));
+        button(window, "btn_New")->click();
+        QVERIFY(env->dialogs.asked.isEmpty());
         typeTask(window, "Plan");
-        window->btn_Save->click();
+        button(window, "btn_Save")->click();
         QCOMPARE(readFile("Work/New List.lst"), QByteArray("Plan|12/15/2026||0|\r\n"));
 
         // The heading follows a deleted folder to what is selected then.
         clickNode(window, "Home/Garden");
-        dialogs->answers = {Answer::Yes};
-        window->mnu_FolderDelete->trigger();
-        QVERIFY(window->lbl_List->text() != "Garden");
-        QCOMPARE(window->lbl_List->text(), window->TreeView1->currentItem()->text(0));
+        env->dialogs.answers = {Answer::Yes};
+        menuItem(window, "mnu_FolderDelete")->trigger();
+        QVERIFY(heading(window)->text() != "Garden");
+        QCOMPARE(heading(window)->text(), tree(window)->currentItem()->text(0));
     }
 
     void anUnreadableListIsNeverWrittenOver()
@@ -842,13 +905,13 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
-        QCOMPARE(dialogs->texts(), QStringList{"Cannot open file " + path});
+        QCOMPARE(env->dialogs.texts(), QStringList{"Cannot open file " + path});
         // A task typed into it is not dropped in silence.
-        window->btn_New->click();
+        button(window, "btn_New")->click();
         typeTask(window, "Milk");
-        window->btn_Save->click();
-        QCOMPARE(dialogs->texts().last(), "The task list " + path + " could not be read, so it cannot be saved.");
-        QCOMPARE(window->txt_Task->toPlainText(), QString("Milk"));
+        button(window, "btn_Save")->click();
+        QCOMPARE(env->dialogs.texts().last(), "The task list " + path + " could not be read, so it cannot be saved.");
+        QCOMPARE(taskText(window)->toPlainText(), QString("Milk"));
         clickNode(window, "Inbox");
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::ReadOwner));
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
@@ -861,7 +924,7 @@ private slots:
         Tfrm_Task* window = open();
         clickNode(window, "Home/Shopping");
         QCoreApplication::processEvents();
-        TaskListView* list = window->ListView1;
+        TaskListView* list = list(window);
         QCOMPARE(list->header()->length(), list->viewport()->width());
         QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
     }
@@ -873,9 +936,9 @@ private slots:
         Tfrm_Task* window = open();
         clickNode(window, "Home/Shopping");
         clickHeading(window, 0); // by task, A to Z
-        window->mnu_ListPrint->trigger();
+        menuItem(window, "mnu_ListPrint")->trigger();
 
-        const QString pdf = SavedPdfPath(*dialogs);
+        const QString pdf = SavedPdfPath(env->dialogs);
         QCOMPARE(pdf, documents.path() + "/Chronella Tasks - Shopping.pdf");
         const QString text = PdfText(pdf);
         QVERIFY2(text.contains("Shopping - December 15, 2026"), qPrintable(text));
@@ -893,11 +956,11 @@ private slots:
         form.openTaskLists();
         QVERIFY(frm_Task);
         clickRow(frm_Task, 1); // "Bread"
-        frm_Task->mnu_TaskCreateAlarm->trigger();
+        menuItem(frm_Task, "mnu_TaskCreateAlarm")->trigger();
         QVERIFY(frm_Alarms);
-        QCOMPARE(frm_Alarms->txt_AlarmDescription->text(), QString("Bread"));
-        QCOMPARE(frm_Alarms->oph_Time->text(), QString("10:30 AM"));
-        QCOMPARE(frm_Alarms->oph_Date->text(), QString("12/14/2026"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "txt_AlarmDescription")->text(), QString("Bread"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "oph_Time")->text(), QString("10:30 AM"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "oph_Date")->text(), QString("12/14/2026"));
         QVERIFY(ReadSetting(Alarms + "\\12/14/2026", "10:30 AM").isEmpty()); // nothing saved
     }
 };

@@ -1,89 +1,89 @@
-// The Task Lists window's menus and the folder and list commands behind
-// them: new, rename in place and delete.
+// The Task Lists window's menus and the commands of the tree: stepping
+// through it, folders and lists made, renamed in place and deleted, and drops
+// onto it (tasks onto a list, moved or copied through the drop menu; a folder
+// or list onto a folder, moved there on disk).
 #include "ui/tasks/task_window.h"
 
-#include "core/platform/clock.h"
 #include "core/platform/dialogs.h"
-#include "core/print/task_print.h"
 #include "core/tasks/task_folders.h"
-#include "ui/platform/panel_label.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
-#include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
-#include "ui/platform/printer_canvas.h"
+#include "ui/platform/panel_label.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
 const QString TopFolderKeepsItsName = QStringLiteral("This Folder may not be renamed.");
 const QString NoListSelected = QStringLiteral("No list selected!");
+const QString NoDropHere = QStringLiteral("You may not drop an item here.");
 
 } // namespace
 
 void Tfrm_Task::buildMenus()
 {
-    QMenu* folder = menuBar()->addMenu(QStringLiteral("&Folder"));
-    mnu_FolderNew = NamedMenuItem(folder, "mnu_FolderNew", QStringLiteral("&New"));
-    mnu_FolderEdit = NamedMenuItem(folder, "mnu_FolderEdit", QStringLiteral("&Edit"));
-    folder->addSeparator();
-    mnu_FolderDelete = NamedMenuItem(folder, "mnu_FolderDelete", QStringLiteral("&Delete"));
-    folder->addSeparator();
-    mnu_Exit = NamedMenuItem(folder, "mnu_Exit", QStringLiteral("E&xit"));
+    QMenu* folderMenu = menuBar()->addMenu(QStringLiteral("&Folder"));
+    QAction* mnu_FolderNew = NamedMenuItem(folderMenu, "mnu_FolderNew", QStringLiteral("&New"));
+    QAction* mnu_FolderEdit = NamedMenuItem(folderMenu, "mnu_FolderEdit", QStringLiteral("&Edit"));
+    folderMenu->addSeparator();
+    QAction* mnu_FolderDelete = NamedMenuItem(folderMenu, "mnu_FolderDelete", QStringLiteral("&Delete"));
+    folderMenu->addSeparator();
+    QAction* mnu_Exit = NamedMenuItem(folderMenu, "mnu_Exit", QStringLiteral("E&xit"));
 
-    QMenu* list = menuBar()->addMenu(QStringLiteral("&List"));
-    mnu_ListNew = NamedMenuItem(list, "mnu_ListNew", QStringLiteral("&New"));
-    mnu_ListEdit = NamedMenuItem(list, "mnu_ListEdit", QStringLiteral("&Edit"));
-    list->addSeparator();
-    mnu_ListDelete = NamedMenuItem(list, "mnu_ListDelete", QStringLiteral("&Delete"));
-    list->addSeparator();
-    mnu_ListPrint = NamedMenuItem(list, "mnu_ListPrint", QStringLiteral("Print List"));
+    QMenu* listMenu = menuBar()->addMenu(QStringLiteral("&List"));
+    QAction* mnu_ListNew = NamedMenuItem(listMenu, "mnu_ListNew", QStringLiteral("&New"));
+    QAction* mnu_ListEdit = NamedMenuItem(listMenu, "mnu_ListEdit", QStringLiteral("&Edit"));
+    listMenu->addSeparator();
+    QAction* mnu_ListDelete = NamedMenuItem(listMenu, "mnu_ListDelete", QStringLiteral("&Delete"));
+    listMenu->addSeparator();
+    QAction* mnu_ListPrint = NamedMenuItem(listMenu, "mnu_ListPrint", QStringLiteral("Print List"));
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnu_Calendar = NamedMenuItem(tools, "mnu_Calendar", QStringLiteral("Events Calendar"));
-    mnu_Alarm = NamedMenuItem(tools, "mnu_Alarm", QStringLiteral("Alarm Manager"));
-    tools->addSeparator()->setVisible(false);
-    mnu_Float = NamedMenuItem(tools, "mnu_Float", QStringLiteral("Float Task List Window"));
+    QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QAction* mnu_Calendar = NamedMenuItem(toolsMenu, "mnu_Calendar", QStringLiteral("Events Calendar"));
+    QAction* mnu_Alarm = NamedMenuItem(toolsMenu, "mnu_Alarm", QStringLiteral("Alarm Manager"));
+    toolsMenu->addSeparator()->setVisible(false);
+    mnu_Float = NamedMenuItem(toolsMenu, "mnu_Float", QStringLiteral("Float Task List Window"));
     mnu_Float->setCheckable(true);
     mnu_Float->setVisible(false);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    ChronellaHelp1 = NamedMenuItem(help, "ChronellaHelp1", QStringLiteral("Chronella Help"));
-    help->addSeparator();
-    AboutChronella1 = NamedMenuItem(help, "AboutChronella1", QStringLiteral("About Chronella"));
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* ChronellaHelp1 = NamedMenuItem(helpMenu, "ChronellaHelp1", QStringLiteral("Chronella Help"));
+    helpMenu->addSeparator();
+    QAction* AboutChronella1 = NamedMenuItem(helpMenu, "AboutChronella1", QStringLiteral("About Chronella"));
 
     Pop_Folder = new QMenu(this);
     Pop_Folder->setObjectName(QStringLiteral("Pop_Folder"));
-    mnu_PopNewFolder = NamedMenuItem(Pop_Folder, "mnu_PopNewFolder", QStringLiteral("New Folder"));
-    mnu_PopNewList = NamedMenuItem(Pop_Folder, "mnu_PopNewList", QStringLiteral("New Task List"));
-    mnu_PopNewTask = NamedMenuItem(Pop_Folder, "mnu_PopNewTask", QStringLiteral("New Task..."));
+    QAction* mnu_PopNewFolder = NamedMenuItem(Pop_Folder, "mnu_PopNewFolder", QStringLiteral("New Folder"));
+    QAction* mnu_PopNewList = NamedMenuItem(Pop_Folder, "mnu_PopNewList", QStringLiteral("New Task List"));
+    QAction* mnu_PopNewTask = NamedMenuItem(Pop_Folder, "mnu_PopNewTask", QStringLiteral("New Task..."));
     Pop_Folder->addSeparator();
-    mnu_PopEdit = NamedMenuItem(Pop_Folder, "mnu_PopEdit", QStringLiteral("Edit"));
-    mnu_PopDelete = NamedMenuItem(Pop_Folder, "mnu_PopDelete", QStringLiteral("Delete"));
+    QAction* mnu_PopEdit = NamedMenuItem(Pop_Folder, "mnu_PopEdit", QStringLiteral("Edit"));
+    QAction* mnu_PopDelete = NamedMenuItem(Pop_Folder, "mnu_PopDelete", QStringLiteral("Delete"));
     Pop_Folder->addSeparator();
     NamedMenuItem(Pop_Folder, "mnu_PopCancel", CancelMenu);
 
     pop_Tasks = new QMenu(this);
     pop_Tasks->setObjectName(QStringLiteral("pop_Tasks"));
-    mnu_TaskCreateAlarm = NamedMenuItem(pop_Tasks, "mnu_TaskCreateAlarm",
+    QAction* mnu_TaskCreateAlarm = NamedMenuItem(pop_Tasks, "mnu_TaskCreateAlarm",
                                    QStringLiteral("Create Alarm to remind me of this task..."));
     pop_Tasks->addSeparator();
-    mnu_TaskNew = NamedMenuItem(pop_Tasks, "mnu_TaskNew", QStringLiteral("New Task..."));
-    mnu_TaskEdit = NamedMenuItem(pop_Tasks, "mnu_TaskEdit", QStringLiteral("Edit"));
+    QAction* mnu_TaskNew = NamedMenuItem(pop_Tasks, "mnu_TaskNew", QStringLiteral("New Task..."));
+    QAction* mnu_TaskEdit = NamedMenuItem(pop_Tasks, "mnu_TaskEdit", QStringLiteral("Edit"));
     pop_Tasks->addSeparator();
-    mnu_TaskDelete = NamedMenuItem(pop_Tasks, "mnu_TaskDelete", QStringLiteral("Delete"));
+    QAction* mnu_TaskDelete = NamedMenuItem(pop_Tasks, "mnu_TaskDelete", QStringLiteral("Delete"));
     pop_Tasks->addSeparator();
     NamedMenuItem(pop_Tasks, "mnu_TaskCancel", CancelMenu);
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
-    mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
+    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
+    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
     pop_Drop->addSeparator();
     NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
 
@@ -94,12 +94,7 @@ void Tfrm_Task::buildMenus()
     connect(mnu_ListNew, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_ListNewClick));
     connect(mnu_ListEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_ListEditClick));
     connect(mnu_ListDelete, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_ListDeleteClick));
-    connect(mnu_ListPrint, &QAction::triggered, this, Guarded([this] {
-        // The tasks in the order shown, at once on the default printer.
-        PrinterCanvas canvas(QStringLiteral("Chronella Tasks - ") + lbl_List->text());
-        const BusyCursor busy;
-        PrintTaskList(canvas, lbl_List->text(), ListView1->tasks(), Clock::today());
-    }));
+    connect(mnu_ListPrint, &QAction::triggered, this, Guarded(this, &Tfrm_Task::printList));
     connect(mnu_Calendar, &QAction::triggered, this, &Tfrm_Task::calendarRequested);
     connect(mnu_Alarm, &QAction::triggered, this, &Tfrm_Task::alarmManagerRequested);
     connect(mnu_Float, &QAction::triggered, this, Guarded([this](bool on) { setFloating(on); }));
@@ -127,8 +122,20 @@ void Tfrm_Task::buildMenus()
     connect(mnu_TaskNew, &QAction::triggered, this, Guarded(this, &Tfrm_Task::btn_NewClick));
     connect(mnu_TaskEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Task::btn_EditClick));
     connect(mnu_TaskDelete, &QAction::triggered, this, Guarded(this, &Tfrm_Task::btn_DeleteClick));
-    connect(mnu_MoveListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_MoveListItemsClick));
-    connect(mnu_CopyListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_CopyListItemsClick));
+    connect(mnu_MoveListItems, &QAction::triggered, this, Guarded([this] { dropTasks(true); }));
+    connect(mnu_CopyListItems, &QAction::triggered, this, Guarded([this] { dropTasks(false); }));
+}
+
+// ---- Stepping through the tree ----
+
+void Tfrm_Task::stepTo(int offset)
+{
+    const QList<QTreeWidgetItem*> nodes = TreeView1->fullOrder();
+    const qsizetype count = nodes.size();
+    const qsizetype here = nodes.indexOf(TreeView1->currentItem());
+    // Before the top node comes the last node; after the last, the top one.
+    TreeView1->selectNode(nodes[((here + offset) % count + count) % count]);
+    OpenSelection();
 }
 
 // ---- New folder and list ----
@@ -200,7 +207,7 @@ void Tfrm_Task::TreeView1Edited(QTreeWidgetItem* node, const QString& text)
     if (!newPath)
         return;
     // The open list follows its file, also when a folder above it was renamed.
-    openListPath = RebasedPath(openListPath, oldPath, *newPath);
+    taskList.followMove(oldPath, *newPath);
     node->setText(0, text);
     TreeView1->placeSorted(node->parent(), node);
     if (TreeView1->currentItem() == node)
@@ -219,10 +226,8 @@ void Tfrm_Task::mnu_FolderDeleteClick()
         return;
     delete folder;
     // The tasks shown belonged to a file that is gone with its folder.
-    if (openListPath.startsWith(path + QLatin1Char('/'))) {
-        ListView1->clear();
-        openListPath.clear();
-    }
+    if (taskList.closeIfInFolder(path))
+        ListView1->showRows({});
     // The heading names what is selected now, not the folder that went.
     OpenSelection();
 }
@@ -240,4 +245,60 @@ void Tfrm_Task::mnu_ListDeleteClick()
         return;
     delete node;
     OpenSelection();
+}
+
+// ---- Drops ----
+
+void Tfrm_Task::TreeView1DragDrop(QWidget* source, const QPoint& point)
+{
+    QTreeWidgetItem* target = TreeView1->itemAt(point);
+    if (source == ListView1) {
+        if (!target)
+            return;
+        // The target is selected; the open list and its heading stay.
+        TreeView1->setCurrentItem(target);
+        if (!TaskTree::isList(target)) {
+            Dialogs::inform(NoDropHere);
+            return;
+        }
+        // Opened once the drag has let go of the pointer.
+        const QPoint at = TreeView1->viewport()->mapToGlobal(point);
+        QTimer::singleShot(0, this, [this, at] { pop_Drop->popup(at); });
+        return;
+    }
+    QTreeWidgetItem* dragged = TreeView1->takeDraggedNode();
+    if (source != TreeView1 || !dragged || !target)
+        return;
+    if (TaskTree::isList(target)) {
+        Dialogs::inform(NoDropHere);
+        return;
+    }
+    if (!TreeView1->onLabel(target, point))
+        return;
+    const QString sourcePath = TaskTree::diskPath(dragged);
+    const std::optional<QString> newPath = MoveTaskNode(sourcePath, TaskTree::diskPath(target));
+    if (!newPath)
+        return;
+    taskList.followMove(sourcePath, *newPath);
+    TreeView1->placeSorted(target, dragged);
+}
+
+void Tfrm_Task::dropTasks(bool move)
+{
+    QTreeWidgetItem* target = TreeView1->currentItem();
+    if (!TaskTree::isList(target))
+        return;
+    const QString targetPath = TaskTree::diskPath(target);
+    const QList<RowId> rows = ListView1->selectedRowIds();
+    const bool ontoOpenList = targetPath == taskList.path();
+    const bool sent = taskList.sendRows(rows, targetPath, move);
+    if (ontoOpenList) {
+        // Read back: the view shows the list anew.
+        showOpenList();
+        return;
+    }
+    if (sent && move) {
+        ListView1->removeRows(rows);
+        rowsRemoved();
+    }
 }

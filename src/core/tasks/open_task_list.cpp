@@ -1,0 +1,206 @@
+#include "core/tasks/open_task_list.h"
+
+#include "core/platform/dialogs.h"
+#include "core/tasks/task_folders.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+bool OpenTaskList::open(const QString& path)
+{
+    if (path == filePath)
+        return false;
+    filePath = path;
+    read();
+    return true;
+}
+
+void OpenTaskList::read()
+{
+    const std::optional<QList<Task>> tasks = ReadTaskList(filePath);
+    fileUnreadable = !tasks;
+    shown.clear();
+    for (const Task& task : tasks.value_or(QList<Task>()))
+        shown << Row{++lastId, task};
+    column = TaskSortColumn::Task;
+    QList<Row> sorted;
+    sorted.reserve(shown.size());
+    for (qsizetype index : TaskSortOrder(this->tasks(), column, reverse))
+        sorted << shown[index];
+    shown = sorted;
+    stored = this->tasks();
+}
+
+void OpenTaskList::closeWithoutWriting()
+{
+    filePath.clear();
+    fileUnreadable = false;
+    shown.clear();
+    stored.clear();
+}
+
+bool OpenTaskList::closeIfInFolder(const QString& folderPath)
+{
+    if (!filePath.startsWith(folderPath + QLatin1Char('/')))
+        return false;
+    closeWithoutWriting();
+    return true;
+}
+
+void OpenTaskList::followMove(const QString& oldPath, const QString& newPath)
+{
+    filePath = RebasedPath(filePath, oldPath, newPath);
+}
+
+QList<Task> OpenTaskList::tasks() const
+{
+    QList<Task> list;
+    list.reserve(shown.size());
+    for (const Row& row : shown)
+        list << row.task;
+    return list;
+}
+
+qsizetype OpenTaskList::indexOf(RowId id) const
+{
+    for (qsizetype i = 0; id != 0 && i < shown.size(); ++i) {
+        if (shown[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+Task OpenTaskList::task(RowId id) const
+{
+    const qsizetype index = indexOf(id);
+    return index >= 0 ? shown[index].task : Task();
+}
+
+OpenTaskList::RowId OpenTaskList::add(const Task& task)
+{
+    shown << Row{++lastId, task};
+    return lastId;
+}
+
+void OpenTaskList::setDone(RowId id, bool done)
+{
+    const qsizetype index = indexOf(id);
+    if (index >= 0)
+        shown[index].task.done = done;
+}
+
+void OpenTaskList::remove(const QList<RowId>& ids)
+{
+    const QSet<RowId> gone(ids.begin(), ids.end());
+    shown.removeIf([&gone](const Row& row) { return gone.contains(row.id); });
+}
+
+QList<qsizetype> OpenTaskList::sortByHeading(TaskSortColumn clicked)
+{
+    if (clicked == column) {
+        reverse = !reverse;
+    } else {
+        column = clicked;
+        reverse = false;
+    }
+    const QList<qsizetype> order = TaskSortOrder(tasks(), column, reverse);
+    QList<Row> sorted;
+    sorted.reserve(shown.size());
+    for (qsizetype index : order)
+        sorted << shown[index];
+    shown = sorted;
+    return order;
+}
+
+bool OpenTaskList::changedSinceRead() const
+{
+    return tasks() != stored;
+}
+
+bool OpenTaskList::save()
+{
+    if (!isOpen() || fileUnreadable || !QFileInfo::exists(filePath))
+        return true;
+    const QList<Task> current = tasks();
+    if (current == stored)
+        return true;
+    if (!WriteTaskList(filePath, current))
+        return false;
+    stored = current;
+    return true;
+}
+
+void OpenTaskList::letGoOfChanges()
+{
+    stored = tasks();
+}
+
+bool OpenTaskList::sendRows(const QList<RowId>& ids, const QString& targetPath, bool move)
+{
+    const QSet<RowId> chosen(ids.begin(), ids.end());
+    QList<RowId> sent;
+    QList<Task> sentTasks;
+    for (const Row& row : shown) {
+        if (chosen.contains(row.id)) {
+            sent << row.id;
+            sentTasks << row.task;
+        }
+    }
+    if (move)
+        std::reverse(sentTasks.begin(), sentTasks.end());
+    if (targetPath == filePath) {
+        if (move)
+            remove(sent);
+        const bool written = WriteTaskList(targetPath, tasks() + sentTasks);
+        read();
+        return written;
+    }
+    if (!AppendTaskLines(targetPath, sentTasks))
+        return false;
+    if (move)
+        remove(sent);
+    return true;
+}
+
+void OpenTaskList::panelFilledFrom(RowId id)
+{
+    panelNew = false;
+    panelId = id;
+}
+
+void OpenTaskList::panelStartsNewTask()
+{
+    panelNew = true;
+    panelId = 0;
+}
+
+bool OpenTaskList::mayStoreTasks() const
+{
+    if (!fileUnreadable)
+        return true;
+    Dialogs::warn(QStringLiteral("The task list %1 could not be read, so it cannot be saved.").arg(filePath));
+    return false;
+}
+
+OpenTaskList::RowId OpenTaskList::storePanel(const QString& text, const QString& date, const QString& priority)
+{
+    const QString storedText = StorableTaskField(text);
+    const QString storedDate = StorableTaskField(date);
+    const QString storedPriority = StorableTaskField(priority);
+    if (panelNew) {
+        if (storedText.isEmpty())
+            return 0;
+        panelFilledFrom(add({storedText, storedDate, storedPriority, false}));
+        return panelId;
+    }
+    const qsizetype index = indexOf(panelId);
+    if (index < 0)
+        return 0;
+    Task& task = shown[index].task;
+    task.text = storedText;
+    task.date = storedDate;
+    task.priority = storedPriority;
+    return panelId;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/tasks/task_file.h"
+#include "core/tasks/task_sort.h"
+
+#include <QList>
+#include <QString>
+
+// The task list open in the Task Lists window: its file, its tasks in the
+// order shown and the tasks as last read or written. A list is written back
+// only when it changed since, so that one only looked at keeps its file as it
+// was written, by hand perhaps. A list whose file could not be read is never
+// written: that would empty the file. It also knows the row the task panel
+// was filled from, the only row the panel writes into.
+class OpenTaskList {
+public:
+    // Each row carries a number of its own, which stays while rows are
+    // sorted, added or removed; 0 is no row. A number is never given twice,
+    // also not to a row of a list opened later.
+    using RowId = quint64;
+    struct Row {
+        RowId id = 0;
+        Task task;
+    };
+
+    // Reads the list file, ".lst" included, and orders its tasks by the Task
+    // column. A file that cannot be read is told to the user and shows no
+    // tasks. The list already open stays as it stands, not read again: false.
+    bool open(const QString& path);
+    // No list open; what was shown is let go unwritten.
+    void closeWithoutWriting();
+    // The folder at the path was deleted with its lists: a list open in it is
+    // closed unwritten. True when it was.
+    bool closeIfInFolder(const QString& folderPath);
+    bool isOpen() const { return !filePath.isEmpty(); }
+    QString path() const { return filePath; }
+    bool unreadable() const { return fileUnreadable; }
+    // The file moved, itself or with a folder above it, from `oldPath` to `newPath`.
+    void followMove(const QString& oldPath, const QString& newPath);
+
+    const QList<Row>& rows() const { return shown; }
+    QList<Task> tasks() const;
+    // The row's task; an empty task when there is no such row.
+    Task task(RowId id) const;
+    bool contains(RowId id) const { return indexOf(id) >= 0; }
+
+    // A task at the end of the list; gives its row.
+    RowId add(const Task& task);
+    void setDone(RowId id, bool done);
+    void remove(const QList<RowId>& ids);
+
+    TaskSortColumn sortColumn() const { return column; }
+    bool reverseSort() const { return reverse; }
+    // A click on a column heading: the column sorted already turns its order
+    // round; another one sorts by itself, not reversed. Gives the new order
+    // as positions: the first is the old position of the row now first.
+    QList<qsizetype> sortByHeading(TaskSortColumn clicked);
+
+    // Whether the tasks differ from what was last read or written.
+    bool changedSinceRead() const;
+    // Writes the list when it changed since it was read or written. True also
+    // when nothing was to be written: no list open, an unreadable one, one
+    // removed from outside (it stays removed) or one without a change. False
+    // when the file could not be replaced, after telling the user; the change
+    // stays to be written later.
+    bool save();
+    // The change is let go: the tasks count as written.
+    void letGoOfChanges();
+
+    // Sends the rows' tasks to the list file at `targetPath`, appended to its
+    // lines; moved tasks land in the reverse of their order here. Onto this
+    // list itself, the list as it stands (moved rows taken out) and the tasks
+    // after it are written at once and read back, so that nothing is lost to
+    // the next save and a failed write leaves the file whole. Onto another
+    // list, moved rows leave this one once the target has them; this list is
+    // written at its next save. False when the target was not written (the
+    // user was told).
+    bool sendRows(const QList<RowId>& ids, const QString& targetPath, bool move);
+
+    // The task panel: filled from a row, holding a new task, or neither.
+    void panelFilledFrom(RowId id);
+    void panelStartsNewTask();
+    bool panelHoldsNewTask() const { return panelNew; }
+    RowId panelRow() const { return panelId; }
+    // False, after telling the user, when the list could not be read: a task
+    // saved into it would write over the file.
+    bool mayStoreTasks() const;
+    // Writes the panel's fields into the row it was filled from, wherever
+    // that row is now, its done mark kept; nothing when that row is gone. A
+    // new task with a text is added at the end and its row becomes the
+    // panel's. Gives the row written, 0 for none. The fields pass
+    // StorableTaskField first.
+    RowId storePanel(const QString& text, const QString& date, const QString& priority);
+
+private:
+    qsizetype indexOf(RowId id) const;
+    void read();
+
+    QString filePath; // empty when no list is open
+    bool fileUnreadable = false;
+    QList<Row> shown;
+    QList<Task> stored; // as last read or written, in the order shown then
+    TaskSortColumn column = TaskSortColumn::Task;
+    bool reverse = true; // the window opens with the Task column reversed
+    RowId lastId = 0;
+    bool panelNew = false;
+    RowId panelId = 0;
+};
