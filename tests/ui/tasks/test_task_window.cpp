@@ -79,12 +79,12 @@ QString nodeName(const QTreeWidgetItem* node)
 }
 
 // The window's controls, found by their names.
-TaskTree* tree(const QWidget* window)
+TaskTree* treeOf(const QWidget* window)
 {
     return child<TaskTree>(window, "TreeView1");
 }
 
-TaskListView* list(const QWidget* window)
+TaskListView* listOf(const QWidget* window)
 {
     return child<TaskListView>(window, "ListView1");
 }
@@ -132,7 +132,7 @@ QMenu* popupMenu(const QWidget* window, const char* name)
 QStringList rowTexts(const QWidget* window)
 {
     QStringList texts;
-    const TaskListView* rows = list(window);
+    const TaskListView* rows = listOf(window);
     for (int i = 0; i < rows->topLevelItemCount(); ++i)
         texts << rows->topLevelItem(i)->text(TaskListView::TaskColumn);
     return texts;
@@ -150,7 +150,7 @@ QStringList entriesOf(const QComboBox* box)
 // the tree reports it as it does at the end of a drag.
 void dropOnTree(const QWidget* window, QWidget* source, const QPoint& point)
 {
-    emit tree(window)->dropped(source, point);
+    emit treeOf(window)->dropped(source, point);
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -162,7 +162,7 @@ void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseBu
 // The editor of an in-place edit of the tree.
 QLineEdit* nodeEditor(const Tfrm_Task* window)
 {
-    for (QLineEdit* edit : tree(window)->viewport()->findChildren<QLineEdit*>()) {
+    for (QLineEdit* edit : treeOf(window)->viewport()->findChildren<QLineEdit*>()) {
         if (edit->isVisible())
             return edit;
     }
@@ -201,7 +201,7 @@ class TestTaskWindow : public QObject {
 
     static QTreeWidgetItem* node(Tfrm_Task* window, const QString& name)
     {
-        for (QTreeWidgetItem* item : tree(window)->fullOrder()) {
+        for (QTreeWidgetItem* item : treeOf(window)->fullOrder()) {
             if (nodeName(item) == name)
                 return item;
         }
@@ -213,20 +213,20 @@ class TestTaskWindow : public QObject {
     {
         QTreeWidgetItem* item = node(window, name);
         QVERIFY2(item, qPrintable(name));
-        tree(window)->scrollToItem(item);
-        const QRect rect = tree(window)->visualItemRect(item);
-        QTest::mouseClick(tree(window)->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 30, rect.center().y()));
+        treeOf(window)->scrollToItem(item);
+        const QRect rect = treeOf(window)->visualItemRect(item);
+        QTest::mouseClick(treeOf(window)->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 30, rect.center().y()));
     }
 
     static void clickRow(Tfrm_Task* window, int index, Qt::KeyboardModifiers modifiers = {})
     {
-        const QRect rect = list(window)->visualItemRect(list(window)->topLevelItem(index));
-        QTest::mouseClick(list(window)->viewport(), Qt::LeftButton, modifiers, rect.center());
+        const QRect rect = listOf(window)->visualItemRect(listOf(window)->topLevelItem(index));
+        QTest::mouseClick(listOf(window)->viewport(), Qt::LeftButton, modifiers, rect.center());
     }
 
     static void clickHeading(Tfrm_Task* window, int column)
     {
-        QHeaderView* header = list(window)->header();
+        QHeaderView* header = listOf(window)->header();
         const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     }
@@ -290,14 +290,14 @@ private slots:
         Tfrm_Task* window = open();
 
         QStringList order;
-        for (const QTreeWidgetItem* item : tree(window)->fullOrder())
+        for (const QTreeWidgetItem* item : treeOf(window)->fullOrder())
             order << nodeName(item);
         QCOMPARE(order, (QStringList{"", "Home", "Home/Garden", "Home/Garden/Bulbs", "Home/Shopping", "Inbox", "Work",
                                      "Work/Projects"}));
-        QCOMPARE(tree(window)->topNode()->text(0), QString("Task Folders"));
-        QCOMPARE(nodeName(tree(window)->currentItem()), selected);
-        QVERIFY(tree(window)->currentItem()->isExpanded());
-        QCOMPARE(heading(window)->text(), tree(window)->currentItem()->text(0));
+        QCOMPARE(treeOf(window)->topNode()->text(0), QString("Task Folders"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), selected);
+        QVERIFY(treeOf(window)->currentItem()->isExpanded());
+        QCOMPARE(heading(window)->text(), treeOf(window)->currentItem()->text(0));
         // Opened with the reverse flag: texts in descending order.
         QCOMPARE(rowTexts(window), rows);
         QVERIFY(!panel(window)->isVisible());
@@ -314,18 +314,18 @@ private slots:
 
         // The done mark changes in the list only, until the list is written.
         clickRow(window, 1);
-        QTest::keyClick(list(window), Qt::Key_Space);
+        QTest::keyClick(listOf(window), Qt::Key_Space);
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
         // The open list again: written, not reloaded.
         clickNode(window, "Home/Shopping");
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nBread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\n"));
-        QCOMPARE(list(window)->selectedItems(), QList<QTreeWidgetItem*>{list(window)->topLevelItem(1)});
+        QCOMPARE(listOf(window)->selectedItems(), QList<QTreeWidgetItem*>{listOf(window)->topLevelItem(1)});
 
         clickNode(window, "Work/Projects");
         QCOMPARE(rowTexts(window), QStringList{"Report"});
         clickNode(window, "Work");
-        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
         QVERIFY(window->openList().path().isEmpty());
     }
 
@@ -334,14 +334,14 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
-        tree(window)->setFocus();
-        QTest::keyClick(tree(window), Qt::Key_Down);
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Inbox"));
+        treeOf(window)->setFocus();
+        QTest::keyClick(treeOf(window), Qt::Key_Down);
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Inbox"));
         QCOMPARE(heading(window)->text(), QString("Shopping"));
         QCOMPARE(rowTexts(window).size(), 3);
-        QTest::keyClick(tree(window), Qt::Key_Return);
+        QTest::keyClick(treeOf(window), Qt::Key_Return);
         QCOMPARE(heading(window)->text(), QString("Inbox"));
-        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
     }
 
     void columnHeadingsSort()
@@ -366,13 +366,13 @@ private slots:
     {
         writeFile("Only.lst", "Task|12/15/2026||0|\r\n");
         Tfrm_Task* window = open();
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Only"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Only"));
         QCOMPARE(rowTexts(window), QStringList{"Task"});
         button(window, "btn_Forward")->click();
-        QCOMPARE(tree(window)->currentItem(), tree(window)->topNode());
-        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        QCOMPARE(treeOf(window)->currentItem(), treeOf(window)->topNode());
+        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
         button(window, "btn_Back")->click();
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Only"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Only"));
         QCOMPARE(rowTexts(window), QStringList{"Task"});
     }
 
@@ -433,7 +433,7 @@ private slots:
         QFETCH(QString, finish);
         writeFile("Inbox.lst", "\r\n");
         Tfrm_Task* window = open();
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Inbox"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Inbox"));
         button(window, "btn_New")->click();
         QVERIFY(panel(window)->isVisible());
         QVERIFY(window->openList().panelHoldsNewTask());
@@ -453,7 +453,7 @@ private slots:
         Tfrm_Task* window = open();
         button(window, "btn_New")->click();
         button(window, "btn_Save")->click();
-        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
         QCOMPARE(readFile("Inbox.lst"), QByteArray("\r\n")); // nothing changed: not written
         QVERIFY(window->openList().panelHoldsNewTask());
         QVERIFY(panel(window)->isVisible());
@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(window->openList().panelHoldsNewTask(), yes);
         if (!yes)
             return;
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Home/New List"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Home/New List"));
         QCOMPARE(heading(window)->text(), QString("New List"));
         typeTask(window, "First");
         button(window, "btn_Folder")->click();
@@ -544,7 +544,7 @@ private slots:
         clickNode(window, "Home");
         menuItem(window, "mnu_FolderNew")->trigger();
         QVERIFY(QFileInfo(taskRoot() + "/Home/New Folder(1)").isDir());
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Home/New Folder(1)"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Home/New Folder(1)"));
         QVERIFY(nodeEditor(window));
         QTest::keyClick(nodeEditor(window), Qt::Key_Escape);
 
@@ -566,10 +566,10 @@ private slots:
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
         renameInPlace(window, menuItem(window, "mnu_ListEdit"), "Groceries");
-        QTRY_COMPARE(nodeName(tree(window)->currentItem()), QString("Home/Groceries"));
+        QTRY_COMPARE(nodeName(treeOf(window)->currentItem()), QString("Home/Groceries"));
         QVERIFY(!exists("Home/Shopping.lst"));
         QCOMPARE(readFile("Home/Groceries.lst"), ShoppingBytes);
-        QCOMPARE(tree(window)->currentItem()->parent()->indexOfChild(tree(window)->currentItem()), 1);
+        QCOMPARE(treeOf(window)->currentItem()->parent()->indexOfChild(treeOf(window)->currentItem()), 1);
 
         // A name that would hide the list, or one that is taken, is refused.
         writeFile("Home/Taken.lst", "\r\n");
@@ -577,14 +577,14 @@ private slots:
             env->dialogs.asked.clear();
             renameInPlace(window, menuItem(window, "mnu_PopEdit"), name);
             QTRY_COMPARE(env->dialogs.texts(), QStringList{"Unable to rename the selected list."});
-            QCOMPARE(tree(window)->currentItem()->text(0), QString("Groceries"));
+            QCOMPARE(treeOf(window)->currentItem()->text(0), QString("Groceries"));
         }
         QCOMPARE(readFile("Home/Taken.lst"), QByteArray("\r\n"));
 
         // The folder that holds the open list: the list is written at its new place.
         clickRow(window, 0);
-        QTest::keyClick(list(window), Qt::Key_Space);
-        tree(window)->setCurrentItem(node(window, "Home"));
+        QTest::keyClick(listOf(window), Qt::Key_Space);
+        treeOf(window)->setCurrentItem(node(window, "Home"));
         renameInPlace(window, menuItem(window, "mnu_FolderEdit"), "House");
         QTRY_VERIFY(exists("House/Groceries.lst"));
         button(window, "btn_Close")->click();
@@ -613,20 +613,20 @@ private slots:
         env->dialogs.answers << Answer::No;
         menuItem(window, "mnu_ListDelete")->trigger();
         QVERIFY(exists("Home/Garden/Bulbs.lst"));
-        QCOMPARE(tree(window)->fullOrder().size(), 8);
+        QCOMPARE(treeOf(window)->fullOrder().size(), 8);
 
         env->dialogs.answers << Answer::Yes;
         menuItem(window, "mnu_PopDelete")->trigger();
         QVERIFY(!exists("Home/Garden/Bulbs.lst"));
         QVERIFY(!node(window, "Home/Garden/Bulbs"));
-        QCOMPARE(heading(window)->text(), tree(window)->currentItem()->text(0)); // the next node opens
+        QCOMPARE(heading(window)->text(), treeOf(window)->currentItem()->text(0)); // the next node opens
 
         clickNode(window, "Home/Shopping");
         env->dialogs.answers << Answer::Yes;
         menuItem(window, "mnu_FolderDelete")->trigger(); // the folder that holds the list
         QVERIFY(!exists("Home"));
         QVERIFY(!node(window, "Home"));
-        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
 
         env->dialogs.asked.clear();
         clickNode(window, "Work");
@@ -664,20 +664,20 @@ private slots:
         clickRow(window, 2, Qt::ShiftModifier);
 
         int drags = 0;
-        list(window)->setDragLauncher([&drags](TaskListView*) { ++drags; });
-        const QPoint start = list(window)->visualItemRect(list(window)->topLevelItem(1)).center();
-        QWidget* view = list(window)->viewport();
+        listOf(window)->setDragLauncher([&drags](TaskListView*) { ++drags; });
+        const QPoint start = listOf(window)->visualItemRect(listOf(window)->topLevelItem(1)).center();
+        QWidget* view = listOf(window)->viewport();
         QTest::mousePress(view, Qt::LeftButton, {}, start); // on a selected row: the selection stays
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 10), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 0);
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 11), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 1);
-        QCOMPARE(list(window)->selectedItems().size(), 3);
+        QCOMPARE(listOf(window)->selectedItems().size(), 3);
 
         // A drop arrives through QDrag::exec, which offscreen input cannot drive.
         const QTreeWidgetItem* targetNode = node(window, "Target");
-        dropOnTree(window, list(window), tree(window)->visualItemRect(targetNode).center());
-        QCOMPARE(tree(window)->currentItem(), targetNode);
+        dropOnTree(window, listOf(window), treeOf(window)->visualItemRect(targetNode).center());
+        QCOMPARE(treeOf(window)->currentItem(), targetNode);
         QCOMPARE(heading(window)->text(), QString("Letters")); // the open list stays
         QTRY_VERIFY(popupMenu(window, "pop_Drop")->isVisible());
         (move ? menuItem(window, "mnu_MoveListItems") : menuItem(window, "mnu_CopyListItems"))->trigger();
@@ -702,8 +702,8 @@ private slots:
         writeFile("Letters.lst", "A|||0|\r\nB|||0|\r\n");
         Tfrm_Task* window = open();
         clickRow(window, 1); // "A"
-        dropOnTree(window, list(window),
-                                  tree(window)->visualItemRect(node(window, "Letters")).center());
+        dropOnTree(window, listOf(window),
+                                  treeOf(window)->visualItemRect(node(window, "Letters")).center());
         QTRY_VERIFY(popupMenu(window, "pop_Drop")->isVisible());
         (move ? menuItem(window, "mnu_MoveListItems") : menuItem(window, "mnu_CopyListItems"))->trigger();
         popupMenu(window, "pop_Drop")->close();
@@ -717,7 +717,7 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
-        dropOnTree(window, list(window), tree(window)->visualItemRect(node(window, "Work")).center());
+        dropOnTree(window, listOf(window), treeOf(window)->visualItemRect(node(window, "Work")).center());
         QCOMPARE(env->dialogs.texts(), QStringList{"You may not drop an item here."});
         QCoreApplication::processEvents();
         QVERIFY(!popupMenu(window, "pop_Drop")->isVisible());
@@ -729,20 +729,20 @@ private slots:
         WriteSetting(Preferences, LastTaskList, "4"); // Home/Shopping open
         Tfrm_Task* window = open();
         int drags = 0;
-        tree(window)->setDragLauncher([&drags](TaskTree*) { ++drags; });
+        treeOf(window)->setDragLauncher([&drags](TaskTree*) { ++drags; });
         // The press selects the node without opening it; a drag never ends in a click.
         const auto dragNode = [&](const QString& name) {
             QTreeWidgetItem* item = node(window, name);
-            tree(window)->scrollToItem(item);
-            QWidget* view = tree(window)->viewport();
-            const QRect rect = tree(window)->visualItemRect(item);
+            treeOf(window)->scrollToItem(item);
+            QWidget* view = treeOf(window)->viewport();
+            const QRect rect = treeOf(window)->visualItemRect(item);
             const QPoint start(rect.left() + 30, rect.center().y());
             sendMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
             sendMouse(view, QEvent::MouseMove, start + QPoint(0, 4), Qt::NoButton, Qt::LeftButton);
         };
         const auto dropOn = [&](const QString& name) {
-            const QRect rect = tree(window)->visualItemRect(node(window, name));
-            dropOnTree(window, tree(window), QPoint(rect.left() + 30, rect.center().y()));
+            const QRect rect = treeOf(window)->visualItemRect(node(window, name));
+            dropOnTree(window, treeOf(window), QPoint(rect.left() + 30, rect.center().y()));
         };
 
         // The folder that holds the open list moves into "Work".
@@ -752,7 +752,7 @@ private slots:
         dropOn("Work");
         QVERIFY(exists("Work/Home/Shopping.lst"));
         QVERIFY(node(window, "Work/Home/Shopping"));
-        QCOMPARE(nodeName(tree(window)->topNode()->child(0)), QString("Inbox"));
+        QCOMPARE(nodeName(treeOf(window)->topNode()->child(0)), QString("Inbox"));
         clickNode(window, "Work/Home/Shopping"); // the open list: written at its new place, not reloaded
         QCOMPARE(window->openList().path(), taskRoot() + "/Work/Home/Shopping.lst");
 
@@ -778,7 +778,7 @@ private slots:
         WriteSetting(Preferences, TaskColumnPrefix + "1", "90");
         WriteSetting(Preferences, LastPriority, "6");
         Tfrm_Task* window = open();
-        QCOMPARE(list(window)->columnWidth(TaskListView::DateColumn), 90);
+        QCOMPARE(listOf(window)->columnWidth(TaskListView::DateColumn), 90);
         QCOMPARE(priorityBox(window)->currentText(), QString("Low"));
         button(window, "btn_Forward")->click();
         menuItem(window, "mnu_Float")->trigger();
@@ -802,16 +802,16 @@ private slots:
         QCOMPARE(taskText(window)->toPlainText(), QString("Cheese"));
 
         // A right click selects Bread without filling the panel.
-        const QRect bread = list(window)->visualItemRect(list(window)->topLevelItem(1));
-        QTest::mouseClick(list(window)->viewport(), Qt::RightButton, {}, bread.center());
+        const QRect bread = listOf(window)->visualItemRect(listOf(window)->topLevelItem(1));
+        QTest::mouseClick(listOf(window)->viewport(), Qt::RightButton, {}, bread.center());
         popupMenu(window, "pop_Tasks")->close();
         menuItem(window, "mnu_TaskEdit")->trigger();
         QTest::mouseClick(button(window, "btn_Folder"), Qt::LeftButton); // <-Back
 
         // A press on Bread released on Apples is no click either.
-        const QRect apples = list(window)->visualItemRect(list(window)->topLevelItem(2));
-        QTest::mousePress(list(window)->viewport(), Qt::LeftButton, {}, QPoint(bread.center().x(), bread.bottom() - 1));
-        QTest::mouseRelease(list(window)->viewport(), Qt::LeftButton, {}, QPoint(apples.center().x(), apples.top() + 2));
+        const QRect apples = listOf(window)->visualItemRect(listOf(window)->topLevelItem(2));
+        QTest::mousePress(listOf(window)->viewport(), Qt::LeftButton, {}, QPoint(bread.center().x(), bread.bottom() - 1));
+        QTest::mouseRelease(listOf(window)->viewport(), Qt::LeftButton, {}, QPoint(apples.center().x(), apples.top() + 2));
         QTest::mouseClick(button(window, "btn_New"), Qt::LeftButton);
         typeTask(window, "Milk");
         QTest::mouseClick(button(window, "btn_Save"), Qt::LeftButton);
@@ -857,7 +857,7 @@ private slots:
 
         clickNode(window, "Inbox");
         QCOMPARE(env->dialogs.texts().size(), 2);
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Home/Shopping"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Home/Shopping"));
         QVERIFY(rowTexts(window).contains("Milk"));
         QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
 
@@ -869,7 +869,7 @@ private slots:
 
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         clickNode(window, "Inbox");
-        QCOMPARE(nodeName(tree(window)->currentItem()), QString("Inbox"));
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Inbox"));
         QVERIFY(readFile("Home/Shopping.lst").contains("Milk|"));
     }
 
@@ -893,7 +893,7 @@ private slots:
         env->dialogs.answers = {Answer::Yes};
         menuItem(window, "mnu_FolderDelete")->trigger();
         QVERIFY(heading(window)->text() != "Garden");
-        QCOMPARE(heading(window)->text(), tree(window)->currentItem()->text(0));
+        QCOMPARE(heading(window)->text(), treeOf(window)->currentItem()->text(0));
     }
 
     void anUnreadableListIsNeverWrittenOver()
@@ -924,9 +924,9 @@ private slots:
         Tfrm_Task* window = open();
         clickNode(window, "Home/Shopping");
         QCoreApplication::processEvents();
-        TaskListView* list = list(window);
-        QCOMPARE(list->header()->length(), list->viewport()->width());
-        QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+        TaskListView* view = listOf(window);
+        QCOMPARE(view->header()->length(), view->viewport()->width());
+        QTRY_VERIFY(!view->horizontalScrollBar()->isVisible());
     }
 
     void printListPrintsTheTasksAsShown()
