@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 // The tasks of the open list: one row per task with a check box for the done
 // mark and the columns Task, Date and Priority. Rows are not edited in place;
