@@ -4,6 +4,7 @@
 
 #include "ui/help/help_window.h"
 #include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/alarms/time_server.h"
 #include "core/store/store_keys.h"

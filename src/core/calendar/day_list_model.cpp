@@ -1,7 +1,6 @@
 #include "core/calendar/day_list_model.h"
 
 #include "core/calendar/day_list_rules.h"
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 
@@ -34,10 +33,12 @@ DayRewritePlan PlanDayRewrite(const QDate& date, const QList<EventRow>& rows)
     const QString day = FormatDateTime(EventType::Day, date);
     bool remainsOnDay = false;
     for (const EventRow& row : rows) {
-        try {
-            const QDateTime moment(ParseShortDate(row.day), ParseShortTime(row.time));
+        const std::optional<QDate> rowDate = TryParseShortDate(row.day);
+        const std::optional<QTime> rowTime = TryParseShortTime(row.time);
+        if (rowDate && rowTime) {
+            const QDateTime moment(*rowDate, *rowTime);
             rewrite.places.append({FormatDateTime(row.type, moment), FormatDateTime(QStringLiteral("t"), moment)});
-        } catch (const ConvertError&) {
+        } else {
             rewrite.places.append({row.dateText, row.time});
         }
         if (rewrite.icon < 1)
