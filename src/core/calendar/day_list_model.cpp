@@ -3,6 +3,7 @@
 #include "core/calendar/day_list_rules.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
+#include "core/store/settings_store.h"
 
 #include <QTimer>
 
@@ -50,7 +51,10 @@ DayRewritePlan PlanDayRewrite(const QDate& date, const QList<EventRow>& rows)
     return plan;
 }
 
-DayListModel::DayListModel(QObject* parent) : QObject(parent) {}
+DayListModel::DayListModel(QObject* parent) : QObject(parent)
+{
+    connect(&SettingsStore::instance().notifier(), &StoreNotifier::changed, this, &DayListModel::storeChanged);
+}
 
 void DayListModel::fill(const QDate& date)
 {

@@ -71,9 +71,10 @@ public:
     // All three steps, the question asked through Dialogs.
     RewriteResult rewrite(const QDate& shownDate) const;
 
-    // A change in the store: refreshDue follows once per burst of changes,
-    // after the running handler has ended. While the list is busy (being
-    // edited or written back) it waits, and comes when the busy stretch ends.
+    // A change in the store (the store announces each one): refreshDue
+    // follows once per burst of changes, after the running handler has ended.
+    // While the list is busy (being edited or written back) it waits, and
+    // comes when the busy stretch ends.
     void storeChanged();
     void beginBusy();
     void endBusy();

@@ -11,13 +11,12 @@
 #include "ui/platform/palette_colors.h"
 #include "ui/platform/panel_label.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DayCustomPanel::DayCustomPanel(const EventImages& images, std::function<QDate()> selectedDay, QWidget* parent)
-    : QGroupBox(QStringLiteral("Customize Selected Date"), parent), selectedDay(std::move(selectedDay)),
+DayCustomPanel::DayCustomPanel(const EventImages& images, std::function<QDate()> daySource, QWidget* parent)
+    : QGroupBox(QStringLiteral("Customize Selected Date"), parent), selectedDay(std::move(daySource)),
       pnl_Active(Named<PanelLabel>("pnl_Active")), btn_Color(Named<QPushButton>("btn_Color", QStringLiteral("Color"))),
       btn_Default(Named<QPushButton>("btn_Default", QStringLiteral("Default"))),
       btn_ClearIcon(Named<QPushButton>("btn_ClearIcon", QStringLiteral("Clear Icon"))), Grid2(Named<IconPicker>("Grid2"))

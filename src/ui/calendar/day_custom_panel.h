@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QGroupBox>
 
 #include <functional>
@@ -7,7 +8,6 @@
 class EventImages;
 class IconPicker;
 class PanelLabel;
-class QDate;
 class QPushButton;
 
 // The panel that customises the selected day: its colour (chosen, or the

@@ -21,8 +21,8 @@
 
 #include <memory>
 
-MonthView::MonthView(const EventImages& images, QWidget* parent)
-    : QWidget(parent), images(images),
+MonthView::MonthView(const EventImages& pictures, QWidget* parent)
+    : QWidget(parent), images(pictures),
       btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
       btn_BackMonth(PictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Month back"))),
       pnl_Date(new PanelLabel),

@@ -310,7 +310,8 @@ private slots:
         storeEvent("Sun", "8:00 AM", "church");
         WriteSetting("Holidays\\2026\\12/20", "", "Winter Fair");
         open();
-        QTest::mousePress(gridOf(window), Qt::RightButton, {}, pointOfDate(window, QDate(2026, 12, 20)));
+        const QPoint sunday = pointOfDate(window, QDate(2026, 12, 20));
+        QTest::mousePress(gridOf(window), Qt::RightButton, {}, sunday);
         auto* menu = child<QMenu>(window, "pop_Cal");
         QVERIFY(menu->isVisible());
         QStringList captions;
@@ -320,6 +321,7 @@ private slots:
                                         QString(45, 'x') + "...\t9:00 AM", "-", "Holiday - Winter Fair", "-",
                                         "Cancel Menu"}));
         menu->close();
+        QTest::mouseRelease(gridOf(window), Qt::RightButton, {}, sunday);
 
         // An event item moves the calendar to its day and edits it.
         QVERIFY(answerModal([&] {
