@@ -83,12 +83,12 @@ public:
     // A busy stretch for a scope; it ends however the scope is left.
     class BusyStretch {
     public:
-        explicit BusyStretch(DayListModel& model) : model(model) { model.beginBusy(); }
-        ~BusyStretch() { model.endBusy(); }
+        explicit BusyStretch(DayListModel& model) : list(model) { model.beginBusy(); }
+        ~BusyStretch() { list.endBusy(); }
         Q_DISABLE_COPY_MOVE(BusyStretch)
 
     private:
-        DayListModel& model;
+        DayListModel& list;
     };
 
 signals:

@@ -48,9 +48,9 @@ QString documentName(EventPrintRange range, const QDate& date)
 
 } // namespace
 
-Tfrm_EventPrint::Tfrm_EventPrint(QWidget* calendar, const DayListModel& list,
-                                 std::function<void(const QDate&)> showDay)
-    : FormDialog(calendar), list(list), showDay(std::move(showDay)),
+Tfrm_EventPrint::Tfrm_EventPrint(QWidget* calendar, const DayListModel& dayList,
+                                 std::function<void(const QDate&)> showCalendarDay)
+    : FormDialog(calendar), list(dayList), showDay(std::move(showCalendarDay)),
       RadioGroup1(Named<QGroupBox>("RadioGroup1", QStringLiteral("Events"))),
       ranges(new QButtonGroup(this)), CheckBox1(Named<QCheckBox>("CheckBox1", QStringLiteral("Include Holidays"))),
       btn_Print(Named<QPushButton>("btn_Print", QStringLiteral("Print"))),
