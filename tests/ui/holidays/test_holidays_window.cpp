@@ -89,7 +89,7 @@ private slots:
             QCOMPARE(frm_Holidays->pnl_Date->text(), QString("2026"));
             QCOMPARE(listed(frm_Holidays), QStringList{"12/25/2026|Christmas Day"});
             QTest::keyClick(frm_Holidays, Qt::Key_Escape);
-        }, [&] { calendar->mnu_HolidayEditor->trigger(); }));
+        }, [&] { child<QAction>(calendar, "mnu_HolidayEditor")->trigger(); }));
         QVERIFY(!ReadSetting("Holidays Editor", "Width").isEmpty()); // place and size kept
         calendar->close();
     }
