@@ -1,7 +1,7 @@
 #include "core/alarms/alarm_tick.h"
 
 #include "core/alarms/alarm_store.h"
-#include "core/alarms/last_run.h"
+#include "core/store/preferences.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
@@ -47,7 +47,7 @@ TickResult AlarmTick::run(const QDateTime& now)
     TickResult result;
     if (!started) {
         // A first start has no "Last Run": nothing counts as missed.
-        const QDateTime lastRun = ReadLastRun();
+        const QDateTime lastRun = Prefs::lastRun();
         if (lastRun.isValid()) {
             // Chronella was not running in the minute before this tick
             // either: an alarm there was missed too.
