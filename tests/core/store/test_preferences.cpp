@@ -4,6 +4,7 @@
 #include "core/store/store_keys.h"
 #include "support/test_support.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <functional>
@@ -118,7 +119,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, read);
         TestHome home;
-        const Preference& tested = preferences()[preference];
+        const Preference tested = preferences().value(preference);
+        QVERIFY2(tested.read, qPrintable(preference));
         QVERIFY(stored.isEmpty() || WriteSetting(StoreKeys::Preferences, tested.valueName, stored));
         QCOMPARE(tested.read(), read);
     }
@@ -165,7 +167,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, read);
         TestHome home;
-        const Preference& tested = preferences()[preference];
+        const Preference tested = preferences().value(preference);
+        QVERIFY2(tested.read, qPrintable(preference));
         QVERIFY(WriteSetting(StoreKeys::Preferences, tested.valueName, "something else"));
         QVERIFY(write());
         QCOMPARE(ReadSetting(StoreKeys::Preferences, tested.valueName), stored);
