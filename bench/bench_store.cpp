@@ -1,5 +1,6 @@
 #include "bench_data.h"
 
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 

@@ -65,12 +65,8 @@ QDate parseDate(const QString& text)
         const QDate date = QDate::fromString(text, Qt::ISODate);
         if (date.isValid())
             return date;
-    } else {
-        try {
-            return ParseShortDate(text);
-        } catch (const ConvertError&) {
-            // Told below, in the program's own words.
-        }
+    } else if (const std::optional<QDate> date = TryParseShortDate(text)) {
+        return *date;
     }
     throw CliError{QStringLiteral("'%1' is not a date; give it as %2 or yyyy-mm-dd.")
                        .arg(text, FormatDateTime(QStringLiteral("ddddd"), QDate(2026, 12, 24)))};

@@ -11,6 +11,7 @@
 #include "app/single_instance.h"
 #include "ui/calendar/events_window.h"
 #include "core/store/preferences.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
 #include "ui/platform/date_edit.h"

@@ -1,15 +1,19 @@
 #include "support/print_support.h"
 
+#include "ui/platform/printer_canvas.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
 ScopedDocumentsFolder::ScopedDocumentsFolder() : previous(qgetenv("HOME"))
 {
     qputenv("HOME", dir.path().toLocal8Bit());
+    SetDefaultPrinterLookup([] { return QString(); });
 }
 
 ScopedDocumentsFolder::~ScopedDocumentsFolder()
 {
+    SetDefaultPrinterLookup({});
     qputenv("HOME", previous);
 }
 

@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
-// Points HOME at an empty folder: a machine without a printer puts prints
-// there as PDF files, and nothing reaches the real home.
+// Points HOME at an empty folder and hides the machine's printers: prints go
+// there as PDF files on any machine, and nothing reaches the real home or a
+// real printer.
 class ScopedDocumentsFolder {
 public:
     ScopedDocumentsFolder();

@@ -5,7 +5,6 @@
 #include "core/store/settings_store.h"
 
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -177,8 +176,11 @@ bool RanAsOrdinaryUser(const std::source_location& caller)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(AsNobody, "1");
     environment.remove("CHRONELLA_HOME"); // the child's own TestHome sets it
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        environment.insert("QT_QPA_PLATFORM", QGuiApplication::platformName()); // also when given as -platform
+    // The display platform of a window test, also when given as -platform;
+    // read as a property, so that tests of the core need no Qt Gui.
+    const QString platform = QCoreApplication::instance()->property("platformName").toString();
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {test});

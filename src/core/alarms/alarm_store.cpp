@@ -1,6 +1,5 @@
 #include "core/alarms/alarm_store.h"
 
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
@@ -18,11 +17,8 @@ const QString TimeKeyFormat = QStringLiteral("t");
 // A value name read as a time and rendered again; one that is no time stays.
 QString normalisedTime(const QString& name)
 {
-    try {
-        return FormatDateTime(TimeKeyFormat, QDateTime(QDate(2000, 1, 1), ParseShortTime(name)));
-    } catch (const ConvertError&) {
-        return name;
-    }
+    const std::optional<QTime> time = TryParseShortTime(name);
+    return time ? FormatDateTime(TimeKeyFormat, QDateTime(QDate(2000, 1, 1), *time)) : name;
 }
 
 } // namespace
@@ -76,10 +72,12 @@ bool RewriteAlarms(const QList<AlarmRow>& rows)
             targets.append({DailyKeyName, normalisedTime(row.time)});
             continue;
         }
-        try {
-            const QDateTime moment(ParseShortDate(row.date), ParseShortTime(row.time));
+        const std::optional<QDate> date = TryParseShortDate(row.date);
+        const std::optional<QTime> time = TryParseShortTime(row.time);
+        if (date && time) {
+            const QDateTime moment(*date, *time);
             targets.append({FormatDateTime(DayKeyFormat, moment), FormatDateTime(TimeKeyFormat, moment)});
-        } catch (const ConvertError&) {
+        } else {
             targets.append({row.date, row.time});
         }
     }

@@ -1,9 +1,8 @@
 #include "core/alarms/alarm_tick.h"
 
 #include "core/alarms/alarm_store.h"
-#include "core/store/preferences.h"
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -92,22 +91,18 @@ void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& before, QLis
         for (const QString& keyName : alarms.subkeyNames()) {
             if (keyName.compare(DailyKeyName, Qt::CaseInsensitive) == 0)
                 continue;
-            QDate date;
-            try {
-                date = ParseShortDate(keyName);
-            } catch (const ConvertError&) {
+            const std::optional<QDate> parsedDate = TryParseShortDate(keyName);
+            if (!parsedDate)
                 continue;
-            }
+            const QDate date = *parsedDate;
             if (date < after.date() || date > before.date()
                 || !day.openKey(StoreKeys::SettingsRoot + AlarmKeyPath(keyName), false))
                 continue;
             for (const QString& name : day.valueNames()) {
-                QDateTime moment;
-                try {
-                    moment = QDateTime(date, ParseShortTime(name));
-                } catch (const ConvertError&) {
+                const std::optional<QTime> time = TryParseShortTime(name);
+                if (!time)
                     continue;
-                }
+                const QDateTime moment(date, *time);
                 if (moment > after && moment < before && !rangUnremoved.contains(rangKey(keyName, name)))
                     missed.append({moment, keyName, name, day.readValue(name)});
             }

@@ -1,6 +1,5 @@
 #include "core/calendar/day_list_rules.h"
 
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
@@ -21,11 +20,7 @@ int sign(int value)
 
 QTime readTime(const QString& text)
 {
-    try {
-        return ParseShortTime(text);
-    } catch (const ConvertError&) {
-        return {};
-    }
+    return TryParseShortTime(text).value_or(QTime());
 }
 
 } // namespace

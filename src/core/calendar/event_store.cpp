@@ -1,6 +1,5 @@
 #include "core/calendar/event_store.h"
 
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
@@ -168,10 +167,12 @@ RewriteResult RewriteDayEventsOver(const QDate& selected, const QList<EventRow>&
     QList<Target> targets;
     bool remainsOnDay = false;
     for (const EventRow& row : rows) {
-        try {
-            const QDateTime moment(ParseShortDate(row.day), ParseShortTime(row.time));
+        const std::optional<QDate> date = TryParseShortDate(row.day);
+        const std::optional<QTime> time = TryParseShortTime(row.time);
+        if (date && time) {
+            const QDateTime moment(*date, *time);
             targets.append({FormatDateTime(row.type, moment), FormatDateTime(TimeKeyFormat, moment)});
-        } catch (const ConvertError&) {
+        } else {
             // A value name that is no time stays as it is, where it is: the
             // other events of the day stay editable, and it can be deleted.
             targets.append({row.dateText, row.time});

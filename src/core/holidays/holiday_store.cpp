@@ -1,6 +1,5 @@
 #include "core/holidays/holiday_store.h"
 
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
@@ -36,11 +35,7 @@ std::optional<QDate> readBack(const HolidayRow& row)
 {
     if (row.date.isEmpty())
         return std::nullopt;
-    try {
-        return ParseShortDate(row.date);
-    } catch (const ConvertError&) {
-        return std::nullopt;
-    }
+    return TryParseShortDate(row.date);
 }
 
 } // namespace

@@ -153,11 +153,6 @@ void appendFormat(QString& out, const QString& pattern, const QDate& date, const
     }
 }
 
-[[noreturn]] void invalid(const QString& text, const char* what)
-{
-    throw ConvertError(QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what)));
-}
-
 // The order of day, month and year in the short date format: "MDY", "DMY" or "YMD".
 QString dateOrder(const QString& shortDateFormat)
 {
@@ -286,21 +281,21 @@ QString FormatDateTime(const QString& pattern, const QDate& date, const FormatSe
     return out;
 }
 
-QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)
+std::optional<QDate> TryParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)
 {
     const Pieces pieces = splitAtDigits(text);
     if (pieces.numbers.size() < 2 || pieces.numbers.size() > 3)
-        invalid(text, "date");
+        return std::nullopt;
     for (const int width : pieces.widths) {
         if (width > 4)
-            invalid(text, "date");
+            return std::nullopt;
     }
     // Text between the numbers is the separator or what the format itself
     // writes there ("1999. 12. 14.", "14.12.1999 г.").
     QString sample;
     appendFormat(sample, settings.shortDateFormat, QDate(2001, 2, 3), QTime(), settings, 0);
     if (!gapsFit(pieces, {splitAtDigits(sample)}, settings.dateSeparator))
-        invalid(text, "date");
+        return std::nullopt;
     const QList<int>& numbers = pieces.numbers;
     const QList<int>& digits = pieces.widths;
     const QString order = dateOrder(settings.shortDateFormat);
@@ -325,20 +320,20 @@ QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& 
     }
     const QDate date(year, month, day);
     if (!date.isValid() || year < 1)
-        invalid(text, "date");
+        return std::nullopt;
     return date;
 }
 
-QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings& settings)
+std::optional<QTime> TryParseShortTime(const QString& text, bool defaultToPm, const FormatSettings& settings)
 {
     QString rest = text.trimmed();
     const int marker = takeAmPmMarker(rest, settings);
     const Pieces pieces = splitAtDigits(rest);
     if (pieces.numbers.isEmpty() || pieces.numbers.size() > 3)
-        invalid(text, "time");
+        return std::nullopt;
     for (const int width : pieces.widths) {
         if (width > 2)
-            invalid(text, "time");
+            return std::nullopt;
     }
     // Either time format may have written the text: "21:30", "21時30分05秒".
     QList<Pieces> samples;
@@ -349,14 +344,14 @@ QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings
         samples << splitAtDigits(sample);
     }
     if (!gapsFit(pieces, samples, settings.timeSeparator))
-        invalid(text, "time");
+        return std::nullopt;
     int values[3] = {0, 0, 0};
     for (int k = 0; k < pieces.numbers.size(); ++k)
         values[k] = pieces.numbers[k];
     int hour = values[0];
     if (marker != 0) {
         if (hour < 1 || hour > 12)
-            invalid(text, "time");
+            return std::nullopt;
         hour %= 12;
         if (marker == 2)
             hour += 12;
@@ -367,15 +362,36 @@ QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings
     }
     const QTime time(hour, values[1], values[2]);
     if (!time.isValid())
-        invalid(text, "time");
+        return std::nullopt;
     return time;
 }
 
-int ParseDecimal(const QString& text)
+std::optional<int> TryParseInteger(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return std::nullopt;
     return value;
+}
+
+QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)
+{
+    if (const std::optional<QDate> date = TryParseShortDate(text, yearWindow, settings))
+        return *date;
+    throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+}
+
+QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings& settings)
+{
+    if (const std::optional<QTime> time = TryParseShortTime(text, defaultToPm, settings))
+        return *time;
+    throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+}
+
+int ParseDecimal(const QString& text)
+{
+    if (const std::optional<int> value = TryParseInteger(text))
+        return *value;
+    throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }

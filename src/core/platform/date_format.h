@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // Renders a date and time with the program's pattern language:
 //   d dd ddd dddd    day, two-digit day, short and long day name
 //   ddddd dddddd     short and long date format of the settings
@@ -23,19 +25,26 @@ QString FormatDateTime(const QString& pattern, const QDate& date,
 // Parses a date in the order of the short date format ("12/14/1999", "12/14"
 // for this year). Text the format writes around the numbers may be typed or
 // left out ("1999. 12. 14." or "1999.12.14", "14.12.1999 г."). Years of one or
-// two digits fall in the given window (see twoDigitYearWindow()). Throws
-// ConvertError "'text' is not a valid date".
-QDate ParseShortDate(const QString& text, int yearWindow = twoDigitYearWindow(),
-                     const FormatSettings& settings = FormatSettings::current());
+// two digits fall in the given window (see twoDigitYearWindow()). Nothing when
+// the text is not a date.
+std::optional<QDate> TryParseShortDate(const QString& text, int yearWindow = twoDigitYearWindow(),
+                                       const FormatSettings& settings = FormatSettings::current());
 
 // Parses a clock time "9:30 AM", "21:30", "9:30:15 pm", or one written the way
 // either time format writes it ("21時30分05秒", "21:30 ч."). With defaultToPm an hour
 // from 1 to 11 without a marker is read as afternoon, where the short time
-// format is a 12-hour one. Throws ConvertError
-// "'text' is not a valid time".
+// format is a 12-hour one. Nothing when the text is not a time.
+std::optional<QTime> TryParseShortTime(const QString& text, bool defaultToPm = false,
+                                       const FormatSettings& settings = FormatSettings::current());
+
+// Parses a decimal integer with an optional sign; nothing when it is not one.
+std::optional<int> TryParseInteger(const QString& text);
+
+// The same for a value the user gave or the program stored, whose fault is
+// shown in the program's error box: a text that does not parse throws
+// ConvertError "'text' is not a valid date" (time, integer value).
+QDate ParseShortDate(const QString& text, int yearWindow = twoDigitYearWindow(),
+                     const FormatSettings& settings = FormatSettings::current());
 QTime ParseShortTime(const QString& text, bool defaultToPm = false,
                      const FormatSettings& settings = FormatSettings::current());
-
-// Parses a decimal integer with an optional sign. Throws ConvertError
-// "'text' is not a valid integer value".
 int ParseDecimal(const QString& text);

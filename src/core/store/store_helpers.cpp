@@ -1,3 +1,4 @@
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 
 #include "core/store/store_keys.h"

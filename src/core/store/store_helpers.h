@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/store/settings_store.h"
-
 #include <QString>
 
 // Reads the value "name" of the key root + subpath; a missing key or value

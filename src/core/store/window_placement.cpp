@@ -1,7 +1,7 @@
 #include "core/store/window_placement.h"
 
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
@@ -10,15 +10,21 @@
 
 namespace {
 
-std::optional<int> storedNumber(const QString& keyName, const QString& valueName)
+// A stored number: nothing when it is not stored; `damaged` is set when what
+// is stored is no number.
+std::optional<int> storedNumber(const QString& keyName, const QString& valueName, bool& damaged)
 {
     const QString text = ReadSetting(keyName, valueName);
-    return text.isEmpty() ? std::nullopt : std::optional<int>(ParseDecimal(text));
+    if (text.isEmpty())
+        return std::nullopt;
+    const std::optional<int> number = TryParseInteger(text);
+    damaged = damaged || !number;
+    return number;
 }
 
-int storedExtent(const QString& keyName, const QString& valueName, int current, bool restore)
+int storedExtent(const QString& keyName, const QString& valueName, int current, bool restore, bool& damaged)
 {
-    const std::optional<int> stored = restore ? storedNumber(keyName, valueName) : std::nullopt;
+    const std::optional<int> stored = restore ? storedNumber(keyName, valueName, damaged) : std::nullopt;
     return stored.value_or(current);
 }
 
@@ -60,21 +66,21 @@ PlacementRestore RestorePlacement(const QString& keyName, const QSize& current, 
     PlacementRestore result;
     // A maximised window still gets its stored normal place, so that restoring it returns there.
     result.maximise = ReadSetting(keyName, QStringLiteral("Max")) == StoreKeys::Yes;
-    try {
-        const std::optional<int> left = storedNumber(keyName, QStringLiteral("Left"));
-        const std::optional<int> top = storedNumber(keyName, QStringLiteral("Top"));
-        const int width = storedExtent(keyName, QStringLiteral("Width"), current.width(), restoreSize);
-        const int height = storedExtent(keyName, QStringLiteral("Height"), current.height(), restoreSize);
-        const QList<QRect> available = screens.isEmpty() ? QList<QRect>{QRect(0, 0, 1024, 768)} : screens;
-        const QRect screen = left && top ? screenFor(available, QPoint(*left, *top)) : available.first();
-        // The inner area's room: the screen less the frame that goes around it.
-        const QRect room = screen.marginsRemoved(frame);
-        result.geometry = QRect(placedEdge(left, room.left(), room.width(), width),
-                                placedEdge(top, room.top(), room.height(), height), width, height);
-        result.apply = true;
-    } catch (const ConvertError&) {
-        // A damaged placement is not worth a message: the design stands.
-    }
+    bool damaged = false;
+    const std::optional<int> left = storedNumber(keyName, QStringLiteral("Left"), damaged);
+    const std::optional<int> top = storedNumber(keyName, QStringLiteral("Top"), damaged);
+    const int width = storedExtent(keyName, QStringLiteral("Width"), current.width(), restoreSize, damaged);
+    const int height = storedExtent(keyName, QStringLiteral("Height"), current.height(), restoreSize, damaged);
+    // A damaged placement is not worth a message: the design stands.
+    if (damaged)
+        return result;
+    const QList<QRect> available = screens.isEmpty() ? QList<QRect>{QRect(0, 0, 1024, 768)} : screens;
+    const QRect screen = left && top ? screenFor(available, QPoint(*left, *top)) : available.first();
+    // The inner area's room: the screen less the frame that goes around it.
+    const QRect room = screen.marginsRemoved(frame);
+    result.geometry = QRect(placedEdge(left, room.left(), room.width(), width),
+                            placedEdge(top, room.top(), room.height(), height), width, height);
+    result.apply = true;
     return result;
 }
 

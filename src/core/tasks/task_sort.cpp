@@ -1,6 +1,5 @@
 #include "core/tasks/task_sort.h"
 
-#include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 
 #include <QDate>
@@ -20,11 +19,7 @@ struct SortKey {
 
 QDate readDate(const QString& text)
 {
-    try {
-        return ParseShortDate(text);
-    } catch (const ConvertError&) {
-        return {};
-    }
+    return TryParseShortDate(text).value_or(QDate());
 }
 
 SortKey keyOf(const Task& task, TaskSortColumn column)

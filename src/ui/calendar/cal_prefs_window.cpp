@@ -10,6 +10,7 @@
 #include "ui/platform/owner_centre.h"
 #include "ui/platform/palette_colors.h"
 #include "core/store/custom_colors.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 

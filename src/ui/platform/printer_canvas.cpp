@@ -35,6 +35,20 @@ QColor toColor(PrintColor color)
     return Qt::black;
 }
 
+std::function<QString()>& defaultPrinterLookup()
+{
+    static std::function<QString()> lookup;
+    return lookup;
+}
+
+QString defaultPrinterName()
+{
+    if (defaultPrinterLookup())
+        return defaultPrinterLookup()();
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    return printer.isNull() ? QString() : printer.printerName();
+}
+
 QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -42,6 +56,11 @@ QString documentsFolder()
 }
 
 } // namespace
+
+void SetDefaultPrinterLookup(std::function<QString()> lookup)
+{
+    defaultPrinterLookup() = std::move(lookup);
+}
 
 PrinterCanvas::PrinterCanvas(const QString& name) : documentName(name)
 {
@@ -53,8 +72,8 @@ bool PrinterCanvas::beginDocument()
 {
     printer.setResolution(Resolution);
     printer.setDocName(documentName);
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull()) {
+    const QString printerName = defaultPrinterName();
+    if (printerName.isEmpty()) {
         pdfFile = FreePrintFileName(documentsFolder(), documentName);
         pdfBytes.open(QIODevice::WriteOnly);
         pdf = std::make_unique<QPdfWriter>(&pdfBytes);
@@ -62,7 +81,7 @@ bool PrinterCanvas::beginDocument()
         pdf->setTitle(documentName);
         pdf->setPageLayout(printer.pageLayout()); // the page a printer would have
     } else {
-        printer.setPrinterName(defaultPrinter.printerName());
+        printer.setPrinterName(printerName);
     }
     if (!painter.begin(device())) {
         fail(pdfFile.isEmpty() ? QStringLiteral("the printer \"%1\" did not take the job").arg(printer.printerName())

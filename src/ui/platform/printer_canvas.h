@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <functional>
 #include <memory>
 
 // Prints on the default printer at 600 dots an inch, with no dialog. Without
@@ -58,3 +59,8 @@ private:
     QString pdfFile;
     bool failed = false;
 };
+
+// How prints find the default printer's name (empty: there is none). Without
+// a lookup set, the system's default printer; tests set one that finds none,
+// so that their prints become PDFs on any machine.
+void SetDefaultPrinterLookup(std::function<QString()> lookup);

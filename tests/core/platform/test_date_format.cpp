@@ -158,6 +158,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, window);
         QFETCH(QDate, expected);
+        // Both forms agree: the one that tells nothing, the one that throws.
+        QCOMPARE(TryParseShortDate(text, window, settingsNamed(settings)).value_or(QDate()), expected);
         if (expected.isValid()) {
             QCOMPARE(ParseShortDate(text, window, settingsNamed(settings)), expected);
             return;
@@ -197,6 +199,7 @@ private slots:
         QFETCH(QTime, expected);
         // A 24-hour clock for the rows written that way.
         const FormatSettings settings = text.startsWith('0') ? fullStopSettings() : FormatSettings::us();
+        QCOMPARE(TryParseShortTime(text, defaultToPm, settings).value_or(QTime()), expected);
         try {
             QCOMPARE(ParseShortTime(text, defaultToPm, settings), expected);
             QVERIFY(expected.isValid());
@@ -246,7 +249,9 @@ private slots:
     {
         QCOMPARE(ParseDecimal("42"), 42);
         QCOMPARE(ParseDecimal("-2147483624"), -2147483624);
+        QCOMPARE(TryParseInteger(" 7 "), 7);
         for (const QString text : {"abc", "", "1.5", "99999999999"}) {
+            QCOMPARE(TryParseInteger(text), std::nullopt);
             try {
                 ParseDecimal(text);
                 QFAIL(qPrintable("accepted " + text));

@@ -5,6 +5,7 @@
 #include "core/alarms/time_server.h"
 #include "core/platform/clock.h"
 #include "core/platform/paths.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/fake_time_server.h"
