@@ -80,7 +80,7 @@ private slots:
         row("open calendar", "Yes", "on");
         row("open calendar", "maybe", "on");
         // Only exactly "Yes".
-        for (const QString& window : {"open alarm manager", "open task lists"}) {
+        for (const char* window : {"open alarm manager", "open task lists"}) {
             row(window, "", "off");
             row(window, "Yes", "on");
             row(window, "yes", "off");

@@ -5,6 +5,7 @@
 #include "core/store/store_keys.h"
 #include "core/tasks/priority_list.h"
 #include "support/print_support.h"
+#include "support/window_test_support.h"
 #include "ui/alarms/alarms_window.h"
 #include "ui/platform/panel_label.h"
 #include "ui/platform/date_edit.h"
@@ -895,9 +896,9 @@ private slots:
         clickRow(frm_Task, 1); // "Bread"
         frm_Task->mnu_TaskCreateAlarm->trigger();
         QVERIFY(frm_Alarms);
-        QCOMPARE(frm_Alarms->txt_AlarmDescription->text(), QString("Bread"));
-        QCOMPARE(frm_Alarms->oph_Time->text(), QString("10:30 AM"));
-        QCOMPARE(frm_Alarms->oph_Date->text(), QString("12/14/2026"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "txt_AlarmDescription")->text(), QString("Bread"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "oph_Time")->text(), QString("10:30 AM"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "oph_Date")->text(), QString("12/14/2026"));
         QVERIFY(ReadSetting(Alarms + "\\12/14/2026", "10:30 AM").isEmpty()); // nothing saved
     }
 };
