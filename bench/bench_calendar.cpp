@@ -1,6 +1,7 @@
 #include "bench_data.h"
 
 #include "core/calendar/event_store.h"
+#include "ui/calendar/calendar_grid.h"
 #include "ui/calendar/events_window.h"
 
 #include <QImage>
@@ -19,9 +20,10 @@ void BM_PaintMonthGrid(benchmark::State& state)
     Tfrm_Events window;
     window.show();
     window.goToDate(QDate(2026, 12, 15));
-    QImage image(window.Grid1->size(), QImage::Format_ARGB32_Premultiplied);
+    auto* grid = window.findChild<CalendarGrid*>(QStringLiteral("Grid1"));
+    QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        window.Grid1->render(&image);
+        grid->render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
     window.close();

@@ -174,6 +174,7 @@ void TClass_Chronella::openEventsCalendar()
 {
     if (openWorkingWindow(frm_Events)) {
         connect(frm_Events, &Tfrm_Events::alarmManagerRequested, this, Guarded(this, &TClass_Chronella::openAlarmManager));
+        connect(frm_Events, &Tfrm_Events::alarmRequested, this, Guarded(this, &TClass_Chronella::openAlarmManagerWith));
         connect(frm_Events, &Tfrm_Events::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
     }
 }

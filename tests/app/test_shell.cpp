@@ -325,9 +325,9 @@ private slots:
         WriteSetting("Events\\12/15/2026\\Events", "3:30 PM", "School play");
         TClass_Chronella form;
         QVERIFY(frm_Events && !frm_Alarms);
-        EventList* list = frm_Events->lsv_Events;
+        auto* list = child<QTreeWidget>(frm_Events, "lsv_Events");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
-        frm_Events->mnu_EventCreateAlarm->trigger();
+        child<QAction>(frm_Events, "mnu_EventCreateAlarm")->trigger();
 
         QVERIFY(frm_Alarms && frm_Alarms->isVisible());
         QCOMPARE(child<QLineEdit>(frm_Alarms, "txt_AlarmDescription")->text(), QString("School play"));

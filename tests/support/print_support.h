@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/test_support.h"
+#include "support/window_test_support.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

@@ -1,7 +1,6 @@
 #include "core/calendar/event_store.h"
 
 #include "core/platform/date_format.h"
-#include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -142,68 +141,27 @@ bool EventExists(const QDateTime& moment, const QString& type)
     return !readEvents(eventsPath(key), FormatDateTime(TimeKeyFormat, moment)).isEmpty();
 }
 
-bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows)
+int DayKeyColor(const QDate& date)
 {
-    return RewriteDayEventsOver(selected, rows, std::nullopt) == RewriteResult::Saved;
+    const QString stored = readEvents(EventKeyPath(FormatDateTime(EventType::Day, date)), CalColor);
+    return isNumber(stored) ? stored.toInt() : -1;
 }
 
-RewriteResult RewriteDayEventsOver(const QDate& selected, const QList<EventRow>& rows,
-                                   const std::optional<QList<EventRow>>& stored)
+RewriteResult WriteDayRewrite(const DayRewrite& rewrite, const QList<EventRow>& stored)
 {
-    const DayKeys keys = KeysOfDate(selected);
-
-    const QString storedIcon = FindDayIcon(selected, false);
-    int icon = storedIcon.isEmpty() ? -1 : storedIcon.toInt();
-    const QString storedColor = readEvents(EventKeyPath(keys.day), CalColor);
-    int color = isNumber(storedColor) ? storedColor.toInt() : -1;
-
-    // Everything the rewrite needs is worked out before the store is touched:
-    // a row that does not parse then changes nothing, and the question below is
-    // not asked while a write transaction holds the store.
-    struct Target {
-        QString key;
-        QString time;
-    };
-    QList<Target> targets;
-    bool remainsOnDay = false;
-    for (const EventRow& row : rows) {
-        const std::optional<QDate> date = TryParseShortDate(row.day);
-        const std::optional<QTime> time = TryParseShortTime(row.time);
-        if (date && time) {
-            const QDateTime moment(*date, *time);
-            targets.append({FormatDateTime(row.type, moment), FormatDateTime(TimeKeyFormat, moment)});
-        } else {
-            // A value name that is no time stays as it is, where it is: the
-            // other events of the day stay editable, and it can be deleted.
-            targets.append({row.dateText, row.time});
-        }
-        if (icon < 1)
-            icon = row.icon;
-        if (row.day == keys.day)
-            remainsOnDay = true;
-    }
-
-    if (!remainsOnDay && icon > 0) {
-        const QString question = FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy "), selected)
-            + QStringLiteral("does not contain any events. Do you want to remove the day's icon also?");
-        if (Dialogs::askYesNo(question)) {
-            icon = 0;
-            color = 0;
-        }
-    }
-
+    const DayKeys keys = KeysOfDate(rewrite.date);
     StoreTransaction transaction;
     // Compared under the write lock: no other instance can slip in between.
-    if (stored && CollectDayEvents(selected) != *stored)
+    if (CollectDayEvents(rewrite.date) != stored)
         return RewriteResult::DayChanged;
     StoreKey store;
     for (const QString& key : {keys.day, keys.weekday, keys.yearDay, keys.monthDay})
         store.deleteKey(SettingsRoot + EventKeyPath(key));
 
-    for (int i = 0; i < rows.size(); ++i) {
-        const EventRow& row = rows[i];
-        const QString& key = targets[i].key;
-        const QString& time = targets[i].time;
+    for (int i = 0; i < rewrite.rows.size(); ++i) {
+        const EventRow& row = rewrite.rows[i];
+        const QString& key = rewrite.places[i].key;
+        const QString& time = rewrite.places[i].time;
         const QString rowIcon = QString::number(row.icon);
         writeEvents(eventsPath(key), time, row.description);
         writeEvents(locationsPath(key), time, row.location);
@@ -213,12 +171,10 @@ RewriteResult RewriteDayEventsOver(const QDate& selected, const QList<EventRow>&
         writeEvents(EventKeyPath(key), CalIndex, rowIcon);
     }
 
-    if (icon > 0)
-        writeEvents(EventKeyPath(keys.day), CalIndex, QString::number(icon));
-    // Only numbers above 0 count as a colour here, so a black or system day
-    // colour does not survive a rewrite.
-    if (color > 0)
-        writeEvents(EventKeyPath(keys.day), CalColor, QString::number(color));
+    if (rewrite.icon > 0)
+        writeEvents(EventKeyPath(keys.day), CalIndex, QString::number(rewrite.icon));
+    if (rewrite.color > 0)
+        writeEvents(EventKeyPath(keys.day), CalColor, QString::number(rewrite.color));
     return transaction.commit() ? RewriteResult::Saved : RewriteResult::Failed;
 }
 

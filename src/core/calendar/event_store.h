@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // Calendar events live below "Events" of the settings root. The kind of an
 // event is the date format that names its key; the same date rendered with
 // all four formats gives the four keys to read for that date.
@@ -76,18 +74,34 @@ bool StoreNewEvent(const NewEvent& event);
 // True when an event of that kind exists at that date and minute.
 bool EventExists(const QDateTime& moment, const QString& type);
 
-// Rebuilds the four keys of the selected date from the day list's rows, in one
-// store transaction; a row whose time cannot be read is carried through under
-// its own key and value name. May ask (through Dialogs), before the store is
-// touched, whether to remove the day's icon when no event remains on the date.
-// True when the rewrite was saved.
-bool RewriteDayEvents(const QDate& selected, const QList<EventRow>& rows);
+// Where a row of a day's list is written: the key of its kind and date, and
+// its value name.
+struct EventPlace {
+    QString key;
+    QString time;
+};
 
-// The same, provided the date's events in the store are still `stored` (what
-// the list was filled with); checked inside the rewrite's transaction.
+// A day's events as its list writes them back: each row at its place, then
+// the icon and the colour the day's own key keeps (only numbers above 0 are
+// written, so a black or system day colour does not survive a rewrite).
+struct DayRewrite {
+    QDate date;
+    QList<EventRow> rows;
+    QList<EventPlace> places; // one for each row, in the same order
+    int icon = -1;
+    int color = -1;
+};
+
+// Rebuilds the four keys of the date from the rewrite in one store
+// transaction, provided the date's events in the store are still `stored`
+// (what the list was filled with), compared under the write lock. Every key
+// written carries its last row's icon.
 enum class RewriteResult { Saved, Failed, DayChanged };
-RewriteResult RewriteDayEventsOver(const QDate& selected, const QList<EventRow>& rows,
-                                   const std::optional<QList<EventRow>>& stored);
+RewriteResult WriteDayRewrite(const DayRewrite& rewrite, const QList<EventRow>& stored);
+
+// The colour number on the date's own key (not a shared weekday, month-day
+// or year-day key); -1 when there is none or it is no number.
+int DayKeyColor(const QDate& date);
 
 // Deletes every event, day colour and day icon. True when done.
 bool DeleteAllEvents();

@@ -14,6 +14,18 @@ class Tfrm_CalPrefs : public FormDialog {
 public:
     explicit Tfrm_CalPrefs(QWidget* parent = nullptr);
 
+private:
+    void FormShow() override;
+    void chooseColor(int row);
+    void btn_ApplyClick();
+    void showSamples();
+
+    // The pending colour numbers of the four samples.
+    int weekday = 0;
+    int weekend = 0;
+    int dayNumbers = 0;
+    int holiday = 0;
+
     PanelLabel* pnl_WeekdayBK;
     PanelLabel* pnl_WeekendBK;
     PanelLabel* pnl_DayNumbers;
@@ -26,23 +38,6 @@ public:
     QPushButton* btn_Help;
     QPushButton* btn_Apply;
     QPushButton* btn_Cancel;
-
-    // The pending colour numbers of the four samples.
-    int weekdayColor() const { return weekday; }
-    int weekendColor() const { return weekend; }
-    int dayNumbersColor() const { return dayNumbers; }
-    int holidayColor() const { return holiday; }
-
-    void FormShow() override;
-    void chooseColor(int row);
-    void btn_ApplyClick();
-
-private:
-    void showSamples();
-    int weekday;
-    int weekend;
-    int dayNumbers;
-    int holiday;
 };
 
 extern QPointer<Tfrm_CalPrefs> frm_CalPrefs;

@@ -28,8 +28,6 @@ public:
     // Selects a cell of rows 1 to 6; emits selectionChanged when it moved.
     void selectCell(int column, int row);
 
-    int columnWidth() const { return colWidth; }
-    int rowHeight() const { return rowHeightPx; }
     void setCellSize(int width, int height);
 
     QRect cellRect(int column, int row) const;

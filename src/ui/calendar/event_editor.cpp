@@ -28,7 +28,7 @@
 QPointer<Tfrm_NewEvent> frm_NewEvent;
 
 Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
-    : FormDialog(owner), oph_Date(new DateEdit(twoDigitYearWindow())), oph_Time(new TimeEdit(true)),
+    : FormDialog(owner), edited(std::move(editedRow)), oph_Date(new DateEdit(twoDigitYearWindow())), oph_Time(new TimeEdit(true)),
       txt_Description(new QPlainTextEdit), txt_Location(new QLineEdit), Grid2(new IconPicker),
       RadioGroup1(new QButtonGroup(this)), chk_DayBefore(Named<QCheckBox>("chk_DayBefore", QStringLiteral("Day Before"))),
       chk_WeekBefore(Named<QCheckBox>("chk_WeekBefore", QStringLiteral("Week Before"))),
@@ -36,7 +36,7 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
       chk_MonthBefore(Named<QCheckBox>("chk_MonthBefore", QStringLiteral("Month Before"))),
       btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
       btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
-      btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel"))), edited(std::move(editedRow))
+      btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frm_NewEvent"));
     setWindowTitle(QStringLiteral("Event"));
@@ -57,6 +57,7 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
                             QStringLiteral("Yearly")};
     for (int i = 0; i < kinds.size(); ++i) {
         auto* choice = new QRadioButton(kinds[i]);
+        choice->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
         RadioGroup1->addButton(choice, i);
         frequencyLayout->addWidget(choice);
     }

@@ -25,20 +25,6 @@ class Tfrm_NewEvent : public FormDialog {
 public:
     Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow);
 
-    DateEdit* oph_Date;
-    TimeEdit* oph_Time;
-    QPlainTextEdit* txt_Description;
-    QLineEdit* txt_Location;
-    IconPicker* Grid2;
-    QButtonGroup* RadioGroup1;
-    QCheckBox* chk_DayBefore;
-    QCheckBox* chk_WeekBefore;
-    QCheckBox* chk_2WeeksBefore;
-    QCheckBox* chk_MonthBefore;
-    QPushButton* btn_Help;
-    QPushButton* btn_Save;
-    QPushButton* btn_Cancel;
-
     // Filling by the opener.
     void setDateText(const QString& text);
     void setTimeText(const QString& text);
@@ -52,21 +38,32 @@ public:
     void setImages(const EventImages& pictures);
     int pictureCount() const { return images.count(); }
 
-    void btn_SaveClick();
-    void btn_HelpClick();
-
 signals:
     // "Save" of an edited event: the old row goes, the new one takes its place.
     void rowReplaced(const EventRow& edited, const EventRow& replacement);
 
-protected:
-    void FormShow() override;
-
 private:
+    void FormShow() override;
+    void btn_SaveClick();
+    void btn_HelpClick();
     QCheckBox* reminderBox(int kind) const;
     std::optional<EventRow> edited;
     EventImages images;
     bool imagesGiven = false;
+
+    DateEdit* oph_Date;
+    TimeEdit* oph_Time;
+    QPlainTextEdit* txt_Description;
+    QLineEdit* txt_Location;
+    IconPicker* Grid2;
+    QButtonGroup* RadioGroup1;
+    QCheckBox* chk_DayBefore;
+    QCheckBox* chk_WeekBefore;
+    QCheckBox* chk_2WeeksBefore;
+    QCheckBox* chk_MonthBefore;
+    QPushButton* btn_Help;
+    QPushButton* btn_Save;
+    QPushButton* btn_Cancel;
 };
 
 extern QPointer<Tfrm_NewEvent> frm_NewEvent;

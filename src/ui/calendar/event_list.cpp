@@ -93,24 +93,11 @@ EventRow EventList::rowOf(const QTreeWidgetItem* item)
     return row;
 }
 
-QList<EventRow> EventList::rows() const
-{
-    QList<EventRow> list;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        list << rowOf(topLevelItem(i));
-    return list;
-}
-
 void EventList::setRows(const QList<EventRow>& newRows)
 {
     clear();
     for (const EventRow& row : newRows)
         addTopLevelItem(makeItem(row));
-}
-
-void EventList::addRow(const EventRow& row)
-{
-    addTopLevelItem(makeItem(row));
 }
 
 std::optional<EventRow> EventList::selectedRow() const
@@ -147,21 +134,17 @@ void EventList::keyPressEvent(QKeyEvent* event)
 
 void EventList::mousePressEvent(QMouseEvent* event)
 {
-    pressPoint = event->position().toPoint();
+    dragStart.press(event->position().toPoint());
     QTreeWidget::mousePressEvent(event);
 }
 
 void EventList::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    if ((event->buttons() & Qt::LeftButton) && pressPoint.x() > 0 && pressPoint.y() > 0) {
+    if (event->buttons() & Qt::LeftButton) {
         // Only the press selects: a row the pointer passes on its way must
         // not become the one that is dragged.
-        if (qAbs(point.x() - pressPoint.x()) > 10 || qAbs(point.y() - pressPoint.y()) > 10) {
-            pressPoint = QPoint(0, 0);
-            if (selectedIndex() >= 0)
-                launchDrag(this);
-        }
+        if (dragStart.movedFarEnough(event->position().toPoint()) && selectedIndex() >= 0)
+            launchDrag(this);
         return;
     }
     QTreeWidget::mouseMoveEvent(event);
@@ -169,7 +152,7 @@ void EventList::mouseMoveEvent(QMouseEvent* event)
 
 void EventList::mouseReleaseEvent(QMouseEvent* event)
 {
-    pressPoint = QPoint(0, 0);
+    dragStart.release();
     QTreeWidget::mouseReleaseEvent(event);
 }
 

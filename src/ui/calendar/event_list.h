@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calendar/event_store.h"
+#include "ui/platform/drag_start.h"
 
 #include <QTreeWidget>
 
@@ -14,12 +15,7 @@ class EventList : public QTreeWidget {
 public:
     explicit EventList(QWidget* parent = nullptr);
 
-    enum Column { Time, Description, Location, Date, DayBefore, WeekBefore, TwoWeeksBefore, MonthBefore, Type, Day };
-
-    QList<EventRow> rows() const;
     void setRows(const QList<EventRow>& rows);
-    void addRow(const EventRow& row);
-    static EventRow rowOf(const QTreeWidgetItem* item);
     // The selected row, when there is one.
     std::optional<EventRow> selectedRow() const;
     int selectedIndex() const;
@@ -45,7 +41,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    enum Column { Time, Description, Location, Date, DayBefore, WeekBefore, TwoWeeksBefore, MonthBefore, Type, Day };
     QTreeWidgetItem* makeItem(const EventRow& row) const;
+    static EventRow rowOf(const QTreeWidgetItem* item);
     const EventImages* images = nullptr;
-    QPoint pressPoint;
+    DragStart dragStart{11};
 };

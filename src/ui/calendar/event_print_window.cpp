@@ -1,11 +1,11 @@
 #include "ui/calendar/event_print_window.h"
 
+#include "core/calendar/day_list_model.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/date_format.h"
 #include "core/print/event_print.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "ui/calendar/events_window.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
@@ -48,11 +48,13 @@ QString documentName(EventPrintRange range, const QDate& date)
 
 } // namespace
 
-Tfrm_EventPrint::Tfrm_EventPrint(Tfrm_Events* owner)
-    : FormDialog(owner), RadioGroup1(Named<QGroupBox>("RadioGroup1", QStringLiteral("Events"))),
+Tfrm_EventPrint::Tfrm_EventPrint(QWidget* calendar, const DayListModel& dayList,
+                                 std::function<void(const QDate&)> showCalendarDay)
+    : FormDialog(calendar), list(dayList), showDay(std::move(showCalendarDay)),
+      RadioGroup1(Named<QGroupBox>("RadioGroup1", QStringLiteral("Events"))),
       ranges(new QButtonGroup(this)), CheckBox1(Named<QCheckBox>("CheckBox1", QStringLiteral("Include Holidays"))),
       btn_Print(Named<QPushButton>("btn_Print", QStringLiteral("Print"))),
-      btn_Cancel(Named<QPushButton>("btn_Cancel", QStringLiteral("Cancel"))), calendar(owner)
+      btn_Cancel(Named<QPushButton>("btn_Cancel", QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frm_EventPrint"));
     setWindowTitle(QStringLiteral("Print Event Options"));
@@ -114,19 +116,19 @@ QString Tfrm_EventPrint::holidayText(const QDate& day) const
 void Tfrm_EventPrint::btn_PrintClick()
 {
     const auto range = EventPrintRange(qMax(0, ranges->checkedId()));
-    const QDate chosenDay = calendar->currentDate;
+    const QDate chosenDay = list.date();
     const PrintedHoliday holiday = [this](const QDate& day) { return holidayText(day); };
     PrinterCanvas canvas(documentName(range, chosenDay));
     const BusyCursor busy;
     if (range == EventPrintRange::Day) {
-        PrintEventDay(canvas, chosenDay, calendar->lsv_Events->rows(), holiday);
+        PrintEventDay(canvas, chosenDay, list.rows(), holiday);
     } else {
         // The calendar steps through the days and comes back to the one it showed.
-        const auto comeBack = qScopeGuard([this, chosenDay] { calendar->goToDate(chosenDay); });
+        const auto comeBack = qScopeGuard([this, chosenDay] { showDay(chosenDay); });
         PrintEventRange(canvas, range, chosenDay,
                         [this](const QDate& day) {
-                            calendar->goToDate(day);
-                            return calendar->lsv_Events->rows();
+                            showDay(day);
+                            return list.rows();
                         },
                         holiday);
     }

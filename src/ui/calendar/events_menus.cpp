@@ -1,22 +1,36 @@
-// The Events Calendar's menus: the menu bar, the day menu of the month grid,
-// the list's menu, floating above other windows and Calendar Preferences.
+// The Events Calendar's menus and what they do: the menu bar (preferences,
+// print, the whole calendar and its files, floating above other windows), the
+// day menu of the month grid, the day list's menu, and the menu of a row
+// dropped on another day.
 #include "ui/calendar/events_window.h"
-#include "ui/calendar/event_print_window.h"
 
 #include "core/calendar/day_custom.h"
 #include "core/calendar/day_list_rules.h"
+#include "core/calendar/event_store.h"
+#include "core/files/calendar_backup.h"
+#include "core/files/calendar_file_reader.h"
+#include "core/files/calendar_file_writer.h"
 #include "core/holidays/holiday_store.h"
+#include "core/platform/date_format.h"
+#include "core/platform/dialogs.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "ui/calendar/cal_prefs_window.h"
+#include "ui/calendar/event_list.h"
+#include "ui/calendar/event_print_window.h"
+#include "ui/calendar/icon_picker.h"
+#include "ui/calendar/month_view.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/holidays/holidays_window.h"
+#include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 using namespace StoreKeys;
 
@@ -33,41 +47,39 @@ QString menuText(const QString& text)
 void Tfrm_Events::buildMenus()
 {
     QMenu* calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
-    mnu_CalPrefs = NamedMenuItem(calendar, "mnu_CalPrefs", QStringLiteral("&Calendar Preferences"));
-    mnu_HolidayEditor = NamedMenuItem(calendar, "mnu_HolidayEditor", QStringLiteral("&Holiday Editor"));
+    QAction* mnu_CalPrefs = NamedMenuItem(calendar, "mnu_CalPrefs", QStringLiteral("&Calendar Preferences"));
+    QAction* mnu_HolidayEditor = NamedMenuItem(calendar, "mnu_HolidayEditor", QStringLiteral("&Holiday Editor"));
     calendar->addSeparator();
-    mnu_PrintEvents = NamedMenuItem(calendar, "mnu_PrintEvents", QStringLiteral("&Print List of Events..."));
+    QAction* mnu_PrintEvents = NamedMenuItem(calendar, "mnu_PrintEvents", QStringLiteral("&Print List of Events..."));
     calendar->addSeparator();
-    mnu_SaveEvents = NamedMenuItem(calendar, "mnu_SaveEvents", QStringLiteral("&Save Calendar Events"));
-    mnu_ImportEvents = NamedMenuItem(calendar, "mnu_ImportEvents", QStringLiteral("&Import Calendar Events..."));
+    QAction* mnu_SaveEvents = NamedMenuItem(calendar, "mnu_SaveEvents", QStringLiteral("&Save Calendar Events"));
+    QAction* mnu_ImportEvents =
+        NamedMenuItem(calendar, "mnu_ImportEvents", QStringLiteral("&Import Calendar Events..."));
     calendar->addSeparator();
-    mnu_DeleteAllEvents = NamedMenuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
+    QAction* mnu_DeleteAllEvents =
+        NamedMenuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
     calendar->addSeparator();
-    mnu_Exit = NamedMenuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
+    QAction* mnu_Exit = NamedMenuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
-    mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
+    QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
+    QAction* mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
     tools->addSeparator()->setVisible(false);
     mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", QStringLiteral("Float Events Calendar Window"));
     mnu_OnTop->setCheckable(true);
     mnu_OnTop->setVisible(false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnu_Help = NamedMenuItem(help, "mnu_Help", QStringLiteral("Chronella Help"));
+    QAction* mnu_Help = NamedMenuItem(help, "mnu_Help", QStringLiteral("Chronella Help"));
     help->addSeparator();
-    mnu_About = NamedMenuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
+    QAction* mnu_About = NamedMenuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
 
     connect(mnu_CalPrefs, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CalPrefsClick));
     connect(mnu_HolidayEditor, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();
         (new Tfrm_Holidays(this))->exec();
     }));
-    connect(mnu_PrintEvents, &QAction::triggered, this, Guarded([this] {
-        switchFloatingOff();
-        frm_EventPrint = new Tfrm_EventPrint(this);
-        frm_EventPrint->exec();
-    }));
+    connect(mnu_PrintEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_PrintEventsClick));
     connect(mnu_SaveEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_SaveCalClick));
     connect(mnu_ImportEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportCalClick));
     connect(mnu_DeleteAllEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_DeleteCalClick));
@@ -100,13 +112,13 @@ void Tfrm_Events::buildMenus()
 
     pop_Events = new QMenu(this);
     pop_Events->setObjectName(QStringLiteral("pop_Events"));
-    mnu_EventCreateAlarm = NamedMenuItem(pop_Events, "mnu_EventCreateAlarm",
-                                    QStringLiteral("Create Alarm to remind me of this event..."));
+    QAction* mnu_EventCreateAlarm = NamedMenuItem(pop_Events, "mnu_EventCreateAlarm",
+                                                  QStringLiteral("Create Alarm to remind me of this event..."));
     pop_Events->addSeparator();
-    mnu_EventNew = NamedMenuItem(pop_Events, "mnu_EventNew", QStringLiteral("New"));
-    mnu_EventEdit = NamedMenuItem(pop_Events, "mnu_EventEdit", QStringLiteral("Edit"));
+    QAction* mnu_EventNew = NamedMenuItem(pop_Events, "mnu_EventNew", QStringLiteral("New"));
+    QAction* mnu_EventEdit = NamedMenuItem(pop_Events, "mnu_EventEdit", QStringLiteral("Edit"));
     pop_Events->addSeparator();
-    mnu_EventDelete = NamedMenuItem(pop_Events, "mnu_EventDelete", QStringLiteral("Delete"));
+    QAction* mnu_EventDelete = NamedMenuItem(pop_Events, "mnu_EventDelete", QStringLiteral("Delete"));
     pop_Events->addSeparator();
     NamedMenuItem(pop_Events, "mnu_EventCancel", CancelMenu);
     connect(mnu_EventCreateAlarm, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_EventCreateAlarmClick));
@@ -116,17 +128,19 @@ void Tfrm_Events::buildMenus()
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
-    mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
+    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
+    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
     pop_Drop->addSeparator();
     NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
     connect(mnu_MoveListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_MoveListItemsClick));
     connect(mnu_CopyListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CopyListItemsClick));
 }
 
-void Tfrm_Events::Grid1MouseDown(int column, int row, const QPoint& globalPos)
+// ---- The day menu ----
+
+void Tfrm_Events::Grid1MouseDown(const QDate& date, const QPoint& globalPos)
 {
-    menuDate = grid.CellToDate(column, row).date;
+    menuDate = date;
     const QStringList items = DayMenuItems(menuDate);
     const QList<QAction*> actions = pop_Cal->actions();
     for (int i = 4; i < actions.size(); ++i) {
@@ -157,15 +171,13 @@ void Tfrm_Events::NewEvent1Click(QAction* item)
     const QString caption = item == NewEvent1 ? NewEvent1->text() : item->data().toString();
     if (caption == CancelMenu)
         return;
-    currentDate = menuDate;
-    UpdateCalendar();
+    goToDate(menuDate);
     if (item == NewEvent1) {
         btn_NewClick();
         return;
     }
-    const int tab = caption.indexOf(QLatin1Char('\t'));
-    const QString time = tab < 0 ? caption : caption.mid(tab + 1);
-    const QList<EventRow> rows = lsv_Events->rows();
+    const QString time = DayMenuItemTime(caption);
+    const QList<EventRow>& rows = model.rows();
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].time == time) {
             lsv_Events->selectIndex(i);
@@ -178,10 +190,44 @@ void Tfrm_Events::NewEvent1Click(QAction* item)
 void Tfrm_Events::RemoveDaysIcon1Click()
 {
     RemoveDaysIcon(menuDate);
-    Grid1->update();
+    month->repaintDays();
 }
 
-// ---- Floating and preferences ----
+// ---- Drops on the month grid: an icon from the picker, or a row of the list ----
+
+void Tfrm_Events::Grid1DragDrop(QWidget* source, const QDate& target, const QPoint& globalPos)
+{
+    if (auto* picker = qobject_cast<IconPicker*>(source)) {
+        StoreDayIcon(target, picker->draggedIcon());
+        month->selectDate(target);
+        month->repaintDays();
+        return;
+    }
+    if (!qobject_cast<EventList*>(source))
+        return;
+    dropDate = target;
+    droppedRow = lsv_Events->selectedRow();
+    if (dropDate != currentDate) {
+        // Opened once the drag has let go of the pointer.
+        QTimer::singleShot(0, this, [this, globalPos] { pop_Drop->popup(globalPos); });
+        return;
+    }
+    if (droppedRow)
+        SetDayKeyIcon(currentDate, droppedRow->icon);
+    month->repaintDays();
+}
+
+void Tfrm_Events::mnu_MoveListItemsClick()
+{
+    runEditor(EditorUse::MoveRow, FormatDateTime(QStringLiteral("ddddd"), dropDate), droppedRow);
+}
+
+void Tfrm_Events::mnu_CopyListItemsClick()
+{
+    runEditor(EditorUse::CopyRow, FormatDateTime(QStringLiteral("ddddd"), dropDate), droppedRow);
+}
+
+// ---- Floating, preferences and print ----
 
 bool Tfrm_Events::isFloating() const
 {
@@ -207,5 +253,71 @@ void Tfrm_Events::mnu_CalPrefsClick()
     frm_CalPrefs = new Tfrm_CalPrefs(this);
     frm_CalPrefs->exec();
     LoadCalendarPrefs();
-    Grid1->update();
+    month->repaintDays();
+}
+
+void Tfrm_Events::mnu_PrintEventsClick()
+{
+    switchFloatingOff();
+    frm_EventPrint = new Tfrm_EventPrint(this, model, [this](const QDate& day) { goToDate(day); });
+    frm_EventPrint->exec();
+}
+
+// ---- The whole calendar and calendar files ----
+
+void Tfrm_Events::mnu_SaveCalClick()
+{
+    switchFloatingOff();
+    const QString fileName = Dialogs::instance().saveFileName(QStringLiteral("Enter name for new Calendar Events File"),
+                                                              QStringLiteral("Calendar File (*.kal)"));
+    if (fileName.isEmpty())
+        return;
+    BusyCursor busyCursor;
+    if (QFileInfo::exists(fileName)
+        && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?")))
+        return;
+    if (const FileWriteResult written = WriteCalendarFile(EventsBranch, fileName))
+        Dialogs::inform(CalendarSavedText(fileName));
+    else
+        Dialogs::warn(CalendarWriteFailedText(fileName, written.failure));
+}
+
+void Tfrm_Events::mnu_ImportCalClick()
+{
+    switchFloatingOff();
+    if (!Dialogs::askYesNo(QStringLiteral("This will overwrite any matching Calendar events.\n\r\n\r"
+                                          "To continue, click Yes below, and select the Calendar file you wish to import.")))
+        return;
+    const QString fileName =
+        Dialogs::instance().openFileName(QStringLiteral("Open"), QStringLiteral("Calendar Files (*.kal)"));
+    if (fileName.isEmpty())
+        return;
+    CalendarImport imported;
+    {
+        BusyCursor busyCursor; // a large calendar takes a moment
+        imported = ReadCalendarFile(EventsBranch, fileName);
+    }
+    if (!imported)
+        Dialogs::inform(ImportFailedMessage(imported));
+    // The store's change watch brings the day's list up to date as well.
+    month->repaintDays();
+}
+
+void Tfrm_Events::mnu_DeleteCalClick()
+{
+    switchFloatingOff();
+    if (!Dialogs::askYesNo(QStringLiteral("Delete all Calendar Events? Click Yes to confirm.")))
+        return;
+    CalendarBackup backup;
+    {
+        BusyCursor busyCursor;
+        backup = BackUpCalendarEvents();
+        if (backup.written)
+            DeleteAllEvents();
+    }
+    if (!backup.written) {
+        Dialogs::warn(BackupFailedText(backup));
+        return;
+    }
+    UpdateCalendar();
 }

@@ -83,7 +83,7 @@ int IconPicker::iconAt(const QPoint& point) const
 
 void IconPicker::mousePressEvent(QMouseEvent* event)
 {
-    pressPoint = event->position().toPoint();
+    dragStart.press(event->position().toPoint());
     // The right button only starts a drag; the chosen icon stays.
     if (event->button() == Qt::RightButton) {
         event->accept();
@@ -95,9 +95,7 @@ void IconPicker::mousePressEvent(QMouseEvent* event)
 void IconPicker::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (dragging && (event->buttons() & Qt::RightButton) && pressPoint.x() > 0 && pressPoint.y() > 0
-        && (qAbs(point.x() - pressPoint.x()) >= 4 || qAbs(point.y() - pressPoint.y()) >= 4)) {
-        pressPoint = QPoint(0, 0);
+    if (dragging && (event->buttons() & Qt::RightButton) && dragStart.movedFarEnough(point)) {
         // Outside the rows the previous number stays.
         if (indexAt(point).isValid())
             dragIcon = iconAt(point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/calendar/event_images.h"
+#include "ui/platform/drag_start.h"
 
 #include <QTableWidget>
 
@@ -46,6 +47,6 @@ protected:
 private:
     const EventImages* images = nullptr;
     bool dragging = false;
-    QPoint pressPoint;
+    DragStart dragStart{4};
     int dragIcon = 0;
 };

@@ -11,7 +11,7 @@
 // or column.
 class DragStart {
 public:
-    explicit DragStart(int distance) : distance(distance) {}
+    explicit DragStart(int pixels) : distance(pixels) {}
 
     void press(const QPoint& at) { pressedAt = at; }
     void release() { pressedAt.reset(); }

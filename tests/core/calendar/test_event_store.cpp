@@ -7,65 +7,13 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/test_support.h"
+#include "calendar_test_helpers.h"
 
 #include <QTest>
-
-#include <sqlite3.h>
 
 using StoreKeys::SettingsRoot;
 
 namespace {
-
-// Tuesday, December 15, 2026: keys 12/15/2026, Tue, 15 and 12/15.
-const QDate Tuesday(2026, 12, 15);
-
-QDateTime at(const QDate& date, int hour, int minute = 0)
-{
-    return QDateTime(date, QTime(hour, minute));
-}
-
-NewEvent makeEvent(const QDateTime& moment, const QString& type, const QString& description,
-                   const QString& location = {}, int icon = 0)
-{
-    NewEvent event;
-    event.moment = moment;
-    event.type = type;
-    event.description = description;
-    event.location = location;
-    event.icon = icon;
-    return event;
-}
-
-// A value below "Events\" key; sub is "" or "\Events", "\Icons", ...
-QString eventValue(const QString& key, const QString& sub, const QString& name)
-{
-    return ReadSetting(EventKeyPath(key) + sub, name);
-}
-
-void setEventValue(const QString& key, const QString& name, const QString& text)
-{
-    QVERIFY(WriteSetting(EventKeyPath(key), name, text));
-}
-
-bool eventKeyExists(const QString& key)
-{
-    StoreKey handle;
-    return handle.openKey(SettingsRoot + EventKeyPath(key), false);
-}
-
-// Every key and value below a path, one line each, to compare whole branches.
-QStringList dump(const QString& path = SettingsRoot)
-{
-    QStringList lines;
-    StoreKey key;
-    if (!key.openKey(path, false))
-        return lines;
-    for (const QString& name : key.valueNames())
-        lines << path + " [" + name + "] = " + key.readValue(name);
-    for (const QString& sub : key.subkeyNames())
-        lines << path + "\\" + sub << dump(path + "\\" + sub);
-    return lines;
-}
 
 QStringList datesListing(const QString& description, const QDate& from, const QDate& to)
 {
@@ -78,30 +26,6 @@ QStringList datesListing(const QString& description, const QDate& from, const QD
     }
     return dates;
 }
-
-// A second connection to the store file, as another instance would have.
-class OtherConnection {
-public:
-    OtherConnection() { sqlite3_open(qPrintable(SettingsStore::instance().filePath()), &db); }
-    ~OtherConnection() { sqlite3_close(db); }
-    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-private:
-    sqlite3* db = nullptr;
-};
-
-// Answers Yes, and notes whether another instance could have written meanwhile.
-class ProbingDialogs : public ScriptedDialogs {
-public:
-    Answer message(const QString& text, Icon icon, Buttons buttons) override
-    {
-        OtherConnection other;
-        storeWasFree = other.exec("BEGIN IMMEDIATE") && other.exec("ROLLBACK");
-        ScriptedDialogs::message(text, icon, buttons);
-        return Answer::Yes;
-    }
-    bool storeWasFree = false;
-};
 
 } // namespace
 
@@ -259,11 +183,11 @@ private slots:
     }
 
     // Values damaged by hand cost the day nothing else: no icon, no colour,
-    // and a value name that is no time is listed and kept by a rewrite.
-    void damagedValuesCostNothingElse()
+    // and a value name that is no time is listed (a rewrite keeps it: see
+    // the day list's tests).
+    void damagedValuesReadAsNone()
     {
         TestHome home;
-        ScriptedDialogs dialogs;
         StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Broken"));
         StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup"));
         QVERIFY(WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "five"));
@@ -271,23 +195,17 @@ private slots:
         QVERIFY(WriteSetting("Events\\12/15/2026", "CalColor", "abc"));
         QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "quarter past", "Odd one"));
 
-        QList<EventRow> rows = CollectDayEvents(Tuesday);
+        const QList<EventRow> rows = CollectDayEvents(Tuesday);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].icon, 0);
         QCOMPARE(rows[1].time, QString("quarter past"));
         QCOMPARE(FindDayColor(Tuesday), QString());
         QCOMPARE(FindDayIcon(Tuesday, true), QString());
-
-        rows.removeFirst(); // delete "Broken"
-        QVERIFY(RewriteDayEvents(Tuesday, rows));
-        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "quarter past"), QString("Odd one"));
-        QCOMPARE(ReadSetting("Events\\Tue\\Events", "10:00 AM"), QString("Standup"));
-        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
-        QVERIFY(dialogs.asked.isEmpty());
+        QCOMPARE(DayKeyColor(Tuesday), -1);
     }
 
-    // The rewrite over rows the list was filled with refuses when the day
-    // changed since, and writes nothing.
+    // The write of a day's list refuses when the day changed since the list
+    // was filled, and writes nothing.
     void rewriteOverStaleRowsIsRefused()
     {
         TestHome home;
@@ -296,174 +214,12 @@ private slots:
         const QList<EventRow> filled = CollectDayEvents(Tuesday);
         StoreNewEvent(makeEvent(at(Tuesday, 13), EventType::Day, "Lunch")); // another instance, say
         const QStringList before = dump();
-        QCOMPARE(RewriteDayEventsOver(Tuesday, {}, filled), RewriteResult::DayChanged);
+        DayRewrite everyEventGoes;
+        everyEventGoes.date = Tuesday;
+        QCOMPARE(WriteDayRewrite(everyEventGoes, filled), RewriteResult::DayChanged);
         QCOMPARE(dump(), before);
-        QCOMPARE(RewriteDayEventsOver(Tuesday, {}, CollectDayEvents(Tuesday)), RewriteResult::Saved);
+        QCOMPARE(WriteDayRewrite(everyEventGoes, CollectDayEvents(Tuesday)), RewriteResult::Saved);
         QVERIFY(CollectDayEvents(Tuesday).isEmpty());
-    }
-
-    // Deleting the only one-time event of the day; another event may remain.
-    void rewriteAsksAboutTheDaysIcon_data()
-    {
-        QTest::addColumn<bool>("dayIcon");
-        QTest::addColumn<bool>("otherRemains");
-        QTest::addColumn<bool>("answerYes");
-        QTest::addColumn<bool>("asked");
-        QTest::addColumn<QString>("iconAfter");
-        QTest::addColumn<QString>("colorAfter");
-        QTest::newRow("no icon: no question") << false << false << true << false << "" << "255";
-        QTest::newRow("icon, No keeps both") << true << false << false << true << "7" << "255";
-        QTest::newRow("icon, Yes removes both") << true << false << true << true << "" << "";
-        QTest::newRow("an event remains: no question") << true << true << true << false << "7" << "255";
-    }
-    void rewriteAsksAboutTheDaysIcon()
-    {
-        QFETCH(bool, dayIcon);
-        QFETCH(bool, otherRemains);
-        QFETCH(bool, answerYes);
-        QFETCH(bool, asked);
-        TestHome home;
-        ScriptedDialogs dialogs;
-        dialogs.answers << (answerYes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
-        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
-        if (otherRemains)
-            StoreNewEvent(makeEvent(at(Tuesday, 18), EventType::Weekday, "Gym"));
-        setEventValue("12/15/2026", "CalColor", "255");
-        if (dayIcon)
-            setEventValue("12/15/2026", "CalIndex", "7");
-
-        QList<EventRow> rows = CollectDayEvents(Tuesday);
-        rows.removeFirst();
-        RewriteDayEvents(Tuesday, rows);
-
-        const QStringList question{"Tuesday, December 15, 2026 does not contain any events. "
-                                   "Do you want to remove the day's icon also?"};
-        QCOMPARE(dialogs.texts(), asked ? question : QStringList());
-        if (asked)
-            QCOMPARE(dialogs.asked[0].buttons, Dialogs::Buttons::YesNo);
-        QTEST(eventValue("12/15/2026", "", "CalIndex"), "iconAfter");
-        QTEST(eventValue("12/15/2026", "", "CalColor"), "colorAfter");
-        QCOMPARE(eventValue("12/15/2026", "\\Events", "9:00 AM"), QString());
-        QCOMPARE(CollectDayEvents(Tuesday).size(), otherRemains ? 1 : 0);
-    }
-
-    void rewriteKeepsEveryEventWithAnIconsValue()
-    {
-        TestHome home;
-        ScriptedDialogs dialogs;
-        NewEvent dentist = makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "Main St", 3);
-        dentist.reminders[2] = true;
-        StoreNewEvent(dentist);
-        StoreNewEvent(makeEvent(at(Tuesday, 18), EventType::Weekday, "Gym", "Club"));
-        StoreNewEvent(makeEvent(at(Tuesday, 7, 15), EventType::YearDay, "Anniversary"));
-        const QList<EventRow> before = CollectDayEvents(Tuesday);
-
-        RewriteDayEvents(Tuesday, before);
-
-        QCOMPARE(CollectDayEvents(Tuesday), before);
-        QCOMPARE(eventValue("12/15/2026", "\\Icons", "9:00 AM"), QString("3"));
-        QCOMPARE(eventValue("Tue", "\\Icons", "6:00 PM"), QString("0"));
-        QCOMPARE(eventValue("12/15", "\\Icons", "7:15 AM"), QString("0"));
-        // Every written key carries its last row's icon; the day keeps its own.
-        QCOMPARE(eventValue("Tue", "", "CalIndex"), QString("0"));
-        QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), QString("3"));
-        QVERIFY(dialogs.asked.isEmpty());
-    }
-
-    void rewriteWritesAMovedRowUnderItsNewKey_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("oldKey");
-        QTest::addColumn<QString>("newKey");
-        QTest::newRow("one-time") << EventType::Day << "12/15/2026" << "12/20/2026";
-        QTest::newRow("weekly") << EventType::Weekday << "Tue" << "Sun";
-        QTest::newRow("monthly") << EventType::MonthDay << "15" << "20";
-        QTest::newRow("yearly") << EventType::YearDay << "12/15" << "12/20";
-    }
-    void rewriteWritesAMovedRowUnderItsNewKey()
-    {
-        QFETCH(QString, type);
-        QFETCH(QString, oldKey);
-        QFETCH(QString, newKey);
-        TestHome home;
-        ScriptedDialogs dialogs;
-        NewEvent event = makeEvent(at(Tuesday, 9), type, "Review", "Room 1");
-        event.reminders[1] = true;
-        StoreNewEvent(event);
-        const QDate sunday(2026, 12, 20);
-
-        QList<EventRow> rows = CollectDayEvents(Tuesday);
-        QCOMPARE(rows.size(), 1);
-        rows[0].day = FormatDateTime("ddddd", sunday);
-        RewriteDayEvents(Tuesday, rows);
-
-        QVERIFY(!eventKeyExists(oldKey));
-        QVERIFY(CollectDayEvents(Tuesday).isEmpty());
-        const QList<EventRow> moved = CollectDayEvents(sunday);
-        QCOMPARE(moved.size(), 1);
-        QCOMPARE(moved[0].dateText, newKey);
-        QCOMPARE(moved[0].description, QString("Review"));
-        QCOMPARE(moved[0].location, QString("Room 1"));
-        QCOMPARE(moved[0].reminders[1], QString("Yes"));
-        QCOMPARE(eventValue(newKey, "", "CalIndex"), QString("0"));
-        QVERIFY(dialogs.asked.isEmpty());
-    }
-
-    void rewriteWritesBackOnlyPositiveColours_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("red") << "255" << "255";
-        QTest::newRow("black") << "0" << "";
-        QTest::newRow("system colour") << QString::number(ColorNumber::InfoBack) << "";
-    }
-    void rewriteWritesBackOnlyPositiveColours()
-    {
-        QFETCH(QString, stored);
-        TestHome home;
-        ScriptedDialogs dialogs;
-        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
-        setEventValue("12/15/2026", "CalColor", stored);
-        setEventValue("Tue", "CalColor", "65280");
-        setEventValue("Tue", "CalIndex", "4");
-
-        RewriteDayEvents(Tuesday, CollectDayEvents(Tuesday));
-
-        QTEST(eventValue("12/15/2026", "", "CalColor"), "after");
-        QVERIFY(!eventKeyExists("Tue")); // colour and icon of the shared key are gone
-        QVERIFY(dialogs.asked.isEmpty());
-    }
-
-    void aFailedWriteUndoesTheWholeRewrite()
-    {
-        TestHome home;
-        ScriptedDialogs dialogs;
-        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "Main St", 2));
-        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::MonthDay, "Rent"));
-        StoreNewEvent(makeEvent(at(Tuesday, 18), EventType::Weekday, "Gym", "Club"));
-        setEventValue("12/15/2026", "CalColor", "255");
-        const QStringList before = dump();
-        // The store refuses one value, as a full disk would, after the keys of
-        // the day were deleted and the first rows written again.
-        OtherConnection other;
-        QVERIFY(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON store_values WHEN NEW.data = 'Club' "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-
-        RewriteDayEvents(Tuesday, CollectDayEvents(Tuesday).mid(1));
-
-        QCOMPARE(dump(), before);
-        QVERIFY(dialogs.asked.isEmpty());
-    }
-
-    void theQuestionLeavesTheStoreFree()
-    {
-        TestHome home;
-        ProbingDialogs dialogs;
-        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "", 2));
-        RewriteDayEvents(Tuesday, {});
-        QCOMPARE(dialogs.asked.size(), 1);
-        QVERIFY(dialogs.storeWasFree);
-        QCOMPARE(FindDayIcon(Tuesday, true), QString());
     }
 
     void deleteAllEvents()

@@ -3,6 +3,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "ui/calendar/event_list.h"
 #include "ui/calendar/events_window.h"
 #include "support/window_test_support.h"
 
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTest>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -44,11 +47,12 @@ const QString DeleteQuestion = "Delete all Calendar Events? Click Yes to confirm
 class TestCalendarFiles : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
+    std::optional<WindowTestEnvironment> env;
     ScriptedDialogs* dialogs = nullptr;
-    Tfrm_Events* window = nullptr;
+    QPointer<Tfrm_Events> window;
 
-    QString calendarFile() const { return home->path() + "/saved.kal"; }
+    QString calendarFile() const { return env->home.path() + "/saved.kal"; }
+    void trigger(const char* menuItem) { child<QAction>(window, menuItem)->trigger(); }
 
     // Today (12/15/2026) has an event, a colour and an icon.
     void storeToday()
@@ -59,25 +63,19 @@ class TestCalendarFiles : public QObject {
         WriteSetting("Events\\12/15/2026", "CalIndex", "4");
     }
 
-    int listedRows() const { return int(window->lsv_Events->rows().size()); }
+    int listedRows() const { return child<EventList>(window, "lsv_Events")->topLevelItemCount(); }
 
 private slots:
     void init()
     {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
+        env.emplace();
+        dialogs = &env->dialogs;
         dialogs->runsEventLoop = true;
         window = new Tfrm_Events;
         frm_Events = window;
         window->show();
     }
-    void cleanup()
-    {
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dialogs;
-        delete home;
-    }
+    void cleanup() { env.reset(); }
 
     void saveDeleteAndImportRestoreTheCalendar()
     {
@@ -86,13 +84,13 @@ private slots:
         const std::optional<QString> before = CalendarFileText(StoreKeys::EventsBranch);
 
         dialogs->fileNames = {calendarFile()};
-        window->mnu_SaveEvents->trigger();
+        trigger("mnu_SaveEvents");
         QCOMPARE(dialogs->fileDialogs, QStringList{SaveDialog});
         QCOMPARE(dialogs->texts(), QStringList{"The Calendar Events file " + calendarFile() + " was created successfully."});
         QCOMPARE(QString::fromUtf8(readFile(calendarFile())), *before);
 
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_DeleteAllEvents->trigger();
+        trigger("mnu_DeleteAllEvents");
         QCOMPARE(dialogs->texts().last(), DeleteQuestion);
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
         QCOMPARE(listedRows(), 0);
@@ -102,7 +100,7 @@ private slots:
 
         dialogs->answers = {Dialogs::Answer::Yes};
         dialogs->fileNames = {calendarFile()};
-        window->mnu_ImportEvents->trigger();
+        trigger("mnu_ImportEvents");
         QCOMPARE(dialogs->texts().last(), ImportQuestion);
         QCOMPARE(dialogs->fileDialogs.last(), QString("Open|Calendar Files (*.kal)"));
         QCOMPARE(CalendarFileText(StoreKeys::EventsBranch), before);
@@ -115,31 +113,31 @@ private slots:
     {
         writeFile(calendarFile(), "old");
         dialogs->fileNames = {calendarFile()};
-        window->mnu_SaveEvents->trigger(); // the scripted answer is No
+        trigger("mnu_SaveEvents"); // the scripted answer is No
         QCOMPARE(dialogs->texts(), QStringList{calendarFile() + " already exists. Do you want to overwrite it?"});
         QCOMPARE(readFile(calendarFile()), QByteArray("old"));
         QVERIFY(!QGuiApplication::overrideCursor());
 
         dialogs->fileNames = {calendarFile()};
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_SaveEvents->trigger();
+        trigger("mnu_SaveEvents");
         QVERIFY(readFile(calendarFile()).startsWith("REGEDIT4\r\n"));
     }
 
     void failuresAreTold()
     {
-        const QString nowhere = home->path() + "/no such folder/saved.kal";
+        const QString nowhere = env->home.path() + "/no such folder/saved.kal";
         dialogs->fileNames = {nowhere};
-        window->mnu_SaveEvents->trigger();
+        trigger("mnu_SaveEvents");
         QCOMPARE(dialogs->texts(), QStringList{"An error occurred while trying to write to " + nowhere
                                                + ". Make sure the disk is not full or write protected. The folder "
-                                               + home->path() + "/no such folder does not exist."});
+                                               + env->home.path() + "/no such folder does not exist."});
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Warning);
 
         dialogs->asked.clear();
         dialogs->answers = {Dialogs::Answer::Yes};
         dialogs->fileNames = {nowhere};
-        window->mnu_ImportEvents->trigger();
+        trigger("mnu_ImportEvents");
         QCOMPARE(dialogs->texts().last(), "An error occurred trying to import the specified file. The file " + nowhere
                                               + " does not exist.");
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
@@ -158,7 +156,7 @@ private slots:
         SettingsStore::instance().setBusyTimeout(100);
         dialogs->answers = {Dialogs::Answer::Yes};
         dialogs->fileNames = {calendarFile()};
-        window->mnu_ImportEvents->trigger();
+        trigger("mnu_ImportEvents");
         QCoreApplication::processEvents();
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
@@ -172,17 +170,17 @@ private slots:
     {
         storeToday();
         window->close();
-        window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WriteSetting("Events\\12/16/2026\\Events", "8:00 AM", QString(20000, 'Q'));
         SettingsStore::closeInstance();
-        QVERIFY(DamageLongValue(home->path() + "/settings.db", 'Q'));
+        QVERIFY(DamageLongValue(env->home.path() + "/settings.db", 'Q'));
         window = new Tfrm_Events;
         frm_Events = window;
         window->show();
         const QString damaged = "The calendar could not be read from the settings store (the settings file is damaged).";
 
         dialogs->fileNames = {calendarFile()};
-        window->mnu_SaveEvents->trigger();
+        trigger("mnu_SaveEvents");
         QCoreApplication::processEvents();
         QCOMPARE(dialogs->texts(), QStringList{"An error occurred while trying to write to " + calendarFile()
                                                + ". Make sure the disk is not full or write protected. " + damaged});
@@ -190,7 +188,7 @@ private slots:
 
         dialogs->asked.clear();
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_DeleteAllEvents->trigger();
+        trigger("mnu_DeleteAllEvents");
         QCoreApplication::processEvents();
         QCOMPARE(dialogs->texts().size(), 2);
         QVERIFY2(dialogs->texts().last().endsWith(". Nothing was deleted. " + damaged), qPrintable(dialogs->texts().last()));
@@ -204,7 +202,7 @@ private slots:
         QVERIFY(QFile::setPermissions(calendarFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         dialogs->fileNames = {calendarFile()};
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_SaveEvents->trigger();
+        trigger("mnu_SaveEvents");
         QCOMPARE(dialogs->texts().last(), "An error occurred while trying to write to " + calendarFile()
                                               + ". Make sure the disk is not full or write protected. The file "
                                               + calendarFile() + " is write protected.");
@@ -215,9 +213,9 @@ private slots:
     {
         storeToday();
         dialogs->fileNames = {calendarFile()};
-        window->mnu_ImportEvents->trigger();
+        trigger("mnu_ImportEvents");
         QCOMPARE(dialogs->fileDialogs, QStringList{}); // asked first, No stops
-        window->mnu_DeleteAllEvents->trigger();
+        trigger("mnu_DeleteAllEvents");
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
         QVERIFY(backups().isEmpty());
     }
@@ -229,14 +227,14 @@ private slots:
             writeFile(CalendarBackupFolder() + QString("/Calendar Events 2026-01-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
         storeToday();
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_DeleteAllEvents->trigger();
+        trigger("mnu_DeleteAllEvents");
         QCOMPARE(backups().size(), 10);
         QCOMPARE(backups().first(), QString("Calendar Events 2026-01-03 08-00-00.kal"));
         QCOMPARE(backups().last(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
 
         // An empty calendar needs no backup.
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_DeleteAllEvents->trigger();
+        trigger("mnu_DeleteAllEvents");
         QCOMPARE(backups().size(), 10);
         QCOMPARE(dialogs->asked.size(), 2); // the two questions only
     }
@@ -249,7 +247,7 @@ private slots:
             writeFile(CalendarBackupFolder() + QString("/Calendar Events 2027-12-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
         storeToday();
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_DeleteAllEvents->trigger();
+        trigger("mnu_DeleteAllEvents");
         QCOMPARE(backups().size(), 10);
         QVERIFY(backups().contains("Calendar Events 2026-12-15 10-30-00.kal"));
         QVERIFY(!backups().contains("Calendar Events 2027-12-01 08-00-00.kal"));
@@ -260,7 +258,7 @@ private slots:
         writeFile(CalendarBackupFolder(), "a file where the folder should be");
         storeToday();
         dialogs->answers = {Dialogs::Answer::Yes};
-        window->mnu_DeleteAllEvents->trigger();
+        trigger("mnu_DeleteAllEvents");
         const QString path = CalendarBackupFolder() + "/Calendar Events 2026-12-15 10-30-00.kal";
         QCOMPARE(dialogs->texts().last(), "The calendar could not be backed up to " + path
                                               + ". Nothing was deleted. The folder " + CalendarBackupFolder()

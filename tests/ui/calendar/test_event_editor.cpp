@@ -5,14 +5,15 @@
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
-#include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -47,9 +48,15 @@ const QString savedKey = "Events\\12/16/2026\\Events";
 class TestEventEditor : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
+    std::optional<WindowTestEnvironment> env;
     QPointer<Tfrm_NewEvent> editor;
+
+    template <typename Control>
+    Control* control(const char* name)
+    {
+        return child<Control>(editor, name);
+    }
+    IconPicker* picker() { return control<IconPicker>("Grid2"); }
 
     // A new event for 12/16/2026 at 9:00 AM, shown and active; owned by
     // nobody, as when it is opened from the tray.
@@ -73,42 +80,34 @@ class TestEventEditor : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
-    }
-    void cleanup()
-    {
-        if (editor)
-            editor->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dialogs;
-        delete home;
-    }
+    void init() { env.emplace(); }
+    void cleanup() { env.reset(); }
 
     void tabVisitsEveryControlAndLeavesThePicker()
     {
         openEditor();
         editor->setIcon(7);
-        QCOMPARE(editor->focusWidget(), editor->txt_Description); // where typing starts
+        QCOMPARE(editor->focusWidget(), control<QPlainTextEdit>("txt_Description")); // where typing starts
 
-        const QList<QWidget*> forward{editor->oph_Time,        editor->txt_Description, editor->txt_Location,
-                                      editor->RadioGroup1->checkedButton(), editor->chk_DayBefore,   editor->chk_WeekBefore,
-                                      editor->chk_2WeeksBefore, editor->chk_MonthBefore, editor->Grid2,
-                                      editor->btn_Help,        editor->btn_Save,        editor->btn_Cancel,
-                                      editor->oph_Date};
-        QCOMPARE(focusChain(editor->oph_Date, int(forward.size())), forward);
-        QCOMPARE(editor->Grid2->selectedIcon(), 7);
+        const QList<QWidget*> forward{control<TimeEdit>("oph_Time"),       control<QPlainTextEdit>("txt_Description"),
+                                      control<QLineEdit>("txt_Location"),  control<QRadioButton>("RadioGroup1_0"),
+                                      control<QCheckBox>("chk_DayBefore"), control<QCheckBox>("chk_WeekBefore"),
+                                      control<QCheckBox>("chk_2WeeksBefore"), control<QCheckBox>("chk_MonthBefore"),
+                                      picker(),                            control<QPushButton>("btn_Help"),
+                                      control<QPushButton>("btn_Save"),    control<QPushButton>("btn_Cancel"),
+                                      control<DateEdit>("oph_Date")};
+        QVERIFY(control<QRadioButton>("RadioGroup1_0")->isChecked()); // the checked frequency takes the stop
+        QCOMPARE(focusChain(control<DateEdit>("oph_Date"), int(forward.size())), forward);
+        QCOMPARE(picker()->selectedIcon(), 7);
 
-        const QList<QWidget*> backward{editor->Grid2, editor->chk_MonthBefore};
-        QCOMPARE(focusChain(editor->btn_Help, 2, Qt::ShiftModifier), backward);
-        QCOMPARE(editor->Grid2->selectedIcon(), 7);
+        const QList<QWidget*> backward{picker(), control<QCheckBox>("chk_MonthBefore")};
+        QCOMPARE(focusChain(control<QPushButton>("btn_Help"), 2, Qt::ShiftModifier), backward);
+        QCOMPARE(picker()->selectedIcon(), 7);
 
         // Inside the picker the arrows move the choice.
-        QTest::keyClick(editor->Grid2, Qt::Key_Right);
-        QTest::keyClick(editor->Grid2, Qt::Key_Down);
-        QCOMPARE(editor->Grid2->selectedIcon(), 7 + 1 + IconPicker::Columns);
+        QTest::keyClick(picker(), Qt::Key_Right);
+        QTest::keyClick(picker(), Qt::Key_Down);
+        QCOMPARE(picker()->selectedIcon(), 7 + 1 + IconPicker::Columns);
     }
 
     void enterAndEscape_data()
@@ -135,23 +134,23 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(bool, closed);
         openEditor();
-        auto* target = editor->findChild<QWidget*>(field);
-        QVERIFY(target);
+        auto* target = control<QWidget>(qPrintable(field));
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(ReadSetting(savedKey, "9:00 AM"), saved ? QString("Dentist") : QString());
         QCOMPARE(editorClosed(), closed);
-        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(env->dialogs.asked.isEmpty());
     }
 
     void enterInTheDescriptionStartsANewLine()
     {
         openEditor();
-        editor->txt_Description->moveCursor(QTextCursor::End);
-        QTest::keyClick(editor->txt_Description, Qt::Key_Return);
-        QTest::keyClicks(editor->txt_Description, "drill");
-        QCOMPARE(editor->txt_Description->toPlainText(), QString("Dentist\ndrill"));
-        QTest::keyClick(editor->txt_Location, Qt::Key_Return);
+        auto* description = control<QPlainTextEdit>("txt_Description");
+        description->moveCursor(QTextCursor::End);
+        QTest::keyClick(description, Qt::Key_Return);
+        QTest::keyClicks(description, "drill");
+        QCOMPARE(description->toPlainText(), QString("Dentist\ndrill"));
+        QTest::keyClick(control<QLineEdit>("txt_Location"), Qt::Key_Return);
         QCOMPARE(ReadSetting(savedKey, "9:00 AM"), QString("Dentist\ndrill"));
     }
 
@@ -171,9 +170,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, key);
         openEditor();
-        editor->oph_Date->clear();
-        QTest::keyClicks(editor->oph_Date, typed);
-        editor->btn_Save->click();
+        control<DateEdit>("oph_Date")->clear();
+        QTest::keyClicks(control<DateEdit>("oph_Date"), typed);
+        control<QPushButton>("btn_Save")->click();
         QCOMPARE(ReadSetting("Events\\" + key + "\\Events", "9:00 AM"), QString("Dentist"));
         QVERIFY(editorClosed());
     }
@@ -190,12 +189,12 @@ private slots:
         QList<std::pair<EventRow, EventRow>> handed;
         connect(editor, &Tfrm_NewEvent::rowReplaced, this,
                 [&handed](const EventRow& edited, const EventRow& replacement) { handed.append({edited, replacement}); });
-        editor->oph_Time->setText("10:30 AM");
-        editor->txt_Location->setText("Main St");
-        editor->RadioGroup1->button(1)->click(); // weekly
-        editor->chk_DayBefore->click();
-        QTest::mouseClick(editor->Grid2->viewport(), Qt::LeftButton, {}, cellCentre(editor->Grid2, 12));
-        editor->btn_Save->click();
+        control<TimeEdit>("oph_Time")->setText("10:30 AM");
+        control<QLineEdit>("txt_Location")->setText("Main St");
+        control<QRadioButton>("RadioGroup1_1")->click(); // weekly
+        control<QCheckBox>("chk_DayBefore")->click();
+        QTest::mouseClick(picker()->viewport(), Qt::LeftButton, {}, cellCentre(picker(), 12));
+        control<QPushButton>("btn_Save")->click();
 
         QCOMPARE(handed.size(), 1);
         QVERIFY(handed[0].first == old);
@@ -231,7 +230,7 @@ private slots:
     void rightButtonOnThePickerKeepsTheChoice()
     {
         openEditor();
-        IconPicker* picker = editor->Grid2;
+        IconPicker* picker = this->picker();
         picker->selectIcon(5);
         picker->setDraggingEnabled(true);
         int drags = 0;
@@ -255,8 +254,8 @@ private slots:
         auto* calendar = new Tfrm_Events;
         frm_Events = calendar;
         calendar->show();
-        calendar->btn_Icons->click();
-        IconPicker* picker = calendar->Grid2;
+        child<QPushButton>(calendar, "btn_Icons")->click();
+        auto* picker = child<IconPicker>(calendar, "Grid2");
         QVERIFY(picker->isVisible());
         picker->selectIcon(4);
         picker->setFocus(Qt::OtherFocusReason);
@@ -274,7 +273,6 @@ private slots:
         QCOMPARE(picker->selectedIcon(), 4);
         QCOMPARE(ReadSetting("Events\\12/15/2026", "CalIndex"), QString()); // no icon applied
         calendar->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

@@ -4,38 +4,60 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/print_support.h"
+#include "support/window_test_support.h"
+#include "ui/platform/panel_label.h"
 #include "ui/platform/printer_canvas.h"
 
-#include <QButtonGroup>
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
+
 #include <csignal>
 #include <sys/resource.h>
+
+namespace {
+
+QRadioButton* range(QWidget* options, int index)
+{
+    return child<QRadioButton>(options, qPrintable(QString("RadioGroup1_%1").arg(index)));
+}
+
+// The headings of the calendar: its month and its day.
+QString shownDay()
+{
+    return child<PanelLabel>(frm_Events, "pnl_Date")->text() + " | " + child<PanelLabel>(frm_Events, "pnl_Day")->text();
+}
+
+const QString December15 = "December 2026 | Tuesday, December 15";
+
+} // namespace
 
 
 // Prints go to a PDF in the documents folder here: the test machine has no printer.
 class TestEventPrint : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
+    std::optional<WindowTestEnvironment> env;
     ScriptedDialogs* dialogs = nullptr;
     ScopedDocumentsFolder* documents = nullptr;
 
     // Opens the options from the calendar's menu and runs `steps` in them.
     void printFromMenu(const std::function<void(Tfrm_EventPrint*)>& steps)
     {
-        QVERIFY(answerModal([&] { steps(frm_EventPrint); }, [] { frm_Events->mnu_PrintEvents->trigger(); }));
+        QVERIFY(answerModal([&] { steps(frm_EventPrint); },
+                            [] { child<QAction>(frm_Events, "mnu_PrintEvents")->trigger(); }));
     }
 
 private slots:
     void init()
     {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
+        env.emplace();
+        dialogs = &env->dialogs;
         documents = new ScopedDocumentsFolder;
         WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Staff meeting about the new rota for the holidays");
         WriteSetting("Events\\12/19/2026\\Events", "7:30 PM", "Carol concert");
@@ -48,18 +70,17 @@ private slots:
     {
         delete frm_Events;
         delete documents;
-        delete dialogs;
-        delete home;
+        env.reset();
     }
 
     void monthPrintsToAPdfAndTheCalendarComesBack()
     {
         printFromMenu([](Tfrm_EventPrint* options) {
-            QVERIFY(options->ranges->button(2)->isChecked()); // nothing stored: the month
-            QVERIFY(options->CheckBox1->isChecked());
-            QTest::mouseClick(options->btn_Print, Qt::LeftButton);
+            QVERIFY(range(options, 2)->isChecked()); // nothing stored: the month
+            QVERIFY(child<QCheckBox>(options, "CheckBox1")->isChecked());
+            QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
         });
-        QCOMPARE(frm_Events->currentDate, QDate(2026, 12, 15));
+        QCOMPARE(shownDay(), December15);
 
         const QString pdf = SavedPdfPath(*dialogs);
         QCOMPARE(pdf, documents->path() + "/Chronella Events - December 2026.pdf");
@@ -70,7 +91,9 @@ private slots:
         QVERIFY(!text.contains("Monday, December 14")); // a day with nothing to print
 
         // A second print of the same month never replaces the first.
-        printFromMenu([](Tfrm_EventPrint* options) { QTest::mouseClick(options->btn_Print, Qt::LeftButton); });
+        printFromMenu([](Tfrm_EventPrint* options) {
+            QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
+        });
         QCOMPARE(SavedPdfPath(*dialogs), pdf);
         QVERIFY(QFile::exists(documents->path() + "/Chronella Events - December 2026 (2).pdf"));
     }
@@ -79,11 +102,13 @@ private slots:
     {
         const QByteArray documentsHome = qgetenv("HOME");
         qputenv("HOME", QByteArray(documents->path().toLocal8Bit() + "/missing/folder"));
-        printFromMenu([](Tfrm_EventPrint* options) { QTest::mouseClick(options->btn_Print, Qt::LeftButton); });
+        printFromMenu([](Tfrm_EventPrint* options) {
+            QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
+        });
         qputenv("HOME", documentsHome);
         QCOMPARE(dialogs->texts(), QStringList{"The list could not be printed: the folder " + documents->path()
                                                + "/missing/folder does not exist."});
-        QCOMPARE(frm_Events->currentDate, QDate(2026, 12, 15));
+        QCOMPARE(shownDay(), December15);
     }
 
     // A PDF the disk cannot take whole is not left behind empty or cut: the
@@ -111,9 +136,10 @@ private slots:
     void choicesAreStoredAndTheDayPrintLeavesOutHolidaysWhenAsked()
     {
         printFromMenu([](Tfrm_EventPrint* options) {
-            QTest::mouseClick(options->ranges->button(0), Qt::LeftButton);
-            QTest::mouseClick(options->CheckBox1, Qt::LeftButton, {}, QPoint(5, options->CheckBox1->height() / 2));
-            QTest::mouseClick(options->btn_Cancel, Qt::LeftButton);
+            QTest::mouseClick(range(options, 0), Qt::LeftButton);
+            auto* holidays = child<QCheckBox>(options, "CheckBox1");
+            QTest::mouseClick(holidays, Qt::LeftButton, {}, QPoint(5, holidays->height() / 2));
+            QTest::mouseClick(child<QPushButton>(options, "btn_Cancel"), Qt::LeftButton);
         });
         QCOMPARE(ReadSetting(StoreKeys::PrintEvents, "Option Index"), QString("0"));
         QCOMPARE(ReadSetting(StoreKeys::PrintEvents, "Include Holidays"), QString("No"));
@@ -121,8 +147,8 @@ private slots:
 
         frm_Events->goToDate(QDate(2026, 12, 25));
         printFromMenu([](Tfrm_EventPrint* options) {
-            QVERIFY(options->ranges->button(0)->isChecked());
-            QVERIFY(!options->CheckBox1->isChecked());
+            QVERIFY(range(options, 0)->isChecked());
+            QVERIFY(!child<QCheckBox>(options, "CheckBox1")->isChecked());
             QTest::keyClick(options, Qt::Key_Return); // Print is the default button
         });
         const QString text = PdfText(SavedPdfPath(*dialogs));

@@ -1,7 +1,13 @@
+#include "ui/calendar/calendar_grid.h"
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/calendar/event_editor.h"
+#include "ui/calendar/event_list.h"
 #include "ui/calendar/events_window.h"
+#include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
+#include "ui/platform/panel_label.h"
+#include "core/calendar/month_grid.h"
+#include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/store/settings_store.h"
@@ -10,19 +16,25 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace StoreKeys;
 
 namespace {
+
+const QDate today(2026, 12, 15); // a Tuesday; TestHome fixes it
 
 void storeEvent(const QString& key, const QString& time, const QString& description, int icon = 0)
 {
@@ -31,24 +43,104 @@ void storeEvent(const QString& key, const QString& time, const QString& descript
         WriteSetting("Events\\" + key + "\\Icons", time, QString::number(icon));
 }
 
-QStringList listed(Tfrm_Events* window)
+EventList* listOf(QWidget* window)
 {
+    return child<EventList>(window, "lsv_Events");
+}
+
+CalendarGrid* gridOf(QWidget* window)
+{
+    return child<CalendarGrid>(window, "Grid1");
+}
+
+PanelLabel* panel(QWidget* window, const char* name)
+{
+    return child<PanelLabel>(window, name);
+}
+
+// Time, description and date key of each row, as the list shows them.
+QStringList listed(QWidget* window)
+{
+    EventList* list = listOf(window);
     QStringList rows;
-    for (const EventRow& row : window->lsv_Events->rows())
-        rows << row.time + " " + row.description + " " + row.dateText;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        rows << item->text(0) + " " + item->text(1) + " " + item->text(3);
+    }
     return rows;
 }
 
-// The point at the centre of the grid cell that shows the date.
-QPoint pointOfDate(Tfrm_Events* window, const QDate& date)
+int selectedRow(QWidget* window)
 {
+    EventList* list = listOf(window);
+    const QList<QTreeWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->indexOfTopLevelItem(chosen.first());
+}
+
+void clickRow(QWidget* window, int index)
+{
+    EventList* list = listOf(window);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(index)).center());
+}
+
+void clickHeading(QWidget* window, int column)
+{
+    QHeaderView* header = listOf(window)->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(column) + 5, 5));
+}
+
+// The two headings: the month shown and the day chosen.
+QString headings(QWidget* window)
+{
+    return panel(window, "pnl_Date")->text() + " | " + panel(window, "pnl_Day")->text();
+}
+
+QString headingsOf(const QDate& date)
+{
+    return FormatDateTime("mmmm yyyy", date) + " | " + FormatDateTime("dddd, mmmm d", date);
+}
+
+// The grid cell (x = column, y = row) that shows the date, while the grid
+// shows the month of `shown`.
+QPoint cellOfDate(const QDate& date, const QDate& shown = today)
+{
+    const MonthGrid grid(shown);
     for (int row = 1; row < 7; ++row) {
         for (int column = 0; column < 7; ++column) {
-            if (window->grid.CellToDate(column, row).date == date)
-                return window->Grid1->cellRect(column, row).center();
+            if (grid.CellToDate(column, row).date == date)
+                return {column, row};
         }
     }
-    return {};
+    return {-1, -1};
+}
+
+QPoint pointOfDate(QWidget* window, const QDate& date, const QDate& shown = today)
+{
+    const QPoint cell = cellOfDate(date, shown);
+    return gridOf(window)->cellRect(cell.x(), cell.y()).center();
+}
+
+// The background of a day's cell, as the grid draws it.
+QColor cellColor(QWidget* window, const QDate& date)
+{
+    CalendarGrid* grid = gridOf(window);
+    QImage image(grid->size(), QImage::Format_ARGB32);
+    grid->render(&image);
+    const QPoint cell = cellOfDate(date);
+    return image.pixelColor(grid->cellRect(cell.x(), cell.y()).bottomRight() - QPoint(2, 2));
+}
+
+// A drag let go over a day: QDrag::exec, which offscreen input cannot drive,
+// ends in the grid's report of the drop and its source.
+void dropOnDay(QWidget* window, QWidget* source, const QDate& date)
+{
+    emit gridOf(window)->dropped(source, pointOfDate(window, date));
+}
+
+QPoint cellCentre(IconPicker* picker, int number)
+{
+    return picker->visualRect(picker->model()->index(number / IconPicker::Columns, number % IconPicker::Columns))
+        .center();
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -57,16 +149,18 @@ void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseBu
     QCoreApplication::sendEvent(target, &event);
 }
 
-const QDate today(2026, 12, 15); // a Tuesday; TestHome fixes it
+bool floating(QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 } // namespace
 
 class TestEventsWindow : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
-    Tfrm_Events* window = nullptr;
+    std::optional<WindowTestEnvironment> env;
+    QPointer<Tfrm_Events> window;
 
     void open()
     {
@@ -75,22 +169,16 @@ class TestEventsWindow : public QObject {
         window->show();
     }
 
+    QAction* menuItem(const char* name) { return child<QAction>(window, name); }
+    QPushButton* button(const char* name) { return child<QPushButton>(window, name); }
+
 private slots:
     void init()
     {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
-        dialogs->runsEventLoop = true;
+        env.emplace();
+        env->dialogs.runsEventLoop = true;
     }
-    void cleanup()
-    {
-        if (window)
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window = nullptr;
-        delete dialogs;
-        delete home;
-    }
+    void cleanup() { env.reset(); }
 
     void opensOnTodayWithTheDaysEventsSorted()
     {
@@ -100,17 +188,17 @@ private slots:
         storeEvent("12/15", "10:00 AM", "Anniversary");
         storeEvent("12/16/2026", "8:00 AM", "Not today");
         open();
-        QCOMPARE(window->pnl_Date->text(), QString("December 2026"));
-        QCOMPARE(window->pnl_Day->text(), QString("Tuesday, December 15"));
+        QCOMPARE(panel(window, "pnl_Date")->text(), QString("December 2026"));
+        QCOMPARE(panel(window, "pnl_Day")->text(), QString("Tuesday, December 15"));
         QCOMPARE(listed(window), (QStringList{"9:00 AM Dentist 12/15/2026", "9:00 AM Weekly call Tue",
                                               "10:00 AM Anniversary 12/15", "7:30 PM Rent 15"}));
-        QCOMPARE(window->lsv_Events->selectedIndex(), 0);
+        QCOMPARE(selectedRow(window), 0);
 
-        window->lsv_EventsColumnClick(0); // latest first
+        clickHeading(window, 0); // latest first
         QCOMPARE(listed(window).first(), QString("7:30 PM Rent 15"));
-        window->lsv_EventsColumnClick(1); // by description, ascending
+        clickHeading(window, 1); // by description, ascending
         QCOMPARE(listed(window).first(), QString("10:00 AM Anniversary 12/15"));
-        window->lsv_EventsColumnClick(1);
+        clickHeading(window, 1);
         QCOMPARE(listed(window).first(), QString("9:00 AM Weekly call Tue"));
     }
 
@@ -118,53 +206,58 @@ private slots:
     {
         open();
         window->goToDate(QDate(2027, 1, 31));
-        window->btn_ForwardMonth->click();
-        QCOMPARE(window->currentDate, QDate(2027, 2, 28));
-        window->btn_BackYear->click();
-        QCOMPARE(window->currentDate, QDate(2026, 2, 28));
-        window->btn_BackDay->click();
-        QCOMPARE(window->currentDate, QDate(2026, 2, 27));
-        QTest::mouseDClick(window->pnl_Date, Qt::LeftButton);
-        QCOMPARE(window->currentDate, today);
+        child<QToolButton>(window, "btn_ForwardMonth")->click();
+        QCOMPARE(headings(window), headingsOf(QDate(2027, 2, 28)));
+        child<QToolButton>(window, "btn_BackYear")->click();
+        QCOMPARE(headings(window), headingsOf(QDate(2026, 2, 28)));
+        child<QToolButton>(window, "btn_BackDay")->click();
+        QCOMPARE(headings(window), headingsOf(QDate(2026, 2, 27)));
+        QTest::mouseDClick(panel(window, "pnl_Date"), Qt::LeftButton);
+        QCOMPARE(headings(window), headingsOf(today));
 
         // A grey day of the next month moves the grid there with that day selected.
-        QTest::mouseClick(window->Grid1, Qt::LeftButton, {}, pointOfDate(window, QDate(2027, 1, 2)));
-        QCOMPARE(window->currentDate, QDate(2027, 1, 2));
-        QCOMPARE(window->pnl_Date->text(), QString("January 2027"));
-        QTest::keyClick(window->Grid1, Qt::Key_Down);
-        QCOMPARE(window->currentDate, QDate(2027, 1, 9));
+        QTest::mouseClick(gridOf(window), Qt::LeftButton, {}, pointOfDate(window, QDate(2027, 1, 2)));
+        QCOMPARE(headings(window), headingsOf(QDate(2027, 1, 2)));
+        QCOMPARE(panel(window, "pnl_Date")->text(), QString("January 2027"));
+        QTest::keyClick(gridOf(window), Qt::Key_Down);
+        QCOMPARE(headings(window), headingsOf(QDate(2027, 1, 9)));
     }
 
     void newEventAsksBeforeReplacing()
     {
         storeEvent("Tue", "9:00 AM", "Old weekly");
         open();
+        ScriptedDialogs& dialogs = env->dialogs;
         QPointer<Tfrm_NewEvent> seen;
         bool stayedOpen = false;
         QVERIFY(answerModal(
             [&] {
                 seen = frm_NewEvent;
-                QCOMPARE(seen->oph_Time->text(), QString("12:00 AM")); // "New" proposes midnight
-                QCOMPARE(seen->oph_Date->text(), QString("12/15/2026"));
-                seen->oph_Date->setText("13/45/2026");
-                seen->btn_Save->click();                                  // the date edit refuses it
-                seen->oph_Date->setText("12/15/2026");
-                seen->oph_Time->setText("9:00");                        // no marker: afternoon
-                seen->btn_Save->click();                                  // no description yet
-                seen->txt_Description->setPlainText("Piano lesson");
-                seen->setFrequency(1);
-                seen->chk_WeekBefore->setChecked(true);
-                seen->Grid2->selectIcon(3);
-                seen->oph_Time->setText("9:00 AM");
-                dialogs->answers = {Dialogs::Answer::No};
-                seen->btn_Save->click();
+                auto* date = child<DateEdit>(seen, "oph_Date");
+                auto* time = child<TimeEdit>(seen, "oph_Time");
+                auto* save = child<QPushButton>(seen, "btn_Save");
+                QCOMPARE(time->text(), QString("12:00 AM")); // "New" proposes midnight
+                QCOMPARE(date->text(), QString("12/15/2026"));
+                date->setText("13/45/2026");
+                save->click();                                  // the date edit refuses it
+                date->setText("12/15/2026");
+                time->setText("9:00");                          // no marker: afternoon
+                save->click();                                  // no description yet
+                child<QPlainTextEdit>(seen, "txt_Description")->setPlainText("Piano lesson");
+                child<QRadioButton>(seen, "RadioGroup1_1")->click(); // weekly
+                child<QCheckBox>(seen, "chk_WeekBefore")->click();
+                auto* picker = child<IconPicker>(seen, "Grid2");
+                QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, cellCentre(picker, 3));
+                time->setText("9:00 AM");
+                dialogs.answers = {Dialogs::Answer::No};
+                save->click();
                 stayedOpen = seen && seen->isVisible();
-                dialogs->answers = {Dialogs::Answer::Yes};
-                seen->btn_Save->click();
+                dialogs.answers = {Dialogs::Answer::Yes};
+                save->click();
             },
-            [&] { window->btn_New->click(); }));
+            [&] { button("btn_New")->click(); }));
         QVERIFY(stayedOpen);
-        QCOMPARE(dialogs->texts(),
+        QCOMPARE(dialogs.texts(),
                  (QStringList{"'13/45/2026' is not a valid date",
                               "You must enter a description before saving this new event.",
                               "You already have an event for this date and time. Do you want to replace it?",
@@ -181,18 +274,18 @@ private slots:
         open();
         QVERIFY(answerModal(
             [&] {
-                QCOMPARE(frm_NewEvent->txt_Description->toPlainText(), QString("Dentist"));
-                frm_NewEvent->oph_Date->setText("12/20/2026");
-                frm_NewEvent->btn_Save->click();
+                QCOMPARE(child<QPlainTextEdit>(frm_NewEvent, "txt_Description")->toPlainText(), QString("Dentist"));
+                child<DateEdit>(frm_NewEvent, "oph_Date")->setText("12/20/2026");
+                child<QPushButton>(frm_NewEvent, "btn_Save")->click();
             },
-            [&] { window->btn_Edit->click(); }));
+            [&] { button("btn_Edit")->click(); }));
         QVERIFY(listed(window).isEmpty());
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "9:00 AM"), QString("Dentist"));
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Icons", "9:00 AM"), QString("0"));
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
 
-        window->btn_Edit->click(); // nothing selected now
-        QCOMPARE(dialogs->texts(), QStringList{"Nothing selected to edit!"});
+        button("btn_Edit")->click(); // nothing selected now
+        QCOMPARE(env->dialogs.texts(), QStringList{"Nothing selected to edit!"});
     }
 
     void deleteAsksAboutTheDaysIcon()
@@ -200,15 +293,15 @@ private slots:
         storeEvent("12/15/2026", "9:00 AM", "Dentist");
         WriteSetting("Events\\12/15/2026", "CalIndex", "5");
         open();
-        dialogs->answers = {Dialogs::Answer::Yes};
-        window->btn_Delete->click();
-        QCOMPARE(dialogs->texts(),
+        env->dialogs.answers = {Dialogs::Answer::Yes};
+        button("btn_Delete")->click();
+        QCOMPARE(env->dialogs.texts(),
                  QStringList{"Tuesday, December 15, 2026 does not contain any events. "
                              "Do you want to remove the day's icon also?"});
         QVERIFY(listed(window).isEmpty());
         QCOMPARE(ReadSetting("Events\\12/15/2026", "CalIndex"), QString());
-        window->btn_Delete->click(); // no row: nothing happens
-        QCOMPARE(dialogs->asked.size(), 1);
+        button("btn_Delete")->click(); // no row: nothing happens
+        QCOMPARE(env->dialogs.asked.size(), 1);
     }
 
     void dayMenu()
@@ -217,22 +310,26 @@ private slots:
         storeEvent("Sun", "8:00 AM", "church");
         WriteSetting("Holidays\\2026\\12/20", "", "Winter Fair");
         open();
-        window->Grid1MouseDown(0, 4, window->mapToGlobal(QPoint(10, 10))); // Sunday December 20
+        const QPoint sunday = pointOfDate(window, QDate(2026, 12, 20));
+        QTest::mousePress(gridOf(window), Qt::RightButton, {}, sunday);
+        auto* menu = child<QMenu>(window, "pop_Cal");
+        QVERIFY(menu->isVisible());
         QStringList captions;
-        for (QAction* a : window->pop_Cal->actions())
+        for (QAction* a : menu->actions())
             captions << (a->isSeparator() ? "-" : a->data().toString().isEmpty() ? a->text() : a->data().toString());
         QCOMPARE(captions, (QStringList{"New Event...", "-", "Remove Day's Icon", "-", "church\t8:00 AM",
                                         QString(45, 'x') + "...\t9:00 AM", "-", "Holiday - Winter Fair", "-",
                                         "Cancel Menu"}));
-        window->pop_Cal->close();
+        menu->close();
+        QTest::mouseRelease(gridOf(window), Qt::RightButton, {}, sunday);
 
         // An event item moves the calendar to its day and edits it.
         QVERIFY(answerModal([&] {
-            QCOMPARE(frm_NewEvent->txt_Description->toPlainText(), QString("church"));
-            frm_NewEvent->btn_Cancel->click();
-        }, [&] { window->NewEvent1Click(window->pop_Cal->actions().at(4)); }));
-        QCOMPARE(window->currentDate, QDate(2026, 12, 20));
-        QCOMPARE(window->pnl_Day->text(), QString("12/20/2026 - Winter Fair"));
+            QCOMPARE(child<QPlainTextEdit>(frm_NewEvent, "txt_Description")->toPlainText(), QString("church"));
+            child<QPushButton>(frm_NewEvent, "btn_Cancel")->click();
+        }, [&] { menu->actions().at(4)->trigger(); }));
+        QCOMPARE(panel(window, "pnl_Date")->text(), QString("December 2026"));
+        QCOMPARE(panel(window, "pnl_Day")->text(), QString("12/20/2026 - Winter Fair"));
     }
 
     // A long holiday name keeps the date in the heading: the name is cut at
@@ -242,11 +339,12 @@ private slots:
         const QString name = "Independence Day of the United States of America, with fireworks, parades and picnics";
         WriteSetting("Holidays\\2026\\12/15", "", name);
         open();
+        PanelLabel* day = panel(window, "pnl_Day");
         const QString full = "12/15/2026 - " + name;
-        QCOMPARE(window->pnl_Day->text(), full);
-        QCOMPARE(window->pnl_Day->toolTip(), full);
-        QVERIFY(window->pnl_Day->width() < window->pnl_Day->fontMetrics().horizontalAdvance(full));
-        const QString shown = window->pnl_Day->shownText();
+        QCOMPARE(day->text(), full);
+        QCOMPARE(day->toolTip(), full);
+        QVERIFY(day->width() < day->fontMetrics().horizontalAdvance(full));
+        const QString shown = day->shownText();
         QVERIFY2(shown.startsWith("12/15/2026 - Independence") && shown.endsWith(QChar(0x2026)), qPrintable(shown));
     }
 
@@ -254,16 +352,15 @@ private slots:
     {
         storeEvent("15", "9:00 AM", "Pay rent", 5);
         open();
-        const QPoint target = pointOfDate(window, QDate(2026, 12, 20));
-        // A drop arrives through QDrag::exec, which offscreen input cannot drive.
-        window->Grid1DragDrop(window->lsv_Events, target);
-        QCOMPARE(window->dropDate, QDate(2026, 12, 20));
-        QTRY_VERIFY(window->pop_Drop->isVisible());
-        window->pop_Drop->close();
+        dropOnDay(window, listOf(window), QDate(2026, 12, 20));
+        auto* menu = child<QMenu>(window, "pop_Drop");
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
         QVERIFY(answerModal([&] {
-            QCOMPARE(frm_NewEvent->oph_Date->text(), QString("12/20/2026"));
-            frm_NewEvent->btn_Save->click();
-        }, [&] { window->mnu_MoveListItems->trigger(); }));
+            // The day the row was dropped on.
+            QCOMPARE(child<DateEdit>(frm_NewEvent, "oph_Date")->text(), QString("12/20/2026"));
+            child<QPushButton>(frm_NewEvent, "btn_Save")->click();
+        }, [&] { menuItem("mnu_MoveListItems")->trigger(); }));
         QCOMPARE(ReadSetting("Events\\20\\Events", "9:00 AM"), QString("Pay rent"));
         QCOMPARE(ReadSetting("Events\\15\\Events", "9:00 AM"), QString());
         QVERIFY(listed(window).isEmpty());
@@ -273,9 +370,9 @@ private slots:
     {
         storeEvent("12/15/2026", "9:00 AM", "Dentist", 5);
         open();
-        window->Grid1DragDrop(window->lsv_Events, pointOfDate(window, today));
+        dropOnDay(window, listOf(window), today);
         QCoreApplication::processEvents();
-        QVERIFY(!window->pop_Drop->isVisible());
+        QVERIFY(!child<QMenu>(window, "pop_Drop")->isVisible());
         QCOMPARE(ReadSetting("Events\\12/15/2026", "CalIndex"), QString("5"));
     }
 
@@ -283,10 +380,11 @@ private slots:
     {
         storeEvent("12/15/2026", "9:00 AM", "Dentist");
         open();
+        EventList* list = listOf(window);
         int drags = 0;
-        window->lsv_Events->launchDrag = [&drags](EventList*) { ++drags; };
-        QWidget* view = window->lsv_Events->viewport();
-        const QPoint start = window->lsv_Events->visualItemRect(window->lsv_Events->topLevelItem(0)).center();
+        list->launchDrag = [&drags](EventList*) { ++drags; };
+        QWidget* view = list->viewport();
+        const QPoint start = list->visualItemRect(list->topLevelItem(0)).center();
         sendMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
         sendMouse(view, QEvent::MouseMove, start + QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 0);
@@ -298,13 +396,14 @@ private slots:
     {
         WriteSetting("Events\\Sun", "CalIndex", "9");
         open();
-        window->btn_Icons->click();
-        QVERIFY(window->gbx_Custom->isVisible());
-        QCOMPARE(window->btn_Icons->text(), QString("<-Back"));
+        button("btn_Icons")->click();
+        QVERIFY(child<QGroupBox>(window, "gbx_Custom")->isVisible());
+        QCOMPARE(button("btn_Icons")->text(), QString("<-Back"));
+        auto* picker = child<IconPicker>(window, "Grid2");
         int drags = 0;
-        window->Grid2->launchDrag = [&drags](IconPicker*) { ++drags; };
-        QWidget* view = window->Grid2->viewport();
-        const QPoint cell = window->Grid2->visualRect(window->Grid2->model()->index(0, 3)).center();
+        picker->launchDrag = [&drags](IconPicker*) { ++drags; };
+        QWidget* view = picker->viewport();
+        const QPoint cell = cellCentre(picker, 3);
         sendMouse(view, QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
         sendMouse(view, QEvent::MouseMove, cell + QPoint(5, 0), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 0); // the left button starts no drag...
@@ -314,25 +413,26 @@ private slots:
         sendMouse(view, QEvent::MouseButtonPress, cell, Qt::RightButton, Qt::RightButton);
         sendMouse(view, QEvent::MouseMove, cell + QPoint(0, 4), Qt::NoButton, Qt::RightButton);
         QCOMPARE(drags, 1);
-        QCOMPARE(window->Grid2->draggedIcon(), 3);
+        QCOMPARE(picker->draggedIcon(), 3);
         sendMouse(view, QEvent::MouseButtonRelease, cell, Qt::RightButton, Qt::NoButton);
 
-        window->Grid1DragDrop(window->Grid2, pointOfDate(window, QDate(2026, 12, 20)));
+        dropOnDay(window, picker, QDate(2026, 12, 20));
         QCOMPARE(ReadSetting("Events\\12/20/2026", "CalIndex"), QString("3"));
         QCOMPARE(ReadSetting("Events\\Sun", "CalIndex"), QString()); // the weekday's icon went
-        QCOMPARE(window->currentDate, QDate(2026, 12, 20));          // and the day is selected
+        QCOMPARE(headings(window), headingsOf(QDate(2026, 12, 20)));  // and the day is selected
     }
 
     void dayColorThroughTheColorDialog()
     {
         open();
-        dialogs->colors = {0x00FFFF, 0xFFFFFF};
-        dialogs->colorDialogEntries = {"ColorA=00FFFF"};
-        window->btn_Color->click();
+        ScriptedDialogs& dialogs = env->dialogs;
+        dialogs.colors = {0x00FFFF, 0xFFFFFF};
+        dialogs.colorDialogEntries = {"ColorA=00FFFF"};
+        button("btn_Color")->click();
         QCOMPARE(ReadSetting("Events\\12/15/2026", "CalColor"), QString(QString::number(0x00FFFF)));
         QCOMPARE(ReadSetting("Custom Colors", "ColorA"), QString("ColorA=00FFFF"));
-        window->btn_Color->click(); // white removes the colour, and the empty key
-        QCOMPARE(dialogs->customColorsOffered.last(), QStringList{"ColorA=00FFFF"});
+        button("btn_Color")->click(); // white removes the colour, and the empty key
+        QCOMPARE(dialogs.customColorsOffered.last(), QStringList{"ColorA=00FFFF"});
         QCOMPARE(ReadSetting("Events\\12/15/2026", "CalColor"), QString());
         StoreKey key;
         QVERIFY(!key.openKey(StoreKeys::SettingsRoot + "Events\\12/15/2026", false));
@@ -341,33 +441,34 @@ private slots:
     void calendarPreferencesApplyAndCancel()
     {
         open();
+        ScriptedDialogs& dialogs = env->dialogs;
         QVERIFY(answerModal([&] {
-            dialogs->colors = {0x00FFFF};
-            frm_CalPrefs->Button1->click();
-            QCOMPARE(frm_CalPrefs->pnl_DayNumbers->backColor(), QColor(Qt::yellow));
-            frm_CalPrefs->btn_Cancel->click();
-        }, [&] { window->mnu_CalPrefs->trigger(); }));
+            dialogs.colors = {0x00FFFF};
+            child<QPushButton>(frm_CalPrefs, "Button1")->click();
+            QCOMPARE(child<PanelLabel>(frm_CalPrefs, "pnl_DayNumbers")->backColor(), QColor(Qt::yellow));
+            child<QPushButton>(frm_CalPrefs, "btn_Cancel")->click();
+        }, [&] { menuItem("mnu_CalPrefs")->trigger(); }));
         QCOMPARE(ReadSetting("Preferences", "Weekday Back Color"), QString());
 
         QVERIFY(answerModal([&] {
-            QVERIFY(frm_CalPrefs->CheckBox1->isChecked());
-            dialogs->colors = {0x00FFFF};
-            frm_CalPrefs->Button1->click();
-            frm_CalPrefs->btn_Apply->click();
-        }, [&] { window->mnu_CalPrefs->trigger(); }));
+            QVERIFY(child<QCheckBox>(frm_CalPrefs, "CheckBox1")->isChecked());
+            dialogs.colors = {0x00FFFF};
+            child<QPushButton>(frm_CalPrefs, "Button1")->click();
+            child<QPushButton>(frm_CalPrefs, "btn_Apply")->click();
+        }, [&] { menuItem("mnu_CalPrefs")->trigger(); }));
         QCOMPARE(ReadSetting("Preferences", "Weekday Back Color"), QString::number(0x00FFFF));
         QCOMPARE(ReadSetting("Preferences", "Weekend Back Color"), QString("-2147483624"));
         QCOMPARE(ReadSetting("Preferences", "Cal Text Color"), QString("0"));
         QCOMPARE(ReadSetting("Preferences", "Holiday Color"), QString("255"));
         QCOMPARE(ReadSetting("Preferences", "Show Holidays"), QString("Yes"));
-        QCOMPARE(window->prefs.weekdayBack, 0x00FFFF);
-        QCOMPARE(window->pnl_Date->backColor(), QColor(Qt::yellow));
+        QCOMPARE(cellColor(window, QDate(2026, 12, 16)), QColor(Qt::yellow)); // a weekday of the month
+        QCOMPARE(panel(window, "pnl_Date")->backColor(), QColor(Qt::yellow));
     }
 
     void imageNumbersSkipMissingFiles()
     {
         // Image2.bmp is missing: the picture of Image3.bmp takes number 2.
-        const QString folder = home->path() + "/pictures";
+        const QString folder = env->home.path() + "/pictures";
         QDir().mkpath(folder);
         for (int n : {0, 1, 3}) {
             QImage picture(16, 16, QImage::Format_RGB32);
@@ -387,23 +488,25 @@ private slots:
         storeEvent("12/15/2026", "9:00 AM", "Dentist");
         storeEvent("12/20/2026", "9:00 AM", "Brunch");
         open();
-        window->Grid1DragDrop(window->lsv_Events, pointOfDate(window, QDate(2026, 12, 20)));
-        QTRY_VERIFY(window->pop_Drop->isVisible());
-        window->pop_Drop->close();
+        ScriptedDialogs& dialogs = env->dialogs;
+        dropOnDay(window, listOf(window), QDate(2026, 12, 20));
+        auto* menu = child<QMenu>(window, "pop_Drop");
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
         bool stayedOpen = false;
         QVERIFY(answerModal([&] {
-            dialogs->answers = {Dialogs::Answer::No};
-            frm_NewEvent->btn_Save->click();
+            dialogs.answers = {Dialogs::Answer::No};
+            child<QPushButton>(frm_NewEvent, "btn_Save")->click();
             stayedOpen = frm_NewEvent && frm_NewEvent->isVisible();
-            frm_NewEvent->btn_Cancel->click();
-        }, [&] { window->mnu_CopyListItems->trigger(); }));
+            child<QPushButton>(frm_NewEvent, "btn_Cancel")->click();
+        }, [&] { menuItem("mnu_CopyListItems")->trigger(); }));
         QVERIFY(stayedOpen);
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "9:00 AM"), QString("Brunch"));
 
         QVERIFY(answerModal([&] {
-            frm_NewEvent->oph_Time->setText("10:00 AM");
-            frm_NewEvent->btn_Save->click();
-        }, [&] { window->mnu_CopyListItems->trigger(); }));
+            child<TimeEdit>(frm_NewEvent, "oph_Time")->setText("10:00 AM");
+            child<QPushButton>(frm_NewEvent, "btn_Save")->click();
+        }, [&] { menuItem("mnu_CopyListItems")->trigger(); }));
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "10:00 AM"), QString("Dentist"));
         QCOMPARE(listed(window), QStringList{"9:00 AM Dentist 12/15/2026"});
     }
@@ -418,19 +521,16 @@ private slots:
         storeEvent("Thu", "8:00 AM", "Weekly call");
         storeEvent("12/15/2026", "9:00 AM", "Today's");
         open();
-        QTest::mouseClick(window->Grid1, Qt::LeftButton, {}, pointOfDate(window, QDate(2026, 12, 10)));
-        QCOMPARE(window->currentDate, QDate(2026, 12, 10));
-        QCOMPARE(window->lsv_Events->rows().size(), 3);
-        const QList<EventRow> rows = window->lsv_Events->rows();
-        window->lsv_Events->selectIndex(int(std::find_if(rows.begin(), rows.end(), [](const EventRow& r) {
-                                                return r.description == "Plumber";
-                                            }) - rows.begin()));
-        QTest::mouseClick(window->btn_Delete, Qt::LeftButton);
+        QTest::mouseClick(gridOf(window), Qt::LeftButton, {}, pointOfDate(window, QDate(2026, 12, 10)));
+        QCOMPARE(headings(window), headingsOf(QDate(2026, 12, 10)));
+        QCOMPARE(listed(window).size(), 3);
+        clickRow(window, int(listed(window).indexOf("9:00 AM Plumber 12/10/2026")));
+        QTest::mouseClick(button("btn_Delete"), Qt::LeftButton);
         QCOMPARE(ReadSetting("Events\\12/10/2026\\Events", "9:00 AM"), QString());
         QCOMPARE(ReadSetting("Events\\12/10/2026\\Events", "10:00 AM"), QString("Dentist"));
         QCOMPARE(ReadSetting("Events\\Thu\\Events", "8:00 AM"), QString("Weekly call"));
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Today's"));
-        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(env->dialogs.asked.isEmpty());
     }
 
     // Changes made elsewhere show without a click: an event added from the
@@ -447,11 +547,11 @@ private slots:
         QTRY_COMPARE(listed(window), (QStringList{"9:00 AM Dentist 12/15/2026", "11:00 AM From the tray 12/15/2026"}));
 
         {
-            SettingsStore otherInstance(home->path() + "/settings.db");
+            SettingsStore otherInstance(env->home.path() + "/settings.db");
             QVERIFY(otherInstance.write(SettingsRoot + "Events\\12/15/2026", "CalColor", "255"));
         }
         QVERIFY(SettingsStore::instance().checkOutsideChanges()); // the ten-second tick's check
-        QTRY_COMPARE(window->pnl_Day->backColor(), QColor(255, 0, 0));
+        QTRY_COMPARE(panel(window, "pnl_Day")->backColor(), QColor(255, 0, 0));
     }
 
     // Another instance added an event to the shown day: a Delete from the
@@ -461,20 +561,20 @@ private slots:
         storeEvent("12/15/2026", "9:00 AM", "Dentist");
         open();
         {
-            SettingsStore otherInstance(home->path() + "/settings.db");
+            SettingsStore otherInstance(env->home.path() + "/settings.db");
             QVERIFY(otherInstance.write(SettingsRoot + "Events\\12/15/2026\\Events", "1:00 PM", "Lunch"));
         }
-        window->lsv_Events->selectIndex(0);
-        QTest::mouseClick(window->btn_Delete, Qt::LeftButton);
+        clickRow(window, 0);
+        QTest::mouseClick(button("btn_Delete"), Qt::LeftButton);
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "1:00 PM"), QString("Lunch"));
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
-        QCOMPARE(dialogs->asked.size(), 1);
-        QVERIFY(dialogs->asked[0].text.contains("changed elsewhere meanwhile"));
+        QCOMPARE(env->dialogs.asked.size(), 1);
+        QVERIFY(env->dialogs.asked[0].text.contains("changed elsewhere meanwhile"));
         QCOMPARE(listed(window).size(), 2);
 
         // The message did not stop the calendar from following the store.
         {
-            SettingsStore otherInstance(home->path() + "/settings.db");
+            SettingsStore otherInstance(env->home.path() + "/settings.db");
             QVERIFY(otherInstance.write(SettingsRoot + "Events\\12/15/2026\\Events", "3:00 PM", "Tea"));
         }
         QVERIFY(SettingsStore::instance().checkOutsideChanges()); // the next tick
@@ -490,14 +590,14 @@ private slots:
         WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "star");
         storeEvent("12/15/2026", "teatime", "Odd one");
         open();
-        QCOMPARE(window->pnl_Day->text(), QString("Tuesday, December 15"));
+        QCOMPARE(panel(window, "pnl_Day")->text(), QString("Tuesday, December 15"));
         QCOMPARE(listed(window), (QStringList{"9:00 AM Dentist 12/15/2026", "teatime Odd one 12/15/2026"}));
-        QVERIFY(window->Grid1->cellRect(6, 6).right() <= window->Grid1->width());
+        QVERIFY(gridOf(window)->cellRect(6, 6).right() <= gridOf(window)->width());
         QCoreApplication::processEvents();
-        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(env->dialogs.asked.isEmpty());
 
-        window->lsv_Events->selectIndex(1); // the odd row can itself be deleted
-        QTest::mouseClick(window->btn_Delete, Qt::LeftButton);
+        clickRow(window, 1); // the odd row can itself be deleted
+        QTest::mouseClick(button("btn_Delete"), Qt::LeftButton);
         QCOMPARE(listed(window), QStringList{"9:00 AM Dentist 12/15/2026"});
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "teatime"), QString());
     }
@@ -506,10 +606,10 @@ private slots:
     {
         WriteSetting("Events\\12/16/2026", "CalColor", "abc");
         open();
-        QImage image(window->Grid1->size(), QImage::Format_ARGB32);
-        window->Grid1->render(&image);
+        QImage image(gridOf(window)->size(), QImage::Format_ARGB32);
+        gridOf(window)->render(&image);
         QCoreApplication::processEvents();
-        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(env->dialogs.asked.isEmpty());
     }
 
     void floatingAndColumnsAreKept()
@@ -517,14 +617,14 @@ private slots:
         WriteSetting("Preferences", "Calendar OnTop", "Yes");
         WriteSetting("Preferences", "Column1", "140");
         open();
-        QVERIFY(window->isFloating());
-        QCOMPARE(window->lsv_Events->columnWidth(1), 140);
-        QVERIFY(answerModal([&] { frm_CalPrefs->btn_Cancel->click(); }, [&] { window->mnu_CalPrefs->trigger(); }));
-        QVERIFY(!window->isFloating()); // opening another window switches floating off
+        QVERIFY(floating(window));
+        QCOMPARE(listOf(window)->columnWidth(1), 140);
+        QVERIFY(answerModal([&] { child<QPushButton>(frm_CalPrefs, "btn_Cancel")->click(); },
+                            [&] { menuItem("mnu_CalPrefs")->trigger(); }));
+        QVERIFY(!floating(window)); // opening another window switches floating off
         QCOMPARE(ReadSetting("Preferences", "Calendar OnTop"), QString("No"));
-        window->lsv_Events->setColumnWidth(2, 33);
+        listOf(window)->setColumnWidth(2, 33);
         window->close();
-        window = nullptr;
         QCOMPARE(ReadSetting("Preferences", "Column2"), QString("33"));
         QCOMPARE(ReadSetting("Events Window", "Max"), QString("No"));
     }

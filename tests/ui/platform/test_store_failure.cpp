@@ -1,5 +1,6 @@
 #include "app/prefs_window.h"
 #include "ui/calendar/cal_prefs_window.h"
+#include "ui/platform/panel_label.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/window_placement.h"
@@ -103,19 +104,19 @@ private slots:
         QPointer<Tfrm_CalPrefs> prefs = new Tfrm_CalPrefs;
         prefs->show();
         dialogs->colors = {0x00FFFF};
-        prefs->Button1->click();
-        prefs->CheckBox1->click();
-        prefs->btn_Apply->click();
+        child<QPushButton>(prefs, "Button1")->click();
+        child<QCheckBox>(prefs, "CheckBox1")->click();
+        child<QPushButton>(prefs, "btn_Apply")->click();
 
         QCOMPARE(reported.size(), 1);
         QVERIFY(reported.first().contains("disk full"));
         QVERIFY(dialogs->asked.isEmpty()); // the handler told the user already
         QVERIFY(prefs && prefs->isVisible());
-        QCOMPARE(prefs->weekdayColor(), 0x00FFFF);
-        QVERIFY(!prefs->CheckBox1->isChecked());
+        QCOMPARE(child<PanelLabel>(prefs, "pnl_WeekdayBK")->backColor(), QColor(Qt::yellow)); // 0x00FFFF
+        QVERIFY(!child<QCheckBox>(prefs, "CheckBox1")->isChecked());
         QCOMPARE(ReadSetting("Preferences", "Show Holidays"), QString("Yes"));
         QCOMPARE(ReadSetting("Preferences", "Weekday Back Color"), QString());
-        prefs->btn_Cancel->click();
+        child<QPushButton>(prefs, "btn_Cancel")->click();
     }
 
     // What the user asks for is told every time, also a retry within
@@ -126,17 +127,17 @@ private slots:
         damageStore();
         QPointer<Tfrm_CalPrefs> prefs = new Tfrm_CalPrefs;
         prefs->show();
-        prefs->btn_Apply->click();
+        child<QPushButton>(prefs, "btn_Apply")->click();
         const QString told = StoreFailureText(SettingsStore::instance().lastError());
         QTRY_COMPARE(dialogs->texts(), QStringList{told});
-        prefs->btn_Apply->click();
+        child<QPushButton>(prefs, "btn_Apply")->click();
         QTRY_COMPARE(dialogs->texts(), (QStringList{told, told}));
 
         SavePlacement("Events Window", WindowShowState::Normal, QRect(10, 10, 300, 200), true);
         SavePlacement("Events Window", WindowShowState::Normal, QRect(20, 20, 300, 200), true);
         QCoreApplication::processEvents();
         QCOMPARE(dialogs->asked.size(), 2);
-        prefs->btn_Cancel->click();
+        child<QPushButton>(prefs, "btn_Cancel")->click();
     }
 
     // A read that fails is told once, like a failed write, not once a read.
@@ -159,12 +160,12 @@ private slots:
         damageStore();
         QPointer<Tfrm_CalPrefs> prefs = new Tfrm_CalPrefs;
         prefs->show();
-        prefs->btn_Apply->click();
+        child<QPushButton>(prefs, "btn_Apply")->click();
         QTRY_COMPARE(dialogs->texts(), QStringList{StoreFailureText(SettingsStore::instance().lastError())});
         QVERIFY(dialogs->texts().first().startsWith(failureStart));
         QCOMPARE(dialogs->asked.first().icon, Dialogs::Icon::Warning);
         QVERIFY(prefs && prefs->isVisible());
-        prefs->btn_Cancel->click();
+        child<QPushButton>(prefs, "btn_Cancel")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!prefs);
     }

@@ -1,0 +1,175 @@
+#include "ui/calendar/month_view.h"
+
+#include "core/platform/clock.h"
+#include "core/platform/convert_error.h"
+#include "core/platform/date_format.h"
+#include "core/platform/format_settings.h"
+#include "core/store/color_number.h"
+#include "ui/calendar/calendar_grid.h"
+#include "ui/calendar/event_images.h"
+#include "ui/platform/chronella_application.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/palette_colors.h"
+#include "ui/platform/panel_label.h"
+#include "ui/platform/picture_button.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+MonthView::MonthView(const EventImages& pictures, QWidget* parent)
+    : QWidget(parent), images(pictures),
+      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
+      btn_BackMonth(PictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Month back"))),
+      pnl_Date(new PanelLabel),
+      btn_ForwardMonth(PictureButton("btn_ForwardMonth", QStringLiteral("nav_forward_month.png"),
+                                     QStringLiteral("Month forward"))),
+      btn_ForwardYear(PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"),
+                                    QStringLiteral("Year forward"))),
+      Grid1(new CalendarGrid)
+{
+    pnl_Date->setObjectName(QStringLiteral("pnl_Date"));
+    pnl_Date->setFixedHeight(18);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setFixedHeight(139);
+    Grid1->beginPaint = [this] {
+        paintedToday = Clock::today();
+        paintReads.emplace();
+    };
+    Grid1->endPaint = [this] { paintReads.reset(); };
+    Grid1->drawCell = [this](QPainter& p, int c, int r, const QRect& rect, bool selected) {
+        drawCell(p, c, r, rect, selected);
+    };
+
+    auto* monthRow = new QHBoxLayout;
+    monthRow->setSpacing(1);
+    monthRow->addWidget(btn_BackYear);
+    monthRow->addWidget(btn_BackMonth);
+    monthRow->addWidget(pnl_Date, 1);
+    monthRow->addWidget(btn_ForwardMonth);
+    monthRow->addWidget(btn_ForwardYear);
+    // Spaced as the rows of the window around it.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(monthRow);
+    layout->addWidget(Grid1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    connect(btn_BackYear, &QToolButton::clicked, this, [this] { emit monthsMoved(-12); });
+    connect(btn_BackMonth, &QToolButton::clicked, this, [this] { emit monthsMoved(-1); });
+    connect(btn_ForwardMonth, &QToolButton::clicked, this, [this] { emit monthsMoved(1); });
+    connect(btn_ForwardYear, &QToolButton::clicked, this, [this] { emit monthsMoved(12); });
+    connect(pnl_Date, &PanelLabel::doubleClicked, this, &MonthView::todayRequested);
+    connect(Grid1, &CalendarGrid::selectionChanged, this, Guarded(this, &MonthView::cellSelected));
+    connect(Grid1, &CalendarGrid::rightButtonPressed, this, [this](int column, int row, const QPoint& globalPos) {
+        emit dayMenuRequested(grid.CellToDate(column, row).date, globalPos);
+    });
+    connect(Grid1, &CalendarGrid::dropped, this, Guarded(this, &MonthView::cellDropped));
+}
+
+void MonthView::setPrefs(const CalendarPrefs& shown)
+{
+    prefs = shown;
+    pnl_Date->setColors(ColorFromNumber(prefs.weekdayBack), ColorFromNumber(prefs.textColor));
+}
+
+void MonthView::showMonth(const QDate& date)
+{
+    grid = MonthGrid(date);
+    pnl_Date->setText(FormatDateTime(QStringLiteral("mmmm yyyy"), date));
+    Grid1->update();
+    ignoreSelection = true;
+    // Selections count again however this ends.
+    const std::unique_ptr<bool, void (*)(bool*)> selectionBack(&ignoreSelection, [](bool* flag) { *flag = false; });
+    const QPoint cell = grid.cellOfDay(date.day());
+    Grid1->selectCell(cell.x(), cell.y());
+}
+
+QDate MonthView::selectedDate() const
+{
+    return grid.CellToDate(Grid1->column(), Grid1->row()).date;
+}
+
+void MonthView::selectDate(const QDate& date)
+{
+    for (int row = 1; row < CalendarGrid::Rows; ++row) {
+        for (int column = 0; column < CalendarGrid::Columns; ++column) {
+            if (grid.CellToDate(column, row).date == date)
+                Grid1->selectCell(column, row);
+        }
+    }
+}
+
+void MonthView::repaintDays()
+{
+    Grid1->update();
+}
+
+void MonthView::sizeCells()
+{
+    const int lines = (CalendarGrid::Columns - 1) * CalendarGrid::LineWidth;
+    Grid1->setCellSize((Grid1->width() - lines) / 7, (Grid1->height() - lines) / 7);
+}
+
+void MonthView::cellSelected()
+{
+    if (ignoreSelection)
+        return;
+    const MonthGrid::Cell cell = grid.CellToDate(Grid1->column(), Grid1->row());
+    emit daySelected(cell.date, cell.inMonth);
+}
+
+void MonthView::cellDropped(QWidget* source, const QPoint& point)
+{
+    const QPoint cell = Grid1->cellAt(point);
+    if (cell.x() < 0)
+        return;
+    emit dropped(source, grid.CellToDate(cell.x(), cell.y()).date, Grid1->mapToGlobal(point));
+}
+
+void MonthView::drawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected)
+{
+    if (row == 0) {
+        const QString name = column == 0 ? QStringLiteral("Sun") : FormatSettings::current().shortDayNames.value(column);
+        painter.fillRect(rect, ColorFromNumber(ColorNumber::ButtonFace));
+        painter.setPen(ColorFromNumber(ColorNumber::ButtonText));
+        painter.drawText(rect, Qt::AlignCenter, name);
+        painter.setPen(ColorFromNumber(ColorNumber::ButtonHighlight));
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        return;
+    }
+    DayCellLook look;
+    try {
+        look = LookOfDayCell(grid, column, row, selected, prefs, paintedToday);
+    } catch (const ConvertError& error) {
+        // A damaged stored number: the plain cell, and one message rather
+        // than one per repaint.
+        look = DayCellLook{};
+        look.dayShown = grid.CellToDate(column, row).dayShown;
+        look.back = ColorNumber::White;
+        if (!reportedBadValue) {
+            reportedBadValue = true;
+            QTimer::singleShot(0, this, [text = error.message()] { ShowUnexpectedError(text); });
+        }
+    }
+    painter.fillRect(rect, ColorFromNumber(look.back));
+    painter.setPen(ColorFromNumber(look.text));
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));
+    if (images.has(look.icon))
+        painter.drawPixmap(rect.right() + 1 - 17, rect.top() + 1, images.at(look.icon));
+    if (look.focus) {
+        // Solid and two pixels wide in the cell's text colour: clear on any day colour.
+        painter.setPen(QPen(ColorFromNumber(look.text), 2));
+        painter.drawRect(rect.adjusted(1, 1, -1, -1));
+    }
+    if (look.todayFrame) {
+        painter.setPen(QPen(ColorFromNumber(prefs.holidayColor), 1));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+}
