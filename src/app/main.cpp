@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     // once the event loop runs, when the main form exists.
     QuitOnSignal sessionEnd(Guarded([] {
         if (Class_Chronella)
-            Class_Chronella->mnu_ExitClick();
+            Class_Chronella->close();
         else
             QCoreApplication::quit();
     }));

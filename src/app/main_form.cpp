@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
 
 #include "ui/help/about_box.h"
 #include "ui/alarms/alarm_window.h"
@@ -13,9 +14,8 @@
 #include "core/platform/date_format.h"
 #include "core/platform/paths.h"
 #include "app/prefs_window.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
-#include "core/store/store_helpers.h"
-#include "core/store/store_keys.h"
 #include "ui/tasks/task_window.h"
 
 #include <QApplication>
@@ -23,8 +23,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
-
-using namespace StoreKeys;
 
 TClass_Chronella* Class_Chronella = nullptr;
 
@@ -64,7 +62,8 @@ void BringForward(QWidget* window)
 }
 
 TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent)
-    : QWidget(parent), PopupMenu1(new QMenu(this)), Timer1(new QTimer(this)), trayIcon(nullptr)
+    : QWidget(parent), PopupMenu1(Named<QMenu>("PopupMenu1", this)), Timer1(Named<QTimer>("Timer1", this)),
+      trayIcon(nullptr)
 {
     setObjectName(QStringLiteral("Class_Chronella"));
     setWindowTitle(QStringLiteral("Class_Chronella"));
@@ -75,14 +74,12 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
 
     const auto entry = [this](const char* name, const QString& caption, void (TClass_Chronella::*handler)(),
                               int image = -1) {
-        QAction* action = PopupMenu1->addAction(caption);
-        action->setObjectName(QLatin1String(name));
+        QAction* action = NamedMenuItem(PopupMenu1, name, caption);
         if (image >= 0)
             action->setIcon(ImageList1.at(image));
         connect(action, &QAction::triggered, this, Guarded(this, handler));
         return action;
     };
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     mnu_About = entry("mnu_About", QStringLiteral("About Chronella"), &TClass_Chronella::mnu_AboutClick);
     mnu_Prefs = entry("mnu_Prefs", QStringLiteral("Preferences"), &TClass_Chronella::mnu_PrefsClick);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -94,7 +91,6 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
     mnu_Exit = entry("mnu_Exit", QStringLiteral("Exit"), &TClass_Chronella::mnu_ExitClick);
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10000);
     connect(Timer1, &QTimer::timeout, this, Guarded(this, &TClass_Chronella::Timer1Timer));
     Timer1->start();
@@ -111,11 +107,8 @@ TClass_Chronella::~TClass_Chronella()
 
 void TClass_Chronella::FormCreate(const QString& firstArgument)
 {
-    remindersPending = true;
-
     // Without a tray host the program runs on without an icon.
-    trayIcon = new QSystemTrayIcon(ImageList1.at(3), this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    trayIcon = Named<QSystemTrayIcon>("trayIcon", ImageList1.at(3), this);
     trayIcon->setToolTip(QStringLiteral("Chronella"));
     trayIcon->setContextMenu(PopupMenu1);
     connect(trayIcon, &QSystemTrayIcon::activated, this, Guarded([this](QSystemTrayIcon::ActivationReason reason) {
@@ -135,11 +128,11 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
     }));
     trayIcon->show();
 
-    if (ReadSetting(Preferences, OpenCalendar) != No)
+    if (Prefs::opensAtStart(Prefs::Window::EventsCalendar))
         openEventsCalendar();
-    if (ReadSetting(Preferences, OpenAlarmManager) == Yes)
+    if (Prefs::opensAtStart(Prefs::Window::AlarmManager))
         openAlarmManager();
-    if (ReadSetting(Preferences, OpenTaskLists) == Yes)
+    if (Prefs::opensAtStart(Prefs::Window::TaskLists))
         openTaskLists();
     // "\OnInstall" hands the focus back to an installer; there is none here.
     Q_UNUSED(firstArgument);
@@ -152,7 +145,7 @@ void TClass_Chronella::FormDestroy()
     // Alarms that come due while the program is stopped ring at the next start.
     if (!quitRecorded) {
         quitRecorded = true;
-        WriteLastRun(Clock::now());
+        Prefs::setLastRun(Clock::now());
     }
 }
 
@@ -212,17 +205,14 @@ void TClass_Chronella::openTaskLists()
 
 void TClass_Chronella::trayDoubleClick()
 {
-    QString choice = ReadSetting(Preferences, TrayDoubleClick);
-    if (choice.isEmpty())
-        choice = QStringLiteral("0");
-    switch (ParseDecimal(choice)) {
-    case 0:
+    switch (Prefs::trayDoubleClick()) {
+    case int(Prefs::Window::EventsCalendar):
         openEventsCalendar();
         break;
-    case 1:
+    case int(Prefs::Window::AlarmManager):
         openAlarmManager();
         break;
-    case 2:
+    case int(Prefs::Window::TaskLists):
         openTaskLists();
         break;
     default:
@@ -263,8 +253,7 @@ void TClass_Chronella::Timer1Timer()
     SettingsStore::instance().checkOutsideChanges();
 
     const QDateTime now = Clock::now();
-    const TickResult due = alarmTick.run(now);
-    remindersPending = false;
+    const TickResult due = tick.run(now);
     for (const DueAlarm& alarm : due.alarms)
         showAlarm(alarm);
     for (int i = 0; i < due.reminders.size(); ++i) {
@@ -287,11 +276,10 @@ void TClass_Chronella::showAlarm(const DueAlarm& alarm)
 
 void TClass_Chronella::saveLastRun(const QDateTime& now)
 {
-    const std::optional<QString> text = LastRunDue(now, lastRunWritten);
-    if (!text)
+    if (!LastRunDue(now, lastRunWritten))
         return;
     // A refused write is tried again at the next interval, not on every tick.
-    WriteSetting(Preferences, LastRunName, *text);
+    Prefs::setLastRun(now);
     lastRunWritten = now;
 }
 

@@ -22,6 +22,35 @@ public:
     explicit TClass_Chronella(const QString& firstArgument = QString(), QWidget* parent = nullptr);
     ~TClass_Chronella() override;
 
+    // A command key from a second start: C, L and T open the Events Calendar,
+    // the Alarm Manager and the Task Lists, P the Preferences.
+    void FormKeyPress(QChar key);
+
+    // The open routines: create on first use, else bring forward and restore.
+    void openEventsCalendar();
+    void openAlarmManager();
+    void openTaskLists();
+    // A window asked for an alarm: the Alarm Manager opens with it filled in.
+    void openAlarmManagerWith(const QString& description, const QString& time, const QString& date);
+
+    // The tick's own state, for a look from outside.
+    const AlarmTick& alarmTick() const { return tick; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate(const QString& firstArgument);
+    void FormDestroy();
+    void trayDoubleClick();
+    void mnu_AboutClick();
+    void mnu_PrefsClick();
+    void NewEvent1Click();
+    void mnu_ExitClick();
+    void Timer1Timer();
+    void showAlarm(const DueAlarm& alarm);
+    void saveLastRun(const QDateTime& now);
+
     QMenu* PopupMenu1;
     QAction* mnu_About;
     QAction* mnu_Prefs;
@@ -33,35 +62,9 @@ public:
     QTimer* Timer1;
     QList<QIcon> ImageList1; // menu images 0 to 2, tray icon 3
     QSystemTrayIcon* trayIcon;
-    bool remindersPending = false;
-
-    void FormCreate(const QString& firstArgument);
-    void FormDestroy();
-    void FormKeyPress(QChar key);
-
-    // The open routines: create on first use, else bring forward and restore.
-    void openEventsCalendar();
-    void openAlarmManager();
-    void openTaskLists();
-    // A window asked for an alarm: the Alarm Manager opens with it filled in.
-    void openAlarmManagerWith(const QString& description, const QString& time, const QString& date);
-
-    void trayDoubleClick();
-    void mnu_AboutClick();
-    void mnu_PrefsClick();
-    void NewEvent1Click();
-    void mnu_ExitClick();
-    void Timer1Timer();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void showAlarm(const DueAlarm& alarm);
-    void saveLastRun(const QDateTime& now);
 
     QElapsedTimer lastTrayClick;
-    AlarmTick alarmTick;
+    AlarmTick tick;
     QDateTime lastRunWritten; // invalid: not yet in this run
     bool quitRecorded = false;
 };

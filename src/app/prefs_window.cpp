@@ -1,13 +1,11 @@
 #include "app/prefs_window.h"
 
-#include "ui/platform/guarded.h"
-
-#include "ui/help/help_window.h"
-#include "core/platform/date_format.h"
-#include "core/store/settings_store.h"
-#include "core/store/store_helpers.h"
 #include "core/alarms/time_server.h"
-#include "core/store/store_keys.h"
+#include "core/store/preferences.h"
+#include "core/store/settings_store.h"
+#include "ui/help/help_window.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,26 +18,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using namespace StoreKeys;
-
 QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;
 
-namespace {
-const QString startupValues[3] = {OpenCalendar, OpenAlarmManager, OpenTaskLists};
-}
-
 Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
-    : FormDialog(parent), ComboBox1(new QComboBox), ListView1(new QTreeWidget), txt_TimeServer(new QLineEdit),
-      btn_Help(new QPushButton(QStringLiteral("Help"))), btn_Close(new QPushButton(QStringLiteral("Close")))
+    : FormDialog(parent), ComboBox1(Named<QComboBox>("ComboBox1")), ListView1(Named<QTreeWidget>("ListView1")),
+      txt_TimeServer(Named<QLineEdit>("txt_TimeServer")),
+      btn_Help(Named<QPushButton>("btn_Help", QStringLiteral("Help"))),
+      btn_Close(Named<QPushButton>("btn_Close", QStringLiteral("Close")))
 {
     setObjectName(QStringLiteral("frm_ChnPrefs"));
     setWindowTitle(QStringLiteral("Chronella Preferences"));
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    txt_TimeServer->setObjectName(QStringLiteral("txt_TimeServer"));
-    txt_TimeServer->setPlaceholderText(::TimeServer::DefaultHost);
-    btn_Help->setObjectName(QStringLiteral("btn_Help"));
-    btn_Close->setObjectName(QStringLiteral("btn_Close"));
+    txt_TimeServer->setPlaceholderText(TimeServer::DefaultHost);
 
     const QStringList windows{QStringLiteral("Events Calendar"), QStringLiteral("Alarm Manager"),
                               QStringLiteral("Task Lists")};
@@ -105,25 +94,20 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
 
 void Tfrm_ChnPrefs::FormShow()
 {
-    QString choice = ReadSetting(Preferences, TrayDoubleClick);
-    if (choice.isEmpty())
-        choice = QStringLiteral("0");
-    const int index = ParseDecimal(choice);
-    storedChoice = index >= 0 && index <= 2 ? index : -1;
+    const int index = Prefs::trayDoubleClick();
+    storedChoice = index >= 0 && index < ComboBox1->count() ? index : -1;
     ComboBox1->setCurrentIndex(storedChoice);
     // Rows are only ever ticked here; each starts unticked.
-    if (ReadSetting(Preferences, OpenCalendar) != No)
-        ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    if (ReadSetting(Preferences, OpenAlarmManager) == Yes)
-        ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
-    if (ReadSetting(Preferences, OpenTaskLists) == Yes)
-        ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
-    txt_TimeServer->setText(ReadSetting(Preferences, StoreKeys::TimeServer));
+    for (const Prefs::Window window : Prefs::Windows) {
+        if (Prefs::opensAtStart(window))
+            ListView1->topLevelItem(int(window))->setCheckState(0, Qt::Checked);
+    }
+    txt_TimeServer->setText(Prefs::timeServer());
 }
 
 void Tfrm_ChnPrefs::ComboBox1Click()
 {
-    if (WriteSetting(Preferences, TrayDoubleClick, QString::number(ComboBox1->currentIndex()))) {
+    if (Prefs::setTrayDoubleClick(ComboBox1->currentIndex())) {
         storedChoice = ComboBox1->currentIndex();
         return;
     }
@@ -136,12 +120,10 @@ void Tfrm_ChnPrefs::FormClose()
     // However the window closes; a refused save is reported by the store and
     // the window closes all the same.
     StoreTransaction transaction;
-    for (int row = 0; row < 3; ++row) {
-        const bool ticked = ListView1->topLevelItem(row)->checkState(0) == Qt::Checked;
-        WriteSetting(Preferences, startupValues[row], ticked ? Yes : No);
-    }
+    for (const Prefs::Window window : Prefs::Windows)
+        Prefs::setOpensAtStart(window, ListView1->topLevelItem(int(window))->checkState(0) == Qt::Checked);
     // Empty removes the setting: the built-in server.
-    WriteSetting(Preferences, StoreKeys::TimeServer, txt_TimeServer->text().trimmed());
+    Prefs::setTimeServer(txt_TimeServer->text().trimmed());
     transaction.commit();
 }
 

@@ -16,19 +16,18 @@ class Tfrm_ChnPrefs : public FormDialog {
 public:
     explicit Tfrm_ChnPrefs(QWidget* parent = nullptr);
 
-    QComboBox* ComboBox1;
-    QTreeWidget* ListView1;
-    QLineEdit* txt_TimeServer; // empty: the built-in server
-    QPushButton* btn_Help;
-    QPushButton* btn_Close;
-
+private:
     void FormShow() override;
     void FormClose() override;
     void ComboBox1Click();
     void btn_CloseClick();
     void btn_HelpClick();
 
-private:
+    QComboBox* ComboBox1;
+    QTreeWidget* ListView1; // the start-up windows, in Prefs::Windows order
+    QLineEdit* txt_TimeServer; // empty: the built-in server
+    QPushButton* btn_Help;
+    QPushButton* btn_Close;
     int storedChoice = -1;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
 #include "ui/alarms/reminder_window.h"
-#include "core/alarms/last_run.h"
 #include "core/store/store_keys.h"
 #include "core/platform/paths.h"
 #include "ui/help/about_box.h"
@@ -11,7 +10,7 @@
 #include "app/prefs_window.h"
 #include "app/single_instance.h"
 #include "ui/calendar/events_window.h"
-#include "core/platform/convert_error.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
@@ -22,6 +21,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QMenu>
@@ -65,8 +65,39 @@ QString openWindows()
     return open;
 }
 
-QStringList tickedRows(QTreeWidget* list)
+// Runs the main form's ten-second tick now.
+void tick(TClass_Chronella& form)
 {
+    QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
+}
+
+QAction* menuItem(TClass_Chronella& form, const char* name)
+{
+    return child<QAction>(&form, name);
+}
+
+QSystemTrayIcon* trayIcon(TClass_Chronella& form)
+{
+    return child<QSystemTrayIcon>(&form, "trayIcon");
+}
+
+QString labelText(const QWidget* window, const char* name)
+{
+    return child<QLabel>(window, name)->text();
+}
+
+QStringList indexEntries(const HelpWindow* help)
+{
+    const QListWidget* index = child<QListWidget>(help, "lsv_Index");
+    QStringList entries;
+    for (int i = 0; i < index->count(); ++i)
+        entries << index->item(i)->text();
+    return entries;
+}
+
+QStringList tickedRows(const Tfrm_ChnPrefs* prefs)
+{
+    const QTreeWidget* list = child<QTreeWidget>(prefs, "ListView1");
     QStringList rows;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
@@ -128,46 +159,51 @@ bool endedWell(const QProcess* process)
 class TestShell : public QObject {
     Q_OBJECT
 
+    std::optional<WindowTestEnvironment> env;
+
 private slots:
-    void cleanup() { closeWorkingWindows(); }
+    void init() { env.emplace(); } // now is 12/15/2026 10:30 AM
+    void cleanup()
+    {
+        closeWorkingWindows();
+        env.reset();
+    }
 
     void dueAlarmOpensItsWindowOnTheTick()
     {
-        TestHome home; // 12/15/2026 10:30 AM
         RecordingSound sound;
         QVERIFY(WriteSetting("Alarms\\12/15/2026", "10:30 AM", "Take the cake out|Bell.wav"));
         QVERIFY(WriteSetting("Alarms\\12/15/2026", "11:00 AM", "Later|Chimes.wav"));
         TClass_Chronella form;
-        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        tick(form);
 
         QPointer<Tfrm_Alarm> window = frm_Alarm.data();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QCOMPARE(window->Label1->text(), QString("The Following Alarm has Expired:"));
-        QCOMPARE(window->Label2->text(), QString("Take the cake out"));
+        QCOMPARE(labelText(window, "Label1"), QString("The Following Alarm has Expired:"));
+        QCOMPARE(labelText(window, "Label2"), QString("Take the cake out"));
         QCOMPARE(sound.playing, ProgramFolder() + "/Bell.wav");
         QVERIFY(ReadSetting("Alarms\\12/15/2026", "10:30 AM").isEmpty());
         QCOMPARE(ReadSetting("Alarms\\12/15/2026", "11:00 AM"), QString("Later|Chimes.wav"));
-        QCOMPARE(ReadSetting(StoreKeys::Preferences, LastRunName), QString("2026-12-15T10:30:00"));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, StoreKeys::LastRun), QString("2026-12-15T10:30:00"));
 
         // Later ticks of the same minute find nothing more.
-        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        tick(form);
         QCOMPARE(frm_Alarm.data(), window.data());
-        QVERIFY(!form.remindersPending);
+        QVERIFY(!form.alarmTick().remindersPending());
 
-        window->btn_Close->click();
+        child<QPushButton>(window, "btn_Close")->click();
         QTRY_VERIFY(!window);
         QVERIFY(sound.playing.isEmpty());
     }
 
     void firstTickStacksReminderWindows()
     {
-        TestHome home; // 12/15/2026 10:30 AM
         QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
         QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Dentist"));
         QVERIFY(WriteSetting("Events\\12/16\\Reminders\\Day Before", "8:00 AM", "Yes"));
         TClass_Chronella form;
-        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        tick(form);
 
         QList<Tfrm_Reminder*> shown;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -178,58 +214,57 @@ private slots:
         std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
         Tfrm_Reminder* first = shown[0];
         QCOMPARE(first->windowTitle(), QString("Reminder - Dentist"));
-        QCOMPARE(first->Label2->text(), QString("Day Before Reminder"));
-        QCOMPARE(first->Label5->text(), QString("Wednesday, December 16, 2026"));
-        QCOMPARE(first->Label1->text(), QString("9:00 AM"));
-        QCOMPARE(first->Label4->text(), QString("Dentist"));
-        QCOMPARE(first->OvcCalendar1->selectedDate(), QDate(2026, 12, 16));
+        QCOMPARE(labelText(first, "Label2"), QString("Day Before Reminder"));
+        QCOMPARE(labelText(first, "Label5"), QString("Wednesday, December 16, 2026"));
+        QCOMPARE(labelText(first, "Label1"), QString("9:00 AM"));
+        QCOMPARE(labelText(first, "Label4"), QString("Dentist"));
+        const QCalendarWidget* calendar = child<QCalendarWidget>(first, "OvcCalendar1");
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 16));
         // The active day and the weekends in red.
-        const auto* days = first->OvcCalendar1->findChild<QTableView*>("qt_calendar_calendarview");
+        const auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         QVERIFY(days);
         QCOMPARE(days->palette().color(QPalette::HighlightedText), QColor(Qt::red));
-        QCOMPARE(first->OvcCalendar1->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
         QCOMPARE(shown[1]->windowTitle(), QString("Reminder - "));
         QCOMPARE(first->y(), 0);
         QVERIFY(shown[1]->y() > 0);
         QCOMPARE(frm_Reminder.data(), shown[1]);
 
         // Only the first tick of a run looks for reminders.
-        QMetaObject::invokeMethod(form.Timer1, "timeout");
+        tick(form);
         QCOMPARE(frm_Reminder.data(), shown[1]);
 
         QPointer<Tfrm_Reminder> closing = first;
-        QTest::mouseClick(first->btn_Close, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(first, "btn_Close"), Qt::LeftButton);
         QTRY_VERIFY(!closing);
         delete shown[1];
     }
 
     void quitRecordsLastRun()
     {
-        TestHome home;
         {
             TClass_Chronella form;
             ScopedClock later(QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
-            form.mnu_Exit->trigger();
-            QCOMPARE(ReadSetting(StoreKeys::Preferences, LastRunName), QString("2026-12-15T18:05:00"));
+            menuItem(form, "mnu_Exit")->trigger();
+            QCOMPARE(ReadSetting(StoreKeys::Preferences, StoreKeys::LastRun), QString("2026-12-15T18:05:00"));
         }
-        QCOMPARE(ReadLastRun(), QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
+        QCOMPARE(Prefs::lastRun(), QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
     }
 
     void trayMenuAsTabled()
     {
-        TestHome home;
         TClass_Chronella form;
         QStringList captions;
-        for (QAction* a : form.PopupMenu1->actions())
+        for (QAction* a : child<QMenu>(&form, "PopupMenu1")->actions())
             captions << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(captions, (QStringList{"About Chronella", "Preferences", "-", "Events Calendar", "New Event...", "-",
                                         "Alarm Manager", "Task Lists", "-", "Exit"}));
-        for (QAction* a : {form.mnu_Events, form.mnu_Alarms, form.mnu_Task})
+        for (QAction* a : {menuItem(form, "mnu_Events"), menuItem(form, "mnu_Alarms"), menuItem(form, "mnu_Task")})
             QVERIFY(!a->icon().isNull());
-        QVERIFY(form.mnu_About->icon().isNull());
-        QCOMPARE(form.trayIcon->toolTip(), QString("Chronella"));
-        QCOMPARE(form.Timer1->interval(), 10000);
-        QVERIFY(form.remindersPending);
+        QVERIFY(menuItem(form, "mnu_About")->icon().isNull());
+        QCOMPARE(trayIcon(form)->toolTip(), QString("Chronella"));
+        QCOMPARE(child<QTimer>(&form, "Timer1")->interval(), 10000);
+        QVERIFY(form.alarmTick().remindersPending());
     }
 
     void startupWindows_data()
@@ -244,7 +279,6 @@ private slots:
     {
         QFETCH(QStringList, stored);
         QFETCH(QString, expected);
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", stored[0]);
         WriteSetting("Preferences", "Open Alarm Manager", stored[1]);
         WriteSetting("Preferences", "Open Task Lists", stored[2]);
@@ -254,7 +288,6 @@ private slots:
 
     void commandKeysAreCaseSensitive()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
         TClass_Chronella form;
         form.FormKeyPress('c');
@@ -268,13 +301,12 @@ private slots:
 
     void preferencesKeyOpensPreferencesModally()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
         TClass_Chronella form;
         QVERIFY(answerModal(
             [] {
                 QVERIFY(frm_ChnPrefs && frm_ChnPrefs->isVisible());
-                frm_ChnPrefs->btn_Close->click();
+                child<QPushButton>(frm_ChnPrefs, "btn_Close")->click();
             },
             [&form] { form.FormKeyPress('P'); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -283,7 +315,6 @@ private slots:
 
     void storedMaximisedCalendarOpensMaximised()
     {
-        TestHome home;
         WriteSetting("Events Window", "Max", "Yes");
         TClass_Chronella form;
         QVERIFY(frm_Events && frm_Events->isMaximized());
@@ -291,7 +322,6 @@ private slots:
 
     void eventAlarmFillsTheAlarmManager()
     {
-        TestHome home; // 12/15/2026
         WriteSetting("Events\\12/15/2026\\Events", "3:30 PM", "School play");
         TClass_Chronella form;
         QVERIFY(frm_Events && !frm_Alarms);
@@ -300,28 +330,26 @@ private slots:
         child<QAction>(frm_Events, "mnu_EventCreateAlarm")->trigger();
 
         QVERIFY(frm_Alarms && frm_Alarms->isVisible());
-        QCOMPARE(frm_Alarms->txt_AlarmDescription->text(), QString("School play"));
-        QCOMPARE(frm_Alarms->oph_Time->text(), QString("3:30 PM"));
-        QCOMPARE(frm_Alarms->oph_Date->text(), QString("12/15/2026"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "txt_AlarmDescription")->text(), QString("School play"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "oph_Time")->text(), QString("3:30 PM"));
+        QCOMPARE(child<QLineEdit>(frm_Alarms, "oph_Date")->text(), QString("12/15/2026"));
         // The user completes it; nothing is stored until Create.
         QVERIFY(ReadSetting("Alarms\\12/15/2026", "3:30 PM").isEmpty());
     }
 
     void openingAgainRestoresTheSameWindow()
     {
-        TestHome home;
         TClass_Chronella form;
         QPointer<Tfrm_Events> first = frm_Events;
         QVERIFY(first);
         first->showMaximized();
-        form.mnu_Events->trigger();
+        menuItem(form, "mnu_Events")->trigger();
         QCOMPARE(frm_Events.data(), first.data());
         QVERIFY(!(first->windowState() & Qt::WindowMaximized));
     }
 
     void workingWindowFreesItselfAndKeepsItsPlace()
     {
-        TestHome home;
         TClass_Chronella form;
         frm_Events->setGeometry(QRect(QPoint(40, 50), frm_Events->size())); // places are the inner area's
         frm_Events->close();
@@ -344,52 +372,47 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, expected);
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
         WriteSetting("Preferences", "Tray Double Click", stored);
         TClass_Chronella form;
-        emit form.trayIcon->activated(QSystemTrayIcon::DoubleClick); // what the tray host sends
+        emit trayIcon(form)->activated(QSystemTrayIcon::DoubleClick); // what the tray host sends
         QCOMPARE(openWindows(), expected);
     }
 
     void trayClicks()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
         TClass_Chronella form;
-        emit form.trayIcon->activated(QSystemTrayIcon::Trigger);
+        emit trayIcon(form)->activated(QSystemTrayIcon::Trigger);
         QCOMPARE(openWindows(), QString()); // a single click does nothing
-        emit form.trayIcon->activated(QSystemTrayIcon::DoubleClick);
+        emit trayIcon(form)->activated(QSystemTrayIcon::DoubleClick);
         QCOMPARE(openWindows(), QString("E"));
         frm_Events->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Hosts that report single activations only: two quick ones.
-        emit form.trayIcon->activated(QSystemTrayIcon::Trigger);
-        emit form.trayIcon->activated(QSystemTrayIcon::Trigger);
+        emit trayIcon(form)->activated(QSystemTrayIcon::Trigger);
+        emit trayIcon(form)->activated(QSystemTrayIcon::Trigger);
         QCOMPARE(openWindows(), QString("E"));
     }
 
     void errorsReachTheErrorBoxAndTheProgramGoesOn()
     {
-        TestHome home;
-        ScriptedDialogs dialogs;
         WriteSetting("Preferences", "Open Calendar", "No");
         WriteSetting("Preferences", "Tray Double Click", "abc");
         TClass_Chronella form;
-        emit form.trayIcon->activated(QSystemTrayIcon::DoubleClick);
-        QTRY_COMPARE(dialogs.texts(), QStringList{"'abc' is not a valid integer value"});
-        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Error);
+        emit trayIcon(form)->activated(QSystemTrayIcon::DoubleClick);
+        QTRY_COMPARE(env->dialogs.texts(), QStringList{"'abc' is not a valid integer value"});
+        QCOMPARE(env->dialogs.asked.first().icon, Dialogs::Icon::Error);
         QVERIFY(!frm_Events);
     }
 
     void preferencesFirstUse()
     {
-        TestHome home;
         auto* prefs = new Tfrm_ChnPrefs;
         prefs->show();
-        QCOMPARE(prefs->ComboBox1->currentText(), QString("Events Calendar"));
-        QCOMPARE(tickedRows(prefs->ListView1), QStringList{"Events Calendar"});
-        prefs->btn_Close->click();
+        QCOMPARE(child<QComboBox>(prefs, "ComboBox1")->currentText(), QString("Events Calendar"));
+        QCOMPARE(tickedRows(prefs), QStringList{"Events Calendar"});
+        child<QPushButton>(prefs, "btn_Close")->click();
         QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString("Yes"));
         QCOMPARE(ReadSetting("Preferences", "Open Alarm Manager"), QString("No"));
         QCOMPARE(ReadSetting("Preferences", "Open Task Lists"), QString("No"));
@@ -398,17 +421,17 @@ private slots:
 
     void preferencesWriteChoiceAtOnceAndStartupAtClose()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Task Lists", "Yes");
         QPointer<Tfrm_ChnPrefs> prefs = new Tfrm_ChnPrefs;
         prefs->show();
-        QCOMPARE(tickedRows(prefs->ListView1), (QStringList{"Events Calendar", "Task Lists"}));
-        QTest::keyClick(prefs->ComboBox1, Qt::Key_Down); // each choice is written as it is made
-        QTest::keyClick(prefs->ComboBox1, Qt::Key_Down);
+        QCOMPARE(tickedRows(prefs), (QStringList{"Events Calendar", "Task Lists"}));
+        QComboBox* trayChoice = child<QComboBox>(prefs, "ComboBox1");
+        QTest::keyClick(trayChoice, Qt::Key_Down); // each choice is written as it is made
+        QTest::keyClick(trayChoice, Qt::Key_Down);
         QCOMPARE(ReadSetting("Preferences", "Tray Double Click"), QString("2"));
-        prefs->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        child<QTreeWidget>(prefs, "ListView1")->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString());
-        QTest::keyClicks(prefs->txt_TimeServer, " time.example.org ");
+        QTest::keyClicks(child<QLineEdit>(prefs, "txt_TimeServer"), " time.example.org ");
         QTest::keyClick(prefs, Qt::Key_Escape); // any way of closing stores the ticks and the server
         QCOMPARE(ReadSetting("Preferences", "Open Calendar"), QString("No"));
         QCOMPARE(ReadSetting("Preferences", "Open Task Lists"), QString("Yes"));
@@ -419,25 +442,26 @@ private slots:
 
     void preferencesWithDamagedChoice()
     {
-        TestHome home;
         WriteSetting("Preferences", "Tray Double Click", "x");
         auto* prefs = new Tfrm_ChnPrefs;
-        QVERIFY_THROWS_EXCEPTION(ConvertError, prefs->FormShow());
-        QVERIFY(tickedRows(prefs->ListView1).isEmpty()); // the rest of the show is skipped
+        prefs->show();
+        QCOMPARE(env->dialogs.texts(), QStringList{"'x' is not a valid integer value"}); // the ConvertError
+        QCOMPARE(env->dialogs.asked.first().icon, Dialogs::Icon::Error);
+        QVERIFY(tickedRows(prefs).isEmpty()); // the rest of the show is skipped
         delete prefs;
     }
 
     void aboutBox()
     {
-        TestHome home;
         QList<QUrl> opened;
         ScopedShellOpener opener([&opened](const QUrl& url) { opened << url; });
         QPointer<Tfrm_About> about = new Tfrm_About;
         about->show();
         QCOMPARE(about->windowTitle(), QString("C"));
-        QCOMPARE(about->lbl_Version->text(), QString("Version: " CHRONELLA_VERSION));
+        QCOMPARE(labelText(about, "lbl_Version"), QString("Version: " CHRONELLA_VERSION));
         QCOMPARE(QString(CHRONELLA_VERSION).count('.'), 3);
-        QTest::mouseClick(about->Label6, Qt::LeftButton, {}, about->Label6->rect().center());
+        QLabel* link = child<QLabel>(about, "Label6");
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         QCOMPARE(opened, QList<QUrl>{QUrl(CHRONELLA_WEB_ADDRESS)});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!about); // the link closes the box
@@ -445,7 +469,6 @@ private slots:
 
     void helpTopics()
     {
-        ScriptedDialogs dialogs;
         ShowHelpTopic("Adding Events");
         HelpWindow* help = HelpWindow::instance();
         QCOMPARE(help->currentKeyword(), QString("Adding Events"));
@@ -454,21 +477,20 @@ private slots:
             QCOMPARE(help->currentKeyword(), topic);
         }
         ShowHelpTopic("A"); // more than one keyword: the index, filtered
-        QVERIFY(help->indexEntries().contains("Adding Events"));
-        QVERIFY(help->indexEntries().contains("Alarm Manager"));
-        QVERIFY(!help->indexEntries().contains("Contents"));
-        QVERIFY(dialogs.asked.isEmpty());
+        QVERIFY(indexEntries(help).contains("Adding Events"));
+        QVERIFY(indexEntries(help).contains("Alarm Manager"));
+        QVERIFY(!indexEntries(help).contains("Contents"));
+        QVERIFY(env->dialogs.asked.isEmpty());
 
         help->close();
         ScopedHelpFile missing("/nonexistent/Chronella.html");
         ShowHelpTopic("Contents");
-        QCOMPARE(dialogs.texts(), QStringList{"Could not find the Chronella help file!"});
-        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Information);
+        QCOMPARE(env->dialogs.texts(), QStringList{"Could not find the Chronella help file!"});
+        QCOMPARE(env->dialogs.asked.first().icon, Dialogs::Icon::Information);
     }
 
     void singleInstanceChannel()
     {
-        TestHome home;
         SingleInstance running;
         QVERIFY(running.listen());
         QSignalSpy keys(&running, &SingleInstance::keyReceived);
@@ -481,7 +503,6 @@ private slots:
 
     void secondStartShowsTheRunningCalendar()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
         // This process plays the running instance, wired as main() wires it,
         // so that its calendar can be looked at.
@@ -491,7 +512,7 @@ private slots:
         connect(&running, &SingleInstance::keyReceived, &form, &TClass_Chronella::FormKeyPress);
         QVERIFY(!frm_Events);
 
-        ProgramStarts starts(home.path());
+        ProgramStarts starts(env->home.path());
         QProcess* second = starts.start();
         QTRY_VERIFY_WITH_TIMEOUT(endedWell(second), 10000);
         QTRY_VERIFY(frm_Events && frm_Events->isVisible());
@@ -508,9 +529,8 @@ private slots:
 
     void designStartListensWhenTheNameIsFree()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
-        ProgramStarts starts(home.path());
+        ProgramStarts starts(env->home.path());
         QProcess* designer = starts.start({"\\InDesign"});
         QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendToRunning('C'), 10000);
         QProcess* second = starts.start();
@@ -520,22 +540,20 @@ private slots:
 
     void endOfSessionQuitsInOrder()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
-        ProgramStarts starts(home.path());
+        ProgramStarts starts(env->home.path());
         QProcess* program = starts.start({"\\InDesign"});
         QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendToRunning('L'), 10000);
         program->terminate(); // SIGTERM, as at the end of a session
         QTRY_VERIFY_WITH_TIMEOUT(endedWell(program), 10000);
         SettingsStore::instance().checkOutsideChanges();
-        QVERIFY(ReadLastRun().isValid());
+        QVERIFY(Prefs::lastRun().isValid());
     }
 
     void simultaneousStartsLeaveOneInstance()
     {
-        TestHome home;
         WriteSetting("Preferences", "Open Calendar", "No");
-        ProgramStarts starts(home.path());
+        ProgramStarts starts(env->home.path());
         // From the second round on, the killed instance's socket and lock are there too.
         for (int round = 0; round < 3; ++round) {
             QProcess* a = starts.start();

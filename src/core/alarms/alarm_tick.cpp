@@ -1,8 +1,8 @@
 #include "core/alarms/alarm_tick.h"
 
 #include "core/alarms/alarm_store.h"
-#include "core/alarms/last_run.h"
 #include "core/platform/date_format.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -46,7 +46,7 @@ TickResult AlarmTick::run(const QDateTime& now)
     TickResult result;
     if (!started) {
         // A first start has no "Last Run": nothing counts as missed.
-        const QDateTime lastRun = ReadLastRun();
+        const QDateTime lastRun = Prefs::lastRun();
         if (lastRun.isValid()) {
             // Chronella was not running in the minute before this tick
             // either: an alarm there was missed too.

@@ -38,6 +38,8 @@ struct TickResult {
 class AlarmTick {
 public:
     TickResult run(const QDateTime& now);
+    // True until the first tick of the run has looked for reminders.
+    bool remindersPending() const { return !started; }
 
 private:
     void takeMissed(const QDateTime& after, const QDateTime& before, QList<DueAlarm>& due);

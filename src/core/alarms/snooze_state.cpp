@@ -1,8 +1,7 @@
 #include "core/alarms/snooze_state.h"
 
 #include "core/platform/dialogs.h"
-#include "core/store/store_helpers.h"
-#include "core/store/store_keys.h"
+#include "core/store/preferences.h"
 
 const QList<SnoozeEntry>& SnoozeEntries()
 {
@@ -34,20 +33,14 @@ SharedSnooze& SharedSnooze::program()
 
 int SnoozeState::show()
 {
-    const QString stored = ReadSetting(StoreKeys::Preferences, SnoozeIndexName);
-    bool ok = false;
-    int index = stored.toInt(&ok);
-    if (!ok || index >= SnoozeEntries().size())
-        index = DefaultSnoozeIndex;
-    else if (index < 0)
-        index = -1;
+    const int index = Prefs::snoozeEntry(SnoozeEntries().size());
     setLength(index);
     return index;
 }
 
 void SnoozeState::selectionChanged(int index)
 {
-    WriteSetting(StoreKeys::Preferences, SnoozeIndexName, QString::number(index));
+    Prefs::setSnoozeEntry(index);
     setLength(index);
 }
 

@@ -9,8 +9,6 @@ struct SnoozeEntry {
     int minutes;
 };
 const QList<SnoozeEntry>& SnoozeEntries();
-constexpr int DefaultSnoozeIndex = 5; // "10 minutes"
-inline const QString SnoozeIndexName = QStringLiteral("Snooze Index"); // under "Preferences"
 
 inline const QString SnoozeOverStatus = QStringLiteral("Snooze time is over!");
 QString SnoozingStatus(const QString& entryText); // "Snoozing for " + entry + "."
@@ -31,9 +29,8 @@ class SnoozeState {
 public:
     explicit SnoozeState(SharedSnooze& common = SharedSnooze::program()) : shared(common) {}
 
-    // On every show: the entry to select from "Snooze Index" (entry 5 when
-    // missing or too large; -1, no entry, when negative), and the length set
-    // from it.
+    // On every show: the entry to select, the one stored (Prefs::snoozeEntry),
+    // and the length set from it.
     int show();
     // The box changed: the index is stored, and a valid one sets the length.
     void selectionChanged(int index);

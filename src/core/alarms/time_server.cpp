@@ -1,7 +1,6 @@
 #include "core/alarms/time_server.h"
 
-#include "core/store/store_helpers.h"
-#include "core/store/store_keys.h"
+#include "core/store/preferences.h"
 
 #include <QUrl>
 
@@ -10,7 +9,7 @@ namespace {
 // The "Time Server" setting; empty for the built-in server.
 QString storedServer()
 {
-    return ReadSetting(StoreKeys::Preferences, StoreKeys::TimeServer).trimmed();
+    return Prefs::timeServer().trimmed();
 }
 
 } // namespace

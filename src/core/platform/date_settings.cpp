@@ -1,12 +1,10 @@
 #include "core/platform/date_settings.h"
 
 #include "core/platform/format_settings.h"
-#include "core/store/store_helpers.h"
-#include "core/store/store_keys.h"
+#include "core/store/preferences.h"
 
 namespace {
 
-const QString LocaleName = QStringLiteral("Locale");
 constexpr int SlidingYearWindow = 50;
 
 } // namespace
@@ -20,8 +18,8 @@ void UseDateSettings(const QLocale& locale)
 void RecordLocale(const QLocale& locale)
 {
     // Written only when it changes: the store is not synced at every start.
-    if (ReadSetting(StoreKeys::Preferences, LocaleName) != locale.name())
-        WriteSetting(StoreKeys::Preferences, LocaleName, locale.name());
+    if (Prefs::recordedLocale() != locale.name())
+        Prefs::setRecordedLocale(locale.name());
 }
 
 std::optional<QLocale> EnvironmentTimeLocale()
@@ -40,6 +38,6 @@ QLocale LocaleForStore()
 {
     if (const std::optional<QLocale> environment = EnvironmentTimeLocale())
         return *environment;
-    const QString recorded = ReadSetting(StoreKeys::Preferences, LocaleName);
+    const QString recorded = Prefs::recordedLocale();
     return recorded.isEmpty() ? QLocale::system() : QLocale(recorded);
 }

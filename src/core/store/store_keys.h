@@ -45,6 +45,9 @@ inline const QString LastTaskList = QStringLiteral("Last Task List"); // node in
 inline const QString LastPriority = QStringLiteral("Last Priority"); // entry of the priority box, decimal
 inline const QString TaskListOnTop = QStringLiteral("Task List OnTop");
 inline const QString LastZone = QStringLiteral("Last Zone"); // row of the Time Zones list, decimal
+inline const QString SnoozeIndex = QStringLiteral("Snooze Index"); // entry of the alarm windows' snooze box, decimal
+inline const QString LastRun = QStringLiteral("Last Run"); // local time, ISO
+inline const QString Locale = QStringLiteral("Locale"); // locale name
 
 // Flags.
 inline const QString Yes = QStringLiteral("Yes");

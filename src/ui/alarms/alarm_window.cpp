@@ -24,7 +24,7 @@ QPointer<Tfrm_Alarm> frm_Alarm;
 
 Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     : QWidget(owner, Qt::Window), Panel1(Named<QFrame>("Panel1")),
-      OvcClock1(new ClockFace(std::move(counter))),
+      OvcClock1(Named<ClockFace>("OvcClock1", std::move(counter))),
       Label1(Named<QLabel>("Label1", ExpiredStatus)), Label2(Named<QLabel>("Label2")), Label3(Named<QLabel>("Label3")),
       ComboBox1(Named<QComboBox>("ComboBox1")), btn_Snooze(NamedButton("btn_Snooze", QStringLiteral("<- Snooze"))),
       btn_Silence(NamedButton("btn_Silence", QStringLiteral("Silence"))),
@@ -33,7 +33,6 @@ Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     setObjectName(QStringLiteral("frm_Alarm"));
     setWindowTitle(QStringLiteral("Alarm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    OvcClock1->setObjectName(QStringLiteral("OvcClock1"));
     OvcClock1->setFixedSize(110, 110);
 
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -21,24 +21,8 @@ public:
     // counter: the steady clock its face counts with (the system's when empty).
     explicit Tfrm_Alarm(QWidget* owner = nullptr, SteadyMillis counter = {});
 
-    QFrame* Panel1;
-    ClockFace* OvcClock1;
-    QLabel* Label1; // the status line
-    QLabel* Label2; // the description
-    QLabel* Label3; // the sound name, never shown
-    QComboBox* ComboBox1;
-    QPushButton* btn_Snooze;
-    QPushButton* btn_Silence;
-    QPushButton* btn_Close;
-
     // Filled by the tick before the window shows.
     void setAlarm(const DueAlarm& alarm);
-
-    void ComboBox1Change();
-    void btn_SnoozeClick();
-    void btn_SilenceClick();
-    void btn_CloseClick();
-    void OvcClock1SecondChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +33,21 @@ private:
     void startSound();
     void restartClock(ClockFace::Mode mode);
     void placeBesideOthers();
+    void ComboBox1Change();
+    void btn_SnoozeClick();
+    void btn_SilenceClick();
+    void btn_CloseClick();
+    void OvcClock1SecondChange();
+
+    QFrame* Panel1;
+    ClockFace* OvcClock1;
+    QLabel* Label1; // the status line
+    QLabel* Label2; // the description
+    QLabel* Label3; // the sound name, never shown
+    QComboBox* ComboBox1;
+    QPushButton* btn_Snooze;
+    QPushButton* btn_Silence;
+    QPushButton* btn_Close;
 
     SnoozeState snooze;
     int stackIndex = 0; // how many alarm windows were open when it showed

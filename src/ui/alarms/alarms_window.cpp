@@ -62,26 +62,22 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     : WorkingWindow(StoreKeys::AlarmWindow, QSize(399, 363), parent),
       GroupBox1(Named<QGroupBox>("GroupBox1", QStringLiteral("Create Alarm"))),
       cmb_QuickPick(Named<QComboBox>("cmb_QuickPick")), txt_AlarmDescription(Named<QLineEdit>("txt_AlarmDescription")),
-      oph_Date(new DateEdit(1980)), oph_Time(new TimeEdit(true)), FileCombo1(Named<QComboBox>("FileCombo1")),
+      oph_Date(Named<DateEdit>("oph_Date", 1980)), oph_Time(Named<TimeEdit>("oph_Time", true)), FileCombo1(Named<QComboBox>("FileCombo1")),
       btn_Play(NamedButton("btn_Play", QStringLiteral("Play"))),
       CheckBox1(Named<QCheckBox>("CheckBox1", QStringLiteral("Daily Alarm"))),
       btn_AlarmCreate(NamedButton("btn_AlarmCreate", QStringLiteral("Create"))),
       lsv_Alarm(Named<QTreeWidget>("lsv_Alarm")), btn_AlarmDelete(NamedButton("btn_AlarmDelete", QStringLiteral("Delete"))),
       GroupBox2(Named<QGroupBox>("GroupBox2", QStringLiteral("Time"))), lbl_Zone(Named<QLabel>("lbl_Zone")),
-      OvcClock1(new ClockFace), Panel1(Named<QLabel>("Panel1")),
+      OvcClock1(Named<ClockFace>("OvcClock1")), Panel1(Named<QLabel>("Panel1")),
       btn_Zones(NamedButton("btn_Zones", QStringLiteral("Zones"))),
       btn_Update(NamedButton("btn_Update", QStringLiteral("Update"))),
       btn_Calendar(NamedButton("btn_Calendar", QStringLiteral("Calendar"))),
       btn_Task(NamedButton("btn_Task", QStringLiteral("Task Lists"))),
       btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))), NMTime1(new TimeClient(this))
+      btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))), NMTime1(Named<TimeClient>("NMTime1", this))
 {
     setObjectName(QStringLiteral("frm_Alarms"));
     setWindowTitle(QStringLiteral("Alarm Manager"));
-    oph_Date->setObjectName(QStringLiteral("oph_Date"));
-    oph_Time->setObjectName(QStringLiteral("oph_Time"));
-    OvcClock1->setObjectName(QStringLiteral("OvcClock1"));
-    NMTime1->setObjectName(QStringLiteral("NMTime1"));
 
     // Creating an alarm.
     for (const QuickPickEntry& entry : QuickPickEntries())
@@ -318,8 +314,8 @@ void Tfrm_Alarms::btn_PlayClick()
 void Tfrm_Alarms::btn_ZonesClick()
 {
     // Each press opens one more; they close with this window.
-    frm_Zones = new Tfrm_Zones(this);
-    frm_Zones->show();
+    auto* zones = new Tfrm_Zones(this);
+    zones->show();
 }
 
 void Tfrm_Alarms::OvcClock1SecondChange()

@@ -28,8 +28,32 @@ public:
     // Proposes an alarm for an event or a task: the user completes it here.
     void prefill(const QString& description, const QString& time, const QString& date);
 
+signals:
+    void calendarRequested();
+    void taskListsRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormShow() override;
+    void fillList();
+    void fillSounds();
+    void showZoneName();
     // The alarms as listed, top to bottom.
     QList<AlarmRow> rows() const;
+    void cmb_QuickPickChange(int index);
+    void btn_AlarmCreateClick();
+    void btn_AlarmDeleteClick();
+    void btn_PlayClick();
+    void btn_ZonesClick();
+    void btn_UpdateClick();
+    void OvcClock1SecondChange();
+    void askTimeServer();
+    void timeServerAnswered(const QTime& utc);
+    void timeServerFailed(const QString& reason);
+    void updateFinished();
+    void paintPanel(bool requestRunning);
 
     QGroupBox* GroupBox1;
     QComboBox* cmb_QuickPick;
@@ -53,31 +77,6 @@ public:
     QPushButton* btn_Help;
     QPushButton* btn_Close;
     TimeClient* NMTime1;
-
-signals:
-    void calendarRequested();
-    void taskListsRequested();
-
-protected:
-    void FormShow() override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void fillList();
-    void fillSounds();
-    void showZoneName();
-    void cmb_QuickPickChange(int index);
-    void btn_AlarmCreateClick();
-    void btn_AlarmDeleteClick();
-    void btn_PlayClick();
-    void btn_ZonesClick();
-    void btn_UpdateClick();
-    void OvcClock1SecondChange();
-    void askTimeServer();
-    void timeServerAnswered(const QTime& utc);
-    void timeServerFailed(const QString& reason);
-    void updateFinished();
-    void paintPanel(bool requestRunning);
 };
 
 extern QPointer<Tfrm_Alarms> frm_Alarms;

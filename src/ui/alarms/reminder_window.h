@@ -18,6 +18,11 @@ class Tfrm_Reminder : public QWidget {
 public:
     explicit Tfrm_Reminder(const Reminder& reminder, QWidget* owner = nullptr);
 
+    // Centred across the screen, the index-th window one title bar lower than
+    // the one before, so that each caption stays in sight.
+    void placeInStack(int index);
+
+private:
     QFrame* Panel1;
     QCalendarWidget* OvcCalendar1;
     QLabel* Label2; // heading
@@ -27,10 +32,6 @@ public:
     QLabel* Label3;
     QLabel* Label4; // description
     QPushButton* btn_Close;
-
-    // Centred across the screen, the index-th window one title bar lower than
-    // the one before, so that each caption stays in sight.
-    void placeInStack(int index);
 };
 
 // The reminder window created last.

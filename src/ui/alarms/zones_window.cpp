@@ -1,12 +1,11 @@
 #include "ui/alarms/zones_window.h"
 
-#include "ui/platform/guarded.h"
-
-#include "core/alarms/last_zone.h"
 #include "core/alarms/zone_rows.h"
 #include "core/platform/clock.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
+#include "ui/platform/guarded.h"
 #include "ui/platform/grid_lines.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/placement_widgets.h"
@@ -114,7 +113,7 @@ void Tfrm_Zones::fillList()
 
 void Tfrm_Zones::Timer1Timer()
 {
-    const std::optional<int> row = ReadLastZone(ListView1->topLevelItemCount());
+    const std::optional<int> row = Prefs::lastZone(ListView1->topLevelItemCount());
     if (!row)
         return;
     QTreeWidgetItem* item = ListView1->topLevelItem(*row);
@@ -134,7 +133,7 @@ void Tfrm_Zones::closeEvent(QCloseEvent* event)
     StoreTransaction transaction;
     const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
     if (!selected.isEmpty())
-        WriteLastZone(ListView1->indexOfTopLevelItem(selected.first()));
+        Prefs::setLastZone(ListView1->indexOfTopLevelItem(selected.first()));
     SaveWindowPlacement(this, StoreKeys::ZonesWindow, true);
     transaction.commit();
     event->accept();

@@ -15,14 +15,8 @@ class Tfrm_Zones : public QWidget {
 public:
     explicit Tfrm_Zones(QWidget* owner);
 
+    // The list's columns.
     enum Column { ZoneColumn, TimeColumn, LocationColumn };
-
-    QTreeWidget* ListView1;
-    QPushButton* btn_Close;
-    QTimer* Timer1; // selects the row chosen last, once the window is up
-
-    void btn_CloseClick();
-    void Timer1Timer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,7 +25,12 @@ protected:
 private:
     void FormShow();
     void fillList();
+    void btn_CloseClick();
+    void Timer1Timer();
 
+    QTreeWidget* ListView1;
+    QPushButton* btn_Close;
+    QTimer* Timer1; // selects the row chosen last, once the window is up
     bool shown = false;
 };
 

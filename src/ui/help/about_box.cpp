@@ -1,10 +1,10 @@
 #include "ui/help/about_box.h"
 
-#include "ui/platform/guarded.h"
-
-#include "ui/help/help_window.h"
-#include "ui/platform/owner_centre.h"
 #include "core/platform/paths.h"
+#include "ui/help/help_window.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
+#include "ui/platform/owner_centre.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -31,16 +31,13 @@ QLabel* picture(const QString& file, const QString& name)
 } // namespace
 
 Tfrm_About::Tfrm_About(QWidget* parent)
-    : FormDialog(parent), lbl_Version(new QLabel), Label6(new QLabel),
-      Button1(new QPushButton(QStringLiteral("Help"))), Button2(new QPushButton(QStringLiteral("Close")))
+    : FormDialog(parent), lbl_Version(Named<QLabel>("lbl_Version")), Label6(Named<QLabel>("Label6")),
+      Button1(Named<QPushButton>("Button1", QStringLiteral("Help"))),
+      Button2(Named<QPushButton>("Button2", QStringLiteral("Close")))
 {
     setObjectName(QStringLiteral("frm_About"));
     setWindowTitle(QStringLiteral("C"));
     setWindowIcon(QIcon(ProgramFolder() + QStringLiteral("/chronella.png")));
-    lbl_Version->setObjectName(QStringLiteral("lbl_Version"));
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
 
     // The version of this build, as its four numbers.
     lbl_Version->setText(QStringLiteral("Version: ") + QStringLiteral(CHRONELLA_VERSION));

@@ -13,17 +13,16 @@ class Tfrm_About : public FormDialog {
 public:
     explicit Tfrm_About(QWidget* parent = nullptr);
 
-    QLabel* lbl_Version;
-    QLabel* Label6;
-    QPushButton* Button1;
-    QPushButton* Button2;
-
+private:
+    void FormShow() override;
     void Label6Click();
     void Button1Click();
     void btn_CloseClick();
 
-protected:
-    void FormShow() override;
+    QLabel* lbl_Version;
+    QLabel* Label6; // the web address, a link
+    QPushButton* Button1; // Help
+    QPushButton* Button2; // Close
 };
 
 extern QPointer<Tfrm_About> frm_About;

@@ -1,10 +1,10 @@
 #include "ui/help/help_window.h"
 
-#include "ui/platform/guarded.h"
-
-#include "core/platform/help_topics.h"
 #include "core/platform/dialogs.h"
+#include "core/platform/help_topics.h"
 #include "core/platform/paths.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -75,14 +75,12 @@ HelpWindow* HelpWindow::instance()
 }
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QDialog(parent), txt_Find(new QLineEdit), lsv_Index(new QListWidget), txt_Help(new QTextBrowser)
+    : QDialog(parent), txt_Find(Named<QLineEdit>("txt_Find")), lsv_Index(Named<QListWidget>("lsv_Index")),
+      txt_Help(Named<QTextBrowser>("txt_Help"))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Chronella Help"));
     setWindowFlags(Qt::Window);
-    txt_Find->setObjectName(QStringLiteral("txt_Find"));
-    lsv_Index->setObjectName(QStringLiteral("lsv_Index"));
-    txt_Help->setObjectName(QStringLiteral("txt_Help"));
     txt_Find->setPlaceholderText(QStringLiteral("Type a keyword"));
     txt_Help->setOpenExternalLinks(true);
 
@@ -142,14 +140,6 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
     show();
     raise();
     activateWindow();
-}
-
-QStringList HelpWindow::indexEntries() const
-{
-    QStringList entries;
-    for (int i = 0; i < lsv_Index->count(); ++i)
-        entries << lsv_Index->item(i)->text();
-    return entries;
 }
 
 void HelpWindow::filterIndex(const QString& text)

@@ -34,8 +34,8 @@ public:
     // Loads the file when it changed and shows the topic or the filtered index.
     void showTopic(const QString& helpFile, const QString& topic);
 
+    // The topic shown, which the text is scrolled to.
     QString currentKeyword() const { return shownKeyword; }
-    QStringList indexEntries() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,7 +19,18 @@ class Tfrm_Holidays : public FormDialog {
 public:
     explicit Tfrm_Holidays(QWidget* parent = nullptr);
 
+private:
     enum Column { DateColumn, HolidayColumn };
+
+    void FormShow() override;
+    void FormClose() override;
+    // Fills the list with the holidays of a year ("yyyy").
+    void showYear(const QString& year);
+    void moveYears(int years);
+    void btn_BackYearClick();
+    void btn_ForwardYearClick();
+    void btn_DeleteClick();
+    void btn_NewClick();
 
     QToolButton* btn_BackYear;
     PanelLabel* pnl_Date;
@@ -32,20 +43,6 @@ public:
 
     // Only its year is shown and used; it moves by twelve months at a time.
     QDate editorDate;
-
-    // Fills the list with the holidays of a year ("yyyy").
-    void showYear(const QString& year);
-    void btn_BackYearClick();
-    void btn_ForwardYearClick();
-    void btn_DeleteClick();
-    void btn_NewClick();
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
-
-private:
-    void moveYears(int years);
     QList<HolidayRow> rows; // what the list shows, in its order
 };
 

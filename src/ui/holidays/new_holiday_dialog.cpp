@@ -17,14 +17,13 @@
 QPointer<Tfrm_NewHoliday> frm_NewHoliday;
 
 Tfrm_NewHoliday::Tfrm_NewHoliday(QWidget* parent)
-    : FormDialog(parent), oph_Date(new DateEdit(1980)), txt_Holiday(Named<QLineEdit>("txt_Holiday")),
+    : FormDialog(parent), oph_Date(Named<DateEdit>("oph_Date", 1980)), txt_Holiday(Named<QLineEdit>("txt_Holiday")),
       btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
       btn_Close(NamedButton("btn_Close", QStringLiteral("Cancel")))
 {
     frm_NewHoliday = this;
     setObjectName(QStringLiteral("frm_NewHoliday"));
     setWindowTitle(QStringLiteral("Add New Holiday"));
-    oph_Date->setObjectName(QStringLiteral("oph_Date"));
     oph_Date->setMinimumWidth(oph_Date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 36);
 
     auto* fields = new QFormLayout;

@@ -16,17 +16,18 @@ class Tfrm_NewHoliday : public FormDialog {
 public:
     explicit Tfrm_NewHoliday(QWidget* parent = nullptr);
 
+    // The date the dialog proposes.
+    void setDate(const QDate& date);
+
+private:
+    void FormShow() override;
+    void FormClose() override;
+    void btn_SaveClick();
+
     DateEdit* oph_Date;
     QLineEdit* txt_Holiday;
     QPushButton* btn_Save;
     QPushButton* btn_Close;
-
-    void setDate(const QDate& date);
-    void btn_SaveClick();
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
 };
 
 // The Add New Holiday dialog created last.

@@ -4,6 +4,7 @@
 #include "core/alarms/reminder_scan.h"
 #include "core/alarms/snooze_state.h"
 #include "core/calendar/event_store.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -213,7 +214,7 @@ private slots:
         storeAlarm("12/15/2026", "10:30 AM", "Now|a.wav");
         storeAlarm(DailyKeyName, "7:00 AM", "Daily|a.wav"); // daily alarms are never "missed"
         if (lastRun.isValid())
-            QVERIFY(WriteLastRun(lastRun));
+            QVERIFY(Prefs::setLastRun(lastRun));
 
         AlarmTick tick;
         QStringList seen;
@@ -227,7 +228,7 @@ private slots:
     {
         TestHome home;
         storeAlarm("12/15/2026", "9:00 AM", "no bar");
-        QVERIFY(WriteLastRun(at(12, 15, 8, 0)));
+        QVERIFY(Prefs::setLastRun(at(12, 15, 8, 0)));
         AlarmTick tick;
         QVERIFY(tick.run(at(12, 15, 10, 30)).alarms.isEmpty());
         QVERIFY(alarmValue("12/15/2026", "9:00 AM").isEmpty());
@@ -250,22 +251,16 @@ private slots:
         QFETCH(QDateTime, lastWritten);
         QFETCH(bool, due);
         const QDateTime now = at(12, 15, 10, 30);
-        const std::optional<QString> text = LastRunDue(now, lastWritten);
-        QCOMPARE(text.has_value(), due);
-        if (due)
-            QCOMPARE(*text, QString("2026-12-15T10:30:00"));
+        QCOMPARE(LastRunDue(now, lastWritten), due);
     }
 
-    void lastRunIsStoredUnderPreferences()
+    void lastRunOutlivesAnAlarmRewrite()
     {
         TestHome home;
-        QVERIFY(!ReadLastRun().isValid());
-        QVERIFY(WriteLastRun(at(12, 15, 10, 30, 15)));
-        QCOMPARE(ReadSetting(StoreKeys::Preferences, "Last Run"), QString("2026-12-15T10:30:15"));
-        QCOMPARE(ReadLastRun(), at(12, 15, 10, 30, 15));
+        QVERIFY(Prefs::setLastRun(at(12, 15, 10, 30, 15)));
         // A rewrite of the alarms leaves it alone.
         QVERIFY(RewriteAlarms({}));
-        QCOMPARE(ReadLastRun(), at(12, 15, 10, 30, 15));
+        QCOMPARE(Prefs::lastRun(), at(12, 15, 10, 30, 15));
     }
 
     // ---- reminders ----
@@ -334,7 +329,9 @@ private slots:
         QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Once"));
 
         AlarmTick tick;
+        QVERIFY(tick.remindersPending());
         const QList<Reminder> found = tick.run(at(12, 15, 10, 30)).reminders;
+        QVERIFY(!tick.remindersPending());
         QStringList lines;
         for (const Reminder& r : found)
             lines << r.heading() + " " + r.date.toString(Qt::ISODate) + " " + r.time + " " + r.caption();
@@ -463,7 +460,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(int, seconds);
         TestHome home;
-        QVERIFY(storedIndex.isEmpty() || WriteSetting(StoreKeys::Preferences, SnoozeIndexName, storedIndex));
+        QVERIFY(storedIndex.isEmpty() || WriteSetting(StoreKeys::Preferences, StoreKeys::SnoozeIndex, storedIndex));
         SharedSnooze shared;
         SnoozeState window(shared);
         QCOMPARE(window.show(), selected);
@@ -486,12 +483,12 @@ private slots:
         SnoozeState second(shared);
         first.show();
         first.selectionChanged(1);
-        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), QString("1"));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, StoreKeys::SnoozeIndex), QString("1"));
         QCOMPARE(shared.lengthMinutes, 2);
         // Never snoozed, the other window rings again after the shared length.
         QVERIFY(second.secondTick(121));
         first.selectionChanged(-1);
-        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), QString("-1"));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, StoreKeys::SnoozeIndex), QString("-1"));
         QCOMPARE(shared.lengthMinutes, 2);
     }
 

@@ -23,21 +23,38 @@ QString beside(const QString& name)
     return ProgramFolder() + "/" + name;
 }
 
+QString status(const Tfrm_Alarm* window)
+{
+    return child<QLabel>(window, "Label1")->text();
+}
+
+QComboBox* snoozeBox(const Tfrm_Alarm* window)
+{
+    return child<QComboBox>(window, "ComboBox1");
+}
+
+ClockFace* clockFace(const Tfrm_Alarm* window)
+{
+    return child<ClockFace>(window, "OvcClock1");
+}
+
+QPushButton* button(const Tfrm_Alarm* window, const char* name)
+{
+    return child<QPushButton>(window, name);
+}
+
 } // namespace
 
 class TestAlarmWindow : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
-    RecordingSound* sound = nullptr;
+    std::optional<WindowTestEnvironment> env;
+    std::optional<RecordingSound> sound;
     qint64 steadyMs = 0; // the clock faces' counter, moved by the tests
-    QList<QPointer<Tfrm_Alarm>> windows;
 
     Tfrm_Alarm* openAlarm(const QString& description = "Dentist", const QString& soundName = "Bell.wav")
     {
         auto* window = new Tfrm_Alarm(nullptr, [this] { return steadyMs; });
-        windows << window;
         window->setAlarm({ExpiredStatus, description, soundName});
         window->show();
         if (!QTest::qWaitForWindowExposed(window))
@@ -54,28 +71,24 @@ class TestAlarmWindow : public QObject {
 
     static void chooseSnooze(Tfrm_Alarm* window, const QString& entry)
     {
-        window->ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(window->ComboBox1->lineEdit(), entry);
+        QLineEdit* typed = snoozeBox(window)->lineEdit();
+        typed->selectAll();
+        QTest::keyClicks(typed, entry);
     }
 
 private slots:
     void init()
     {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
-        sound = new RecordingSound;
+        env.emplace();
+        sound.emplace();
         steadyMs = 0;
         SharedSnooze::program() = SharedSnooze();
     }
     void cleanup()
     {
         SharedSnooze::program() = SharedSnooze();
-        for (const QPointer<Tfrm_Alarm>& w : windows)
-            delete w.data();
-        windows.clear();
-        delete sound;
-        delete dialogs;
-        delete home;
+        env.reset();
+        sound.reset();
     }
 
     void showsTheAlarmAndPlaysItsSound_data()
@@ -92,14 +105,14 @@ private slots:
         QFETCH(QString, heard);
         Tfrm_Alarm* window = openAlarm("Call the plumber about the leak", soundName);
         QCOMPARE(window->windowTitle(), QString("Alarm"));
-        QCOMPARE(window->Label1->text(), QString("The Following Alarm has Expired:"));
-        QCOMPARE(window->Label2->text(), QString("Call the plumber about the leak"));
-        QVERIFY(window->Label2->isVisible());
-        QVERIFY(!window->Label3->isVisible());
+        QCOMPARE(status(window), QString("The Following Alarm has Expired:"));
+        QCOMPARE(child<QLabel>(window, "Label2")->text(), QString("Call the plumber about the leak"));
+        QVERIFY(child<QLabel>(window, "Label2")->isVisible());
+        QVERIFY(!child<QLabel>(window, "Label3")->isVisible());
         QCOMPARE(sound->playing, heard);
-        QVERIFY(window->OvcClock1->isRunning());
+        QVERIFY(clockFace(window)->isRunning());
         // Nothing stored: "10 minutes".
-        QCOMPARE(window->ComboBox1->currentText(), QString("10 minutes"));
+        QCOMPARE(snoozeBox(window)->currentText(), QString("10 minutes"));
         QCOMPARE(SharedSnooze::program().lengthMinutes, 10);
     }
 
@@ -107,7 +120,7 @@ private slots:
     {
         QPointer<Tfrm_Alarm> window = openAlarm();
         window->setGeometry(QRect(QPoint(120, 80), window->size())); // places are the inner area's
-        QTest::mouseClick(window->btn_Silence, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Silence"), Qt::LeftButton);
         QVERIFY(sound->playing.isEmpty());
         QVERIFY(window->isVisible());
 
@@ -116,10 +129,10 @@ private slots:
         QVERIFY(sound->playing.isEmpty());
         pass(1);
         QTRY_COMPARE(sound->playing, beside("Bell.wav"));
-        QCOMPARE(window->Label1->text(), QString("Snooze time is over!"));
+        QCOMPARE(status(window), QString("Snooze time is over!"));
 
-        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
-        QVERIFY(dialogs->asked.isEmpty());
+        QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
+        QVERIFY(env->dialogs.asked.isEmpty());
         QVERIFY(sound->playing.isEmpty());
         QTRY_VERIFY(!window);
         QCOMPARE(ReadSetting(StoreKeys::AlarmForm, "Left"), QString::number(120));
@@ -131,21 +144,21 @@ private slots:
     {
         QPointer<Tfrm_Alarm> window = openAlarm();
         chooseSnooze(window, "1 minute");
-        QCOMPARE(window->ComboBox1->currentText(), QString("1 minute"));
-        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), QString("0"));
+        QCOMPARE(snoozeBox(window)->currentText(), QString("1 minute"));
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, StoreKeys::SnoozeIndex), QString("0"));
         QCOMPARE(SharedSnooze::program().lengthMinutes, 1);
 
-        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
-        QCOMPARE(window->Label1->text(), QString("Snoozing for 1 minute."));
+        QTest::mouseClick(button(window, "btn_Snooze"), Qt::LeftButton);
+        QCOMPARE(status(window), QString("Snoozing for 1 minute."));
         QVERIFY(sound->playing.isEmpty());
-        QCOMPARE(window->OvcClock1->mode(), ClockFace::Mode::Elapsed);
+        QCOMPARE(clockFace(window)->mode(), ClockFace::Mode::Elapsed);
         QVERIFY(SharedSnooze::program().snoozing);
 
         // Cancel while snoozing asks; any answer but No hides the window.
-        dialogs->answers << Dialogs::Answer::Yes;
-        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
-        QCOMPARE(dialogs->texts(), QStringList{SnoozingQuestion()});
-        QCOMPARE(dialogs->asked.first().buttons, Dialogs::Buttons::YesNo);
+        env->dialogs.answers << Dialogs::Answer::Yes;
+        QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{SnoozingQuestion()});
+        QCOMPARE(env->dialogs.asked.first().buttons, Dialogs::Buttons::YesNo);
         QVERIFY(window);
         QVERIFY(!window->isVisible());
 
@@ -154,9 +167,9 @@ private slots:
         QVERIFY(sound->playing.isEmpty());
         pass(1);
         QTRY_VERIFY(window->isVisible());
-        QCOMPARE(window->Label1->text(), QString("Snooze time is over!"));
+        QCOMPARE(status(window), QString("Snooze time is over!"));
         QCOMPARE(sound->playing, beside("Bell.wav"));
-        QCOMPARE(window->OvcClock1->mode(), ClockFace::Mode::Clock);
+        QCOMPARE(clockFace(window)->mode(), ClockFace::Mode::Clock);
         QVERIFY(!SharedSnooze::program().snoozing);
     }
 
@@ -175,36 +188,36 @@ private slots:
         QFETCH(int, minutes);
         Tfrm_Alarm* window = openAlarm();
         chooseSnooze(window, typed);
-        QCOMPARE(ReadSetting(StoreKeys::Preferences, SnoozeIndexName), stored);
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, StoreKeys::SnoozeIndex), stored);
         QCOMPARE(SharedSnooze::program().lengthMinutes, minutes);
-        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
-        QCOMPARE(window->Label1->text(), "Snoozing for " + typed + ".");
+        QTest::mouseClick(button(window, "btn_Snooze"), Qt::LeftButton);
+        QCOMPARE(status(window), "Snoozing for " + typed + ".");
 
         // The next window shows the stored entry.
         Tfrm_Alarm* next = openAlarm();
-        QCOMPARE(next->ComboBox1->currentIndex(), stored.toInt());
+        QCOMPARE(snoozeBox(next)->currentIndex(), stored.toInt());
     }
 
     void snoozingAgainRestartsTheInterval()
     {
         Tfrm_Alarm* window = openAlarm();
         chooseSnooze(window, "1 minute");
-        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Snooze"), Qt::LeftButton);
         pass(50);
-        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Snooze"), Qt::LeftButton);
         pass(50);
         QVERIFY(sound->playing.isEmpty());
         pass(11);
-        QTRY_COMPARE(window->Label1->text(), QString("Snooze time is over!"));
+        QTRY_COMPARE(status(window), QString("Snooze time is over!"));
     }
 
     void noEndsTheSnoozeAndCloses()
     {
         QPointer<Tfrm_Alarm> window = openAlarm();
-        QTest::mouseClick(window->btn_Snooze, Qt::LeftButton);
-        dialogs->answers << Dialogs::Answer::No;
-        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
-        QCOMPARE(dialogs->asked.size(), 1);
+        QTest::mouseClick(button(window, "btn_Snooze"), Qt::LeftButton);
+        env->dialogs.answers << Dialogs::Answer::No;
+        QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.asked.size(), 1);
         QVERIFY(!SharedSnooze::program().snoozing);
         QTRY_VERIFY(!window);
     }
@@ -215,14 +228,14 @@ private slots:
     {
         EffectSoundPlayer player;
         SoundPlayer::install(&player);
-        const auto back = qScopeGuard([this] { SoundPlayer::install(sound); });
+        const auto back = qScopeGuard([this] { SoundPlayer::install(&*sound); });
         QElapsedTimer took;
         took.start();
         QPointer<Tfrm_Alarm> window = openAlarm();
         QTest::qWait(200);
-        QTest::mouseClick(window->btn_Silence, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Silence"), Qt::LeftButton);
         player.play(beside("Chimes.wav"));
-        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
         QTRY_VERIFY(!window);
         QVERIFY(took.elapsed() < 5000);
     }
@@ -241,11 +254,11 @@ private slots:
         QCOMPARE(second->pos(), first->pos() + QPoint(step, step));
         QCOMPARE(third->pos(), first->pos() + QPoint(2 * step, 2 * step));
 
-        third->btn_Close->click();
-        second->btn_Close->click();
+        button(third, "btn_Close")->click();
+        button(second, "btn_Close")->click();
         QCOMPARE(ReadSetting("Alarm Form", "Top"), QString("100"));
         first->setGeometry(first->geometry().translated(5, 7));
-        first->btn_Close->click();
+        button(first, "btn_Close")->click();
         QCOMPARE(ReadSetting("Alarm Form", "Top"), QString("107"));
     }
 
@@ -255,13 +268,13 @@ private slots:
         QPointer<Tfrm_Alarm> second = openAlarm("Second", "Beeps.wav");
         // The later sound replaced the earlier one.
         QCOMPARE(sound->playing, beside("Beeps.wav"));
-        QTest::mouseClick(first->btn_Snooze, Qt::LeftButton);
+        QTest::mouseClick(button(first, "btn_Snooze"), Qt::LeftButton);
         QVERIFY(sound->playing.isEmpty());
 
         second->close();
         QVERIFY(second);
         QVERIFY(!second->isVisible());
-        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(env->dialogs.asked.isEmpty());
     }
 };
 

@@ -63,7 +63,44 @@ QStringList alarmKeys()
 
 QColor panelColor(const Tfrm_Alarms* window)
 {
-    return window->Panel1->palette().color(QPalette::Window);
+    return child<QLabel>(window, "Panel1")->palette().color(QPalette::Window);
+}
+
+// The alarms as the list shows them, top to bottom.
+QList<AlarmRow> listed(const Tfrm_Alarms* window)
+{
+    const QTreeWidget* list = child<QTreeWidget>(window, "lsv_Alarm");
+    QList<AlarmRow> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        rows << row(item->text(0), item->text(1), item->text(2), item->text(3));
+    }
+    return rows;
+}
+
+QLineEdit* descriptionBox(const Tfrm_Alarms* window)
+{
+    return child<QLineEdit>(window, "txt_AlarmDescription");
+}
+
+DateEdit* dateBox(const Tfrm_Alarms* window)
+{
+    return child<DateEdit>(window, "oph_Date");
+}
+
+TimeEdit* timeBox(const Tfrm_Alarms* window)
+{
+    return child<TimeEdit>(window, "oph_Time");
+}
+
+QComboBox* soundBox(const Tfrm_Alarms* window)
+{
+    return child<QComboBox>(window, "FileCombo1");
+}
+
+QPushButton* button(const Tfrm_Alarms* window, const char* name)
+{
+    return child<QPushButton>(window, name);
 }
 
 } // namespace
@@ -71,8 +108,7 @@ QColor panelColor(const Tfrm_Alarms* window)
 class TestAlarmsWindow : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
+    std::optional<WindowTestEnvironment> env;
 
     Tfrm_Alarms* openManager()
     {
@@ -87,12 +123,13 @@ class TestAlarmsWindow : public QObject {
     static void create(Tfrm_Alarms* window, const QString& description, const QString& date, const QString& time,
                        bool daily = false)
     {
-        typeInto(window->txt_AlarmDescription, description);
-        typeInto(window->oph_Date, date);
-        typeInto(window->oph_Time, time);
-        if (window->CheckBox1->isChecked() != daily)
-            QTest::mouseClick(window->CheckBox1, Qt::LeftButton, {}, QPoint(5, window->CheckBox1->height() / 2));
-        QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
+        typeInto(descriptionBox(window), description);
+        typeInto(dateBox(window), date);
+        typeInto(timeBox(window), time);
+        auto* dailyBox = child<QCheckBox>(window, "CheckBox1");
+        if (dailyBox->isChecked() != daily)
+            QTest::mouseClick(dailyBox, Qt::LeftButton, {}, QPoint(5, dailyBox->height() / 2));
+        QTest::mouseClick(button(window, "btn_AlarmCreate"), Qt::LeftButton);
     }
 
     // The Update question when the test's loopback server is the one set.
@@ -105,7 +142,7 @@ class TestAlarmsWindow : public QObject {
     // Opens Quick Pick's list with the keyboard and chooses the entry with Enter.
     static void chooseQuickPick(Tfrm_Alarms* window, int entry)
     {
-        QComboBox* box = window->cmb_QuickPick;
+        QComboBox* box = child<QComboBox>(window, "cmb_QuickPick");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
         QTRY_VERIFY(box->view()->isVisible());
@@ -115,24 +152,14 @@ class TestAlarmsWindow : public QObject {
 
     static void selectRow(Tfrm_Alarms* window, int index)
     {
-        QTreeWidget* list = window->lsv_Alarm;
+        QTreeWidget* list = child<QTreeWidget>(window, "lsv_Alarm");
         const QRect rect = list->visualItemRect(list->topLevelItem(index));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
 private slots:
-    void init()
-    {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
-    }
-
-    void cleanup()
-    {
-        delete frm_Alarms;
-        delete dialogs;
-        delete home;
-    }
+    void init() { env.emplace(); }
+    void cleanup() { env.reset(); }
 
     void opensWithNowAndTheSoundsAndTheStoredAlarms()
     {
@@ -141,44 +168,45 @@ private slots:
         QVERIFY(WriteSetting("Alarms\\Daily", "9:00 PM", "no separator"));
         Tfrm_Alarms* window = openManager();
 
-        QCOMPARE(window->oph_Time->text(), QString("10:30 AM"));
-        QCOMPARE(window->oph_Date->text(), QString("12/15/2026"));
-        QVERIFY(window->FileCombo1->count() >= 5);
-        QCOMPARE(window->FileCombo1->currentIndex(), 0);
-        QVERIFY(window->FileCombo1->findText("Chronella Alarm.wav") >= 0);
-        QCOMPARE(window->rows(), (QList<AlarmRow>{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
+        QCOMPARE(timeBox(window)->text(), QString("10:30 AM"));
+        QCOMPARE(dateBox(window)->text(), QString("12/15/2026"));
+        QVERIFY(soundBox(window)->count() >= 5);
+        QCOMPARE(soundBox(window)->currentIndex(), 0);
+        QVERIFY(soundBox(window)->findText("Chronella Alarm.wav") >= 0);
+        QCOMPARE(listed(window), (QList<AlarmRow>{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
                                                   row("6:45 AM", "Daily", "Wake up", "Chimes.wav"),
                                                   row("9:00 PM", "Daily", "", "")}));
         // The descriptions Chronella gives by itself show whole at the default size.
-        const QFontMetrics metrics = window->lsv_Alarm->fontMetrics();
+        const QTreeWidget* list = child<QTreeWidget>(window, "lsv_Alarm");
+        const QFontMetrics metrics = list->fontMetrics();
         for (const bool daily : {true, false}) {
             const QString description = DefaultAlarmDescription(daily, QDateTime(QDate(2026, 12, 31), QTime(12, 59)));
-            QVERIFY2(metrics.horizontalAdvance(description) + 12 <= window->lsv_Alarm->columnWidth(2), qPrintable(description));
+            QVERIFY2(metrics.horizontalAdvance(description) + 12 <= list->columnWidth(2), qPrintable(description));
         }
-        QVERIFY(!window->lbl_Zone->text().isEmpty());
-        QVERIFY(window->OvcClock1->isRunning());
-        QCOMPARE(window->Panel1->text(), QString("10:30:00 AM"));
+        QVERIFY(!child<QLabel>(window, "lbl_Zone")->text().isEmpty());
+        QVERIFY(child<ClockFace>(window, "OvcClock1")->isRunning());
+        QCOMPARE(child<QLabel>(window, "Panel1")->text(), QString("10:30:00 AM"));
     }
 
     void createStoresTheAlarmAndRefusesTheSameMinute()
     {
         Tfrm_Alarms* window = openManager();
-        window->FileCombo1->setCurrentIndex(window->FileCombo1->findText("Bell.wav"));
+        soundBox(window)->setCurrentIndex(soundBox(window)->findText("Bell.wav"));
 
         // Typed without AM or PM: afternoon.
         create(window, "Call the plumber", "12/18/26", "4:15");
         QCOMPARE(ReadSetting("Alarms\\12/18/2026", "4:15 PM"), QString("Call the plumber|Bell.wav"));
-        QCOMPARE(window->rows(), (QList<AlarmRow>{row("4:15 PM", "12/18/2026", "Call the plumber", "Bell.wav")}));
+        QCOMPARE(listed(window), (QList<AlarmRow>{row("4:15 PM", "12/18/2026", "Call the plumber", "Bell.wav")}));
 
         // A daily alarm may share the minute; a second one-off may not.
         create(window, "Every day", "12/18/2026", "4:15 PM", true);
         QCOMPARE(ReadSetting("Alarms\\Daily", "4:15 PM"), QString("Every day|Bell.wav"));
-        QVERIFY(dialogs->asked.isEmpty());
+        QVERIFY(env->dialogs.asked.isEmpty());
         create(window, "Again", "12/18/2026", "4:15 PM");
-        QCOMPARE(dialogs->texts(), QStringList{DuplicateAlarmText});
+        QCOMPARE(env->dialogs.texts(), QStringList{DuplicateAlarmText});
         QCOMPARE(ReadSetting("Alarms\\12/18/2026", "4:15 PM"), QString("Call the plumber|Bell.wav"));
-        QCOMPARE(window->txt_AlarmDescription->text(), QString("Again"));
-        QCOMPARE(window->rows().size(), 2);
+        QCOMPARE(descriptionBox(window)->text(), QString("Again"));
+        QCOMPARE(listed(window).size(), 2);
     }
 
     void emptyDescriptionGetsOneThatStaysInTheBox_data()
@@ -197,32 +225,32 @@ private slots:
         QFETCH(QString, description);
         Tfrm_Alarms* window = openManager();
         create(window, "", "/", "11:00 AM", daily);
-        QCOMPARE(window->txt_AlarmDescription->text(), description);
-        QCOMPARE(ReadSetting(key, "11:00 AM"), description + "|" + window->FileCombo1->currentText());
+        QCOMPARE(descriptionBox(window)->text(), description);
+        QCOMPARE(ReadSetting(key, "11:00 AM"), description + "|" + soundBox(window)->currentText());
 
         // A second Create at another minute reuses the text left in the box.
-        typeInto(window->oph_Time, "11:05 AM");
-        QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
-        QCOMPARE(ReadSetting(key, "11:05 AM"), description + "|" + window->FileCombo1->currentText());
+        typeInto(timeBox(window), "11:05 AM");
+        QTest::mouseClick(button(window, "btn_AlarmCreate"), Qt::LeftButton);
+        QCOMPARE(ReadSetting(key, "11:05 AM"), description + "|" + soundBox(window)->currentText());
     }
 
     void shortcutsAndEnterCreate()
     {
         ScopedClock evening(QDateTime(QDate(2026, 12, 15), QTime(21, 7, 40)));
         Tfrm_Alarms* window = openManager();
-        typeInto(window->txt_AlarmDescription, "Now");
-        typeInto(window->oph_Date, "/");
-        typeInto(window->oph_Time, ":");
-        QTest::keyClick(window->oph_Time, Qt::Key_Return);
-        QCOMPARE(ReadSetting("Alarms\\12/15/2026", "9:07 PM"), "Now|" + window->FileCombo1->currentText());
+        typeInto(descriptionBox(window), "Now");
+        typeInto(dateBox(window), "/");
+        typeInto(timeBox(window), ":");
+        QTest::keyClick(timeBox(window), Qt::Key_Return);
+        QCOMPARE(ReadSetting("Alarms\\12/15/2026", "9:07 PM"), "Now|" + soundBox(window)->currentText());
     }
 
     void anEntryThatIsNoDateIsRefusedAndNothingStored()
     {
         Tfrm_Alarms* window = openManager();
         create(window, "Broken", "13/45/2026", "10:00 AM");
-        QCOMPARE(dialogs->asked.size(), 1);
-        QVERIFY(window->rows().isEmpty());
+        QCOMPARE(env->dialogs.asked.size(), 1);
+        QVERIFY(listed(window).isEmpty());
         QVERIFY(alarmKeys().isEmpty());
     }
 
@@ -231,7 +259,7 @@ private slots:
     void quickPickCreatesOnlyWhenChosenInTheOpenList()
     {
         Tfrm_Alarms* window = openManager();
-        QComboBox* box = window->cmb_QuickPick;
+        QComboBox* box = child<QComboBox>(window, "cmb_QuickPick");
         box->setFocus();
         for (int notch = 0; notch < 2; ++notch) {
             QWheelEvent wheel(QPointF(10, 10), box->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
@@ -245,20 +273,20 @@ private slots:
 
         chooseQuickPick(window, 2); // "In 15 minutes"
         QCOMPARE(CollectAlarmRows().size(), 1);
-        QCOMPARE(window->rows().first().time, QString("10:45 AM"));
+        QCOMPARE(listed(window).first().time, QString("10:45 AM"));
     }
 
     void quickPickAcrossMidnightCreatesOnTheNextDay()
     {
         ScopedClock lateEvening(QDateTime(QDate(2026, 12, 31), QTime(23, 58, 30)));
         Tfrm_Alarms* window = openManager();
-        typeInto(window->txt_AlarmDescription, "Happy new year");
+        typeInto(descriptionBox(window), "Happy new year");
         chooseQuickPick(window, 0); // "In 5 minutes"
 
-        QCOMPARE(window->oph_Date->text(), QString("1/1/2027"));
-        QCOMPARE(window->oph_Time->text(), QString("12:03 AM"));
-        QCOMPARE(ReadSetting("Alarms\\1/1/2027", "12:03 AM"), "Happy new year|" + window->FileCombo1->currentText());
-        QCOMPARE(window->rows().size(), 1);
+        QCOMPARE(dateBox(window)->text(), QString("1/1/2027"));
+        QCOMPARE(timeBox(window)->text(), QString("12:03 AM"));
+        QCOMPARE(ReadSetting("Alarms\\1/1/2027", "12:03 AM"), "Happy new year|" + soundBox(window)->currentText());
+        QCOMPARE(listed(window).size(), 1);
     }
 
     void deleteRewritesTheBranchFromTheList()
@@ -269,18 +297,18 @@ private slots:
         Tfrm_Alarms* window = openManager();
 
         // Nothing selected: nothing happens.
-        QTest::mouseClick(window->btn_AlarmDelete, Qt::LeftButton);
-        QCOMPARE(window->rows().size(), 3);
+        QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
+        QCOMPARE(listed(window).size(), 3);
 
         // The tick removes the dentist alarm while the window is open: the
         // rewrite puts it back, as the list still shows it.
         QVERIFY(WriteSetting("Alarms\\12/20/2026", "7:30 AM", ""));
         selectRow(window, 1);
-        QTest::mouseClick(window->btn_AlarmDelete, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
 
         const QList<AlarmRow> left{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
                                    row("6:45 AM", "Daily", "Wake up", "Chimes.wav")};
-        QCOMPARE(window->rows(), left);
+        QCOMPARE(listed(window), left);
         QCOMPARE(CollectAlarmRows(), left);
         QCOMPARE(alarmKeys(),
                  (QStringList{"12/20/2026", "Daily"}));
@@ -290,31 +318,31 @@ private slots:
     {
         RecordingSound sound;
         Tfrm_Alarms* window = openManager();
-        window->FileCombo1->setCurrentIndex(window->FileCombo1->findText("Chimes.wav"));
-        QTest::mouseClick(window->btn_Play, Qt::LeftButton);
+        soundBox(window)->setCurrentIndex(soundBox(window)->findText("Chimes.wav"));
+        QTest::mouseClick(button(window, "btn_Play"), Qt::LeftButton);
         QCOMPARE(sound.playing, ProgramFolder() + "/Chimes.wav");
-        QCOMPARE(window->btn_Play->text(), QString("Stop"));
-        QVERIFY(window->btn_Play->font().bold());
+        QCOMPARE(button(window, "btn_Play")->text(), QString("Stop"));
+        QVERIFY(button(window, "btn_Play")->font().bold());
 
-        QTest::mouseClick(window->btn_Play, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Play"), Qt::LeftButton);
         QVERIFY(sound.playing.isEmpty());
-        QCOMPARE(window->btn_Play->text(), QString("Play"));
-        QVERIFY(!window->btn_Play->font().bold());
+        QCOMPARE(button(window, "btn_Play")->text(), QString("Play"));
+        QVERIFY(!button(window, "btn_Play")->font().bold());
 
         // A file that is not there plays nothing, and the button still turns.
-        window->FileCombo1->addItem("Gone.wav");
-        window->FileCombo1->setCurrentIndex(window->FileCombo1->findText("Gone.wav"));
-        QTest::mouseClick(window->btn_Play, Qt::LeftButton);
+        soundBox(window)->addItem("Gone.wav");
+        soundBox(window)->setCurrentIndex(soundBox(window)->findText("Gone.wav"));
+        QTest::mouseClick(button(window, "btn_Play"), Qt::LeftButton);
         QCOMPARE(sound.played.size(), 1);
-        QCOMPARE(window->btn_Play->text(), QString("Stop"));
+        QCOMPARE(button(window, "btn_Play")->text(), QString("Stop"));
     }
 
     void prefillFillsTheCreationFields()
     {
         Tfrm_Alarms* window = openManager();
         window->prefill("Board meeting", "2:00 PM", "12/22/2026");
-        QTest::mouseClick(window->btn_AlarmCreate, Qt::LeftButton);
-        QCOMPARE(ReadSetting("Alarms\\12/22/2026", "2:00 PM"), "Board meeting|" + window->FileCombo1->currentText());
+        QTest::mouseClick(button(window, "btn_AlarmCreate"), Qt::LeftButton);
+        QCOMPARE(ReadSetting("Alarms\\12/22/2026", "2:00 PM"), "Board meeting|" + soundBox(window)->currentText());
     }
 
     void updateAnsweredNoChangesNothing()
@@ -322,9 +350,9 @@ private slots:
         RecordingClockSetter setter;
         Tfrm_Alarms* window = openManager();
         const QColor before = panelColor(window);
-        dialogs->answers = {Dialogs::Answer::No};
-        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
-        QCOMPARE(dialogs->texts(), QStringList{TimeServer::Question});
+        env->dialogs.answers = {Dialogs::Answer::No};
+        QTest::mouseClick(button(window, "btn_Update"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{TimeServer::Question});
         QTest::qWait(300);
         QCOMPARE(panelColor(window), before);
         QVERIFY(setter.requests.isEmpty());
@@ -352,20 +380,20 @@ private slots:
                              QString("127.0.0.1:%1").arg(server.serverPort())));
         Tfrm_Alarms* window = openManager();
         const QColor windowColour = panelColor(window);
-        typeInto(window->oph_Time, "3:00 PM");
+        typeInto(timeBox(window), "3:00 PM");
 
-        dialogs->answers = {Dialogs::Answer::Yes};
-        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
+        env->dialogs.answers = {Dialogs::Answer::Yes};
+        QTest::mouseClick(button(window, "btn_Update"), Qt::LeftButton);
         QCOMPARE(panelColor(window), QColor(Qt::red));
-        QVERIFY(!window->btn_Update->isEnabled());
+        QVERIFY(!button(window, "btn_Update")->isEnabled());
 
         QTRY_COMPARE(setter.requests.size(), 1);
         QCOMPARE(setter.requests[0].toUTC().time(), QTime(10, 31, 17));
         QCOMPARE(setter.requests[0].toUTC().date(), Clock::now().toUTC().date());
         QTRY_COMPARE(panelColor(window), windowColour);
-        QVERIFY(window->btn_Update->isEnabled());
-        QCOMPARE(window->oph_Time->text(), QString("10:30 AM")); // "now", which the test holds still
-        QCOMPARE(dialogs->texts(), QStringList{askedFor(server.serverPort())} + messages);
+        QVERIFY(button(window, "btn_Update")->isEnabled());
+        QCOMPARE(timeBox(window)->text(), QString("10:30 AM")); // "now", which the test holds still
+        QCOMPARE(env->dialogs.texts(), QStringList{askedFor(server.serverPort())} + messages);
     }
 
     void updateWithoutATimeSaysSo_data()
@@ -385,11 +413,11 @@ private slots:
         const quint16 port = answer.isEmpty() ? closedPort() : server.serverPort();
         QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer, QString("127.0.0.1:%1").arg(port)));
         Tfrm_Alarms* window = openManager();
-        dialogs->answers = {Dialogs::Answer::Yes};
-        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
-        QTRY_COMPARE(dialogs->texts(), (QStringList{askedFor(port), told}));
+        env->dialogs.answers = {Dialogs::Answer::Yes};
+        QTest::mouseClick(button(window, "btn_Update"), Qt::LeftButton);
+        QTRY_COMPARE(env->dialogs.texts(), (QStringList{askedFor(port), told}));
         QVERIFY(setter.requests.isEmpty());
-        QVERIFY(window->btn_Update->isEnabled());
+        QVERIFY(button(window, "btn_Update")->isEnabled());
     }
 
     void closingDuringARequestEndsIt()
@@ -399,27 +427,27 @@ private slots:
         QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer,
                              QString("127.0.0.1:%1").arg(silent.serverPort())));
         Tfrm_Alarms* window = openManager();
-        dialogs->answers = {Dialogs::Answer::Yes};
-        QTest::mouseClick(window->btn_Update, Qt::LeftButton);
+        env->dialogs.answers = {Dialogs::Answer::Yes};
+        QTest::mouseClick(button(window, "btn_Update"), Qt::LeftButton);
         QTest::qWait(300);
-        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
         QTRY_VERIFY(!frm_Alarms);
         QTest::qWait(200);
-        QCOMPARE(dialogs->texts(), QStringList{askedFor(silent.serverPort())});
+        QCOMPARE(env->dialogs.texts(), QStringList{askedFor(silent.serverPort())});
         QVERIFY(setter.requests.isEmpty());
     }
 
     void zonesWindowsCloseWithTheManagerStoringNothing()
     {
         Tfrm_Alarms* window = openManager();
-        QTest::mouseClick(window->btn_Zones, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Zones"), Qt::LeftButton);
         QPointer<Tfrm_Zones> first = frm_Zones;
-        QTest::mouseClick(window->btn_Zones, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Zones"), Qt::LeftButton);
         QPointer<Tfrm_Zones> second = frm_Zones;
         QVERIFY(first && second && first != second);
         QVERIFY(first->isVisible() && second->isVisible());
 
-        QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
         QTRY_VERIFY(!frm_Alarms && !first && !second);
         QVERIFY(ReadSetting(StoreKeys::Preferences, StoreKeys::LastZone).isEmpty());
         QVERIFY(ReadSetting(StoreKeys::ZonesWindow, "Width").isEmpty());
@@ -431,12 +459,12 @@ private slots:
         int calendar = 0, tasks = 0;
         connect(window, &Tfrm_Alarms::calendarRequested, this, [&] { ++calendar; });
         connect(window, &Tfrm_Alarms::taskListsRequested, this, [&] { ++tasks; });
-        QTest::mouseClick(window->btn_Calendar, Qt::LeftButton);
-        QTest::mouseClick(window->btn_Task, Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Calendar"), Qt::LeftButton);
+        QTest::mouseClick(button(window, "btn_Task"), Qt::LeftButton);
         QCOMPARE(calendar, 1);
         QCOMPARE(tasks, 1);
 
-        QTest::keyClick(window->lsv_Alarm, Qt::Key_Escape);
+        QTest::keyClick(child<QTreeWidget>(window, "lsv_Alarm"), Qt::Key_Escape);
         QTRY_VERIFY(!frm_Alarms);
         QVERIFY(!ReadSetting(StoreKeys::AlarmWindow, "Width").isEmpty());
     }

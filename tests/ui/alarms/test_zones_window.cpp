@@ -13,16 +13,21 @@
 
 namespace {
 
+QTreeWidget* zoneList(const Tfrm_Zones* window)
+{
+    return child<QTreeWidget>(window, "ListView1");
+}
+
 QTreeWidgetItem* rowOf(const Tfrm_Zones* window, const QString& zone)
 {
-    const QList<QTreeWidgetItem*> found = window->ListView1->findItems(zone, Qt::MatchExactly, Tfrm_Zones::ZoneColumn);
+    const QList<QTreeWidgetItem*> found = zoneList(window)->findItems(zone, Qt::MatchExactly, Tfrm_Zones::ZoneColumn);
     return found.isEmpty() ? nullptr : found.first();
 }
 
 int selectedRow(const Tfrm_Zones* window)
 {
-    const QList<QTreeWidgetItem*> selected = window->ListView1->selectedItems();
-    return selected.isEmpty() ? -1 : window->ListView1->indexOfTopLevelItem(selected.first());
+    const QList<QTreeWidgetItem*> selected = zoneList(window)->selectedItems();
+    return selected.isEmpty() ? -1 : zoneList(window)->indexOfTopLevelItem(selected.first());
 }
 
 QString stored(const QString& key, const QString& name)
@@ -35,7 +40,7 @@ QString stored(const QString& key, const QString& name)
 class TestZonesWindow : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
+    std::optional<WindowTestEnvironment> env;
     QWidget* owner = nullptr; // stands in for the Alarm Manager window
 
     Tfrm_Zones* openZones()
@@ -50,28 +55,28 @@ class TestZonesWindow : public QObject {
     // Lets the window's one-shot timer run.
     static void waitForTimer(Tfrm_Zones* window)
     {
-        QTRY_VERIFY(!window->Timer1->isActive());
+        QTRY_VERIFY(!child<QTimer>(window, "Timer1")->isActive());
     }
 
     static void clickRow(Tfrm_Zones* window, QTreeWidgetItem* item)
     {
-        window->ListView1->scrollToItem(item);
-        QWidget* viewport = window->ListView1->viewport();
-        const QPoint inRow(viewport->width() / 2, window->ListView1->visualItemRect(item).center().y());
+        zoneList(window)->scrollToItem(item);
+        QWidget* viewport = zoneList(window)->viewport();
+        const QPoint inRow(viewport->width() / 2, zoneList(window)->visualItemRect(item).center().y());
         QTest::mouseClick(viewport, Qt::LeftButton, {}, inRow);
     }
 
 private slots:
     void init()
     {
-        home = new TestHome;
+        env.emplace();
         owner = new QWidget;
         owner->show();
     }
     void cleanup()
     {
         delete owner;
-        delete home;
+        env.reset();
     }
 
     void listsEveryZoneWithItsTime()
@@ -83,7 +88,7 @@ private slots:
         QCOMPARE(window->parentWidget(), owner);
         QCOMPARE(frm_Zones.data(), window);
 
-        QTreeWidget* list = window->ListView1;
+        QTreeWidget* list = zoneList(window);
         QCOMPARE(list->headerItem()->text(0), QString("Zone"));
         QCOMPARE(list->headerItem()->text(1), QString("Current Time"));
         QCOMPARE(list->headerItem()->text(2), QString("Location"));
@@ -120,15 +125,15 @@ private slots:
         waitForTimer(window);
         QTreeWidgetItem* newYork = rowOf(window, "America/New_York");
         QVERIFY(newYork);
-        const int row = window->ListView1->indexOfTopLevelItem(newYork);
+        const int row = zoneList(window)->indexOfTopLevelItem(newYork);
         clickRow(window, newYork);
         QCOMPARE(selectedRow(window), row);
         window->setGeometry(60, 70, 320, 450); // the inner area, as places are stored
 
         if (byButton)
-            QTest::mouseClick(window->btn_Close, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window, "btn_Close"), Qt::LeftButton);
         else
-            QTest::keyClick(window->ListView1, Qt::Key_Escape);
+            QTest::keyClick(zoneList(window), Qt::Key_Escape);
         QTRY_VERIFY(!window);
         QCOMPARE(stored(StoreKeys::Preferences, StoreKeys::LastZone), QString::number(row));
         QCOMPARE(stored(StoreKeys::ZonesWindow, "Left"), QString("60"));
@@ -141,9 +146,9 @@ private slots:
         QCOMPARE(selectedRow(next), -1); // the timer selects it
         QTRY_COMPARE(selectedRow(next), row);
         // Wholly in view, top to bottom.
-        const QRect cell = next->ListView1->visualItemRect(next->ListView1->topLevelItem(row));
+        const QRect cell = zoneList(next)->visualItemRect(zoneList(next)->topLevelItem(row));
         QVERIFY(cell.top() >= 0);
-        QVERIFY(cell.bottom() < next->ListView1->viewport()->height());
+        QVERIFY(cell.bottom() < zoneList(next)->viewport()->height());
     }
 
     void storedRowSelection_data()
@@ -180,7 +185,7 @@ private slots:
         QPointer<Tfrm_Zones> second = openZones();
         waitForTimer(first);
         waitForTimer(second);
-        clickRow(second, second->ListView1->topLevelItem(5));
+        clickRow(second, zoneList(second)->topLevelItem(5));
         QCOMPARE(selectedRow(second), 5);
 
         delete owner;
@@ -202,15 +207,15 @@ private slots:
         QVERIFY(second->isVisible());
         waitForTimer(first);
         waitForTimer(second);
-        clickRow(first, first->ListView1->topLevelItem(7));
-        clickRow(second, second->ListView1->topLevelItem(9));
+        clickRow(first, zoneList(first)->topLevelItem(7));
+        clickRow(second, zoneList(second)->topLevelItem(9));
 
         // Each closes on its own and stores its own row.
-        QTest::mouseClick(first->btn_Close, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(first, "btn_Close"), Qt::LeftButton);
         QTRY_VERIFY(!first);
         QVERIFY(second->isVisible());
         QCOMPARE(stored(StoreKeys::Preferences, StoreKeys::LastZone), QString("7"));
-        QTest::mouseClick(second->btn_Close, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(second, "btn_Close"), Qt::LeftButton);
         QTRY_VERIFY(!second);
         QCOMPARE(stored(StoreKeys::Preferences, StoreKeys::LastZone), QString("9"));
     }

@@ -8,7 +8,12 @@
 class TestHelpWindow : public QObject {
     Q_OBJECT
 
+    std::optional<WindowTestEnvironment> env;
+
 private slots:
+    void init() { env.emplace(); }
+    void cleanup() { env.reset(); }
+
     void enterOpensTheHighlightedTopic_data()
     {
         QTest::addColumn<QString>("typed");
@@ -30,12 +35,11 @@ private slots:
         QFETCH(QString, where);
         QFETCH(int, downs);
         QFETCH(QString, opened);
-        ScriptedDialogs dialogs;
         ShowHelpTopic("Holiday Editor");
         HelpWindow* help = HelpWindow::instance();
         QCOMPARE(help->currentKeyword(), QString("Holiday Editor"));
-        auto* find = help->findChild<QLineEdit*>("txt_Find");
-        auto* index = help->findChild<QListWidget*>("lsv_Index");
+        auto* find = child<QLineEdit>(help, "txt_Find");
+        auto* index = child<QListWidget>(help, "lsv_Index");
         QVERIFY(find && index);
         QVERIFY(index->currentItem());
         QCOMPARE(index->currentItem()->text(), QString("Holiday Editor")); // the topic shown
@@ -48,7 +52,7 @@ private slots:
             QTest::keyClick(target, Qt::Key_Down);
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(help->currentKeyword(), opened);
-        QVERIFY(dialogs.asked.isEmpty());
+        QVERIFY(env->dialogs.asked.isEmpty());
         help->close();
     }
 };

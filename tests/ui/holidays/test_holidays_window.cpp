@@ -9,6 +9,7 @@
 #include "core/store/store_keys.h"
 #include "support/window_test_support.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,11 +18,22 @@
 
 namespace {
 
+QTreeWidget* holidayList(const Tfrm_Holidays* editor)
+{
+    return child<QTreeWidget>(editor, "ListView1");
+}
+
+QString yearShown(const Tfrm_Holidays* editor)
+{
+    return child<PanelLabel>(editor, "pnl_Date")->text();
+}
+
 QStringList listed(const Tfrm_Holidays* editor)
 {
+    const QTreeWidget* list = holidayList(editor);
     QStringList rows;
-    for (int i = 0; i < editor->ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = editor->ListView1->topLevelItem(i);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
         rows << item->text(0) + "|" + item->text(1);
     }
     return rows;
@@ -29,9 +41,14 @@ QStringList listed(const Tfrm_Holidays* editor)
 
 void selectRow(Tfrm_Holidays* editor, int row)
 {
-    QTreeWidget* list = editor->ListView1;
+    QTreeWidget* list = holidayList(editor);
     const QRect cell = list->visualItemRect(list->topLevelItem(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+QPushButton* button(const QWidget* window, const char* name)
+{
+    return child<QPushButton>(window, name);
 }
 
 void typeInto(QLineEdit* edit, const QString& text)
@@ -45,8 +62,7 @@ void typeInto(QLineEdit* edit, const QString& text)
 class TestHolidaysWindow : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
+    std::optional<WindowTestEnvironment> env; // today is 2026-12-15
     QPointer<Tfrm_Holidays> editor;
 
     // The editor as the calendar shows it, but without waiting for its end.
@@ -59,22 +75,17 @@ class TestHolidaysWindow : public QObject {
     // Runs the Add New Holiday dialog from the editor's New button.
     bool addHoliday(const std::function<void()>& steps)
     {
-        return answerModal(steps, [&] { QTest::mouseClick(editor->btn_New, Qt::LeftButton); });
+        return answerModal(steps, [&] { QTest::mouseClick(button(editor, "btn_New"), Qt::LeftButton); });
     }
 
 private slots:
-    void init()
-    {
-        home = new TestHome; // today is 2026-12-15
-        dialogs = new ScriptedDialogs;
-    }
+    void init() { env.emplace(); }
     void cleanup()
     {
         if (editor)
             editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dialogs;
-        delete home;
+        env.reset();
     }
 
     void opensFromTheCalendarMenu()
@@ -86,7 +97,7 @@ private slots:
         QVERIFY(answerModal([&] {
             QVERIFY(frm_Holidays);
             QCOMPARE(frm_Holidays->windowTitle(), QString("Holiday Editor"));
-            QCOMPARE(frm_Holidays->pnl_Date->text(), QString("2026"));
+            QCOMPARE(yearShown(frm_Holidays), QString("2026"));
             QCOMPARE(listed(frm_Holidays), QStringList{"12/25/2026|Christmas Day"});
             QTest::keyClick(frm_Holidays, Qt::Key_Escape);
         }, [&] { child<QAction>(calendar, "mnu_HolidayEditor")->trigger(); }));
@@ -99,10 +110,10 @@ private slots:
         open();
         QVERIFY(addHoliday([&] {
             QCOMPARE(frm_NewHoliday->windowTitle(), QString("Add New Holiday"));
-            QCOMPARE(frm_NewHoliday->oph_Date->text(), QString("12/15/2026"));
-            typeInto(frm_NewHoliday->oph_Date, "12/25/2026");
-            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "Christmas");
-            QTest::keyClick(frm_NewHoliday->txt_Holiday, Qt::Key_Return); // Save is the default button
+            QCOMPARE(child<DateEdit>(frm_NewHoliday, "oph_Date")->text(), QString("12/15/2026"));
+            typeInto(child<DateEdit>(frm_NewHoliday, "oph_Date"), "12/25/2026");
+            QTest::keyClicks(child<QLineEdit>(frm_NewHoliday, "txt_Holiday"), "Christmas");
+            QTest::keyClick(child<QLineEdit>(frm_NewHoliday, "txt_Holiday"), Qt::Key_Return); // Save is the default button
         }));
         QCOMPARE(ReadSetting("Holidays\\2026\\12/25", ""), QString("Christmas"));
         QCOMPARE(listed(editor), QStringList{"12/25/2026|Christmas"});
@@ -111,17 +122,17 @@ private slots:
 
         // A second holiday on that date replaces the name.
         QVERIFY(addHoliday([&] {
-            typeInto(frm_NewHoliday->oph_Date, "12/25/2026");
-            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "Christmas Day");
-            QTest::mouseClick(frm_NewHoliday->btn_Save, Qt::LeftButton);
+            typeInto(child<DateEdit>(frm_NewHoliday, "oph_Date"), "12/25/2026");
+            QTest::keyClicks(child<QLineEdit>(frm_NewHoliday, "txt_Holiday"), "Christmas Day");
+            QTest::mouseClick(button(frm_NewHoliday, "btn_Save"), Qt::LeftButton);
         }));
         QCOMPARE(listed(editor), QStringList{"12/25/2026|Christmas Day"});
 
         // One for another year is stored but not listed here.
         QVERIFY(addHoliday([&] {
-            typeInto(frm_NewHoliday->oph_Date, "1/1/2027");
-            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "New Year");
-            QTest::mouseClick(frm_NewHoliday->btn_Save, Qt::LeftButton);
+            typeInto(child<DateEdit>(frm_NewHoliday, "oph_Date"), "1/1/2027");
+            QTest::keyClicks(child<QLineEdit>(frm_NewHoliday, "txt_Holiday"), "New Year");
+            QTest::mouseClick(button(frm_NewHoliday, "btn_Save"), Qt::LeftButton);
         }));
         QCOMPARE(ReadSetting("Holidays\\2027\\1/1", ""), QString("New Year"));
         QCOMPARE(listed(editor), QStringList{"12/25/2026|Christmas Day"});
@@ -131,12 +142,12 @@ private slots:
     {
         open();
         QVERIFY(addHoliday([&] {
-            QTest::mouseClick(frm_NewHoliday->btn_Save, Qt::LeftButton);
-            QCOMPARE(dialogs->texts(), QStringList{"You must enter a description first!"});
-            QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
+            QTest::mouseClick(button(frm_NewHoliday, "btn_Save"), Qt::LeftButton);
+            QCOMPARE(env->dialogs.texts(), QStringList{"You must enter a description first!"});
+            QCOMPARE(env->dialogs.asked.last().icon, Dialogs::Icon::Information);
             QVERIFY(frm_NewHoliday->isVisible());
-            QTest::keyClicks(frm_NewHoliday->txt_Holiday, "Not kept");
-            QTest::keyClick(frm_NewHoliday->txt_Holiday, Qt::Key_Escape);
+            QTest::keyClicks(child<QLineEdit>(frm_NewHoliday, "txt_Holiday"), "Not kept");
+            QTest::keyClick(child<QLineEdit>(frm_NewHoliday, "txt_Holiday"), Qt::Key_Escape);
         }));
         StoreKey holidays;
         QVERIFY(!holidays.openKey(StoreKeys::SettingsRoot + "Holidays", false));
@@ -151,22 +162,22 @@ private slots:
         open();
         QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "7/4/2026|Fourth", "|Leap Fair", "|"}));
 
-        QTest::mouseClick(editor->btn_Delete, Qt::LeftButton); // nothing selected: nothing happens
-        QCOMPARE(editor->ListView1->topLevelItemCount(), 4);
+        QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton); // nothing selected: nothing happens
+        QCOMPARE(holidayList(editor)->topLevelItemCount(), 4);
 
         selectRow(editor, 1);
-        QTest::mouseClick(editor->btn_Delete, Qt::LeftButton);
+        QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton);
         QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "|Leap Fair", "|"}));
         QCOMPARE(ReadSetting("Holidays\\2026\\7/4", ""), QString());
         QCOMPARE(ReadSetting("Holidays\\2026\\Founders", ""), QString("Founders Day"));
         QCOMPARE(ReadSetting("Holidays\\2026\\2/30", ""), QString("Leap Fair"));
         QCOMPARE(ReadSetting("Holidays\\2026\\1/1", ""), QString("New Year"));
-        QTest::mouseClick(editor->btn_Delete, Qt::LeftButton); // the next row was not chosen
-        QCOMPARE(editor->ListView1->topLevelItemCount(), 3);
+        QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton); // the next row was not chosen
+        QCOMPARE(holidayList(editor)->topLevelItemCount(), 3);
 
         for (int i = 0; i < 3; ++i) {
             selectRow(editor, 0);
-            QTest::mouseClick(editor->btn_Delete, Qt::LeftButton);
+            QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton);
         }
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::SettingsRoot + "Holidays\\2026"));
     }
@@ -176,23 +187,23 @@ private slots:
         ScopedClock leapDay(QDateTime(QDate(2028, 2, 29), QTime(9, 0)));
         WriteSetting("Holidays\\2029\\3/1", "", "Spring");
         open();
-        QCOMPARE(editor->pnl_Date->text(), QString("2028"));
-        QTest::mouseClick(editor->btn_ForwardYear, Qt::LeftButton);
-        QCOMPARE(editor->pnl_Date->text(), QString("2029"));
+        QCOMPARE(yearShown(editor), QString("2028"));
+        QTest::mouseClick(child<QToolButton>(editor, "btn_ForwardYear"), Qt::LeftButton);
+        QCOMPARE(yearShown(editor), QString("2029"));
         QCOMPARE(listed(editor), QStringList{"3/1/2029|Spring"});
-        QTest::mouseClick(editor->btn_BackYear, Qt::LeftButton);
-        QCOMPARE(editor->pnl_Date->text(), QString("2028"));
+        QTest::mouseClick(child<QToolButton>(editor, "btn_BackYear"), Qt::LeftButton);
+        QCOMPARE(yearShown(editor), QString("2028"));
         QVERIFY(listed(editor).isEmpty());
         QVERIFY(addHoliday([&] {
-            QCOMPARE(frm_NewHoliday->oph_Date->text(), QString("2/28/2028"));
-            QTest::mouseClick(frm_NewHoliday->btn_Close, Qt::LeftButton);
+            QCOMPARE(child<DateEdit>(frm_NewHoliday, "oph_Date")->text(), QString("2/28/2028"));
+            QTest::mouseClick(button(frm_NewHoliday, "btn_Close"), Qt::LeftButton);
         }));
     }
 
     void helpOpensItsTopic()
     {
         open();
-        QTest::mouseClick(editor->btn_Help, Qt::LeftButton);
+        QTest::mouseClick(button(editor, "btn_Help"), Qt::LeftButton);
         HelpWindow* help = HelpWindow::instance();
         QVERIFY(help->isVisible());
         QCOMPARE(help->currentKeyword(), QString("Holiday Editor"));
@@ -202,10 +213,10 @@ private slots:
     void newStartsOnTheEditorsYear()
     {
         open();
-        QTest::mouseClick(editor->btn_ForwardYear, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(editor, "btn_ForwardYear"), Qt::LeftButton);
         QVERIFY(addHoliday([&] {
-            QCOMPARE(frm_NewHoliday->oph_Date->text(), QString("12/15/2027"));
-            QTest::mouseClick(frm_NewHoliday->btn_Close, Qt::LeftButton);
+            QCOMPARE(child<DateEdit>(frm_NewHoliday, "oph_Date")->text(), QString("12/15/2027"));
+            QTest::mouseClick(button(frm_NewHoliday, "btn_Close"), Qt::LeftButton);
         }));
     }
 };

@@ -55,8 +55,9 @@ const QString failureStart = "Chronella could not save your changes to its setti
 class TestStoreFailure : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
+    std::optional<WindowTestEnvironment> env;
+    TestHome* home = nullptr;           // env's, for short
+    ScriptedDialogs* dialogs = nullptr; // env's, for short
     QStringList reported; // what the store's write-failure handler was told
 
     QString storeFile() const { return home->path() + "/settings.db"; }
@@ -84,15 +85,15 @@ class TestStoreFailure : public QObject {
 private slots:
     void init()
     {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
+        env.emplace();
+        home = &env->home;
+        dialogs = &env->dialogs;
         reported.clear();
     }
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dialogs;
-        delete home;
+        env.reset();
     }
 
     void calendarPreferencesStayOpenWhenRefused()
@@ -177,8 +178,8 @@ private slots:
         prefs->show();
         RefusedWrites refused(storeFile());
         QVERIFY(refused.ok);
-        prefs->ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
-        prefs->btn_Close->click();
+        child<QTreeWidget>(prefs, "ListView1")->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        child<QPushButton>(prefs, "btn_Close")->click();
         QCOMPARE(reported.size(), 1);
         QCOMPARE(ReadSetting("Preferences", "Open Task Lists"), QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -190,12 +191,13 @@ private slots:
         damageStore();
         QPointer<Tfrm_ChnPrefs> prefs = new Tfrm_ChnPrefs;
         prefs->show();
-        QCOMPARE(prefs->ComboBox1->currentIndex(), 0);
-        QTest::keyClick(prefs->ComboBox1, Qt::Key_End);
-        QCOMPARE(prefs->ComboBox1->currentIndex(), 0); // still what is stored
+        QComboBox* trayChoice = child<QComboBox>(prefs, "ComboBox1");
+        QCOMPARE(trayChoice->currentIndex(), 0);
+        QTest::keyClick(trayChoice, Qt::Key_End);
+        QCOMPARE(trayChoice->currentIndex(), 0); // still what is stored
         QTRY_COMPARE(dialogs->texts(), QStringList{StoreFailureText(SettingsStore::instance().lastError())});
 
-        prefs->btn_Close->click(); // one warning for the burst of failures
+        child<QPushButton>(prefs, "btn_Close")->click(); // one warning for the burst of failures
         QCoreApplication::processEvents();
         QCOMPARE(dialogs->asked.size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,180 @@
+#include "core/platform/convert_error.h"
+#include "core/store/preferences.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/test_support.h"
+
+#include <QHash>
+#include <QTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<bool()>)
+
+namespace {
+
+QString onOff(bool on)
+{
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+QString number(std::optional<int> value)
+{
+    return value ? QString::number(*value) : QStringLiteral("none");
+}
+
+// Each preference with its value name and its read, shown as text.
+struct Preference {
+    QString valueName;
+    std::function<QString()> read;
+};
+
+const QHash<QString, Preference>& preferences()
+{
+    using Prefs::Window;
+    static const QHash<QString, Preference> all{
+        {"open calendar", {"Open Calendar", [] { return onOff(Prefs::opensAtStart(Window::EventsCalendar)); }}},
+        {"open alarm manager",
+         {"Open Alarm Manager", [] { return onOff(Prefs::opensAtStart(Window::AlarmManager)); }}},
+        {"open task lists", {"Open Task Lists", [] { return onOff(Prefs::opensAtStart(Window::TaskLists)); }}},
+        {"tray double click", {"Tray Double Click", [] {
+             try {
+                 return QString::number(Prefs::trayDoubleClick());
+             } catch (const ConvertError& error) {
+                 return "error: " + error.message();
+             }
+         }}},
+        {"time server", {"Time Server", [] { return Prefs::timeServer(); }}},
+        {"snooze entry of 11", {"Snooze Index", [] { return QString::number(Prefs::snoozeEntry(11)); }}},
+        {"last zone of 10 rows", {"Last Zone", [] { return number(Prefs::lastZone(10)); }}},
+        {"last zone of no rows", {"Last Zone", [] { return number(Prefs::lastZone(0)); }}},
+        {"last run", {"Last Run", [] {
+             const QDateTime run = Prefs::lastRun();
+             return run.isValid() ? run.toString(Qt::ISODate) : QStringLiteral("invalid");
+         }}},
+        {"locale", {"Locale", [] { return Prefs::recordedLocale(); }}},
+    };
+    return all;
+}
+
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readingRulesAndDefaults_data()
+    {
+        QTest::addColumn<QString>("preference");
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::addColumn<QString>("read");
+
+        const auto row = [](const QString& preference, const QString& stored, const QString& read) {
+            const QString name = preference + ", " + (stored.isEmpty() ? "nothing stored" : "\"" + stored + "\"");
+            QTest::newRow(qPrintable(name)) << preference << stored << read;
+        };
+        // On unless "No": a first start opens the calendar.
+        row("open calendar", "", "on");
+        row("open calendar", "No", "off");
+        row("open calendar", "no", "on");
+        row("open calendar", "Yes", "on");
+        row("open calendar", "maybe", "on");
+        // Only exactly "Yes".
+        for (const char* window : {"open alarm manager", "open task lists"}) {
+            row(window, "", "off");
+            row(window, "Yes", "on");
+            row(window, "yes", "off");
+            row(window, "No", "off");
+        }
+        row("tray double click", "", "0");
+        row("tray double click", "1", "1");
+        row("tray double click", "2", "2");
+        row("tray double click", "7", "7");
+        row("tray double click", "abc", "error: 'abc' is not a valid integer value");
+        // As stored: the Preferences window shows it so.
+        row("time server", "", "");
+        row("time server", " time.example.org:3737 ", " time.example.org:3737 ");
+        row("snooze entry of 11", "", "5");
+        row("snooze entry of 11", "0", "0");
+        row("snooze entry of 11", "10", "10");
+        row("snooze entry of 11", "11", "5");
+        row("snooze entry of 11", "-1", "-1");
+        row("snooze entry of 11", "-7", "-1");
+        row("snooze entry of 11", "ten", "5");
+        row("last zone of 10 rows", "", "0");
+        row("last zone of 10 rows", "3", "3");
+        row("last zone of 10 rows", "10", "none");
+        row("last zone of 10 rows", "-1", "none");
+        row("last zone of 10 rows", "Paris", "none");
+        row("last zone of no rows", "", "none");
+        row("last run", "", "invalid");
+        row("last run", "2026-12-15T10:30:15", "2026-12-15T10:30:15");
+        row("last run", "12/15/2026 10:30 AM", "invalid");
+        row("locale", "", "");
+        row("locale", "de_DE", "de_DE");
+    }
+    void readingRulesAndDefaults()
+    {
+        QFETCH(QString, preference);
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        TestHome home;
+        const Preference tested = preferences().value(preference);
+        QVERIFY2(tested.read, qPrintable(preference));
+        QVERIFY(stored.isEmpty() || WriteSetting(StoreKeys::Preferences, tested.valueName, stored));
+        QCOMPARE(tested.read(), read);
+    }
+
+    void writesStoreWhatTheReadsTakeBack_data()
+    {
+        QTest::addColumn<std::function<bool()>>("write");
+        QTest::addColumn<QString>("preference");
+        QTest::addColumn<QString>("stored"); // empty: removed
+        QTest::addColumn<QString>("read");
+        using Prefs::Window;
+        QTest::newRow("calendar off") << std::function<bool()>([] {
+            return Prefs::setOpensAtStart(Window::EventsCalendar, false);
+        }) << "open calendar" << "No" << "off";
+        QTest::newRow("calendar on") << std::function<bool()>([] {
+            return Prefs::setOpensAtStart(Window::EventsCalendar, true);
+        }) << "open calendar" << "Yes" << "on";
+        QTest::newRow("alarm manager on") << std::function<bool()>([] {
+            return Prefs::setOpensAtStart(Window::AlarmManager, true);
+        }) << "open alarm manager" << "Yes" << "on";
+        QTest::newRow("task lists off") << std::function<bool()>([] {
+            return Prefs::setOpensAtStart(Window::TaskLists, false);
+        }) << "open task lists" << "No" << "off";
+        QTest::newRow("tray double click") << std::function<bool()>([] { return Prefs::setTrayDoubleClick(2); })
+                                           << "tray double click" << "2" << "2";
+        QTest::newRow("time server") << std::function<bool()>([] { return Prefs::setTimeServer("192.0.2.7:3737"); })
+                                     << "time server" << "192.0.2.7:3737" << "192.0.2.7:3737";
+        QTest::newRow("time server removed") << std::function<bool()>([] { return Prefs::setTimeServer(""); })
+                                             << "time server" << "" << "";
+        QTest::newRow("no snooze entry") << std::function<bool()>([] { return Prefs::setSnoozeEntry(-1); })
+                                         << "snooze entry of 11" << "-1" << "-1";
+        QTest::newRow("last zone") << std::function<bool()>([] { return Prefs::setLastZone(7); })
+                                   << "last zone of 10 rows" << "7" << "7";
+        QTest::newRow("last run") << std::function<bool()>([] {
+            return Prefs::setLastRun(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 15)));
+        }) << "last run" << "2026-12-15T10:30:15" << "2026-12-15T10:30:15";
+        QTest::newRow("locale") << std::function<bool()>([] { return Prefs::setRecordedLocale("de_DE"); })
+                                << "locale" << "de_DE" << "de_DE";
+    }
+    void writesStoreWhatTheReadsTakeBack()
+    {
+        QFETCH(std::function<bool()>, write);
+        QFETCH(QString, preference);
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        TestHome home;
+        const Preference tested = preferences().value(preference);
+        QVERIFY2(tested.read, qPrintable(preference));
+        QVERIFY(WriteSetting(StoreKeys::Preferences, tested.valueName, "something else"));
+        QVERIFY(write());
+        QCOMPARE(ReadSetting(StoreKeys::Preferences, tested.valueName), stored);
+        QCOMPARE(tested.read(), read);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferences)
+#include "test_preferences.moc"
