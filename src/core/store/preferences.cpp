@@ -30,21 +30,49 @@ Flag startFlag(Window window)
     return {StoreKeys::OpenTaskLists, FlagRule::OnlyYes};
 }
 
-QString read(const QString& name)
+QString read(const QString& name, const QString& key = StoreKeys::Preferences)
 {
-    return ReadSetting(StoreKeys::Preferences, name);
+    return ReadSetting(key, name);
 }
 
-bool write(const QString& name, const QString& text)
+bool write(const QString& name, const QString& text, const QString& key = StoreKeys::Preferences)
 {
-    return WriteSetting(StoreKeys::Preferences, name, text);
+    return WriteSetting(key, name, text);
 }
 
-bool readFlag(const Flag& flag)
+bool readFlag(const Flag& flag, const QString& key = StoreKeys::Preferences)
 {
-    const QString stored = read(flag.name);
+    const QString stored = read(flag.name, key);
     return flag.rule == FlagRule::OnlyYes ? stored == StoreKeys::Yes : stored != StoreKeys::No;
 }
+
+bool writeFlag(const Flag& flag, bool on, const QString& key = StoreKeys::Preferences)
+{
+    return write(flag.name, on ? StoreKeys::Yes : StoreKeys::No, key);
+}
+
+// A decimal that the user may not have stored yet; one that is no number
+// raises ConvertError.
+std::optional<int> readNumber(const QString& name)
+{
+    const QString stored = read(name);
+    return stored.isEmpty() ? std::nullopt : std::optional<int>(ParseDecimal(stored));
+}
+
+Flag floatingFlag(Floating window)
+{
+    return {window == Floating::EventsCalendar ? StoreKeys::CalendarOnTop : StoreKeys::TaskListOnTop,
+            FlagRule::OnlyYes};
+}
+
+QString columnName(ColumnList list, int column)
+{
+    return (list == ColumnList::DayEvents ? StoreKeys::ColumnPrefix : StoreKeys::TaskColumnPrefix)
+           + QString::number(column);
+}
+
+const QString PrintRange = QStringLiteral("Option Index");
+const Flag PrintHolidays{StoreKeys::IncludeHolidays, FlagRule::AllButNo};
 
 const QString IsoFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
@@ -57,7 +85,7 @@ bool opensAtStart(Window window)
 
 bool setOpensAtStart(Window window, bool open)
 {
-    return write(startFlag(window).name, open ? StoreKeys::Yes : StoreKeys::No);
+    return writeFlag(startFlag(window), open);
 }
 
 int trayDoubleClick()
@@ -120,6 +148,66 @@ QDateTime lastRun()
 bool setLastRun(const QDateTime& moment)
 {
     return write(StoreKeys::LastRun, moment.toString(IsoFormat));
+}
+
+bool floatsOnTop(Floating window)
+{
+    return readFlag(floatingFlag(window));
+}
+
+bool setFloatsOnTop(Floating window, bool on)
+{
+    return writeFlag(floatingFlag(window), on);
+}
+
+std::optional<int> columnWidth(ColumnList list, int column)
+{
+    return readNumber(columnName(list, column));
+}
+
+bool setColumnWidth(ColumnList list, int column, int width)
+{
+    return write(columnName(list, column), QString::number(width));
+}
+
+int lastTaskList()
+{
+    return readNumber(StoreKeys::LastTaskList).value_or(1);
+}
+
+bool setLastTaskList(int position)
+{
+    return write(StoreKeys::LastTaskList, QString::number(position));
+}
+
+std::optional<int> lastPriority()
+{
+    return readNumber(StoreKeys::LastPriority);
+}
+
+bool setLastPriority(int entry)
+{
+    return write(StoreKeys::LastPriority, QString::number(entry));
+}
+
+std::optional<int> printRange()
+{
+    return TryParseInteger(read(PrintRange, StoreKeys::PrintEvents));
+}
+
+bool setPrintRange(int option)
+{
+    return write(PrintRange, QString::number(option), StoreKeys::PrintEvents);
+}
+
+bool printIncludesHolidays()
+{
+    return readFlag(PrintHolidays, StoreKeys::PrintEvents);
+}
+
+bool setPrintIncludesHolidays(bool include)
+{
+    return writeFlag(PrintHolidays, include, StoreKeys::PrintEvents);
 }
 
 QString recordedLocale()

@@ -51,6 +51,37 @@ bool setLastZone(int row);
 QDateTime lastRun();
 bool setLastRun(const QDateTime& moment);
 
+// Whether a working window floats above the others: only at exactly "Yes".
+enum class Floating { EventsCalendar, TaskLists };
+bool floatsOnTop(Floating window);
+bool setFloatsOnTop(Floating window, bool on);
+
+// The width of a column of the calendar's day list or of the task list;
+// nothing when none is stored (the window keeps its own). A text that is no
+// number raises ConvertError.
+enum class ColumnList { DayEvents, Tasks };
+std::optional<int> columnWidth(ColumnList list, int column);
+bool setColumnWidth(ColumnList list, int column, int width);
+
+// The Task Lists' node opened last, by its place in the tree's full order: 1
+// when nothing is stored. A text that is no number raises ConvertError.
+int lastTaskList();
+bool setLastTaskList(int position);
+
+// The priority box's entry chosen last; nothing when none is stored. A text
+// that is no number raises ConvertError.
+std::optional<int> lastPriority();
+bool setLastPriority(int entry);
+
+// The event print's range (the number of its option) chosen last; nothing
+// when none or no number is stored.
+std::optional<int> printRange();
+bool setPrintRange(int option);
+
+// Whether the event print includes holidays: yes unless "No" is stored.
+bool printIncludesHolidays();
+bool setPrintIncludesHolidays(bool include);
+
 // The name of the locale Chronella ran with ("de_DE"); empty when none was recorded.
 QString recordedLocale();
 bool setRecordedLocale(const QString& name);

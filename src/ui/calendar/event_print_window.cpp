@@ -4,8 +4,7 @@
 #include "core/holidays/holiday_store.h"
 #include "core/platform/date_format.h"
 #include "core/print/event_print.h"
-#include "core/store/store_helpers.h"
-#include "core/store/store_keys.h"
+#include "core/store/preferences.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
@@ -25,8 +24,6 @@ QPointer<Tfrm_EventPrint> frm_EventPrint;
 
 namespace {
 
-const QString OptionIndex = QStringLiteral("Option Index");
-const QString IncludeHolidays = QStringLiteral("Include Holidays");
 constexpr int DesignedRange = int(EventPrintRange::Month);
 
 QString documentName(EventPrintRange range, const QDate& date)
@@ -85,23 +82,19 @@ Tfrm_EventPrint::Tfrm_EventPrint(QWidget* calendar, const DayListModel& dayList,
     layout->addLayout(buttons);
     resize(qMax(347, minimumSizeHint().width()), qMax(109, minimumSizeHint().height()));
 
-    connect(ranges, &QButtonGroup::idClicked, this, Guarded([](int index) {
-        WriteSetting(StoreKeys::PrintEvents, OptionIndex, QString::number(index));
-    }));
-    connect(CheckBox1, &QCheckBox::clicked, this, Guarded([](bool checked) {
-        WriteSetting(StoreKeys::PrintEvents, IncludeHolidays, checked ? StoreKeys::Yes : StoreKeys::No);
-    }));
+    connect(ranges, &QButtonGroup::idClicked, this, Guarded([](int index) { Prefs::setPrintRange(index); }));
+    connect(CheckBox1, &QCheckBox::clicked, this,
+            Guarded([](bool checked) { Prefs::setPrintIncludesHolidays(checked); }));
     connect(btn_Print, &QPushButton::clicked, this, Guarded(this, &Tfrm_EventPrint::btn_PrintClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrm_EventPrint::FormShow()
 {
-    bool ok = false;
-    const int stored = ReadSetting(StoreKeys::PrintEvents, OptionIndex).toInt(&ok);
-    if (ok && ranges->button(stored))
-        ranges->button(stored)->setChecked(true);
-    CheckBox1->setChecked(ReadSetting(StoreKeys::PrintEvents, IncludeHolidays) != StoreKeys::No);
+    const std::optional<int> stored = Prefs::printRange();
+    if (stored && ranges->button(*stored))
+        ranges->button(*stored)->setChecked(true);
+    CheckBox1->setChecked(Prefs::printIncludesHolidays());
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }

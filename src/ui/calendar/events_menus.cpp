@@ -1,4 +1,5 @@
 // The Events Calendar's menus and what they do: the menu bar (preferences,
+
 // print, the whole calendar and its files, floating above other windows), the
 // day menu of the month grid, the day list's menu, and the menu of a row
 // dropped on another day.
@@ -13,7 +14,7 @@
 #include "core/holidays/holiday_store.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
-#include "core/store/store_helpers.h"
+#include "core/store/preferences.h"
 #include "core/store/store_keys.h"
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/calendar/event_list.h"
@@ -238,7 +239,7 @@ void Tfrm_Events::setFloating(bool on)
 {
     mnu_OnTop->setChecked(on);
     setStaysOnTop(on);
-    WriteSetting(Preferences, CalendarOnTop, on ? Yes : No);
+    Prefs::setFloatsOnTop(Prefs::Floating::EventsCalendar, on);
 }
 
 void Tfrm_Events::switchFloatingOff()

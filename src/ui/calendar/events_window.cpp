@@ -7,8 +7,8 @@
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/store/color_number.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
-#include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "ui/calendar/day_custom_panel.h"
 #include "ui/calendar/event_editor.h"
@@ -144,7 +144,7 @@ void Tfrm_Events::FormShow()
     });
     LoadDayImages();
     step([this] { UpdateCalendar(); });
-    if (ReadSetting(Preferences, CalendarOnTop) == Yes)
+    if (Prefs::floatsOnTop(Prefs::Floating::EventsCalendar))
         setFloating(true);
 }
 
@@ -153,7 +153,7 @@ void Tfrm_Events::FormClose()
     // A failed save is reported by the store; the window closes all the same.
     StoreTransaction transaction;
     for (int c = 0; c < 4; ++c)
-        WriteSetting(Preferences, ColumnPrefix + QString::number(c), QString::number(lsv_Events->columnWidth(c)));
+        Prefs::setColumnWidth(Prefs::ColumnList::DayEvents, c, lsv_Events->columnWidth(c));
     transaction.commit();
 }
 
@@ -169,9 +169,8 @@ void Tfrm_Events::LoadCalendarPrefs()
     month->setPrefs(prefs);
     pnl_Day->setColors(ColorFromNumber(prefs.weekdayBack), ColorFromNumber(prefs.textColor));
     for (int c = 0; c < 4; ++c) {
-        const QString width = ReadSetting(Preferences, ColumnPrefix + QString::number(c));
-        if (!width.isEmpty())
-            lsv_Events->setColumnWidth(c, ParseDecimal(width));
+        if (const std::optional<int> width = Prefs::columnWidth(Prefs::ColumnList::DayEvents, c))
+            lsv_Events->setColumnWidth(c, *width);
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
-#include "core/store/store_helpers.h"
-#include "core/store/store_keys.h"
+#include "core/store/preferences.h"
 #include "core/tasks/priority_list.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/named_widgets.h"
@@ -16,8 +15,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-using namespace StoreKeys;
 
 namespace {
 
@@ -145,15 +142,15 @@ void TaskPanel::restorePriorities()
 {
     priorities = SortedPriorities(ReadPriorityList(&priorityFileUnreadable));
     showPriorities(QString());
-    const QString lastPriority = ReadSetting(Preferences, LastPriority);
-    if (!lastPriority.isEmpty() && ParseDecimal(lastPriority) < priorities.size())
-        cmb_Priority->setCurrentIndex(ParseDecimal(lastPriority));
+    const std::optional<int> lastPriority = Prefs::lastPriority();
+    if (lastPriority && *lastPriority < priorities.size())
+        cmb_Priority->setCurrentIndex(*lastPriority);
 }
 
 void TaskPanel::keepPriorities()
 {
     commitPriority();
-    WriteSetting(Preferences, LastPriority, QString::number(cmb_Priority->currentIndex()));
+    Prefs::setLastPriority(cmb_Priority->currentIndex());
 }
 
 void TaskPanel::showPriorities(const QString& text)

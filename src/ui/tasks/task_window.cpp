@@ -1,4 +1,5 @@
 // The Task Lists window: its layout, opening and closing, the open list and
+
 // the commands of the task list and the task panel.
 #include "ui/tasks/task_window.h"
 
@@ -6,7 +7,7 @@
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/print/task_print.h"
-#include "core/store/store_helpers.h"
+#include "core/store/preferences.h"
 #include "core/store/store_keys.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
@@ -31,8 +32,6 @@
 
 #include <algorithm>
 
-using namespace StoreKeys;
-
 QPointer<Tfrm_Task> frm_Task;
 
 namespace {
@@ -43,7 +42,7 @@ const QString NoListQuestion =
 } // namespace
 
 Tfrm_Task::Tfrm_Task(QWidget* parent)
-    : WorkingWindow(TaskWindow, QSize(273, 358), parent),
+    : WorkingWindow(StoreKeys::TaskWindow, QSize(273, 358), parent),
       btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous"), QSize(20, 20))),
       lbl_List(new PanelLabel),
       btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next"), QSize(20, 20))),
@@ -139,31 +138,29 @@ void Tfrm_Task::buildConnections()
 void Tfrm_Task::FormShow()
 {
     for (int c = 0; c < 3; ++c) {
-        const QString width = ReadSetting(Preferences, TaskColumnPrefix + QString::number(c));
-        if (!width.isEmpty())
-            ListView1->setColumnWidth(c, ParseDecimal(width));
+        if (const std::optional<int> width = Prefs::columnWidth(Prefs::ColumnList::Tasks, c))
+            ListView1->setColumnWidth(c, *width);
     }
     pnl_Task->restorePriorities();
 
     TreeView1->rebuild();
-    const QString last = ReadSetting(Preferences, LastTaskList);
-    const int position = last.isEmpty() ? 1 : ParseDecimal(last);
+    const int position = Prefs::lastTaskList();
     const QList<QTreeWidgetItem*> nodes = TreeView1->fullOrder();
     QTreeWidgetItem* node = position >= 0 && position < nodes.size() ? nodes[position] : TreeView1->topNode();
     TreeView1->selectNode(node);
     node->setExpanded(true);
     OpenSelection();
     TreeView1->setFocus();
-    if (ReadSetting(Preferences, TaskListOnTop) == Yes)
+    if (Prefs::floatsOnTop(Prefs::Floating::TaskLists))
         setFloating(true);
 }
 
 void Tfrm_Task::FormClose()
 {
     pnl_Task->keepPriorities();
-    WriteSetting(Preferences, LastTaskList, QString::number(TreeView1->positionOf(TreeView1->currentItem())));
+    Prefs::setLastTaskList(TreeView1->positionOf(TreeView1->currentItem()));
     for (int c = 0; c < 3; ++c)
-        WriteSetting(Preferences, TaskColumnPrefix + QString::number(c), QString::number(ListView1->columnWidth(c)));
+        Prefs::setColumnWidth(Prefs::ColumnList::Tasks, c, ListView1->columnWidth(c));
     taskList.save();
 }
 
@@ -290,7 +287,7 @@ void Tfrm_Task::setFloating(bool on)
 {
     mnu_Float->setChecked(on);
     setStaysOnTop(on);
-    WriteSetting(Preferences, TaskListOnTop, on ? Yes : No);
+    Prefs::setFloatsOnTop(Prefs::Floating::TaskLists, on);
 }
 
 // ---- The task panel ----

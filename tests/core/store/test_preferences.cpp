@@ -23,14 +23,27 @@ QString number(std::optional<int> value)
     return value ? QString::number(*value) : QStringLiteral("none");
 }
 
-// Each preference with its value name and its read, shown as text.
+// A read that raises ConvertError for a damaged number, shown as text.
+QString numberOrError(const std::function<QString()>& read)
+{
+    try {
+        return read();
+    } catch (const ConvertError& error) {
+        return "error: " + error.message();
+    }
+}
+
+// Each preference with its value name, its read shown as text, and its key.
 struct Preference {
     QString valueName;
     std::function<QString()> read;
+    QString key = StoreKeys::Preferences;
 };
 
 const QHash<QString, Preference>& preferences()
 {
+    using Prefs::ColumnList;
+    using Prefs::Floating;
     using Prefs::Window;
     static const QHash<QString, Preference> all{
         {"open calendar", {"Open Calendar", [] { return onOff(Prefs::opensAtStart(Window::EventsCalendar)); }}},
@@ -38,12 +51,24 @@ const QHash<QString, Preference>& preferences()
          {"Open Alarm Manager", [] { return onOff(Prefs::opensAtStart(Window::AlarmManager)); }}},
         {"open task lists", {"Open Task Lists", [] { return onOff(Prefs::opensAtStart(Window::TaskLists)); }}},
         {"tray double click", {"Tray Double Click", [] {
-             try {
-                 return QString::number(Prefs::trayDoubleClick());
-             } catch (const ConvertError& error) {
-                 return "error: " + error.message();
-             }
+             return numberOrError([] { return QString::number(Prefs::trayDoubleClick()); });
          }}},
+        {"calendar floats", {"Calendar OnTop", [] { return onOff(Prefs::floatsOnTop(Floating::EventsCalendar)); }}},
+        {"task lists float", {"Task List OnTop", [] { return onOff(Prefs::floatsOnTop(Floating::TaskLists)); }}},
+        {"day list column 2", {"Column2", [] {
+             return numberOrError([] { return number(Prefs::columnWidth(ColumnList::DayEvents, 2)); });
+         }}},
+        {"task column 1", {"Task Column1", [] {
+             return numberOrError([] { return number(Prefs::columnWidth(ColumnList::Tasks, 1)); });
+         }}},
+        {"last task list", {"Last Task List", [] {
+             return numberOrError([] { return QString::number(Prefs::lastTaskList()); });
+         }}},
+        {"last priority", {"Last Priority", [] {
+             return numberOrError([] { return number(Prefs::lastPriority()); });
+         }}},
+        {"print range", {"Option Index", [] { return number(Prefs::printRange()); }, "Print Events"}},
+        {"print holidays", {"Include Holidays", [] { return onOff(Prefs::printIncludesHolidays()); }, "Print Events"}},
         {"time server", {"Time Server", [] { return Prefs::timeServer(); }}},
         {"snooze entry of 11", {"Snooze Index", [] { return QString::number(Prefs::snoozeEntry(11)); }}},
         {"last zone of 10 rows", {"Last Zone", [] { return number(Prefs::lastZone(10)); }}},
@@ -91,6 +116,25 @@ private slots:
         row("tray double click", "2", "2");
         row("tray double click", "7", "7");
         row("tray double click", "abc", "error: 'abc' is not a valid integer value");
+        for (const char* window : {"calendar floats", "task lists float"}) {
+            row(window, "", "off");
+            row(window, "Yes", "on");
+            row(window, "YES", "off");
+        }
+        row("day list column 2", "", "none");
+        row("day list column 2", "120", "120");
+        row("task column 1", "wide", "error: 'wide' is not a valid integer value");
+        row("last task list", "", "1");
+        row("last task list", "0", "0");
+        row("last task list", "x", "error: 'x' is not a valid integer value");
+        row("last priority", "", "none");
+        row("last priority", "3", "3");
+        row("print range", "", "none");
+        row("print range", "2", "2");
+        row("print range", "two", "none");
+        row("print holidays", "", "on");
+        row("print holidays", "No", "off");
+        row("print holidays", "Yes", "on");
         // As stored: the Preferences window shows it so.
         row("time server", "", "");
         row("time server", " time.example.org:3737 ", " time.example.org:3737 ");
@@ -121,7 +165,7 @@ private slots:
         TestHome home;
         const Preference tested = preferences().value(preference);
         QVERIFY2(tested.read, qPrintable(preference));
-        QVERIFY(stored.isEmpty() || WriteSetting(StoreKeys::Preferences, tested.valueName, stored));
+        QVERIFY(stored.isEmpty() || WriteSetting(tested.key, tested.valueName, stored));
         QCOMPARE(tested.read(), read);
     }
 
@@ -157,6 +201,24 @@ private slots:
         QTest::newRow("last run") << std::function<bool()>([] {
             return Prefs::setLastRun(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 15)));
         }) << "last run" << "2026-12-15T10:30:15" << "2026-12-15T10:30:15";
+        QTest::newRow("calendar floats") << std::function<bool()>([] {
+            return Prefs::setFloatsOnTop(Prefs::Floating::EventsCalendar, true);
+        }) << "calendar floats" << "Yes" << "on";
+        QTest::newRow("task lists stop floating") << std::function<bool()>([] {
+            return Prefs::setFloatsOnTop(Prefs::Floating::TaskLists, false);
+        }) << "task lists float" << "No" << "off";
+        QTest::newRow("task column") << std::function<bool()>([] {
+            return Prefs::setColumnWidth(Prefs::ColumnList::Tasks, 1, 88);
+        }) << "task column 1" << "88" << "88";
+        QTest::newRow("last task list") << std::function<bool()>([] { return Prefs::setLastTaskList(4); })
+                                        << "last task list" << "4" << "4";
+        QTest::newRow("last priority") << std::function<bool()>([] { return Prefs::setLastPriority(2); })
+                                       << "last priority" << "2" << "2";
+        QTest::newRow("print range") << std::function<bool()>([] { return Prefs::setPrintRange(1); })
+                                     << "print range" << "1" << "1";
+        QTest::newRow("print without holidays") << std::function<bool()>([] {
+            return Prefs::setPrintIncludesHolidays(false);
+        }) << "print holidays" << "No" << "off";
         QTest::newRow("locale") << std::function<bool()>([] { return Prefs::setRecordedLocale("de_DE"); })
                                 << "locale" << "de_DE" << "de_DE";
     }
@@ -169,9 +231,9 @@ private slots:
         TestHome home;
         const Preference tested = preferences().value(preference);
         QVERIFY2(tested.read, qPrintable(preference));
-        QVERIFY(WriteSetting(StoreKeys::Preferences, tested.valueName, "something else"));
+        QVERIFY(WriteSetting(tested.key, tested.valueName, "something else"));
         QVERIFY(write());
-        QCOMPARE(ReadSetting(StoreKeys::Preferences, tested.valueName), stored);
+        QCOMPARE(ReadSetting(tested.key, tested.valueName), stored);
         QCOMPARE(tested.read(), read);
     }
 };
