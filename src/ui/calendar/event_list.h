@@ -24,8 +24,8 @@ public:
     // Draws each row's icon from this set.
     void setImages(const class EventImages* images);
 
-    // Starts the drag; replaceable so tests can see a drag begin.
-    std::function<void(EventList*)> launchDrag;
+    // What starts the drag; replaceable so tests can see a drag begin.
+    void setDragLauncher(std::function<void(EventList*)> launch) { launchDrag = std::move(launch); }
 
 signals:
     // Enter on the list: edit the selected row.
@@ -46,4 +46,5 @@ private:
     static EventRow rowOf(const QTreeWidgetItem* item);
     const EventImages* images = nullptr;
     DragStart dragStart{11};
+    std::function<void(EventList*)> launchDrag;
 };

@@ -30,8 +30,8 @@ public:
     int iconAt(const QPoint& point) const;
 
     int draggedIcon() const { return dragIcon; }
-    // Starts the drag; replaceable so tests can see a drag begin.
-    std::function<void(IconPicker*)> launchDrag;
+    // What starts the drag; replaceable so tests can see a drag begin.
+    void setDragLauncher(std::function<void(IconPicker*)> launch) { launchDrag = std::move(launch); }
 
 signals:
     // The left button released over the picker, or Enter or Space on its
@@ -49,4 +49,5 @@ private:
     bool dragging = false;
     DragStart dragStart{4};
     int dragIcon = 0;
+    std::function<void(IconPicker*)> launchDrag;
 };

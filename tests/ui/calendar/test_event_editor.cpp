@@ -234,7 +234,7 @@ private slots:
         picker->selectIcon(5);
         picker->setDraggingEnabled(true);
         int drags = 0;
-        picker->launchDrag = [&drags](IconPicker*) { ++drags; };
+        picker->setDragLauncher([&drags](IconPicker*) { ++drags; });
         QWidget* view = picker->viewport();
         const QPoint cell = cellCentre(picker, 30);
         sendMouse(view, QEvent::MouseButtonPress, cell, Qt::RightButton, Qt::RightButton);

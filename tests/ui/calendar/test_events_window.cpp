@@ -382,7 +382,7 @@ private slots:
         open();
         EventList* list = listOf(window);
         int drags = 0;
-        list->launchDrag = [&drags](EventList*) { ++drags; };
+        list->setDragLauncher([&drags](EventList*) { ++drags; });
         QWidget* view = list->viewport();
         const QPoint start = list->visualItemRect(list->topLevelItem(0)).center();
         sendMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(button("btn_Icons")->text(), QString("<-Back"));
         auto* picker = child<IconPicker>(window, "Grid2");
         int drags = 0;
-        picker->launchDrag = [&drags](IconPicker*) { ++drags; };
+        picker->setDragLauncher([&drags](IconPicker*) { ++drags; });
         QWidget* view = picker->viewport();
         const QPoint cell = cellCentre(picker, 3);
         sendMouse(view, QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);

@@ -27,20 +27,16 @@ Q_DECLARE_METATYPE(Opener)
 class TestOwnerCentre : public QObject {
     Q_OBJECT
 
-    TestHome* home = nullptr;
-    ScriptedDialogs* dialogs = nullptr;
+    std::optional<WindowTestEnvironment> env;
 
 private slots:
     void init()
     {
-        home = new TestHome;
-        dialogs = new ScriptedDialogs;
+        env.emplace();
     }
     void cleanup()
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete dialogs;
-        delete home;
+        env.reset();
     }
 
     void centredOnTheOwnerElseOnTheScreen_data()
