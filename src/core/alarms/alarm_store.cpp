@@ -11,14 +11,11 @@ using StoreKeys::SettingsRoot;
 
 namespace {
 
-const QString DayKeyFormat = QStringLiteral("ddddd");
-const QString TimeKeyFormat = QStringLiteral("t");
-
 // A value name read as a time and rendered again; one that is no time stays.
 QString normalisedTime(const QString& name)
 {
     const std::optional<QTime> time = TryParseShortTime(name);
-    return time ? FormatDateTime(TimeKeyFormat, QDateTime(QDate(2000, 1, 1), *time)) : name;
+    return time ? FormatDateTime(AlarmTimeKeyFormat, QDateTime(QDate(2000, 1, 1), *time)) : name;
 }
 
 } // namespace
@@ -76,7 +73,7 @@ bool RewriteAlarms(const QList<AlarmRow>& rows)
         const std::optional<QTime> time = TryParseShortTime(row.time);
         if (date && time) {
             const QDateTime moment(*date, *time);
-            targets.append({FormatDateTime(DayKeyFormat, moment), FormatDateTime(TimeKeyFormat, moment)});
+            targets.append({FormatDateTime(AlarmDayKeyFormat, moment), FormatDateTime(AlarmTimeKeyFormat, moment)});
         } else {
             targets.append({row.date, row.time});
         }
@@ -121,15 +118,15 @@ QDateTime QuickPickMoment(int index, const QDateTime& now)
 
 QString DefaultAlarmDescription(bool daily, const QDateTime& moment)
 {
-    return daily ? QStringLiteral("Daily Alarm set for ") + FormatDateTime(TimeKeyFormat, moment)
+    return daily ? QStringLiteral("Daily Alarm set for ") + FormatDateTime(AlarmTimeKeyFormat, moment)
                  : QStringLiteral("Alarm set for ") + FormatDateTime(QStringLiteral("ddddd t"), moment);
 }
 
 CreateOutcome CreateAlarm(const NewAlarm& alarm)
 {
     const QDateTime moment(alarm.date, alarm.time);
-    const QString key = alarm.daily ? DailyKeyName : FormatDateTime(DayKeyFormat, moment);
-    const QString name = FormatDateTime(TimeKeyFormat, moment);
+    const QString key = alarm.daily ? DailyKeyName : FormatDateTime(AlarmDayKeyFormat, moment);
+    const QString name = FormatDateTime(AlarmTimeKeyFormat, moment);
 
     if (!ReadSetting(AlarmKeyPath(key), name).isEmpty()) {
         Dialogs::inform(DuplicateAlarmText);

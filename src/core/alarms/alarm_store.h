@@ -13,6 +13,9 @@
 // "Alarms\" + key name (a day key or "Daily").
 QString AlarmKeyPath(const QString& keyName);
 inline const QString DailyKeyName = QStringLiteral("Daily");
+// How the day keys and time value names of alarms are written.
+inline const QString AlarmDayKeyFormat = QStringLiteral("ddddd");
+inline const QString AlarmTimeKeyFormat = QStringLiteral("t");
 
 // An alarm value split at its first "|"; without one it has no description and no sound.
 struct AlarmText {

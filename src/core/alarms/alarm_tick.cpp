@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString DayKeyFormat = QStringLiteral("ddddd");
-const QString TimeKeyFormat = QStringLiteral("t");
 constexpr int LookBackMinutes = 1;
 
 QDateTime startOfMinute(const QDateTime& moment)
@@ -37,8 +35,8 @@ void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& du
 
 QString MissedStatus(const QDateTime& moment)
 {
-    return QStringLiteral("The Following Alarm Expired at ") + FormatDateTime(DayKeyFormat, moment)
-        + QLatin1Char(' ') + FormatDateTime(TimeKeyFormat, moment) + QLatin1Char(':');
+    return QStringLiteral("The Following Alarm Expired at ") + FormatDateTime(AlarmDayKeyFormat, moment)
+        + QLatin1Char(' ') + FormatDateTime(AlarmTimeKeyFormat, moment) + QLatin1Char(':');
 }
 
 TickResult AlarmTick::run(const QDateTime& now)
@@ -54,7 +52,7 @@ TickResult AlarmTick::run(const QDateTime& now)
             // Started again within a daily alarm's minute: it rang in the
             // run that ended then.
             if (startOfMinute(lastRun) == startOfMinute(now))
-                firedDaily.insert(FormatDateTime(TimeKeyFormat, now), now.date());
+                firedDaily.insert(FormatDateTime(AlarmTimeKeyFormat, now), now.date());
         }
     } else if (previousTick.secsTo(now) > LookBackMinutes * 60) {
         takeMissed(previousTick, AddMinutes(startOfMinute(now), -LookBackMinutes), result.alarms);
@@ -118,13 +116,13 @@ void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& before, QLis
 
 void AlarmTick::takeOneOff(const QDateTime& now, QList<DueAlarm>& due)
 {
-    QString dayKey = FormatDateTime(DayKeyFormat, now);
-    QString time = FormatDateTime(TimeKeyFormat, now);
+    QString dayKey = FormatDateTime(AlarmDayKeyFormat, now);
+    QString time = FormatDateTime(AlarmTimeKeyFormat, now);
     QString value = ReadSetting(AlarmKeyPath(dayKey), time);
     if (value.isEmpty()) {
         const QDateTime back = AddMinutes(now, -LookBackMinutes);
-        dayKey = FormatDateTime(DayKeyFormat, back);
-        time = FormatDateTime(TimeKeyFormat, back);
+        dayKey = FormatDateTime(AlarmDayKeyFormat, back);
+        time = FormatDateTime(AlarmTimeKeyFormat, back);
         value = ReadSetting(AlarmKeyPath(dayKey), time);
     }
     if (value.isEmpty() || rangUnremoved.contains(rangKey(dayKey, time)))
@@ -135,7 +133,7 @@ void AlarmTick::takeOneOff(const QDateTime& now, QList<DueAlarm>& due)
 
 void AlarmTick::takeDaily(const QDateTime& now, QList<DueAlarm>& due)
 {
-    const QString time = FormatDateTime(TimeKeyFormat, now);
+    const QString time = FormatDateTime(AlarmTimeKeyFormat, now);
     const QString value = ReadSetting(AlarmKeyPath(DailyKeyName), time);
     if (value.isEmpty() || firedDaily.value(time) == now.date())
         return;

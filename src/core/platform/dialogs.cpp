@@ -18,8 +18,8 @@ public:
     QString saveFileName(const QString&, const QString&) override { return {}; }
 };
 
-NoDialogs fallback;
-Dialogs* installed = &fallback;
+NoDialogs noDialogs;
+Dialogs* installed = &noDialogs;
 
 } // namespace
 
@@ -30,7 +30,7 @@ Dialogs& Dialogs::instance()
 
 void Dialogs::install(Dialogs* dialogs)
 {
-    installed = dialogs ? dialogs : &fallback;
+    installed = dialogs ? dialogs : &noDialogs;
 }
 
 void Dialogs::inform(const QString& text)

@@ -10,8 +10,7 @@
 namespace {
 
 constexpr int Margin = 25;
-constexpr int ScreenBoxWidth = 350;
-constexpr int RowGap = 20;
+constexpr int EventScreenBoxWidth = 350;
 
 // Column starts and widths in dots, from the page width.
 struct Columns {
@@ -35,7 +34,7 @@ QStringList fieldLines(PrintCanvas& canvas, const QString& text, int limit)
     if (text.isEmpty())
         return {};
     return WrapForColumn(
-        text, ScreenBoxWidth, limit, [&canvas](const QString& t) { return canvas.screenTextWidth(t); },
+        text, EventScreenBoxWidth, limit, [&canvas](const QString& t) { return canvas.screenTextWidth(t); },
         [&canvas](const QString& t) { return canvas.textWidth(t); });
 }
 
@@ -60,7 +59,7 @@ void printRows(PrintCanvas& canvas, PageFlow& flow, const QList<EventRow>& rows,
                 canvas.drawText(columns.location(), flow.y, location[line]);
             flow.y += lineHeight;
         }
-        flow.y += RowGap;
+        flow.y += PageFlow::RowGap;
         canvas.drawLine(Margin, flow.y - 10, width, flow.y - 10);
         if (canvas.pageHeight() < flow.y + 150)
             flow.breakPage();

@@ -10,6 +10,8 @@ public:
     explicit PageFlow(PrintCanvas& target) : canvas(target) {}
 
     static constexpr int Top = 100;
+    // The space between the rows of a list.
+    static constexpr int RowGap = 20;
 
     int y = Top;
 

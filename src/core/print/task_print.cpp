@@ -11,8 +11,7 @@ namespace {
 
 constexpr int BoxLeft = 50;
 constexpr int TextLeft = 150;
-constexpr int ScreenBoxWidth = 500;
-constexpr int RowGap = 20;
+constexpr int TaskScreenBoxWidth = 500;
 constexpr int RoomBelow = 150;
 
 } // namespace
@@ -54,7 +53,7 @@ void PrintTaskList(PrintCanvas& canvas, const QString& listName, const QList<Tas
         const Task& task = tasks[i];
         const QStringList lines =
             task.text.isEmpty() ? QStringList()
-                                : WrapForColumn(task.text, ScreenBoxWidth, dateX - 175, screenWidth, printerWidth);
+                                : WrapForColumn(task.text, TaskScreenBoxWidth, dateX - 175, screenWidth, printerWidth);
         flow.makeRoom(int(std::max<qsizetype>(1, lines.size())) * lineHeight);
         const int y = flow.y;
         DrawTickBox(canvas, BoxLeft, y);
@@ -67,7 +66,7 @@ void PrintTaskList(PrintCanvas& canvas, const QString& listName, const QList<Tas
         }
         if (lines.isEmpty())
             flow.y = y + lineHeight;
-        flow.y += RowGap;
+        flow.y += PageFlow::RowGap;
         if (i + 1 < tasks.size() && height < flow.y + RoomBelow)
             flow.breakPage();
     }
