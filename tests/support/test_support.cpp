@@ -5,6 +5,7 @@
 #include "core/store/settings_store.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -88,6 +89,19 @@ ScopedFormats::~ScopedFormats()
 {
     FormatSettings::setCurrent(previous);
     setTwoDigitYearWindow(previousYearWindow);
+}
+
+void WriteTestFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadTestFile(const QString& path, const QByteArray& missing)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : missing;
 }
 
 TestHome::TestHome() : formats(FormatSettings::us(), 50), clock(QDateTime(QDate(2026, 12, 15), QTime(10, 30)))

@@ -110,6 +110,11 @@ bool RanAsOrdinaryUser(const std::source_location& caller = std::source_location
 // Everything else stays readable. False when no such page was found.
 bool DamageLongValue(const QString& storeFile, char filler);
 
+// Writes a file whole, replacing what was there; the test fails when it cannot.
+void WriteTestFile(const QString& path, const QByteArray& bytes);
+// A file's bytes, or `missing` when it cannot be read.
+QByteArray ReadTestFile(const QString& path, const QByteArray& missing = QByteArray());
+
 // A fresh user data folder for one test: CHRONELLA_HOME points into a
 // temporary folder and the process's store is reopened there. US formats and
 // a fixed "now" (2026-12-15 10:30) make date keys predictable.

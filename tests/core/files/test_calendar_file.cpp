@@ -40,19 +40,6 @@ QStringList storeDump()
 
 const QString Root = "Software\\Velmora\\Chronella\\";
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The event of the example calendar: 12/14/1999 at 9:30 AM.
 void storeExampleDay()
 {
@@ -89,7 +76,7 @@ private slots:
         storeExampleDay();
         QVERIFY(WriteCalendarFile(Branch, filePath()));
         const QByteArray day = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\12/14/1999";
-        QCOMPARE(readFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine
+        QCOMPARE(ReadTestFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine
                  + day + "]\r\n\"CalIndex\"=\"3\"\r\n"
                  + day + "\\Events]\r\n\"9:30 AM\"=\"Dentist\"\r\n"
                  + day + "\\Locations]\r\n\"9:30 AM\"=\"Main Street\"\r\n"
@@ -100,7 +87,7 @@ private slots:
     void emptyCalendar()
     {
         QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QCOMPARE(readFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine);
+        QCOMPARE(ReadTestFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine);
         const QStringList before = storeDump();
         QVERIFY(ReadCalendarFile(Branch, filePath()));
         QCOMPARE(storeDump(), before);
@@ -112,7 +99,7 @@ private slots:
         WriteSetting("Events\\Tue\\Events", "8:00 PM", "Say \"hi\" = wave, C:\\Temp\\ café ü €");
         WriteSetting("Events\\14", "CalColor", "-2147483624");
         QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QVERIFY(!readFile(filePath()).startsWith("\xEF\xBB\xBF")); // no byte-order mark
+        QVERIFY(!ReadTestFile(filePath()).startsWith("\xEF\xBB\xBF")); // no byte-order mark
         const QStringList before = storeDump();
         QVERIFY(StoreKey().deleteKey(StoreKeys::SettingsRoot + "Events"));
         QVERIFY(ReadCalendarFile(Branch, filePath()));
@@ -124,7 +111,7 @@ private slots:
     {
         WriteSetting("Events\\Tue\\Events", "8:00 PM", "first\r\nsecond\rthird\n\"x\"=\"y\"");
         QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QVERIFY(readFile(filePath()).contains("\"8:00 PM\"=\"first second third \"x\"=\"y\"\"\r\n"));
+        QVERIFY(ReadTestFile(filePath()).contains("\"8:00 PM\"=\"first second third \"x\"=\"y\"\"\r\n"));
         QVERIFY(StoreKey().deleteKey(StoreKeys::SettingsRoot + "Events"));
         QVERIFY(ReadCalendarFile(Branch, filePath()));
         QCOMPARE(ReadSetting("Events\\Tue\\Events", "8:00 PM"), QString("first second third \"x\"=\"y\""));
@@ -132,9 +119,9 @@ private slots:
 
     void savingOverAFileReplacesItWhole()
     {
-        writeFile(filePath(), QByteArray(100000, 'x'));
+        WriteTestFile(filePath(), QByteArray(100000, 'x'));
         QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QCOMPARE(readFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine);
+        QCOMPARE(ReadTestFile(filePath()), "REGEDIT4\r\n\r\n" + BranchLine);
         QVERIFY(!WriteCalendarFile(Branch, home->path() + "/missing folder/calendar.kal"));
     }
 
@@ -167,7 +154,7 @@ private slots:
     {
         if (RanAsOrdinaryUser())
             return;
-        writeFile(filePath(), "REGEDIT4\r\n");
+        WriteTestFile(filePath(), "REGEDIT4\r\n");
         QVERIFY(QFile::setPermissions(filePath(), QFile::WriteOwner));
         QCOMPARE(ReadCalendarFile(Branch, filePath()).failure, "You may not read " + filePath() + ".");
     }
@@ -189,7 +176,7 @@ private slots:
         QByteArray file = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
         for (int i = 0; i < values; ++i)
             file += "\"" + QByteArray::number(i) + "\"=\"Caf\xC3\xA9 " + QByteArray::number(i) + "\"\r\n";
-        writeFile(filePath(), file + ending);
+        WriteTestFile(filePath(), file + ending);
         const CalendarImport imported = ReadCalendarFile(Branch, filePath());
         QVERIFY2(imported, qPrintable(imported.failure));
         QCOMPARE(imported.valuesWritten, values + (ending.isEmpty() ? 0 : 1));
@@ -204,7 +191,7 @@ private slots:
         QByteArray file = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
         for (int i = 0; i < 5000; ++i) // two batches
             file += "\"" + QByteArray::number(i) + "\"=\"x\"\r\n";
-        writeFile(filePath(), file);
+        WriteTestFile(filePath(), file);
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(SettingsStore::instance().filePath().toUtf8().constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -223,11 +210,11 @@ private slots:
     // Saving beside the file and renaming would replace a protected file.
     void aWriteProtectedFileIsKept()
     {
-        writeFile(filePath(), "kept");
+        WriteTestFile(filePath(), "kept");
         QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
         const FileWriteResult written = WriteCalendarFile(Branch, filePath());
         QCOMPARE(written.failure, "The file " + filePath() + " is write protected.");
-        QCOMPARE(readFile(filePath()), QByteArray("kept"));
+        QCOMPARE(ReadTestFile(filePath()), QByteArray("kept"));
     }
 
     // A save killed between naming its side file and the rename leaves the
@@ -236,8 +223,8 @@ private slots:
     void aLeftSideFileGoesWithTheNextSave()
     {
         const QString left = home->path() + "/.chronella-AbC123", fresh = home->path() + "/.chronella-DeF456";
-        writeFile(left, "half");
-        writeFile(fresh, "busy");
+        WriteTestFile(left, "half");
+        WriteTestFile(fresh, "busy");
         QFile old(left);
         QVERIFY(old.open(QIODevice::ReadWrite));
         QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
@@ -315,7 +302,7 @@ private slots:
         WriteSetting("Preferences", "Open Calendar", "No");
         WriteSetting("Events\\Mon\\Events", "9:00 AM", "Kept");
         const QStringList before = storeDump();
-        writeFile(filePath(), file);
+        WriteTestFile(filePath(), file);
         const CalendarImport imported = ReadCalendarFile(Branch, filePath());
         QTEST(bool(imported), "result");
         QFETCH(QStringList, added);
@@ -339,7 +326,7 @@ private slots:
     {
         WriteSetting("Events\\Tue\\Events", "9:00 AM", "Old");
         WriteSetting("Events\\Tue\\Events", "10:00 AM", "Only in the store");
-        writeFile(filePath(), "REGEDIT4\r\n\r\n" + BranchLine
+        WriteTestFile(filePath(), "REGEDIT4\r\n\r\n" + BranchLine
                   + "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n"
                     "\"9:00 AM\"=\"New\"\r\n\"10:00 AM\"=\"\"\r\n");
         QVERIFY(ReadCalendarFile(Branch, filePath()));
@@ -360,7 +347,7 @@ private slots:
         QByteArray file = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
         for (const char* value : {"\"a\"=\"1\"", "\"b\"=\"poison\"", "\"c\"=\"3\""})
             file += QByteArray(value) + "\r\n";
-        writeFile(filePath(), file);
+        WriteTestFile(filePath(), file);
         const CalendarImport imported = ReadCalendarFile(Branch, filePath());
         QCOMPARE(imported.failure, QString("The settings store refused 1 of the values (disk full)."));
         QCOMPARE(imported.valuesWritten, 2);

@@ -15,17 +15,10 @@
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
+// A file's bytes; "<missing>" tells a file that is not there from an empty one.
 QByteArray readBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return ReadTestFile(path, "<missing>");
 }
 
 // One task per entry, its fields joined the way a reader checks them quickly.
@@ -122,7 +115,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, tasks);
         ScriptedDialogs dialogs;
-        writeBytes(file("read.lst"), bytes);
+        WriteTestFile(file("read.lst"), bytes);
         QCOMPARE(readDump(file("read.lst")), tasks);
         QVERIFY(dialogs.asked.isEmpty());
     }
@@ -227,7 +220,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const QString path = file("old.lst");
-        writeBytes(path, "Caf\xE9 \x96 cr\xE8me|15.12.2026|\x80\x80|1|\r\n");
+        WriteTestFile(path, "Caf\xE9 \x96 cr\xE8me|15.12.2026|\x80\x80|1|\r\n");
         const std::optional<QList<Task>> tasks = ReadTaskList(path);
         QCOMPARE(dump(*tasks), QStringList{"Café – crème / 15.12.2026 / €€ / done"});
         QVERIFY(WriteTaskList(path, *tasks));
@@ -254,7 +247,7 @@ private slots:
         QFETCH(QByteArray, after);
         ScriptedDialogs dialogs;
         const QString path = file("target.lst");
-        writeBytes(path, target);
+        WriteTestFile(path, target);
         QVERIFY(AppendTaskLines(path, {{"A", "1/2/2027", "Top", true}, {"B", "", "", false}}));
         QCOMPARE(readBytes(path), after);
         QVERIFY(dialogs.asked.isEmpty());
@@ -264,7 +257,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const QString path = file("mixed.lst");
-        writeBytes(path, "Th\xE9|||0|\r\n");
+        WriteTestFile(path, "Th\xE9|||0|\r\n");
         QVERIFY(AppendTaskLines(path, {{"Thé vert", "", "", false}}));
         const DecodedText decoded = DecodeTaskText(readBytes(path));
         QVERIFY(!decoded.eightBit);
@@ -287,7 +280,7 @@ private slots:
         ScriptedDialogs dialogs;
         QTemporaryDir folder;
         const QString path = folder.filePath("Work.lst");
-        writeBytes(path, GroceriesBytes);
+        WriteTestFile(path, GroceriesBytes);
         const QList<Task> many(100, Task{"A task long enough to need room", "12/15/2026", "High", false});
         {
             ScopedFileSizeLimit fullDisk(64);
@@ -313,7 +306,7 @@ private slots:
         ScriptedDialogs dialogs;
         // The longest name a folder may hold: the side file must still fit beside it.
         const QString path = file(QString(251, QLatin1Char('n')) + ".lst");
-        writeBytes(path, "old|||0|\r\n");
+        WriteTestFile(path, "old|||0|\r\n");
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(WriteTaskList(path, Groceries));
         QCOMPARE(readBytes(path), GroceriesBytes);
@@ -328,7 +321,7 @@ private slots:
         ScriptedDialogs dialogs;
         const QString real = file("real.txt");
         const QString link = file("link.txt");
-        writeBytes(real, "old\r\n");
+        WriteTestFile(real, "old\r\n");
         QVERIFY(QFile::link(real, link));
         QVERIFY(ReplaceWholeFile(link, "new\r\n"));
         QVERIFY(QFileInfo(link).isSymLink());
@@ -351,7 +344,7 @@ private slots:
         QVERIFY(WritePriorityList({}));
         QCOMPARE(ReadPriorityList(), QStringList{}); // an empty file is no missing file
 
-        writeBytes(PriorityListPath(), "Tr\xE8s haute\n\nBasse");
+        WriteTestFile(PriorityListPath(), "Tr\xE8s haute\n\nBasse");
         QCOMPARE(ReadPriorityList(), (QStringList{"Très haute", "Basse"}));
         QVERIFY(dialogs.asked.isEmpty());
     }

@@ -17,17 +17,10 @@ constexpr OpenTaskList::RowId NoRow = 0;
 // every line would end in CR LF.
 const QByteArray ShoppingBytes = "Bread|12/14/2026|2|0|\nApples|12/20/2026|High|1|\nCheese|1/5/2027|Low|0|\n";
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
+// A file's bytes; "<missing>" tells a file that is not there from an empty one.
 QByteArray readBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return ReadTestFile(path, "<missing>");
 }
 
 QByteArray fileBytesOf(const QList<Task>& tasks)
@@ -73,7 +66,7 @@ class TestTaskListModel : public QObject {
 
     QString writeShopping()
     {
-        writeBytes(file("Shopping.lst"), ShoppingBytes);
+        WriteTestFile(file("Shopping.lst"), ShoppingBytes);
         return file("Shopping.lst");
     }
 
@@ -119,7 +112,7 @@ private slots:
 
     void rowNumbersAreNeverGivenTwice()
     {
-        writeBytes(file("Other.lst"), "A|||0|\r\n");
+        WriteTestFile(file("Other.lst"), "A|||0|\r\n");
         OpenTaskList list;
         list.open(writeShopping());
         QList<OpenTaskList::RowId> seen;
@@ -184,7 +177,7 @@ private slots:
     {
         QFETCH(Change, change);
         QFETCH(bool, changed);
-        writeBytes(file("Other.lst"), "\r\n");
+        WriteTestFile(file("Other.lst"), "\r\n");
         OpenTaskList list;
         list.open(writeShopping());
         change(list, file("Other.lst"));
@@ -302,7 +295,7 @@ private slots:
     void theListFollowsItsFile()
     {
         QVERIFY(QDir().mkpath(file("Home")));
-        writeBytes(file("Home/Shopping.lst"), ShoppingBytes);
+        WriteTestFile(file("Home/Shopping.lst"), ShoppingBytes);
         OpenTaskList list;
         list.open(file("Home/Shopping.lst"));
         list.followMove(file("Other"), file("Elsewhere")); // not this list
@@ -343,7 +336,7 @@ private slots:
         QCOMPARE(textsOf(list), QStringList{"Apples"});
 
         // Nor into a row of a list opened since.
-        writeBytes(file("Other.lst"), "A|||0|\r\n");
+        WriteTestFile(file("Other.lst"), "A|||0|\r\n");
         list.panelFilledFrom(rowOf(list, "Apples"));
         list.open(file("Other.lst"));
         QCOMPARE(list.storePanel("Over A", "", ""), NoRow);
@@ -400,7 +393,7 @@ private slots:
         QFETCH(bool, move);
         QFETCH(QByteArray, target);
         QFETCH(QStringList, left);
-        writeBytes(file("Target.lst"), "\r\n");
+        WriteTestFile(file("Target.lst"), "\r\n");
         const QString targetPath = ontoItself ? writeShopping() : file("Target.lst");
         OpenTaskList list;
         list.open(writeShopping());
@@ -417,7 +410,7 @@ private slots:
 
     void rowsStayWhenTheTargetCannotBeWritten()
     {
-        writeBytes(file("Target.lst"), "\r\n");
+        WriteTestFile(file("Target.lst"), "\r\n");
         QVERIFY(QFile::setPermissions(file("Target.lst"), QFileDevice::ReadOwner));
         OpenTaskList list;
         list.open(writeShopping());

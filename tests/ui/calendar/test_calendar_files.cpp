@@ -19,19 +19,6 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QStringList backups()
 {
     return QDir(CalendarBackupFolder()).entryList(QDir::Files, QDir::Name);
@@ -87,7 +74,7 @@ private slots:
         trigger("mnu_SaveEvents");
         QCOMPARE(dialogs->fileDialogs, QStringList{SaveDialog});
         QCOMPARE(dialogs->texts(), QStringList{"The Calendar Events file " + calendarFile() + " was created successfully."});
-        QCOMPARE(QString::fromUtf8(readFile(calendarFile())), *before);
+        QCOMPARE(QString::fromUtf8(ReadTestFile(calendarFile())), *before);
 
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");
@@ -96,7 +83,7 @@ private slots:
         QCOMPARE(listedRows(), 0);
         QCOMPARE(backups().size(), 1);
         QCOMPARE(backups().first(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
-        QCOMPARE(readFile(CalendarBackupFolder() + "/" + backups().first()), readFile(calendarFile()));
+        QCOMPARE(ReadTestFile(CalendarBackupFolder() + "/" + backups().first()), ReadTestFile(calendarFile()));
 
         dialogs->answers = {Dialogs::Answer::Yes};
         dialogs->fileNames = {calendarFile()};
@@ -111,17 +98,17 @@ private slots:
 
     void savingOverAFileAsksFirst()
     {
-        writeFile(calendarFile(), "old");
+        WriteTestFile(calendarFile(), "old");
         dialogs->fileNames = {calendarFile()};
         trigger("mnu_SaveEvents"); // the scripted answer is No
         QCOMPARE(dialogs->texts(), QStringList{calendarFile() + " already exists. Do you want to overwrite it?"});
-        QCOMPARE(readFile(calendarFile()), QByteArray("old"));
+        QCOMPARE(ReadTestFile(calendarFile()), QByteArray("old"));
         QVERIFY(!QGuiApplication::overrideCursor());
 
         dialogs->fileNames = {calendarFile()};
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_SaveEvents");
-        QVERIFY(readFile(calendarFile()).startsWith("REGEDIT4\r\n"));
+        QVERIFY(ReadTestFile(calendarFile()).startsWith("REGEDIT4\r\n"));
     }
 
     void failuresAreTold()
@@ -198,7 +185,7 @@ private slots:
     // Saving beside and renaming would replace a protected file without a word.
     void aWriteProtectedFileIsNotReplaced()
     {
-        writeFile(calendarFile(), "kept");
+        WriteTestFile(calendarFile(), "kept");
         QVERIFY(QFile::setPermissions(calendarFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         dialogs->fileNames = {calendarFile()};
         dialogs->answers = {Dialogs::Answer::Yes};
@@ -206,7 +193,7 @@ private slots:
         QCOMPARE(dialogs->texts().last(), "An error occurred while trying to write to " + calendarFile()
                                               + ". Make sure the disk is not full or write protected. The file "
                                               + calendarFile() + " is write protected.");
-        QCOMPARE(readFile(calendarFile()), QByteArray("kept"));
+        QCOMPARE(ReadTestFile(calendarFile()), QByteArray("kept"));
     }
 
     void nothingHappensWithoutYes()
@@ -224,7 +211,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(CalendarBackupFolder()));
         for (int day = 1; day <= 11; ++day)
-            writeFile(CalendarBackupFolder() + QString("/Calendar Events 2026-01-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
+            WriteTestFile(CalendarBackupFolder() + QString("/Calendar Events 2026-01-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
         storeToday();
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");
@@ -244,7 +231,7 @@ private slots:
         // Made while the clock was a year ahead: their names sort after today's.
         QVERIFY(QDir().mkpath(CalendarBackupFolder()));
         for (int day = 1; day <= 10; ++day)
-            writeFile(CalendarBackupFolder() + QString("/Calendar Events 2027-12-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
+            WriteTestFile(CalendarBackupFolder() + QString("/Calendar Events 2027-12-%1 08-00-00.kal").arg(day, 2, 10, QChar('0')), "x");
         storeToday();
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");
@@ -255,7 +242,7 @@ private slots:
 
     void noBackupNoDelete()
     {
-        writeFile(CalendarBackupFolder(), "a file where the folder should be");
+        WriteTestFile(CalendarBackupFolder(), "a file where the folder should be");
         storeToday();
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");

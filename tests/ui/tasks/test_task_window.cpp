@@ -45,15 +45,12 @@ void writeFile(const QString& relativePath, const QByteArray& bytes)
 {
     const QString path = taskRoot() + "/" + relativePath;
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    WriteTestFile(path, bytes);
 }
 
 QByteArray readFile(const QString& relativePath)
 {
-    QFile file(taskRoot() + "/" + relativePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return ReadTestFile(taskRoot() + "/" + relativePath, "<missing>");
 }
 
 bool exists(const QString& relativePath)
