@@ -33,6 +33,19 @@ inline NewEvent makeEvent(const QDateTime& moment, const QString& type, const QS
 }
 
 // A value below "Events\" key; sub is "" or "\Events", "\Icons", ...
+// Tuesday with "Broken" at 9:00 AM, whose icon is no number, "Standup" on
+// Tuesdays at 10:00 AM, a day icon and colour that are no numbers, and "Odd
+// one" under a value name that is no time.
+inline void StoreDamagedTuesday()
+{
+    StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Broken"));
+    StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup"));
+    QVERIFY(WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "five"));
+    QVERIFY(WriteSetting("Events\\12/15/2026", "CalIndex", "star"));
+    QVERIFY(WriteSetting("Events\\12/15/2026", "CalColor", "abc"));
+    QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "quarter past", "Odd one"));
+}
+
 inline QString eventValue(const QString& key, const QString& sub, const QString& name)
 {
     return ReadSetting(EventKeyPath(key) + sub, name);

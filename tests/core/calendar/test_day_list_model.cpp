@@ -354,12 +354,7 @@ private slots:
     {
         TestHome home;
         ScriptedDialogs dialogs;
-        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Broken"));
-        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup"));
-        QVERIFY(WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "five"));
-        QVERIFY(WriteSetting("Events\\12/15/2026", "CalIndex", "star"));
-        QVERIFY(WriteSetting("Events\\12/15/2026", "CalColor", "abc"));
-        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "quarter past", "Odd one"));
+        StoreDamagedTuesday();
         DayListModel list;
         list.fill(Tuesday);
         removeRow(list, "Broken");

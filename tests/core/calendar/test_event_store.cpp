@@ -188,12 +188,7 @@ private slots:
     void damagedValuesReadAsNone()
     {
         TestHome home;
-        StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Broken"));
-        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup"));
-        QVERIFY(WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "five"));
-        QVERIFY(WriteSetting("Events\\12/15/2026", "CalIndex", "star"));
-        QVERIFY(WriteSetting("Events\\12/15/2026", "CalColor", "abc"));
-        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "quarter past", "Odd one"));
+        StoreDamagedTuesday();
 
         const QList<EventRow> rows = CollectDayEvents(Tuesday);
         QCOMPARE(rows.size(), 3);
