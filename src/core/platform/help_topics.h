@@ -1,7 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+// Every topic a window of the program opens help at. Windows name their topic
+// here, so the help file can be checked against all of them.
+enum class HelpTopic {
+    Contents,
+    AddingEvents,
+    CalendarPreferences,
+    HolidayEditor,
+    AlarmManager,
+    Count // not a topic: the number of them
+};
+
+// The text looked up among the help file's keywords.
+QString HelpTopicText(HelpTopic topic);
+// Every topic, in the order above.
+QList<HelpTopic> AllHelpTopics();
 
 // The keywords of the help file: the names of its anchors, in file order.
 QStringList ReadHelpKeywords(const QString& html);

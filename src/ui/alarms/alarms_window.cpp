@@ -183,7 +183,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     connect(btn_Calendar, &QPushButton::clicked, this, Guarded([this] { emit calendarRequested(); }));
     connect(btn_Task, &QPushButton::clicked, this, Guarded([this] { emit taskListsRequested(); }));
     connect(btn_Help, &QPushButton::clicked, this,
-            Guarded([] { ShowHelpTopic(QStringLiteral("Alarm Manager")); }));
+            Guarded([] { ShowHelpTopic(HelpTopic::AlarmManager); }));
     connect(btn_Close, &QPushButton::clicked, this, Guarded([this] { close(); }));
     connect(OvcClock1, &ClockFace::secondChanged, this, Guarded(this, &Tfrm_Alarms::OvcClock1SecondChange));
     connect(NMTime1, &TimeClient::answered, this,

@@ -93,7 +93,7 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     connect(btn_Apply, &QPushButton::clicked, this, Guarded(this, &Tfrm_CalPrefs::btn_ApplyClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_Help, &QPushButton::clicked, this,
-            Guarded([] { ShowHelpTopic(QStringLiteral("Calendar,Preferences")); }));
+            Guarded([] { ShowHelpTopic(HelpTopic::CalendarPreferences); }));
 }
 
 void Tfrm_CalPrefs::FormShow()

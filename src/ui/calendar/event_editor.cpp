@@ -239,5 +239,5 @@ void Tfrm_NewEvent::btn_SaveClick()
 
 void Tfrm_NewEvent::btn_HelpClick()
 {
-    ShowHelpTopic(QStringLiteral("Adding Events"));
+    ShowHelpTopic(HelpTopic::AddingEvents);
 }

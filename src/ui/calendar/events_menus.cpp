@@ -90,7 +90,7 @@ void Tfrm_Events::buildMenus()
     connect(mnu_OnTop, &QAction::triggered, this, Guarded([this](bool on) { setFloating(on); }));
     connect(mnu_Help, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();
-        ShowHelpTopic(QStringLiteral("Contents"));
+        ShowHelpTopic(HelpTopic::Contents);
     }));
     connect(mnu_About, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();

@@ -108,7 +108,7 @@ void Tfrm_About::Label6Click()
 
 void Tfrm_About::Button1Click()
 {
-    ShowHelpTopic(QStringLiteral("Contents"));
+    ShowHelpTopic(HelpTopic::Contents);
 }
 
 void Tfrm_About::btn_CloseClick()

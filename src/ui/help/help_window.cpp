@@ -50,6 +50,11 @@ void ShowHelpTopic(const QString& topic)
     HelpWindow::instance()->showTopic(helpFile, topic);
 }
 
+void ShowHelpTopic(HelpTopic topic)
+{
+    ShowHelpTopic(HelpTopicText(topic));
+}
+
 void OpenWithShell(const QString& target)
 {
     const QUrl url = QUrl::fromUserInput(target);

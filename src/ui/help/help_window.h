@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/help_topics.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -16,6 +18,7 @@ class QTextBrowser;
 // one keyword beginning with the text opens its topic, otherwise the keyword
 // index is shown filtered by the text. Without the file, a message says so.
 void ShowHelpTopic(const QString& topic);
+void ShowHelpTopic(HelpTopic topic);
 
 // The help file: "Chronella.html" beside the program unless another was set.
 QString HelpFilePath();

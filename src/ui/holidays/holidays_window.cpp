@@ -86,7 +86,7 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_DeleteClick));
     connect(btn_New, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_NewClick));
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_Help, &QPushButton::clicked, this, Guarded([] { ShowHelpTopic(QStringLiteral("Holiday Editor")); }));
+    connect(btn_Help, &QPushButton::clicked, this, Guarded([] { ShowHelpTopic(HelpTopic::HolidayEditor); }));
 }
 
 void Tfrm_Holidays::FormShow()

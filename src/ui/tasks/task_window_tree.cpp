@@ -98,7 +98,7 @@ void Tfrm_Task::buildMenus()
     connect(mnu_Calendar, &QAction::triggered, this, &Tfrm_Task::calendarRequested);
     connect(mnu_Alarm, &QAction::triggered, this, &Tfrm_Task::alarmManagerRequested);
     connect(mnu_Float, &QAction::triggered, this, Guarded([this](bool on) { setFloating(on); }));
-    connect(ChronellaHelp1, &QAction::triggered, this, Guarded([] { ShowHelpTopic(QStringLiteral("Contents")); }));
+    connect(ChronellaHelp1, &QAction::triggered, this, Guarded([] { ShowHelpTopic(HelpTopic::Contents); }));
     connect(AboutChronella1, &QAction::triggered, this, Guarded([this] {
         frm_About = new Tfrm_About(this);
         frm_About->exec();
