@@ -11,6 +11,7 @@
 #include "core/platform/date_format.h"
 #include "core/platform/date_settings.h"
 #include "core/platform/paths.h"
+#include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_folders.h"
@@ -138,7 +139,9 @@ bool storeTasks(const QDate& today)
             return false;
         }
     }
-    return true;
+    // The Task Lists open on "Shopping": in the tree's full order Task
+    // Folders, Home, Chores, Shopping, Work, Calls, Project Falcon.
+    return Prefs::setLastTaskList(3);
 }
 
 } // namespace
