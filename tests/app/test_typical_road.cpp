@@ -165,7 +165,8 @@ private slots:
         const QString soundFile = stored.section('|', 1);
         QVERIFY(env->dialogs.asked.isEmpty());
 
-        // A minute early nothing rings; at its minute the alarm window loops the sound.
+        // A minute early nothing rings; at its minute the alarm window starts
+        // the sound, which the player loops until it is stopped.
         {
             ScopedClock early(QDateTime(twoYearsLater, QTime(18, 59, 50)));
             tick(form);
