@@ -2,6 +2,7 @@
 
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/platform/program_icon.h"
 
 #include "ui/help/about_box.h"
 #include "ui/alarms/alarm_window.h"
@@ -70,7 +71,7 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
     Class_Chronella = this;
 
     ImageList1 = {programImage(QStringLiteral("menu_events.png")), programImage(QStringLiteral("menu_alarms.png")),
-                  programImage(QStringLiteral("menu_tasks.png")), programImage(QStringLiteral("chronella.png"))};
+                  programImage(QStringLiteral("menu_tasks.png")), ProgramIcon()};
 
     const auto entry = [this](const char* name, const QString& caption, void (TClass_Chronella::*handler)(),
                               int image = -1) {
