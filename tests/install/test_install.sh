@@ -10,7 +10,17 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# cmake --install records what it laid out in the build folder; a user's own
+# install (under ~/.local, say) keeps its record.
+manifest=$build/install_manifest.txt
+saved=$(mktemp)
+had_manifest=false
+[ -f "$manifest" ] && cp "$manifest" "$saved" && had_manifest=true
+restore() {
+  if $had_manifest; then cp "$saved" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work" "$saved"
+}
+trap restore EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix=$work/prefix
@@ -20,7 +30,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # Nothing outside the prefix: every file the install names lies in it, and
 # the rest of the scratch folder stays as it was.
-outside=$(grep -v "^$prefix/" "$build/install_manifest.txt" || true)
+outside=$(grep -v "^$prefix/" "$manifest" || true)
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
 [ "$(ls -A "$work" | tr '\n' ' ')" = "home prefix " ] || fail "scratch folder holds $(ls -A "$work")"
 [ -z "$(ls -A "$HOME")" ] || fail "the install wrote into HOME: $(ls -A "$HOME")"
