@@ -337,6 +337,23 @@ private slots:
         QVERIFY(ReadSetting("Alarms\\12/15/2026", "3:30 PM").isEmpty());
     }
 
+    // The tray and the working windows show the icon rendered from the SVG,
+    // each size drawn for itself rather than scaled from another.
+    void trayAndWindowsShowTheProgramIcon()
+    {
+        TClass_Chronella form;
+        QVERIFY(frm_Events);
+        for (const QIcon& icon : {trayIcon(form)->icon(), frm_Events->windowIcon()}) {
+            for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+                const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+                QCOMPARE(shown.size(), QSize(size, size));
+                QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                         QImage(ProgramFolder() + QStringLiteral("/icons/chronella-%1.png").arg(size))
+                             .convertToFormat(QImage::Format_ARGB32));
+            }
+        }
+    }
+
     void openingAgainRestoresTheSameWindow()
     {
         TClass_Chronella form;
