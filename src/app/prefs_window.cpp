@@ -87,7 +87,8 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     layout->addWidget(GroupBox3);
     layout->addWidget(chk_Autostart);
     layout->addLayout(buttons);
-    QWidget::setTabOrder({ComboBox1, ListView1, txt_TimeServer, chk_Autostart, btn_Help, btn_Close});
+    QWidget::setTabOrder(txt_TimeServer, chk_Autostart);
+    QWidget::setTabOrder(chk_Autostart, btn_Help);
     // All three rows in view without scrolling.
     ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView1->setFixedHeight(3 * ListView1->sizeHintForRow(0) + 2 * ListView1->frameWidth() + 2);

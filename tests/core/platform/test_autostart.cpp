@@ -42,15 +42,16 @@ private slots:
 
     void execArguments_data()
     {
+        // Quoted, and each backslash escaped once more as the file's string
+        // values are: readers take the string escapes off first.
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("written");
         QTest::newRow("plain") << "/usr/bin/chronella" << "/usr/bin/chronella";
         QTest::newRow("space") << "/home/ann/My Apps/chronella" << "\"/home/ann/My Apps/chronella\"";
-        QTest::newRow("quote and dollar") << "/opt/a\"b$c/chronella" << "\"/opt/a\\\"b\\$c/chronella\"";
-        // Quoted, then escaped once more as a string value.
+        QTest::newRow("quote and dollar") << "/opt/a\"b$c/chronella" << "\"/opt/a\\\\\"b\\\\$c/chronella\"";
         QTest::newRow("backslash") << "/opt/a\\b/chronella" << "\"/opt/a\\\\\\\\b/chronella\"";
         QTest::newRow("percent") << "/opt/100%/chronella" << "/opt/100%%/chronella";
-        QTest::newRow("backtick and tilde") << "/opt/`x`~/chronella" << "\"/opt/\\`x\\`~/chronella\"";
+        QTest::newRow("backtick and tilde") << "/opt/`x`~/chronella" << "\"/opt/\\\\`x\\\\`~/chronella\"";
     }
     void execArguments()
     {
@@ -109,7 +110,7 @@ private slots:
         const QString program = makeProgram(home, "My Apps/chronella");
         makeProgram(home, "My Apps/chronella-copy");
         if (!entry.isEmpty())
-            writeEntry(home, QString::fromUtf8(entry).arg(program).toUtf8());
+            writeEntry(home, QString::fromUtf8(entry).replace("%1", program).toUtf8());
         const Autostart::Entry autostart(entryFile(home), program);
         QCOMPARE(autostart.startsThisProgram(), ticked);
 
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(autostart.set(false), QString());
         QVERIFY(!QFile::exists(entryFile(home)));
         if (!entry.isEmpty() && !ticked) {
-            writeEntry(home, QString::fromUtf8(entry).arg(program).toUtf8());
+            writeEntry(home, QString::fromUtf8(entry).replace("%1", program).toUtf8());
             QCOMPARE(autostart.set(false), QString());
             QVERIFY(QFile::exists(entryFile(home)));
         }
