@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Start-up cost of Chronella beside a bare Qt window program of ours (the
+# floor): over 7 runs each, the time from start until the window is viewable
+# (asked of X every 10 ms under Xvfb, without a tray host) and the resident
+# memory 2 s later; an empty store and one of 20,000 events. Prints medians
+# and the ratios to the floor. Run after a build:
+#   bench/startup.sh [build folder] [program]
+# where program defaults to the build's bin/chronella (give an installed
+# prefix's bin/chronella to time the installed program).
+set -euo pipefail
+build=$(realpath "${1:-build}")
+program=${2:-$build/bin/chronella}
+floor=$build/bench/floor_window
+runs=7
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=$display
+sleep 1
+
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+# One run: start, wait for the window titled $2, sleep 2 s, read VmRSS, end.
+# Prints "milliseconds kibibytes".
+measure() {
+  local command=$1 title=$2 start pid rss
+  start=$(date +%s%N)
+  $command >/dev/null 2>&1 &
+  pid=$!
+  # xdotool's own --sync looks only every half second: ask every 10 ms.
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.01; done
+  local shown=$(( ($(date +%s%N) - start) / 1000000 ))
+  sleep 2
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$shown $rss"
+}
+
+# Runs a case $runs times after one warm-up; prints "median-ms median-KiB".
+series() {
+  local times=() sizes=() result
+  measure "$1" "$2" >/dev/null
+  for _ in $(seq "$runs"); do
+    result=($(measure "$1" "$2"))
+    times+=("${result[0]}"); sizes+=("${result[1]}")
+  done
+  echo "$(median "${times[@]}") $(median "${sizes[@]}")"
+}
+
+run_chronella() {
+  local home=$work/$1
+  export CHRONELLA_HOME=$home XDG_RUNTIME_DIR=$work/run-$1
+  mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+  series "$program" "Events Calendar"
+}
+
+floor_result=($(series "$floor" "Floor Window"))
+mkdir -p "$work/empty"
+empty=($(run_chronella empty))
+"$build/bench/make_bench_store" "$work/full" 20000
+full=($(run_chronella full))
+
+report() {
+  awk -v name="$1" -v ms="$2" -v kib="$3" -v fms="${floor_result[0]}" -v fkib="${floor_result[1]}" 'BEGIN {
+    printf "%-28s %6d ms (%.2f x floor)  %7.1f MiB (floor + %.1f MiB)\n", name, ms, ms / fms, kib / 1024, (kib - fkib) / 1024 }'
+}
+printf "%-28s %6d ms                    %7.1f MiB\n" "floor (bare Qt window)" "${floor_result[0]}" \
+  "$(awk -v k="${floor_result[1]}" 'BEGIN { print k / 1024 }')"
+report "Chronella, empty store" "${empty[0]}" "${empty[1]}"
+report "Chronella, 20,000 events" "${full[0]}" "${full[1]}"
