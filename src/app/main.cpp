@@ -8,6 +8,7 @@
 #include "core/platform/date_settings.h"
 #include "core/platform/paths.h"
 #include "ui/platform/effect_sound_player.h"
+#include "ui/platform/program_icon.h"
 #include "ui/platform/timedate_clock_setter.h"
 #include "ui/platform/widget_dialogs.h"
 #include "core/store/settings_store.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
 {
     const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     ChronellaApplication app(argc, argv);
+    // Desktops match the windows to chronella.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("chronella"));
+    QApplication::setWindowIcon(ProgramIcon());
     // The end of the session quits as the tray menu's Exit does. Installed
     // first, so that no signal finds the program without it; it is handled
     // once the event loop runs, when the main form exists.

@@ -2,6 +2,7 @@
 
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/platform/program_icon.h"
 
 #include "ui/help/about_box.h"
 #include "ui/alarms/alarm_window.h"
@@ -14,6 +15,7 @@
 #include "core/platform/date_format.h"
 #include "core/platform/paths.h"
 #include "app/prefs_window.h"
+#include "app/tray_host.h"
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "ui/tasks/task_window.h"
@@ -70,7 +72,7 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
     Class_Chronella = this;
 
     ImageList1 = {programImage(QStringLiteral("menu_events.png")), programImage(QStringLiteral("menu_alarms.png")),
-                  programImage(QStringLiteral("menu_tasks.png")), programImage(QStringLiteral("chronella.png"))};
+                  programImage(QStringLiteral("menu_tasks.png")), ProgramIcon()};
 
     const auto entry = [this](const char* name, const QString& caption, void (TClass_Chronella::*handler)(),
                               int image = -1) {
@@ -126,9 +128,13 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
         lastTrayClick.invalidate();
         trayDoubleClick();
     }));
-    trayIcon->show();
+    // Without a tray host there is no icon to come back through: the calendar
+    // opens whatever the preferences say, and the tick looks for a host.
+    const bool trayPresent = TrayHostPresent();
+    if (trayPresent)
+        trayIcon->show();
 
-    if (Prefs::opensAtStart(Prefs::Window::EventsCalendar))
+    if (!trayPresent || Prefs::opensAtStart(Prefs::Window::EventsCalendar))
         openEventsCalendar();
     if (Prefs::opensAtStart(Prefs::Window::AlarmManager))
         openAlarmManager();
@@ -248,6 +254,7 @@ void TClass_Chronella::mnu_ExitClick()
 
 void TClass_Chronella::Timer1Timer()
 {
+    showTrayIconOnceHosted();
     const BackgroundStoreWrites background;
     // Another instance or program may have written the store: the windows follow.
     SettingsStore::instance().checkOutsideChanges();
@@ -262,6 +269,13 @@ void TClass_Chronella::Timer1Timer()
         frm_Reminder->show();
     }
     saveLastRun(now);
+}
+
+void TClass_Chronella::showTrayIconOnceHosted()
+{
+    // A tray host that starts after the program (a panel that comes late).
+    if (trayIcon && !trayIcon->isVisible() && TrayHostPresent())
+        trayIcon->show();
 }
 
 void TClass_Chronella::showAlarm(const DueAlarm& alarm)

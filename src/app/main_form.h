@@ -48,6 +48,7 @@ private:
     void NewEvent1Click();
     void mnu_ExitClick();
     void Timer1Timer();
+    void showTrayIconOnceHosted();
     void showAlarm(const DueAlarm& alarm);
     void saveLastRun(const QDateTime& now);
 

@@ -1,12 +1,15 @@
 #include "app/prefs_window.h"
 
 #include "core/alarms/time_server.h"
+#include "core/platform/autostart.h"
+#include "core/platform/dialogs.h"
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "ui/help/help_window.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,6 +26,7 @@ QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;
 Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     : FormDialog(parent), ComboBox1(Named<QComboBox>("ComboBox1")), ListView1(Named<QTreeWidget>("ListView1")),
       txt_TimeServer(Named<QLineEdit>("txt_TimeServer")),
+      chk_Autostart(Named<QCheckBox>("chk_Autostart", QStringLiteral("Start Chronella when I log in"))),
       btn_Help(Named<QPushButton>("btn_Help", QStringLiteral("Help"))),
       btn_Close(Named<QPushButton>("btn_Close", QStringLiteral("Close")))
 {
@@ -81,13 +85,17 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2, 1);
     layout->addWidget(GroupBox3);
+    layout->addWidget(chk_Autostart);
     layout->addLayout(buttons);
+    QWidget::setTabOrder(txt_TimeServer, chk_Autostart);
+    QWidget::setTabOrder(chk_Autostart, btn_Help);
     // All three rows in view without scrolling.
     ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView1->setFixedHeight(3 * ListView1->sizeHintForRow(0) + 2 * ListView1->frameWidth() + 2);
     setFixedSize(301, qMax(243, sizeHint().height()));
 
     connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &Tfrm_ChnPrefs::ComboBox1Click));
+    connect(chk_Autostart, &QCheckBox::clicked, this, Guarded(this, &Tfrm_ChnPrefs::chk_AutostartClick));
     connect(btn_Close, &QPushButton::clicked, this, Guarded(this, &Tfrm_ChnPrefs::btn_CloseClick));
     connect(btn_Help, &QPushButton::clicked, this, Guarded(this, &Tfrm_ChnPrefs::btn_HelpClick));
 }
@@ -103,6 +111,7 @@ void Tfrm_ChnPrefs::FormShow()
             ListView1->topLevelItem(int(window))->setCheckState(0, Qt::Checked);
     }
     txt_TimeServer->setText(Prefs::timeServer());
+    chk_Autostart->setChecked(Autostart::Entry().startsThisProgram());
 }
 
 void Tfrm_ChnPrefs::ComboBox1Click()
@@ -113,6 +122,17 @@ void Tfrm_ChnPrefs::ComboBox1Click()
     }
     // The choice takes effect at once or not at all: show what is still stored.
     ComboBox1->setCurrentIndex(storedChoice);
+}
+
+void Tfrm_ChnPrefs::chk_AutostartClick(bool start)
+{
+    // Like the tray choice, at once or not at all: the box shows what the
+    // desktop will do at the next login.
+    const QString problem = Autostart::Entry().set(start);
+    if (problem.isEmpty())
+        return;
+    chk_Autostart->setChecked(!start);
+    Dialogs::warn(problem);
 }
 
 void Tfrm_ChnPrefs::FormClose()

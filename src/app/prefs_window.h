@@ -4,13 +4,15 @@
 
 #include <QPointer>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
 // The tray icon's double-click window, the windows that open at start, and
-// the time server the Alarm Manager sets the clock from.
+// the time server the Alarm Manager sets the clock from, and whether the
+// program starts when the user logs in.
 class Tfrm_ChnPrefs : public FormDialog {
     Q_OBJECT
 public:
@@ -20,12 +22,14 @@ private:
     void FormShow() override;
     void FormClose() override;
     void ComboBox1Click();
+    void chk_AutostartClick(bool start);
     void btn_CloseClick();
     void btn_HelpClick();
 
     QComboBox* ComboBox1;
     QTreeWidget* ListView1; // the start-up windows, in Prefs::Windows order
     QLineEdit* txt_TimeServer; // empty: the built-in server
+    QCheckBox* chk_Autostart;  // an autostart entry that starts this program
     QPushButton* btn_Help;
     QPushButton* btn_Close;
     int storedChoice = -1;

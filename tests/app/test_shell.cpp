@@ -19,7 +19,11 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocalServer>
@@ -270,20 +274,48 @@ private slots:
     void startupWindows_data()
     {
         QTest::addColumn<QStringList>("stored"); // calendar, alarms, tasks flags
+        QTest::addColumn<bool>("trayHost");
         QTest::addColumn<QString>("expected");   // which windows exist: E, A, T
-        QTest::newRow("nothing stored") << QStringList{"", "", ""} << "E";
-        QTest::newRow("all three, calendar off") << QStringList{"No", "Yes", "Yes"} << "AT";
-        QTest::newRow("only Yes counts") << QStringList{"maybe", "yes", "No"} << "E";
+        QTest::newRow("nothing stored") << QStringList{"", "", ""} << true << "E";
+        QTest::newRow("all three, calendar off") << QStringList{"No", "Yes", "Yes"} << true << "AT";
+        QTest::newRow("only Yes counts") << QStringList{"maybe", "yes", "No"} << true << "E";
+        // Without a tray host the calendar is the way in.
+        QTest::newRow("no tray host, calendar off") << QStringList{"No", "", ""} << false << "E";
+        QTest::newRow("no tray host, all three") << QStringList{"No", "Yes", "Yes"} << false << "EAT";
     }
     void startupWindows()
     {
         QFETCH(QStringList, stored);
+        QFETCH(bool, trayHost);
         QFETCH(QString, expected);
         WriteSetting("Preferences", "Open Calendar", stored[0]);
         WriteSetting("Preferences", "Open Alarm Manager", stored[1]);
         WriteSetting("Preferences", "Open Task Lists", stored[2]);
+        env->tray.present = trayHost;
         TClass_Chronella form;
         QCOMPARE(openWindows(), expected);
+        QCOMPARE(trayIcon(form)->isVisible(), trayHost);
+    }
+
+    void trayIconAppearsWithALateTrayHost()
+    {
+        WriteSetting("Preferences", "Open Calendar", "No");
+        env->tray.present = false;
+        TClass_Chronella form;
+        tick(form);
+        QVERIFY(!trayIcon(form)->isVisible());
+        // Every window closed: the program stays, and a second start's key
+        // brings the calendar back.
+        frm_Events->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frm_Events && Class_Chronella == &form);
+        form.FormKeyPress('C');
+        QVERIFY(frm_Events);
+
+        env->tray.present = true; // a panel starts
+        tick(form);
+        QVERIFY(trayIcon(form)->isVisible());
+        QCOMPARE(trayIcon(form)->toolTip(), QString("Chronella"));
     }
 
     void commandKeysAreCaseSensitive()
@@ -335,6 +367,23 @@ private slots:
         QCOMPARE(child<QLineEdit>(frm_Alarms, "oph_Date")->text(), QString("12/15/2026"));
         // The user completes it; nothing is stored until Create.
         QVERIFY(ReadSetting("Alarms\\12/15/2026", "3:30 PM").isEmpty());
+    }
+
+    // The tray and the working windows show the icon rendered from the SVG,
+    // each size drawn for itself rather than scaled from another.
+    void trayAndWindowsShowTheProgramIcon()
+    {
+        TClass_Chronella form;
+        QVERIFY(frm_Events);
+        for (const QIcon& icon : {trayIcon(form)->icon(), frm_Events->windowIcon()}) {
+            for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+                const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+                QCOMPARE(shown.size(), QSize(size, size));
+                QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                         QImage(ProgramFolder() + QStringLiteral("/icons/chronella-%1.png").arg(size))
+                             .convertToFormat(QImage::Format_ARGB32));
+            }
+        }
     }
 
     void openingAgainRestoresTheSameWindow()
@@ -438,6 +487,73 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Time Server"), QString("time.example.org"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!prefs);
+    }
+
+    void preferencesStartAtLogin()
+    {
+        const QString entry = env->home.path() + "/config/autostart/chronella.desktop";
+        QPointer<Tfrm_ChnPrefs> prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        QCheckBox* box = child<QCheckBox>(prefs, "chk_Autostart");
+        QCOMPARE(box->text(), QString("Start Chronella when I log in"));
+        QVERIFY(!box->isChecked()); // nothing is registered until asked
+        QVERIFY(!QFile::exists(entry));
+        // Under the groups, above the buttons, wholly inside the window.
+        const QRect boxPlace(box->mapTo(prefs, QPoint()), box->size());
+        for (const char* group : {"GroupBox1", "GroupBox2", "GroupBox3"}) {
+            const QWidget* above = child<QWidget>(prefs, group);
+            QVERIFY(boxPlace.top() >= above->geometry().bottom());
+        }
+        QVERIFY(boxPlace.bottom() < child<QPushButton>(prefs, "btn_Close")->geometry().top());
+        QVERIFY(prefs->rect().contains(boxPlace));
+        QVERIFY(box->sizeHint().width() <= box->width());
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(box->isChecked());
+        QTest::mouseClick(child<QPushButton>(prefs, "btn_Close"), Qt::LeftButton);
+        const QByteArray written = ReadTestFile(entry);
+        QVERIFY2(written.contains("Exec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"), written);
+        QVERIFY(env->dialogs.asked.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!prefs);
+
+        // The next window reads the file; unticking removes it.
+        prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        box = child<QCheckBox>(prefs, "chk_Autostart");
+        QVERIFY(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(!QFile::exists(entry));
+        // Tab runs down the window: the box comes between the server and Help.
+        prefs->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(prefs));
+        child<QLineEdit>(prefs, "txt_TimeServer")->setFocus();
+        QTest::keyClick(prefs->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(prefs->focusWidget(), box);
+        QTest::keyClick(prefs->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(prefs->focusWidget(), child<QPushButton>(prefs, "btn_Help"));
+        delete prefs;
+    }
+
+    void preferencesStartAtLoginRefused()
+    {
+        // Another program's entry, protected by its owner: it stays as it is.
+        const QString entry = env->home.path() + "/config/autostart/chronella.desktop";
+        QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+        const QByteArray foreign = "[Desktop Entry]\nExec=/usr/bin/true\n";
+        WriteTestFile(entry, foreign);
+        QVERIFY(QFile::setPermissions(entry, QFile::ReadOwner));
+        auto* prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        QCheckBox* box = child<QCheckBox>(prefs, "chk_Autostart");
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QCOMPARE(env->dialogs.texts(), QStringList{"Chronella could not be set to start when you log in. The file "
+                                                   + entry + " is write protected."});
+        QCOMPARE(env->dialogs.asked.first().icon, Dialogs::Icon::Warning);
+        QVERIFY(!box->isChecked()); // back as it was
+        QCOMPARE(ReadTestFile(entry), foreign);
+        delete prefs;
     }
 
     void preferencesWithDamagedChoice()

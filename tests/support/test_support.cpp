@@ -109,6 +109,9 @@ TestHome::TestHome() : formats(FormatSettings::us(), 50), clock(QDateTime(QDate(
     previousHome = qgetenv("CHRONELLA_HOME");
     SettingsStore::closeInstance();
     qputenv("CHRONELLA_HOME", dir.path().toUtf8());
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+        previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QString(dir.path() + "/config").toUtf8());
 }
 
 TestHome::~TestHome()
@@ -118,6 +121,10 @@ TestHome::~TestHome()
         qunsetenv("CHRONELLA_HOME");
     else
         qputenv("CHRONELLA_HOME", previousHome);
+    if (previousConfig)
+        qputenv("XDG_CONFIG_HOME", *previousConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 bool DamageLongValue(const QString& storeFile, char filler)

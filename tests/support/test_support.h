@@ -118,6 +118,8 @@ QByteArray ReadTestFile(const QString& path, const QByteArray& missing = QByteAr
 // A fresh user data folder for one test: CHRONELLA_HOME points into a
 // temporary folder and the process's store is reopened there. US formats and
 // a fixed "now" (2026-12-15 10:30) make date keys predictable.
+// XDG_CONFIG_HOME points at its "config" folder, so that the desktop's own
+// settings (the autostart entry) are never the real user's.
 class TestHome {
 public:
     TestHome();
@@ -127,6 +129,7 @@ public:
 private:
     QTemporaryDir dir;
     QByteArray previousHome;
+    std::optional<QByteArray> previousConfig;
     ScopedFormats formats;
     ScopedClock clock;
 };

@@ -1,5 +1,6 @@
 #include "support/window_test_support.h"
 
+#include "app/tray_host.h"
 #include "ui/help/help_window.h"
 
 #include <QApplication>
@@ -116,6 +117,16 @@ bool answerModal(const std::function<void()>& steps, const std::function<void()>
     if (stage == Stage::Waiting)
         fail("The action opened no modal window");
     return stage == Stage::Answered;
+}
+
+ScopedTrayHost::ScopedTrayHost(bool present)
+    : present(present), previous(SetTrayHostCheck([this] { return this->present; }))
+{
+}
+
+ScopedTrayHost::~ScopedTrayHost()
+{
+    SetTrayHostCheck(std::move(previous));
 }
 
 WindowTestEnvironment::WindowTestEnvironment() = default;

@@ -42,8 +42,22 @@ bool answerModal(const std::function<void()>& steps, const std::function<void()>
                  std::chrono::milliseconds timeout = std::chrono::seconds(5),
                  const std::source_location& caller = std::source_location::current());
 
-// What every window test starts from: a fresh data folder and scripted
-// dialogs. Construct one in init() and reset it in cleanup(): the windows the
+// Decides whether the desktop has a tray host, for as long as it exists;
+// `present` may change on the way.
+class ScopedTrayHost {
+public:
+    explicit ScopedTrayHost(bool present);
+    ~ScopedTrayHost();
+    Q_DISABLE_COPY_MOVE(ScopedTrayHost)
+
+    bool present;
+
+private:
+    std::function<bool()> previous;
+};
+
+// What every window test starts from: a fresh data folder, scripted
+// dialogs and a desktop with a tray host. Construct one in init() and reset it in cleanup(): the windows the
 // test left open are deleted first, while their folder and dialogs still exist.
 class WindowTestEnvironment {
 public:
@@ -53,4 +67,5 @@ public:
 
     TestHome home;
     ScriptedDialogs dialogs;
+    ScopedTrayHost tray{true};
 };

@@ -5,6 +5,7 @@
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/owner_centre.h"
+#include "ui/platform/program_icon.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -37,7 +38,7 @@ Tfrm_About::Tfrm_About(QWidget* parent)
 {
     setObjectName(QStringLiteral("frm_About"));
     setWindowTitle(QStringLiteral("C"));
-    setWindowIcon(QIcon(ProgramFolder() + QStringLiteral("/chronella.png")));
+    setWindowIcon(ProgramIcon());
 
     // The version of this build, as its four numbers.
     lbl_Version->setText(QStringLiteral("Version: ") + QStringLiteral(CHRONELLA_VERSION));

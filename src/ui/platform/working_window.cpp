@@ -4,6 +4,7 @@
 
 #include "core/platform/paths.h"
 #include "ui/platform/placement_widgets.h"
+#include "ui/platform/program_icon.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,7 +14,7 @@ WorkingWindow::WorkingWindow(const QString& key, const QSize& clientSize, QWidge
     : QMainWindow(parent), placementKey(key)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(ProgramFolder() + QStringLiteral("/chronella.png")));
+    setWindowIcon(ProgramIcon());
     resize(clientSize);
 }
 
