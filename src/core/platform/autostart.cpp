@@ -201,7 +201,7 @@ QStringList splitExec(const QString& value)
 
 Entry::Entry() : Entry(entryPath(), QCoreApplication::applicationFilePath()) {}
 
-Entry::Entry(const QString& entryFile, const QString& programFile) : entryFile(entryFile), programFile(programFile) {}
+Entry::Entry(const QString& entry, const QString& program) : entryFile(entry), programFile(program) {}
 
 bool Entry::startsThisProgram() const
 {
