@@ -154,5 +154,5 @@ void Tfrm_ChnPrefs::btn_CloseClick()
 
 void Tfrm_ChnPrefs::btn_HelpClick()
 {
-    ShowHelpTopic(QStringLiteral("Contents"));
+    ShowHelpTopic(HelpTopic::Contents);
 }

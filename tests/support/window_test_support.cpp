@@ -119,8 +119,8 @@ bool answerModal(const std::function<void()>& steps, const std::function<void()>
     return stage == Stage::Answered;
 }
 
-ScopedTrayHost::ScopedTrayHost(bool present)
-    : present(present), previous(SetTrayHostCheck([this] { return this->present; }))
+ScopedTrayHost::ScopedTrayHost(bool hostPresent)
+    : present(hostPresent), previous(SetTrayHostCheck([this] { return present; }))
 {
 }
 
