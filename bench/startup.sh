@@ -14,10 +14,15 @@ floor=$build/bench/floor_window
 runs=7
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
+for n in $(seq 90 199); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=:$n; break; }
+done
+# -noreset: the server would otherwise reset, and refuse connections for a
+# moment, each time its last program ends.
+Xvfb "$display" -screen 0 1280x900x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# Only the script's own shell cleans up, not the subshells that measure.
+trap '[ "$BASHPID" = "$$" ] && { kill $xvfb 2>/dev/null; rm -rf "$work"; }' EXIT
 export DISPLAY=$display
 sleep 1
 
@@ -28,10 +33,15 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 measure() {
   local command=$1 title=$2 start pid rss
   start=$(date +%s%N)
-  $command >/dev/null 2>&1 &
+  $command >>"$work/log" 2>&1 &
   pid=$!
-  # xdotool's own --sync looks only every half second: ask every 10 ms.
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.01; done
+  # xdotool's own --sync looks only every half second: ask every 10 ms,
+  # for 30 s at the most.
+  local tries=0
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    (( ++tries < 3000 )) || { echo "no window \"$title\" from $command:" >&2; tail "$work/log" >&2; exit 1; }
+    sleep 0.01
+  done
   local shown=$(( ($(date +%s%N) - start) / 1000000 ))
   sleep 2
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
