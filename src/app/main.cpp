@@ -7,7 +7,7 @@
 #include "core/platform/dialogs.h"
 #include "core/platform/date_settings.h"
 #include "core/platform/paths.h"
-#include "ui/platform/effect_sound_player.h"
+#include "ui/platform/lazy_sound_player.h"
 #include "ui/platform/program_icon.h"
 #include "ui/platform/timedate_clock_setter.h"
 #include "ui/platform/widget_dialogs.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     const bool inDesign = firstArgument == QLatin1String("\\InDesign");
     WidgetDialogs dialogs;
     Dialogs::install(&dialogs);
-    EffectSoundPlayer sound;
+    LazySoundPlayer sound;
     SoundPlayer::install(&sound);
     TimedateClockSetter clockSetter;
     ClockSetter::install(&clockSetter);

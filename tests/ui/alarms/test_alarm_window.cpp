@@ -5,7 +5,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/window_test_support.h"
-#include "ui/platform/effect_sound_player.h"
+#include "ui/platform/lazy_sound_player.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -226,7 +226,7 @@ private slots:
     // and quick, and an alarm window must still ring on.
     void realPlayerWithoutAudioDevice()
     {
-        EffectSoundPlayer player;
+        LazySoundPlayer player;
         SoundPlayer::install(&player);
         const auto back = qScopeGuard([this] { SoundPlayer::install(&*sound); });
         QElapsedTimer took;
@@ -238,6 +238,7 @@ private slots:
         QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
         QTRY_VERIFY(!window);
         QVERIFY(took.elapsed() < 5000);
+        QVERIFY(player.loaded()); // the sound module was found beside the library
     }
 
     // Several alarms at once: each further window steps down and right by a

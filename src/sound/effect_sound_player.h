@@ -6,9 +6,10 @@
 
 class QSoundEffect;
 
-// The desktop program's sound: one QSoundEffect, looping without end. It is
-// made on the first sound, so a start costs no audio set-up; without an audio
-// device nothing is heard and nothing else changes.
+// The desktop program's sound: one QSoundEffect, looping without end; without
+// an audio device nothing is heard and nothing else changes. It lives in a
+// module of its own (chronella_sound) that LazySoundPlayer loads on the
+// first sound, so that a start does not load Qt Multimedia.
 class EffectSoundPlayer : public SoundPlayer {
 public:
     EffectSoundPlayer();

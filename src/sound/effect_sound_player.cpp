@@ -1,4 +1,4 @@
-#include "ui/platform/effect_sound_player.h"
+#include "sound/effect_sound_player.h"
 
 #include <QSoundEffect>
 #include <QUrl>
@@ -22,4 +22,10 @@ void EffectSoundPlayer::stop()
 {
     if (effect)
         effect->stop();
+}
+
+// The module's one entry point: the program loads it on the first sound.
+extern "C" Q_DECL_EXPORT SoundPlayer* ChronellaCreateSoundPlayer()
+{
+    return new EffectSoundPlayer;
 }
