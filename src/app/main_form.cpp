@@ -13,7 +13,6 @@
 #include "ui/calendar/events_window.h"
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
-#include "core/platform/paths.h"
 #include "app/prefs_window.h"
 #include "app/tray_host.h"
 #include "core/store/preferences.h"
@@ -32,7 +31,7 @@ namespace {
 
 QIcon programImage(const QString& file)
 {
-    return QIcon(ProgramFolder() + QLatin1Char('/') + file);
+    return QIcon(ProgramPicture(file));
 }
 
 // True when the window was created by this call.

@@ -8,7 +8,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
-#include "core/platform/paths.h"
+#include "ui/platform/program_icon.h"
 #include "core/platform/sound_player.h"
 #include "core/store/store_keys.h"
 #include "ui/alarms/zones_window.h"
@@ -237,7 +237,7 @@ void Tfrm_Alarms::fillSounds()
 void Tfrm_Alarms::fillList()
 {
     lsv_Alarm->clear();
-    const QIcon picture(ProgramFolder() + QStringLiteral("/menu_alarms.png"));
+    const QIcon picture(ProgramPicture(QStringLiteral("menu_alarms.png")));
     for (const AlarmRow& row : CollectAlarmRows()) {
         auto* item = new QTreeWidgetItem(lsv_Alarm, {row.time, row.date, row.description, row.sound});
         item->setIcon(TimeColumn, picture);

@@ -12,7 +12,7 @@ EventImages EventImages::load(const QString& folder)
         const QString file = folder + QStringLiteral("/Image%1.bmp").arg(n);
         if (!QFileInfo::exists(file))
             continue;
-        QImage image(file);
+        QImage image(file, "BMP");
         if (image.isNull())
             continue;
         // Fuchsia is the see-through colour of every picture.

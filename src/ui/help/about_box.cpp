@@ -1,6 +1,5 @@
 #include "ui/help/about_box.h"
 
-#include "core/platform/paths.h"
 #include "ui/help/help_window.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
@@ -24,7 +23,7 @@ QLabel* picture(const QString& file, const QString& name)
 {
     auto* label = new QLabel;
     label->setObjectName(name);
-    label->setPixmap(QPixmap(ProgramFolder() + QLatin1Char('/') + file));
+    label->setPixmap(ProgramPicture(file));
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
 }

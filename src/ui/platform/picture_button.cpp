@@ -1,7 +1,7 @@
 #include "ui/platform/picture_button.h"
 
-#include "core/platform/paths.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/platform/program_icon.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -10,7 +10,7 @@ QToolButton* PictureButton(const char* name, const QString& picture, const QStri
 {
     auto* button = Named<QToolButton>(name);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(ProgramFolder() + QLatin1Char('/') + picture));
+    button->setIcon(QIcon(ProgramPicture(picture)));
     button->setToolTip(tip);
     button->setFixedSize(size);
     return button;

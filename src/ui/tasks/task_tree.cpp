@@ -1,6 +1,7 @@
 #include "ui/tasks/task_tree.h"
 
 #include "core/platform/paths.h"
+#include "ui/platform/program_icon.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -21,8 +22,8 @@ constexpr int ListImage = 2;
 QIcon folderIcon()
 {
     // A folder shows itself open while it is selected.
-    QIcon icon(ProgramFolder() + QStringLiteral("/tree_folder.png"));
-    icon.addFile(ProgramFolder() + QStringLiteral("/tree_folder_open.png"), QSize(), QIcon::Selected);
+    QIcon icon(ProgramPicture(QStringLiteral("tree_folder.png")));
+    icon.addPixmap(ProgramPicture(QStringLiteral("tree_folder_open.png")), QIcon::Selected);
     return icon;
 }
 
@@ -48,7 +49,7 @@ private:
 } // namespace
 
 TaskTree::TaskTree(QWidget* parent)
-    : QTreeWidget(parent), folderPicture(folderIcon()), listPicture(ProgramFolder() + QStringLiteral("/menu_tasks.png"))
+    : QTreeWidget(parent), folderPicture(folderIcon()), listPicture(ProgramPicture(QStringLiteral("menu_tasks.png")))
 {
     setHeaderHidden(true);
     setIndentation(19);
