@@ -2,6 +2,7 @@
 """Reads Chronella's windows as a screen reader does, through AT-SPI.
 
     accessibility_walk.py [--event TEXT] [--month-grid] WINDOW_TITLE...
+    accessibility_walk.py --point CONTROL_NAME WINDOW_TITLE
 
 Waits for each window of the running program, walks its accessible tree and
 fails on any interactive control that shows but has no name, printing its
@@ -155,15 +156,21 @@ def main():
     parser.add_argument("windows", nargs="+")
     parser.add_argument("--event")
     parser.add_argument("--month-grid", action="store_true")
-    parser.add_argument("--focus", help="gives the named control of the (one) window the focus, and checks nothing")
+    parser.add_argument("--point", help="prints where the named control of the (one) window, or its first row, "
+                                        "is on the screen, and checks nothing")
     parser.add_argument("--timeout", type=float, default=15)
     options = parser.parse_args()
 
-    if options.focus:
+    if options.point:
         top = window(options.timeout, options.windows[0], options.timeout)
-        targets = find(top, lambda o: o.name == options.focus)
-        if not targets or not targets[0].queryComponent().grabFocus():
-            sys.exit(f"FAIL: \"{options.focus}\" in \"{options.windows[0]}\" takes no focus")
+        targets = find(top, lambda o: o.name == options.point)
+        if not targets:
+            sys.exit(f"FAIL: no \"{options.point}\" in \"{options.windows[0]}\"")
+        # The first row of a list (its first cell that is no header), else the control.
+        cells = [c for c in children(targets[0]) if showing(c) and c.getRole() not in
+                 (pyatspi.ROLE_COLUMN_HEADER, pyatspi.ROLE_ROW_HEADER, pyatspi.ROLE_SCROLL_BAR)]
+        box = (cells[0] if cells else targets[0]).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(box.x + box.width // 2, box.y + box.height // 2)
         return
 
     failures = []

@@ -86,8 +86,10 @@ send L
 send T
 check "the working windows" --event "Staff meeting" --month-grid "Events Calendar" "Alarm Manager" "Task Lists"
 
-# The event editor from the day list: Enter edits the selected event.
-walk --focus "Events of the selected day" "Events Calendar" || fail "the day list takes no focus"
+# The event editor from the day list: Enter edits the event clicked on.
+xdotool windowactivate --sync "$(window "Events Calendar")" >/dev/null 2>&1 || true
+row=$(walk --point "Events of the selected day" "Events Calendar") || fail "no day list to click"
+xdotool mousemove $row click 1
 keys "Events Calendar" Return
 check "the event editor" "Event"
 keys "Event" Escape

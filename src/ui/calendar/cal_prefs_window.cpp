@@ -66,7 +66,11 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     PanelLabel* const samples[] = {pnl_WeekdayBK, pnl_WeekendBK, pnl_DayNumbers, pnl_HolidayNumbers};
     QPushButton* const buttons[] = {Button1, Button2, Button3, Button4};
     for (int row = 0; row < 4; ++row) {
-        grid->addWidget(new QLabel(labels[row]), row, 0);
+        auto* label = new QLabel(labels[row]);
+        label->setBuddy(buttons[row]);
+        // Four buttons say "Color...": each is named by the colour it chooses.
+        buttons[row]->setAccessibleName(labels[row].chopped(1));
+        grid->addWidget(label, row, 0);
         grid->addWidget(samples[row], row, 1);
         grid->addWidget(buttons[row], row, 2);
         connect(buttons[row], &QPushButton::clicked, this, Guarded([this, row] { chooseColor(row); }));
