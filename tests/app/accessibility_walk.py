@@ -71,10 +71,10 @@ def application(timeout):
         time.sleep(0.2)
 
 
-def window(app_name_timeout, title, timeout):
+def window(title, timeout):
     deadline = time.monotonic() + timeout
     while True:
-        app = application(app_name_timeout)
+        app = application(timeout)
         for top in children(app):
             if top.name == title and showing(top):
                 return top
@@ -136,9 +136,9 @@ def check_day_list(top, event):
 def check_month_grid(top):
     # The grid opens on today's month.
     today = datetime.date.today()
-    tables = find(top, lambda o: o.getRole() == pyatspi.ROLE_TABLE and o.name != "Events of the selected day")
+    tables = find(top, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
     if not tables:
-        return ["the month grid is not a table on the accessibility bus"]
+        return ["the month grid is not a table on the accessibility bus, so its days cannot be read"]
     names = cell_texts(tables[0])
     missing = []
     for day in range(1, calendar.monthrange(today.year, today.month)[1] + 1):
@@ -162,7 +162,7 @@ def main():
     options = parser.parse_args()
 
     if options.point:
-        top = window(options.timeout, options.windows[0], options.timeout)
+        top = window(options.windows[0], options.timeout)
         targets = find(top, lambda o: o.name == options.point)
         if not targets:
             sys.exit(f"FAIL: no \"{options.point}\" in \"{options.windows[0]}\"")
@@ -175,7 +175,7 @@ def main():
 
     failures = []
     for title in options.windows:
-        top = window(options.timeout, title, options.timeout)
+        top = window(title, options.timeout)
         failures += [f"{title}: unnamed {f}" for f in unnamed_controls(top, title)]
         if title == "Events Calendar" and options.event:
             failures += [f"{title}: {f}" for f in check_day_list(top, options.event)]

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A screen reader's view of Chronella: the real program on Xvfb (openbox),
 # on a private session bus with its accessibility bus, read through AT-SPI by
-# accessibility_walk.py. Every control a person can act on in the three
-# working windows, the event editor, the Holiday Editor and Preferences must
-# have a name; the day list reads its events and the month grid its days.
+# accessibility_walk.py. Every control a person can act on in the ringing
+# Alarm window, the three working windows, the event editor, the Holiday
+# Editor and Preferences must have a name; the day list reads its events and
+# the month grid its days.
 #   test_accessibility.sh BIN_DIR SAMPLE_DATA_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,7 +34,8 @@ export HOME=$work CHRONELLA_HOME=$work/data XDG_RUNTIME_DIR=$work/run QT_QPA_PLA
 # English dates and day names whatever this machine's locale.
 unset LC_ALL LC_TIME
 export LANG=en_US.UTF-8
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# Qt speaks to the accessibility bus without a screen reader asking for it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 for n in $(seq 90 190); do
@@ -46,6 +48,25 @@ openbox >/dev/null 2>&1 & pids+=($!)
 # A month of events around today (today's include "Staff meeting"), alarms
 # and task lists.
 "$sample_data" || fail "no sample data"
+# An alarm two minutes ago that the last run ten minutes ago missed: it rings
+# at the program's first tick, ten seconds after the start.
+missed_day=$(date -d '2 minutes ago' +%-m/%-d/%Y)
+missed_time=$(date -d '2 minutes ago' '+%-I:%M %p')
+last_run=$(date -d '10 minutes ago' +%Y-%m-%dT%H:%M:%S)
+sqlite3 "$CHRONELLA_HOME/settings.db" <<SQL || fail "could not set up the missed alarm"
+INSERT OR IGNORE INTO store_keys(parent, name, folded)
+  SELECT id, 'Alarms', 'software\\velmora\\chronella\\alarms' FROM store_keys
+  WHERE folded = 'software\\velmora\\chronella';
+INSERT OR IGNORE INTO store_keys(parent, name, folded)
+  SELECT id, '$missed_day', lower('software\\velmora\\chronella\\alarms\\$missed_day') FROM store_keys
+  WHERE folded = 'software\\velmora\\chronella\\alarms';
+INSERT INTO store_values(key, name, folded, data)
+  SELECT id, '$missed_time', lower('$missed_time'), 'Water the plants|Bell.wav' FROM store_keys
+  WHERE folded = lower('software\\velmora\\chronella\\alarms\\$missed_day');
+INSERT OR REPLACE INTO store_values(key, name, folded, data)
+  SELECT id, 'Last Run', 'last run', '$last_run' FROM store_keys
+  WHERE folded = 'software\\velmora\\chronella\\preferences';
+SQL
 
 # Without a tray the Events Calendar opens at start.
 "$bin/chronella" >"$work/chronella.log" 2>&1 & pids+=($!)
@@ -81,6 +102,12 @@ closes() {
   for _ in $(seq 50); do xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0; sleep 0.1; done
   fail "\"$1\" did not close on Escape"
 }
+
+# The missed alarm rings in a window of its own at the first tick. Waited for
+# first, so that it takes the focus from no other step.
+check "the Alarm window" --timeout 20 "Alarm"
+keys "Alarm" Escape
+closes "Alarm"
 
 send L
 send T
