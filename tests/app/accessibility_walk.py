@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads Chronella's windows as a screen reader does, through AT-SPI.
 
-    accessibility_walk.py [--event TEXT] [--month-grid] WINDOW_TITLE...
+    accessibility_walk.py [--event TEXT] [--month-grid] [--expect CONTROL_NAME]... WINDOW_TITLE...
     accessibility_walk.py --point CONTROL_NAME WINDOW_TITLE
 
 Waits for each window of the running program, walks its accessible tree and
@@ -156,6 +156,8 @@ def main():
     parser.add_argument("windows", nargs="+")
     parser.add_argument("--event")
     parser.add_argument("--month-grid", action="store_true")
+    parser.add_argument("--expect", action="append", default=[],
+                        help="a control that must show in the (first) window, so that the walk reads it")
     parser.add_argument("--point", help="prints where the named control of the (one) window, or its first row, "
                                         "is on the screen, and checks nothing")
     parser.add_argument("--timeout", type=float, default=15)
@@ -177,6 +179,9 @@ def main():
     for title in options.windows:
         top = window(title, options.timeout)
         failures += [f"{title}: unnamed {f}" for f in unnamed_controls(top, title)]
+        if title == options.windows[0]:
+            failures += [f"{title}: no \"{name}\" showing" for name in options.expect
+                         if not find(top, lambda o, name=name: o.name == name)]
         if title == "Events Calendar" and options.event:
             failures += [f"{title}: {f}" for f in check_day_list(top, options.event)]
         if title == "Events Calendar" and options.month_grid:

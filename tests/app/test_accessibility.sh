@@ -122,11 +122,55 @@ check "the event editor" "Event"
 keys "Event" Escape
 closes "Event"
 
-# The Holiday Editor from the Calendar menu.
+# The day customisation panel over the day list, from its Custom button.
+click() {
+  xdotool windowactivate --sync "$(window "$1")" >/dev/null 2>&1 || true
+  local at
+  at=$(walk --point "$2" "$1") || fail "no \"$2\" to click in \"$1\""
+  xdotool mousemove $at click 1
+}
+click "Events Calendar" "Custom"
+check "the day customisation panel" --expect "Customize Selected Date" "Events Calendar"
+click "Events Calendar" "<-Back"
+
+# The Holiday Editor from the Calendar menu, and Add New Holiday from it.
 keys "Events Calendar" alt+c h
 check "the Holiday Editor" "Holiday Editor"
+click "Holiday Editor" "New"
+check "Add New Holiday" "Add New Holiday"
+keys "Add New Holiday" Escape
+closes "Add New Holiday"
 keys "Holiday Editor" Escape
 closes "Holiday Editor"
+
+# The calendar's other windows from its menus.
+keys "Events Calendar" alt+c c
+check "Calendar Preferences" "Calendar Preferences"
+keys "Calendar Preferences" Escape
+closes "Calendar Preferences"
+keys "Events Calendar" alt+c p
+check "the print options" "Print Event Options"
+keys "Print Event Options" Escape
+closes "Print Event Options"
+keys "Events Calendar" alt+h a
+check "About" "C"
+keys "C" Escape
+closes "C"
+keys "Events Calendar" alt+h h
+check "Help" "Chronella Help"
+keys "Chronella Help" Escape
+closes "Chronella Help"
+
+# Time Zones from the Alarm Manager's Zones button.
+click "Alarm Manager" "Zones"
+check "Time Zones" "Time Zones"
+keys "Time Zones" Escape
+closes "Time Zones"
+
+# The task panel over the folder tree: Enter on a task edits it there.
+click "Task Lists" "Tasks"
+keys "Task Lists" Return
+check "the task panel" --expect "Priority" "Task Lists"
 
 # Preferences, which the tray menu opens, from a second start's key.
 send P
