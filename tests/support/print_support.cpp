@@ -1,6 +1,6 @@
 #include "support/print_support.h"
 
-#include "ui/platform/printer_canvas.h"
+#include "print/printer_canvas.h"
 
 #include <QProcess>
 #include <QRegularExpression>

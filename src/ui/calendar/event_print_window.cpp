@@ -8,7 +8,7 @@
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
-#include "ui/platform/printer_canvas.h"
+#include "ui/platform/system_printer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -111,14 +111,16 @@ void Tfrm_EventPrint::btn_PrintClick()
     const auto range = EventPrintRange(qMax(0, ranges->checkedId()));
     const QDate chosenDay = list.date();
     const PrintedHoliday holiday = [this](const QDate& day) { return holidayText(day); };
-    PrinterCanvas canvas(documentName(range, chosenDay));
+    const auto canvas = OpenPrinter(documentName(range, chosenDay));
+    if (!canvas)
+        return;
     const BusyCursor busy;
     if (range == EventPrintRange::Day) {
-        PrintEventDay(canvas, chosenDay, list.rows(), holiday);
+        PrintEventDay(*canvas, chosenDay, list.rows(), holiday);
     } else {
         // The calendar steps through the days and comes back to the one it showed.
         const auto comeBack = qScopeGuard([this, chosenDay] { showDay(chosenDay); });
-        PrintEventRange(canvas, range, chosenDay,
+        PrintEventRange(*canvas, range, chosenDay,
                         [this](const QDate& day) {
                             showDay(day);
                             return list.rows();

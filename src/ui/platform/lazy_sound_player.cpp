@@ -1,23 +1,8 @@
 #include "ui/platform/lazy_sound_player.h"
 
-#include <QFileInfo>
-#include <QLibrary>
+#include "ui/platform/program_module.h"
+
 #include <QtDebug>
-
-#include <dlfcn.h>
-
-namespace {
-
-// The module lies beside this library, in the build and when installed.
-QString modulePath()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&modulePath), &info) == 0 || !info.dli_fname)
-        return QStringLiteral("libchronella_sound.so");
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QStringLiteral("/libchronella_sound.so");
-}
-
-} // namespace
 
 LazySoundPlayer::LazySoundPlayer() = default;
 LazySoundPlayer::~LazySoundPlayer() = default;
@@ -26,13 +11,13 @@ void LazySoundPlayer::play(const QString& path)
 {
     if (!tried) {
         tried = true;
-        // Never unloaded: the player's code must outlive the player.
-        QLibrary module(modulePath());
         using Factory = SoundPlayer* (*)();
-        if (auto create = reinterpret_cast<Factory>(module.resolve("ChronellaCreateSoundPlayer")))
+        QString problem;
+        if (auto create = reinterpret_cast<Factory>(
+                ResolveModuleFunction(QStringLiteral("libchronella_sound.so"), "ChronellaCreateSoundPlayer", &problem)))
             real.reset(create());
         else
-            qWarning("No sound: %s", qPrintable(module.errorString()));
+            qWarning("No sound: %s", qPrintable(problem));
     }
     if (real)
         real->play(path);

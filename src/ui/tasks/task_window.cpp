@@ -14,7 +14,7 @@
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/panel_label.h"
 #include "ui/platform/picture_button.h"
-#include "ui/platform/printer_canvas.h"
+#include "ui/platform/system_printer.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_panel.h"
 #include "ui/tasks/task_tree.h"
@@ -278,9 +278,11 @@ void Tfrm_Task::mnu_TaskCreateAlarmClick()
 void Tfrm_Task::printList()
 {
     // The tasks in the order shown, at once on the default printer.
-    PrinterCanvas canvas(QStringLiteral("Chronella Tasks - ") + lbl_List->text());
+    const auto canvas = OpenPrinter(QStringLiteral("Chronella Tasks - ") + lbl_List->text());
+    if (!canvas)
+        return;
     const BusyCursor busy;
-    PrintTaskList(canvas, lbl_List->text(), taskList.tasks(), Clock::today());
+    PrintTaskList(*canvas, lbl_List->text(), taskList.tasks(), Clock::today());
 }
 
 void Tfrm_Task::setFloating(bool on)

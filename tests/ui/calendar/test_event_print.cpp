@@ -6,7 +6,7 @@
 #include "support/print_support.h"
 #include "support/window_test_support.h"
 #include "ui/platform/panel_label.h"
-#include "ui/platform/printer_canvas.h"
+#include "print/printer_canvas.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -15,7 +15,9 @@
 // a printer the pages go to a PDF in the user's documents folder, named after
 // what they hold, and the user is told where. The PDF is made in memory and
 // written whole or not at all, so a full disk leaves no broken file. A
-// failure is told, with its reason, and changes nothing else.
+// failure is told, with its reason, and changes nothing else. A library of its
+// own (chronella_print), which the windows load on the first print, so that
+// a start does not load Qt Print Support and the printing system.
 class PrinterCanvas : public PrintCanvas {
 public:
     // documentName: what the print holds ("Chronella Tasks - Shopping").
@@ -37,9 +39,6 @@ public:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void frameRect(int left, int top, int right, int bottom, PrintColor color) override;
     int screenTextWidth(const QString& text) const override;
-
-    // The PDF written when there was no printer; empty otherwise.
-    QString pdfPath() const { return pdfFile; }
 
 private:
     void applyFont();
@@ -64,3 +63,7 @@ private:
 // a lookup set, the system's default printer; tests set one that finds none,
 // so that their prints become PDFs on any machine.
 void SetDefaultPrinterLookup(std::function<QString()> lookup);
+
+// This library's entry for the windows, which load it on the first print
+// (OpenPrinter): the caller owns the canvas.
+extern "C" Q_DECL_EXPORT PrintCanvas* ChronellaCreatePrinterCanvas(const QString& documentName);

@@ -1,4 +1,4 @@
-#include "ui/platform/printer_canvas.h"
+#include "print/printer_canvas.h"
 
 #include "core/platform/atomic_file.h"
 #include "core/platform/dialogs.h"
@@ -222,4 +222,9 @@ int PrinterCanvas::screenTextWidth(const QString& text) const
     QFont screen = QApplication::font();
     screen.setPointSize(8);
     return QFontMetrics(screen).horizontalAdvance(text);
+}
+
+PrintCanvas* ChronellaCreatePrinterCanvas(const QString& documentName)
+{
+    return new PrinterCanvas(documentName);
 }
