@@ -1,5 +1,8 @@
 #include "ui/calendar/calendar_grid.h"
 
+#include "ui/calendar/calendar_grid_accessible.h"
+
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -16,6 +19,10 @@ CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    InstallCalendarGridAccessibility();
+    setAccessibleName(QStringLiteral("Month"));
+    setAccessibleDescription(QStringLiteral("The days of the month. Arrow keys move by day, Page Up and Page Down "
+                                            "by month; Enter adds an event on the selected day."));
 }
 
 void CalendarGrid::selectCell(int column, int newRow)
@@ -26,7 +33,24 @@ void CalendarGrid::selectCell(int column, int newRow)
         return;
     selectedCell = QPoint(column, newRow);
     update();
+    announceSelection();
     emit selectionChanged();
+}
+
+void CalendarGrid::announceSelection()
+{
+    if (!QAccessible::isActive())
+        return;
+    const int child = selectedCell.y() * Columns + selectedCell.x();
+    // Focus moves only within a focused grid; the selection is told always.
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    QAccessible::updateAccessibility(&selection);
 }
 
 void CalendarGrid::setCellSize(int width, int height)
@@ -119,9 +143,26 @@ void CalendarGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End:
         selectCell(Columns - 1, selectedCell.y());
         break;
+    case Qt::Key_PageUp:
+        emit monthStepRequested(-1);
+        break;
+    case Qt::Key_PageDown:
+        emit monthStepRequested(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit activated();
+        break;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void CalendarGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // A screen reader goes on from the grid to its selected day.
+    announceSelection();
 }
 
 void CalendarGrid::contextMenuEvent(QContextMenuEvent* event)
