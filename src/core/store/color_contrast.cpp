@@ -7,29 +7,30 @@
 
 namespace {
 
-int red(int color) { return color & 0xFF; }
-int green(int color) { return (color >> 8) & 0xFF; }
-int blue(int color) { return (color >> 16) & 0xFF; }
+int redOf(int color) { return color & 0xFF; }
+int greenOf(int color) { return (color >> 8) & 0xFF; }
+int blueOf(int color) { return (color >> 16) & 0xFF; }
 
-double linear(int channel)
+double linearChannel(int channel)
 {
     const double c = channel / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
 // The colour moved `step` 255ths of the way towards `target`.
-int blended(int color, int target, int step)
+int blendedTowards(int color, int target, int step)
 {
     const auto mix = [step](int from, int to) { return int(std::lround(from + (to - from) * step / 255.0)); };
-    return ColorNumber::rgb(mix(red(color), red(target)), mix(green(color), green(target)),
-                            mix(blue(color), blue(target)));
+    return ColorNumber::rgb(mix(redOf(color), redOf(target)), mix(greenOf(color), greenOf(target)),
+                            mix(blueOf(color), blueOf(target)));
 }
 
 } // namespace
 
 double RelativeLuminance(int color)
 {
-    return 0.2126 * linear(red(color)) + 0.7152 * linear(green(color)) + 0.0722 * linear(blue(color));
+    return 0.2126 * linearChannel(redOf(color)) + 0.7152 * linearChannel(greenOf(color))
+           + 0.0722 * linearChannel(blueOf(color));
 }
 
 double ContrastRatio(int first, int second)
@@ -49,11 +50,11 @@ int ReadableTextColor(int text, int back)
     const int extreme = ContrastRatio(ColorNumber::Black, back) >= ContrastRatio(ColorNumber::White, back)
                             ? ColorNumber::Black
                             : ColorNumber::White;
-    const bool plain = red(text) == green(text) && green(text) == blue(text);
+    const bool plain = redOf(text) == greenOf(text) && greenOf(text) == blueOf(text);
     if (plain)
         return extreme;
     for (int step = 1; step < 255; ++step) {
-        const int candidate = blended(text, extreme, step);
+        const int candidate = blendedTowards(text, extreme, step);
         if (ContrastRatio(candidate, back) >= MinimumTextContrast)
             return candidate;
     }

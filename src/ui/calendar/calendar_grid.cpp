@@ -11,6 +11,16 @@
 
 #include <memory>
 
+namespace {
+
+std::function<void(QAccessibleEvent*)>& accessibilityEventSink()
+{
+    static std::function<void(QAccessibleEvent*)> sink;
+    return sink;
+}
+
+} // namespace
+
 CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -37,20 +47,32 @@ void CalendarGrid::selectCell(int column, int newRow)
     emit selectionChanged();
 }
 
+void CalendarGrid::setAccessibilityEventSink(std::function<void(QAccessibleEvent*)> sink)
+{
+    accessibilityEventSink() = std::move(sink);
+}
+
 void CalendarGrid::announceSelection()
 {
-    if (!QAccessible::isActive())
+    const auto& sink = accessibilityEventSink();
+    if (!sink && !QAccessible::isActive())
         return;
+    const auto send = [&sink](QAccessibleEvent& event) {
+        if (sink)
+            sink(&event);
+        else
+            QAccessible::updateAccessibility(&event);
+    };
     const int child = selectedCell.y() * Columns + selectedCell.x();
     // Focus moves only within a focused grid; the selection is told always.
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(child);
-        QAccessible::updateAccessibility(&focus);
+        send(focus);
     }
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(child);
-    QAccessible::updateAccessibility(&selection);
+    send(selection);
 }
 
 void CalendarGrid::setCellSize(int width, int height)

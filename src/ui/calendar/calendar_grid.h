@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QAccessibleEvent;
+
 // The month grid control: 7 x 7 owner-drawn cells, the first row fixed (day
 // names), grid lines, a selected cell that mouse and arrow keys move, a right
 // button that reports its cell, and drops from any source. Page Up and Page
@@ -34,6 +36,9 @@ public:
     // Tells a screen reader the selected cell again, after the cells changed
     // under it (another month with the selection in the same place).
     void announceSelection();
+    // Where the grid's accessibility events go instead of the screen reader;
+    // replaceable so tests can see them (offscreen, Qt passes on none).
+    static void setAccessibilityEventSink(std::function<void(QAccessibleEvent*)> sink);
 
     void setCellSize(int width, int height);
 

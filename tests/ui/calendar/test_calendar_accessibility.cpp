@@ -56,12 +56,8 @@ class TestCalendarAccessibility : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        // Events are only sent while something listens.
-        QAccessible::installUpdateHandler(recordEvent);
-        QAccessible::setActive(true);
-    }
+    void initTestCase() { CalendarGrid::setAccessibilityEventSink(recordEvent); }
+    void cleanupTestCase() { CalendarGrid::setAccessibilityEventSink({}); }
 
     void init()
     {
@@ -114,7 +110,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
-        QVERIFY(QAccessible::isActive());
         gridEvents.clear();
 
         QTest::keyClick(grid, Qt::Key_Right);
