@@ -28,8 +28,10 @@ sleep 1
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-# One run: start, wait for the window titled $2, sleep 2 s, read VmRSS, end.
-# Prints "milliseconds kibibytes".
+# One run: start, wait for the window titled $2, sleep 2 s, read VmRSS and
+# RssAnon (the private part: the rest is files mapped, such as libraries and
+# the store, which the system shares and can drop), end.
+# Prints "milliseconds resident-KiB private-KiB".
 measure() {
   local command=$1 title=$2 start pid rss
   start=$(date +%s%N)
@@ -44,20 +46,20 @@ measure() {
   done
   local shown=$(( ($(date +%s%N) - start) / 1000000 ))
   sleep 2
-  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  rss=$(awk '/^VmRSS/ {r = $2} /^RssAnon/ {a = $2} END {print r, a}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "$shown $rss"
 }
 
-# Runs a case $runs times after one warm-up; prints "median-ms median-KiB".
+# Runs a case $runs times after one warm-up; prints the medians of the three.
 series() {
-  local times=() sizes=() result
+  local times=() sizes=() private=() result
   measure "$1" "$2" >/dev/null
   for _ in $(seq "$runs"); do
     result=($(measure "$1" "$2"))
-    times+=("${result[0]}"); sizes+=("${result[1]}")
+    times+=("${result[0]}"); sizes+=("${result[1]}"); private+=("${result[2]}")
   done
-  echo "$(median "${times[@]}") $(median "${sizes[@]}")"
+  echo "$(median "${times[@]}") $(median "${sizes[@]}") $(median "${private[@]}")"
 }
 
 run_chronella() {
@@ -74,10 +76,13 @@ empty=($(run_chronella empty))
 full=($(run_chronella full))
 
 report() {
-  awk -v name="$1" -v ms="$2" -v kib="$3" -v fms="${floor_result[0]}" -v fkib="${floor_result[1]}" 'BEGIN {
-    printf "%-28s %6d ms (%.2f x floor)  %7.1f MiB (floor + %.1f MiB)\n", name, ms, ms / fms, kib / 1024, (kib - fkib) / 1024 }'
+  awk -v name="$1" -v ms="$2" -v kib="$3" -v anon="$4" -v fms="${floor_result[0]}" -v fkib="${floor_result[1]}" \
+      -v fanon="${floor_result[2]}" 'BEGIN {
+    printf "%-28s %6d ms (%.2f x floor)  %7.1f MiB (floor + %.1f MiB), private %.1f MiB (floor + %.1f MiB)\n",
+           name, ms, ms / fms, kib / 1024, (kib - fkib) / 1024, anon / 1024, (anon - fanon) / 1024 }'
 }
-printf "%-28s %6d ms                    %7.1f MiB\n" "floor (bare Qt window)" "${floor_result[0]}" \
-  "$(awk -v k="${floor_result[1]}" 'BEGIN { print k / 1024 }')"
-report "Chronella, empty store" "${empty[0]}" "${empty[1]}"
-report "Chronella, 20,000 events" "${full[0]}" "${full[1]}"
+awk -v ms="${floor_result[0]}" -v kib="${floor_result[1]}" -v anon="${floor_result[2]}" 'BEGIN {
+  printf "%-28s %6d ms                    %7.1f MiB,                   private %.1f MiB\n",
+         "floor (bare Qt window)", ms, kib / 1024, anon / 1024 }'
+report "Chronella, empty store" "${empty[@]}"
+report "Chronella, 20,000 events" "${full[@]}"

@@ -1,5 +1,8 @@
 #include "ui/calendar/calendar_grid.h"
 
+#include "ui/calendar/calendar_grid_accessible.h"
+
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -7,6 +10,16 @@
 #include <QPainter>
 
 #include <memory>
+
+namespace {
+
+std::function<void(QAccessibleEvent*)>& accessibilityEventSink()
+{
+    static std::function<void(QAccessibleEvent*)> sink;
+    return sink;
+}
+
+} // namespace
 
 CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent)
 {
@@ -16,6 +29,10 @@ CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+    InstallCalendarGridAccessibility();
+    setAccessibleName(QStringLiteral("Month"));
+    setAccessibleDescription(QStringLiteral("The days of the month. Arrow keys move by day, Page Up and Page Down "
+                                            "by month; Enter adds an event on the selected day."));
 }
 
 void CalendarGrid::selectCell(int column, int newRow)
@@ -26,7 +43,36 @@ void CalendarGrid::selectCell(int column, int newRow)
         return;
     selectedCell = QPoint(column, newRow);
     update();
+    announceSelection();
     emit selectionChanged();
+}
+
+void CalendarGrid::setAccessibilityEventSink(std::function<void(QAccessibleEvent*)> sink)
+{
+    accessibilityEventSink() = std::move(sink);
+}
+
+void CalendarGrid::announceSelection()
+{
+    const auto& sink = accessibilityEventSink();
+    if (!sink && !QAccessible::isActive())
+        return;
+    const auto send = [&sink](QAccessibleEvent& event) {
+        if (sink)
+            sink(&event);
+        else
+            QAccessible::updateAccessibility(&event);
+    };
+    const int child = selectedCell.y() * Columns + selectedCell.x();
+    // Focus moves only within a focused grid; the selection is told always.
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        send(focus);
+    }
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(child);
+    send(selection);
 }
 
 void CalendarGrid::setCellSize(int width, int height)
@@ -119,9 +165,26 @@ void CalendarGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End:
         selectCell(Columns - 1, selectedCell.y());
         break;
+    case Qt::Key_PageUp:
+        emit monthStepRequested(-1);
+        break;
+    case Qt::Key_PageDown:
+        emit monthStepRequested(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit activated();
+        break;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void CalendarGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // A screen reader goes on from the grid to its selected day.
+    announceSelection();
 }
 
 void CalendarGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -4,17 +4,26 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 EventImages EventImages::load(const QString& folder)
 {
     EventImages set;
     for (int n = 0; n < 100; ++n) {
         const QString file = folder + QStringLiteral("/Image%1.bmp").arg(n);
-        if (!QFileInfo::exists(file))
+        if (!QFileInfo::exists(file) || !QImageReader(file, "BMP").canRead())
             continue;
-        QImage image(file, "BMP");
-        if (image.isNull())
-            continue;
+        set.files << file;
+    }
+    set.pictures.resize(set.files.size());
+    return set;
+}
+
+const QPixmap& EventImages::at(int number) const
+{
+    QPixmap& picture = pictures[number];
+    if (picture.isNull()) {
+        QImage image(files.at(number), "BMP");
         // Fuchsia is the see-through colour of every picture.
         image = image.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y) {
@@ -24,9 +33,9 @@ EventImages EventImages::load(const QString& folder)
                     line[x] = 0;
             }
         }
-        set.pictures << QPixmap::fromImage(image);
+        picture = QPixmap::fromImage(image);
     }
-    return set;
+    return picture;
 }
 
 QString EventImages::defaultFolder()

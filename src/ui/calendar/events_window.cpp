@@ -106,6 +106,11 @@ void Tfrm_Events::buildConnections()
     connect(month, &MonthView::daySelected, this, Guarded(this, &Tfrm_Events::daySelected));
     connect(month, &MonthView::dayMenuRequested, this, Guarded(this, &Tfrm_Events::Grid1MouseDown));
     connect(month, &MonthView::dropped, this, Guarded(this, &Tfrm_Events::Grid1DragDrop));
+    connect(month, &MonthView::newEventRequested, this, Guarded([this](const QDate& date) {
+        if (date != currentDate)
+            goToDate(date);
+        btn_NewClick();
+    }));
     connect(btn_BackDay, &QToolButton::clicked, this, Guarded([this] { moveDays(-1); }));
     connect(btn_ForwardDay, &QToolButton::clicked, this, Guarded([this] { moveDays(1); }));
     connect(pnl_Day, &PanelLabel::doubleClicked, this, Guarded([this] { goToDate(Clock::today()); }));

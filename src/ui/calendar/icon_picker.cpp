@@ -47,6 +47,16 @@ IconPicker::IconPicker(QWidget* parent) : QTableWidget(RowCount, Columns, parent
     // Tab leaves the picker like any other control; the arrow keys move inside it.
     setTabKeyNavigation(false);
     setItemDelegate(new PictureDelegate(this, &images));
+    // A screen reader says each cell's icon number, as the icon is stored.
+    setAccessibleName(QStringLiteral("Day icons"));
+    for (int row = 0; row < RowCount; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+            item->setData(Qt::AccessibleTextRole, QStringLiteral("Icon %1").arg(row * Columns + column));
+            setItem(row, column, item);
+        }
+    }
     setCurrentCell(0, 0);
     launchDrag = [](IconPicker* picker) {
         auto* drag = new QDrag(picker);

@@ -12,6 +12,8 @@
 // With dragging on, a move of 4 pixels with the right button held drags the
 // icon under the pointer; the right button never changes the selected cell.
 // Tab and Shift+Tab leave the picker, the arrow keys move inside it.
+// A screen reader reads it as a table named "Day icons" of cells "Icon 0" to
+// "Icon 109"; the arrow keys move its focus with the selected cell.
 class IconPicker : public QTableWidget {
     Q_OBJECT
 public:

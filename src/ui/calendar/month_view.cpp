@@ -1,5 +1,8 @@
 #include "ui/calendar/month_view.h"
 
+#include "core/calendar/event_store.h"
+#include "core/calendar/spoken_day.h"
+#include "core/holidays/holiday_store.h"
 #include "core/platform/clock.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
@@ -44,6 +47,7 @@ MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     Grid1->drawCell = [this](QPainter& p, int c, int r, const QRect& rect, bool selected) {
         drawCell(p, c, r, rect, selected);
     };
+    Grid1->cellName = [this](int c, int r) { return cellName(c, r); };
 
     auto* monthRow = new QHBoxLayout;
     monthRow->setSpacing(1);
@@ -70,6 +74,9 @@ MonthView::MonthView(const EventImages& pictures, QWidget* parent)
         emit dayMenuRequested(grid.CellToDate(column, row).date, globalPos);
     });
     connect(Grid1, &CalendarGrid::dropped, this, Guarded(this, &MonthView::cellDropped));
+    // Page Up and Page Down move as the month buttons do.
+    connect(Grid1, &CalendarGrid::monthStepRequested, this, &MonthView::monthsMoved);
+    connect(Grid1, &CalendarGrid::activated, this, [this] { emit newEventRequested(selectedDate()); });
 }
 
 void MonthView::setPrefs(const CalendarPrefs& shown)
@@ -87,7 +94,10 @@ void MonthView::showMonth(const QDate& date)
     // Selections count again however this ends.
     const std::unique_ptr<bool, void (*)(bool*)> selectionBack(&ignoreSelection, [](bool* flag) { *flag = false; });
     const QPoint cell = grid.cellOfDay(date.day());
-    Grid1->selectCell(cell.x(), cell.y());
+    if (cell == QPoint(Grid1->column(), Grid1->row()))
+        Grid1->announceSelection(); // the same place holds another day now
+    else
+        Grid1->selectCell(cell.x(), cell.y());
 }
 
 QDate MonthView::selectedDate() const
@@ -132,12 +142,27 @@ void MonthView::cellDropped(QWidget* source, const QPoint& point)
     emit dropped(source, grid.CellToDate(cell.x(), cell.y()).date, Grid1->mapToGlobal(point));
 }
 
+QString MonthView::cellName(int column, int row) const
+{
+    if (row == 0)
+        return FormatSettings::current().longDayNames.value(column);
+    const QDate date = grid.CellToDate(column, row).date;
+    try {
+        const QString holiday = prefs.showHolidays ? HolidayName(date) : QString();
+        return SpokenDayName(date, int(CollectDayEvents(date).size()), holiday, date == Clock::today());
+    } catch (const ConvertError&) {
+        // A damaged stored value: the date alone is still worth saying.
+        return SpokenDayName(date, 0, QString(), date == Clock::today());
+    }
+}
+
 void MonthView::drawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected)
 {
     if (row == 0) {
         const QString name = column == 0 ? QStringLiteral("Sun") : FormatSettings::current().shortDayNames.value(column);
-        painter.fillRect(rect, ColorFromNumber(ColorNumber::ButtonFace));
-        painter.setPen(ColorFromNumber(ColorNumber::ButtonText));
+        const QColor face = ColorFromNumber(ColorNumber::ButtonFace);
+        painter.fillRect(rect, face);
+        painter.setPen(ReadableTextOn(ColorFromNumber(ColorNumber::ButtonText), face));
         painter.drawText(rect, Qt::AlignCenter, name);
         painter.setPen(ColorFromNumber(ColorNumber::ButtonHighlight));
         painter.drawLine(rect.topLeft(), rect.bottomLeft());
@@ -158,14 +183,18 @@ void MonthView::drawCell(QPainter& painter, int column, int row, const QRect& re
             QTimer::singleShot(0, this, [text = error.message()] { ShowUnexpectedError(text); });
         }
     }
-    painter.fillRect(rect, ColorFromNumber(look.back));
-    painter.setPen(ColorFromNumber(look.text));
+    const QColor back = ColorFromNumber(look.back);
+    // The day number keeps its contrast on any day colour: on a dark one it
+    // turns white, a holiday colour turns as much darker as it must.
+    const QColor text = ReadableTextOn(ColorFromNumber(look.text), back);
+    painter.fillRect(rect, back);
+    painter.setPen(text);
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));
     if (images.has(look.icon))
         painter.drawPixmap(rect.right() + 1 - 17, rect.top() + 1, images.at(look.icon));
     if (look.focus) {
         // Solid and two pixels wide in the cell's text colour: clear on any day colour.
-        painter.setPen(QPen(ColorFromNumber(look.text), 2));
+        painter.setPen(QPen(text, 2));
         painter.drawRect(rect.adjusted(1, 1, -1, -1));
     }
     if (look.todayFrame) {

@@ -45,9 +45,12 @@ signals:
     void dayMenuRequested(const QDate& date, const QPoint& globalPos);
     // A drag dropped on a day: an icon from a picker or a row of a day list.
     void dropped(QWidget* source, const QDate& date, const QPoint& globalPos);
+    // Enter on the grid: a new event on the selected day.
+    void newEventRequested(const QDate& date);
 
 private:
     void drawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected);
+    QString cellName(int column, int row) const;
     void cellSelected();
     void cellDropped(QWidget* source, const QPoint& point);
 

@@ -1,10 +1,39 @@
 #include "ui/platform/clock_face.h"
 
 #include "core/platform/clock.h"
+#include "core/platform/date_format.h"
 
+#include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTimer>
+
+namespace {
+
+// Read when asked, not told each second: a clock that spoke every second
+// would drown everything else a screen reader has to say.
+class ClockFaceAccessible : public QAccessibleWidget {
+public:
+    explicit ClockFaceAccessible(ClockFace* face) : QAccessibleWidget(face, QAccessible::Clock) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<const ClockFace*>(object())->shownTime();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return static_cast<const ClockFace*>(object())->shownTime();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* makeClockFaceAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ClockFace") && object && object->isWidgetType())
+        return new ClockFaceAccessible(static_cast<ClockFace*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 SteadyMillis SystemSteadyMillis()
 {
@@ -24,6 +53,12 @@ ClockFace::ClockFace(SteadyMillis steadyCounter, QWidget* parent)
     // Polled several times a second, so the shown second changes on time.
     timer->setInterval(250);
     connect(timer, &QTimer::timeout, this, &ClockFace::poll);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&makeClockFaceAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+    setAccessibleName(QStringLiteral("Clock"));
 }
 
 void ClockFace::setMode(Mode mode)
@@ -56,6 +91,17 @@ bool ClockFace::isRunning() const
 int ClockFace::elapsedSeconds() const
 {
     return isRunning() ? int((counter() - startedAt) / 1000) : 0;
+}
+
+QString ClockFace::shownTime() const
+{
+    if (faceMode == Mode::Clock)
+        return FormatDateTime(QStringLiteral("tt"), Clock::now());
+    const int total = elapsedSeconds();
+    return QStringLiteral("%1:%2:%3 elapsed")
+        .arg(total / 3600)
+        .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(total % 60, 2, 10, QLatin1Char('0'));
 }
 
 qint64 ClockFace::shownSecond() const

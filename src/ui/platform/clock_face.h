@@ -16,6 +16,8 @@ SteadyMillis SystemSteadyMillis();
 // local time; in elapsed-time mode they show the time since the face was
 // started, as a stopwatch. While running it counts the whole seconds since
 // it was last started, and tells each change of the second it shows.
+// A screen reader finds it as a clock named "Clock" whose value is the time
+// shown, as text.
 class ClockFace : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
     void stop();
     bool isRunning() const;
     int elapsedSeconds() const;
+    // The time the hands show, as words on a screen: "10:30:45 AM" in clock
+    // mode, "0:04:59 elapsed" as a stopwatch.
+    QString shownTime() const;
 
     QSize sizeHint() const override { return {100, 100}; }
 

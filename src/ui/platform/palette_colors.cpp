@@ -1,5 +1,6 @@
 #include "ui/platform/palette_colors.h"
 
+#include "core/store/color_contrast.h"
 #include "core/store/color_number.h"
 
 #include <QApplication>
@@ -39,4 +40,10 @@ QColor ColorFromNumber(int number)
 int NumberFromColor(const QColor& color)
 {
     return ColorNumber::rgb(color.red(), color.green(), color.blue());
+}
+
+QColor ReadableTextOn(const QColor& text, const QColor& back)
+{
+    const int readable = ReadableTextColor(NumberFromColor(text), NumberFromColor(back));
+    return readable == NumberFromColor(text) ? text : ColorFromNumber(readable);
 }

@@ -7,3 +7,6 @@
 QColor ColorFromNumber(int number);
 // The colour number of an explicit colour (red in the low byte).
 int NumberFromColor(const QColor& color);
+// The text colour to draw with on the back colour so that it keeps its
+// contrast (ReadableTextColor): the same colour when it already does.
+QColor ReadableTextOn(const QColor& text, const QColor& back);

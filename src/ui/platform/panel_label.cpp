@@ -1,5 +1,7 @@
 #include "ui/platform/panel_label.h"
 
+#include "ui/platform/palette_colors.h"
+
 #include <QPainter>
 
 PanelLabel::PanelLabel(QWidget* parent) : QLabel(parent)
@@ -16,7 +18,8 @@ void PanelLabel::setColors(const QColor& back, const QColor& text)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, text);
+    // The text keeps its contrast on any back colour (a dark day colour).
+    p.setColor(QPalette::WindowText, ReadableTextOn(text, back));
     setPalette(p);
 }
 

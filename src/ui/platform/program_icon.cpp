@@ -54,7 +54,7 @@ public:
     // and every size offered is read and sent to them.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128)};
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
 
     QIconEngine* clone() const override { return new ProgramIconEngine(*this); }

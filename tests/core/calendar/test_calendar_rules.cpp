@@ -2,6 +2,7 @@
 #include "core/calendar/day_list_rules.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/month_grid.h"
+#include "core/calendar/spoken_day.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/format_settings.h"
@@ -359,6 +360,30 @@ private slots:
     {
         QFETCH(QString, caption);
         QTEST(DayMenuItemTime(caption), "time");
+    }
+
+    void spokenDayName_data()
+    {
+        QTest::addColumn<int>("events");
+        QTest::addColumn<QString>("holiday");
+        QTest::addColumn<bool>("today");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("plain day") << 0 << QString() << false << "Tuesday, December 15, 2026";
+        QTest::newRow("one event") << 1 << QString() << false << "Tuesday, December 15, 2026, 1 event";
+        QTest::newRow("events, holiday, today")
+            << 2 << "Christmas Day" << true << "Tuesday, December 15, 2026, 2 events, holiday: Christmas Day, today";
+        QTest::newRow("holiday only") << 0 << "Christmas Day" << false
+                                      << "Tuesday, December 15, 2026, holiday: Christmas Day";
+        QTest::newRow("today only") << 0 << QString() << true << "Tuesday, December 15, 2026, today";
+    }
+
+    void spokenDayName()
+    {
+        FormatSettings::setCurrent(FormatSettings::us());
+        QFETCH(int, events);
+        QFETCH(QString, holiday);
+        QFETCH(bool, today);
+        QTEST(SpokenDayName(QDate(2026, 12, 15), events, holiday, today), "spoken");
     }
 
     void holidays()

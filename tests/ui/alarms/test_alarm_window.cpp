@@ -165,6 +165,7 @@ private slots:
         pass(60);
         QVERIFY(!window->isVisible());
         QVERIFY(sound->playing.isEmpty());
+        QCOMPARE(clockFace(window)->shownTime(), QString("0:01:00 elapsed"));
         pass(1);
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(status(window), QString("Snooze time is over!"));

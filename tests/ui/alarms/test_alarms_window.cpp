@@ -15,6 +15,7 @@
 #include "ui/platform/date_edit.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -186,6 +187,11 @@ private slots:
         QVERIFY(!child<QLabel>(window, "lbl_Zone")->text().isEmpty());
         QVERIFY(child<ClockFace>(window, "OvcClock1")->isRunning());
         QCOMPARE(child<QLabel>(window, "Panel1")->text(), QString("10:30:00 AM"));
+        // A screen reader finds the face as a clock showing the same time.
+        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(child<ClockFace>(window, "OvcClock1"));
+        QCOMPARE(clock->role(), QAccessible::Clock);
+        QCOMPARE(clock->text(QAccessible::Name), QString("Clock"));
+        QCOMPARE(clock->text(QAccessible::Value), QString("10:30:00 AM"));
     }
 
     void createStoresTheAlarmAndRefusesTheSameMinute()

@@ -467,20 +467,22 @@ private slots:
 
     void imageNumbersSkipMissingFiles()
     {
-        // Image2.bmp is missing: the picture of Image3.bmp takes number 2.
+        // Image1.bmp is no picture and Image2.bmp is missing: the picture of
+        // Image3.bmp takes number 1.
         const QString folder = env->home.path() + "/pictures";
         QDir().mkpath(folder);
-        for (int n : {0, 1, 3}) {
+        for (int n : {0, 3, 4}) {
             QImage picture(16, 16, QImage::Format_RGB32);
             picture.fill(QColor(255, 0, 255));
             picture.setPixel(5, 5, qRgb(n * 40, 0, 0));
             QVERIFY(picture.save(folder + QString("/Image%1.bmp").arg(n)));
         }
+        WriteTestFile(folder + "/Image1.bmp", "not a picture");
         const EventImages images = EventImages::load(folder);
         QCOMPARE(images.count(), 3);
-        const QImage third = images.at(2).toImage();
-        QCOMPARE(qRed(third.pixel(5, 5)), 120);
-        QCOMPARE(qAlpha(third.pixel(0, 0)), 0); // fuchsia is see-through
+        const QImage second = images.at(1).toImage();
+        QCOMPARE(qRed(second.pixel(5, 5)), 120);
+        QCOMPARE(qAlpha(second.pixel(0, 0)), 0); // fuchsia is see-through
     }
 
     void copyAsksBeforeReplacingAndLeavesTheDayAlone()
