@@ -84,6 +84,22 @@ def window(title, timeout):
         time.sleep(0.2)
 
 
+def labelled(node):
+    try:
+        return any(r.getRelationType() == pyatspi.RELATION_LABELLED_BY for r in node.getRelationSet())
+    except Exception:
+        return False
+
+
+def named(node):
+    # Qt names a choice box by the choice it shows (its accessible name only
+    # while it shows none), so a choice box must also be labelled (a label's
+    # buddy, which screen readers say with it) or described.
+    if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+        return labelled(node) or bool(node.description.strip())
+    return bool(node.name.strip())
+
+
 def unnamed_controls(node, path):
     """The interactive controls under node that show without a name, as 'role at path'."""
     found = []
@@ -94,7 +110,7 @@ def unnamed_controls(node, path):
         if role in QT_PARTS:
             continue
         here = f"{path} > {child.getRoleName()} {index}" + (f" \"{child.name}\"" if child.name else "")
-        if role in INTERACTIVE and not child.name.strip():
+        if role in INTERACTIVE and not named(child):
             tip = f" (described \"{child.description}\")" if child.description else ""
             found.append(f"{child.getRoleName()}{tip} at {here}")
         if role not in CONTENT_HOLDERS:

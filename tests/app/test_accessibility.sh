@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A screen reader's view of Chronella: the real program on Xvfb (openbox),
 # on a private session bus with its accessibility bus, read through AT-SPI by
-# accessibility_walk.py. Every control a person can act on in the ringing
-# Alarm window, the three working windows, the event editor, the Holiday
-# Editor and Preferences must have a name; the day list reads its events and
-# the month grid its days.
+# accessibility_walk.py. Every control a person can act on, in every window
+# (opened by the keyboard, a click on a control AT-SPI locates, or a window key
+# sent as a second start sends it), must have a name; the day list reads its
+# events and the month grid its days.
 #   test_accessibility.sh BIN_DIR SAMPLE_DATA_TOOL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

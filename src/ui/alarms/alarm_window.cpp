@@ -53,8 +53,10 @@ Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     for (const SnoozeEntry& entry : SnoozeEntries())
         ComboBox1->addItem(entry.text);
     ComboBox1->setMinimumContentsLength(10);
-    // A choice box is read by its text, and its text box is a control of its own: both are named.
+    // A choice box is read by its text, and its text box is a control of its own: both are
+    // named. No label stands beside it, so the description says what it is too.
     ComboBox1->setAccessibleName(QStringLiteral("Snooze time"));
+    ComboBox1->setAccessibleDescription(QStringLiteral("Snooze time"));
     ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Snooze time"));
 
     auto* texts = new QVBoxLayout;

@@ -110,7 +110,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     // The sound's label names the sound list beside the Play button.
     if (auto* soundLabel = qobject_cast<QLabel*>(form->labelForField(sound)))
         soundLabel->setBuddy(FileCombo1);
-    // A choice box is read by its choice, which may be none yet: these name them.
+    // A choice box is read by its choice, and by its name only while it shows none.
     cmb_QuickPick->setAccessibleName(QStringLiteral("Quick Pick"));
     cmb_QuickPick->setAccessibleDescription(QStringLiteral("Choosing a time from now creates an alarm at once"));
     FileCombo1->setAccessibleName(QStringLiteral("Sounds"));

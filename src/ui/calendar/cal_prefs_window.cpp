@@ -93,6 +93,10 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     layout->addStretch();
     layout->addLayout(bottom);
     setFixedSize(qMax(309, sizeHint().width()), qMax(313, sizeHint().height()));
+    // Enter applies the colours; on another button it presses that button.
+    btn_Apply->setDefault(true);
+    for (QPushButton* button : {Button1, Button2, Button3, Button4, btn_Help, btn_Cancel})
+        button->setAutoDefault(true);
 
     connect(btn_Apply, &QPushButton::clicked, this, Guarded(this, &Tfrm_CalPrefs::btn_ApplyClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
