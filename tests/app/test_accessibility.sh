@@ -98,6 +98,13 @@ keys() {
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers --delay 150 "$@"
 }
+# A click on a control of a window (on a list, its first row), where AT-SPI says it is.
+click() {
+  xdotool windowactivate --sync "$(window "$1")" >/dev/null 2>&1 || true
+  local at
+  at=$(walk --point "$2" "$1") || fail "no \"$2\" to click in \"$1\""
+  xdotool mousemove $at click 1
+}
 closes() {
   for _ in $(seq 50); do xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0; sleep 0.1; done
   fail "\"$1\" did not close on Escape"
@@ -114,21 +121,13 @@ send T
 check "the working windows" --event "Staff meeting" --month-grid "Events Calendar" "Alarm Manager" "Task Lists"
 
 # The event editor from the day list: Enter edits the event clicked on.
-xdotool windowactivate --sync "$(window "Events Calendar")" >/dev/null 2>&1 || true
-row=$(walk --point "Events of the selected day" "Events Calendar") || fail "no day list to click"
-xdotool mousemove $row click 1
+click "Events Calendar" "Events of the selected day"
 keys "Events Calendar" Return
 check "the event editor" "Event"
 keys "Event" Escape
 closes "Event"
 
 # The day customisation panel over the day list, from its Custom button.
-click() {
-  xdotool windowactivate --sync "$(window "$1")" >/dev/null 2>&1 || true
-  local at
-  at=$(walk --point "$2" "$1") || fail "no \"$2\" to click in \"$1\""
-  xdotool mousemove $at click 1
-}
 click "Events Calendar" "Custom"
 check "the day customisation panel" --expect "Customize Selected Date" "Events Calendar"
 click "Events Calendar" "<-Back"
