@@ -97,6 +97,8 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     btn_Apply->setDefault(true);
     for (QPushButton* button : {Button1, Button2, Button3, Button4, btn_Help, btn_Cancel})
         button->setAutoDefault(true);
+    // The focus starts at the top, not on the default button.
+    Button1->setFocus();
 
     connect(btn_Apply, &QPushButton::clicked, this, Guarded(this, &Tfrm_CalPrefs::btn_ApplyClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
