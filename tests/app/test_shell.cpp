@@ -7,6 +7,8 @@
 #include "ui/platform/chronella_application.h"
 #include "ui/help/help_window.h"
 #include "app/main_form.h"
+#include "core/store/color_contrast.h"
+#include "ui/platform/palette_colors.h"
 #include "app/prefs_window.h"
 #include "app/single_instance.h"
 #include "ui/calendar/events_window.h"
@@ -226,11 +228,16 @@ private slots:
         QCOMPARE(labelText(first, "Label4"), QString("Dentist"));
         const QCalendarWidget* calendar = child<QCalendarWidget>(first, "OvcCalendar1");
         QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 16));
-        // The active day and the weekends in red.
+        // The active day and the weekends in red, dark enough to read.
         const auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         QVERIFY(days);
-        QCOMPARE(days->palette().color(QPalette::HighlightedText), QColor(Qt::red));
-        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
+        const auto isReadableRed = [](const QColor& text, const QColor& back) {
+            return text.red() > 200 && text.green() == 0 && text.blue() == 0
+                && ContrastRatio(NumberFromColor(text), NumberFromColor(back)) >= MinimumTextContrast;
+        };
+        QVERIFY(isReadableRed(days->palette().color(QPalette::HighlightedText), days->palette().color(QPalette::Highlight)));
+        QVERIFY(isReadableRed(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(),
+                              days->palette().color(QPalette::Base)));
         QCOMPARE(shown[1]->windowTitle(), QString("Reminder - "));
         QCOMPARE(first->y(), 0);
         QVERIFY(shown[1]->y() > 0);
