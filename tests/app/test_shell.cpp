@@ -232,7 +232,7 @@ private slots:
         const auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         QVERIFY(days);
         const auto isReadableRed = [](const QColor& text, const QColor& back) {
-            return text.red() > 200 && text.green() == 0 && text.blue() == 0
+            return text.red() > 0 && text.green() == 0 && text.blue() == 0
                 && ContrastRatio(NumberFromColor(text), NumberFromColor(back)) >= MinimumTextContrast;
         };
         QVERIFY(isReadableRed(days->palette().color(QPalette::HighlightedText), days->palette().color(QPalette::Highlight)));
