@@ -16,14 +16,7 @@ bin=$(cd "$1" && pwd)
 sample_data=$2
 # Debian's own Python, which the python3-pyatspi package extends.
 walk() { /usr/bin/python3 "$here/accessibility_walk.py" "$@"; }
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/scratch_run.sh"
 fail() { echo "FAIL: $*" >&2; [ -f "$work/chronella.log" ] && cat "$work/chronella.log" >&2; exit 1; }
 # A window with unnamed controls is reported, and the walk goes on to the next.
 failed=()
