@@ -6,10 +6,12 @@
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -79,8 +81,15 @@ void Tfrm_MissedAlarms::addAlarms(const QList<DueAlarm>& missed)
     const int rows = lst_Missed->sizeHintForRow(0) * std::clamp(int(alarms.size()), 5, 12);
     const QMargins margins = layout()->contentsMargins();
     const int width = columns + 2 * lst_Missed->frameWidth() + margins.left() + margins.right() + 24;
-    resize(std::max(size().width(), std::min(width, 900)),
-           std::max(size().height(), rows + lst_Missed->header()->sizeHint().height() + 120));
+    const QSize wanted(std::min(width, 900), rows + lst_Missed->header()->sizeHint().height() + 110);
+    // Added to while open, the list only grows: it does not jump under the mouse.
+    if (isVisible()) {
+        resize(size().expandedTo(wanted));
+        return;
+    }
+    resize(wanted.expandedTo(minimumSizeHint()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void Tfrm_MissedAlarms::fillList()
@@ -101,9 +110,10 @@ void Tfrm_MissedAlarms::fillList()
 
 void Tfrm_MissedAlarms::updateHeading()
 {
-    Label1->setText(QStringLiteral("%1 alarms expired while Chronella could not ring them. "
-                                   "Double-click one, or press Enter, to open it.")
-                        .arg(alarms.size()));
+    const QString count = alarms.size() == 1 ? QStringLiteral("1 alarm")
+                                             : QStringLiteral("%1 alarms").arg(alarms.size());
+    Label1->setText(count + QStringLiteral(" came due while Chronella could not ring. "
+                                           "Double-click one, or press Enter, to open it."));
 }
 
 void Tfrm_MissedAlarms::lst_MissedActivated(QTreeWidgetItem* item)
