@@ -40,6 +40,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -615,6 +617,26 @@ private slots:
         QCOMPARE(keys.first().first().value<QChar>(), QChar('C'));
         SingleInstance second;
         QVERIFY(!second.listen());
+    }
+
+    // Only this user may reach the running instance, whatever the umask, and a
+    // key beyond ASCII arrives whole.
+    void singleInstanceSocketIsPrivate()
+    {
+        const mode_t previousMask = ::umask(0);
+        SingleInstance running;
+        const bool listening = running.listen();
+        ::umask(previousMask);
+        QVERIFY(listening);
+        struct stat socketFile {};
+        QCOMPARE(::stat(QFile::encodeName(SingleInstance::defaultServerName()).constData(), &socketFile), 0);
+        QVERIFY(S_ISSOCK(socketFile.st_mode));
+        QCOMPARE(socketFile.st_mode & 0777, mode_t(0600));
+
+        QSignalSpy keys(&running, &SingleInstance::keyReceived);
+        QVERIFY(SingleInstance::sendToRunning(QChar(0x00E9)));
+        QTRY_COMPARE(keys.count(), 1);
+        QCOMPARE(keys.first().first().value<QChar>(), QChar(0x00E9));
     }
 
     void secondStartShowsTheRunningCalendar()
