@@ -23,7 +23,6 @@ public:
 
     // Adds alarms to the list, which stays oldest first.
     void addAlarms(const QList<DueAlarm>& missed);
-    int alarmCount() const { return int(alarms.size()); }
 
 signals:
     // A row was opened: the alarm window it stands for is wanted.
