@@ -262,7 +262,7 @@ private slots:
         TClass_Chronella form;
         QStringList captions;
         for (QAction* a : child<QMenu>(&form, "PopupMenu1")->actions())
-            captions << (a->isSeparator() ? "-" : a->text());
+            captions << (a->isSeparator() ? "-" : shownCaption(a));
         QCOMPARE(captions, (QStringList{"About Chronella", "Preferences", "-", "Events Calendar", "New Event...", "-",
                                         "Alarm Manager", "Task Lists", "-", "Exit"}));
         for (QAction* a : {menuItem(form, "mnu_Events"), menuItem(form, "mnu_Alarms"), menuItem(form, "mnu_Task")})
