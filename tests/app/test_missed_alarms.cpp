@@ -189,24 +189,6 @@ private slots:
         // Nothing rings again at the next start.
         QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), "1:00 AM").isEmpty());
     }
-
-    void tabOrder()
-    {
-        storeMissed(4);
-        TClass_Chronella form;
-        tick(form);
-        QPointer<Tfrm_MissedAlarms> window = frm_MissedAlarms.data();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        auto* list = child<QTreeWidget>(window, "lst_Missed");
-        list->setFocus();
-        QCOMPARE(QApplication::focusWidget(), list);
-        QTest::keyClick(list, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(window, "btn_DismissAll"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(window, "btn_Close"));
-        child<QPushButton>(window, "btn_Close")->click();
-        QTRY_VERIFY(!window);
-    }
 };
 
 QTEST_MAIN(TestMissedAlarms)

@@ -55,6 +55,7 @@ Tfrm_MissedAlarms::Tfrm_MissedAlarms(QWidget* owner)
     layout->addLayout(buttons);
     setTabOrder(lst_Missed, btn_DismissAll);
     setTabOrder(btn_DismissAll, btn_Close);
+    lst_Missed->setFocus(); // Enter opens the first row at once
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
