@@ -3,6 +3,7 @@
 // the keyboard and none is visited out of its place.
 #include "app/prefs_window.h"
 #include "ui/alarms/alarms_window.h"
+#include "ui/alarms/missed_alarms_window.h"
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/calendar/events_window.h"
 #include "ui/help/about_box.h"
@@ -74,6 +75,12 @@ private slots:
             << QStringList{"cmb_QuickPick", "txt_AlarmDescription", "oph_Date", "oph_Time", "FileCombo1", "btn_Play",
                         "CheckBox1", "btn_AlarmCreate", "btn_Zones", "btn_Update", "lsv_Alarm", "btn_AlarmDelete",
                         "btn_Calendar", "btn_Task", "btn_Help", "btn_Close"};
+        QTest::newRow("Missed Alarms") << Open([] {
+            auto* window = new Tfrm_MissedAlarms;
+            window->addAlarms({{MissedStatus(QDateTime(QDate(2026, 12, 15), QTime(9, 0))), "Nine", "Bell.wav",
+                                QDateTime(QDate(2026, 12, 15), QTime(9, 0))}});
+            return window;
+        }) << QStringList{"lst_Missed", "btn_DismissAll", "btn_Close"};
         QTest::newRow("Task Lists") << Open([] { return new Tfrm_Task; })
             << QStringList{"TreeView1", "ListView1", "btn_Delete", "btn_Edit", "btn_New", "btn_Close", "btn_Back", "btn_Forward"};
         QTest::newRow("Holiday Editor") << Open([] { return new Tfrm_Holidays; })
