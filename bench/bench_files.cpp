@@ -4,6 +4,9 @@
 
 #include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
+#include "core/calendar/event_catalog.h"
+#include "core/files/ical_export.h"
+#include "core/files/ical_import.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
 
@@ -92,5 +95,42 @@ void BM_ReadHundredMegabyteFile(benchmark::State& state)
     state.counters["file_MB"] = 100;
 }
 BENCHMARK(BM_ReadHundredMegabyteFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same calendar as an iCalendar file: 10,000 VEVENTs.
+const QString& icalendarFile()
+{
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString path = dir.path() + QStringLiteral("/calendar.ics");
+        BenchStore store(Events);
+        WriteIcalendarFile(path);
+        return path;
+    }();
+    return file;
+}
+
+void BM_ExportIcalendar(benchmark::State& state)
+{
+    BenchStore store(Events);
+    GiveEventsUids(); // the first export's one-time work
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/export.ics");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteIcalendarFile(file));
+}
+BENCHMARK(BM_ExportIcalendar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ImportIcalendarIntoEmptyStore(benchmark::State& state)
+{
+    const QString file = icalendarFile();
+    BenchStore store(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        StoreKey().deleteKey(StoreKeys::EventsBranch);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ReadIcalendarFile(file, QDate(2026, 12, 15)));
+    }
+}
+BENCHMARK(BM_ImportIcalendarIntoEmptyStore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/cli_ical_commands.h"
 
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_store.h"
@@ -34,7 +35,8 @@ const QString Usage = QStringLiteral(
     "                        existing file is replaced only with --force\n"
     "  import FILE           reads a calendar file into the calendar, replacing\n"
     "                        events at the same date and time, keeping the others,\n"
-    "                        and says how many values it stored\n"
+    "                        and says how many values it stored\n")
+    + IcalCommandsUsage() + QStringLiteral(
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -189,6 +191,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         {QStringLiteral("events"), listEvents},     {QStringLiteral("holidays"), listHolidays},
         {QStringLiteral("alarms"), listAlarms},     {QStringLiteral("export"), exportCalendar},
         {QStringLiteral("import"), importCalendar},
+        // iCalendar files: cli_ical_commands.cpp
+        {QStringLiteral("export-ics"), ExportIcsCommand}, {QStringLiteral("import-ics"), ImportIcsCommand},
     };
     if (arguments.isEmpty()) {
         err << Usage;
@@ -226,6 +230,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << error.message << '\n';
     } catch (const ConvertError& error) {
         err << error.message() << '\n';
+    } catch (const IcalCliFailure& failure) {
+        err << failure.message << '\n';
     }
     return 1;
 }

@@ -5,6 +5,8 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
+#include <QUuid>
+
 using StoreKeys::SettingsRoot;
 
 namespace {
@@ -16,6 +18,7 @@ const QString CalIndex = QStringLiteral("CalIndex");
 QString eventsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Events"); }
 QString locationsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Locations"); }
 QString iconsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Icons"); }
+QString uidsPath(const QString& key) { return EventKeyPath(key) + QLatin1Char('\\') + UidsSubkey; }
 QString reminderPath(const QString& key, const QString& kind)
 {
     return EventKeyPath(key) + QStringLiteral("\\Reminders\\") + kind;
@@ -59,7 +62,8 @@ bool EventRow::operator==(const EventRow& other) const
             return false;
     }
     return time == other.time && description == other.description && location == other.location
-        && dateText == other.dateText && type == other.type && day == other.day && icon == other.icon;
+        && dateText == other.dateText && type == other.type && day == other.day && icon == other.icon
+        && uid == other.uid;
 }
 
 DayKeys KeysOfDate(const QDate& date)
@@ -71,6 +75,11 @@ DayKeys KeysOfDate(const QDate& date)
 QString EventKeyPath(const QString& key)
 {
     return StoreKeys::Events + QLatin1Char('\\') + key;
+}
+
+QString NewEventUid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@chronella");
 }
 
 QList<EventRow> CollectDayEvents(const QDate& date)
@@ -96,6 +105,7 @@ QList<EventRow> CollectDayEvents(const QDate& date)
             row.day = day;
             const QString icon = readEvents(iconsPath(key), time);
             row.icon = isNumber(icon) ? icon.toInt() : 0;
+            row.uid = readEvents(uidsPath(key), time);
             rows.append(row);
         }
     }
@@ -122,6 +132,7 @@ bool StoreNewEvent(const NewEvent& event)
     StoreTransaction transaction;
     writeEvents(eventsPath(key), time, event.description);
     writeEvents(locationsPath(key), time, event.location);
+    writeEvents(uidsPath(key), time, event.uid.isEmpty() ? NewEventUid() : event.uid);
     // An unticked box writes nothing: a flag stored earlier at this time stays.
     for (int r = 0; r < ReminderKinds.size(); ++r) {
         if (event.reminders[r])
@@ -166,6 +177,7 @@ RewriteResult WriteDayRewrite(const DayRewrite& rewrite, const QList<EventRow>& 
         writeEvents(eventsPath(key), time, row.description);
         writeEvents(locationsPath(key), time, row.location);
         writeEvents(iconsPath(key), time, rowIcon);
+        writeEvents(uidsPath(key), time, row.uid);
         for (int r = 0; r < ReminderKinds.size(); ++r)
             writeEvents(reminderPath(key, ReminderKinds[r]), time, row.reminders[r]);
         writeEvents(EventKeyPath(key), CalIndex, rowIcon);

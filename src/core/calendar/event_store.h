@@ -31,6 +31,7 @@ struct EventRow {
     QString type;           // one of EventType
     QString day;            // the date the row belongs to, short date
     int icon = 0;
+    QString uid;            // the event's identity; empty for events stored before there were any
 
     bool operator==(const EventRow& other) const;
 };
@@ -47,6 +48,13 @@ DayKeys KeysOfDate(const QDate& date);
 
 // "Events\" + key, relative to the settings root.
 QString EventKeyPath(const QString& key);
+
+// Every event has an identity that other calendars know it by: "UIDs" beside
+// "Locations" holds it under the event's time key. A copy is a new event
+// with an identity of its own; a moved or edited event keeps its identity.
+inline const QString UidsSubkey = QStringLiteral("UIDs");
+// A fresh identity: "<uuid>@chronella".
+QString NewEventUid();
 
 // The events of a date: the day key's first, then the weekday, month-day and
 // year-day keys', each in the store's order; nothing merged. A damaged icon
@@ -67,6 +75,7 @@ struct NewEvent {
     QString location;
     bool reminders[4] = {false, false, false, false};
     int icon = 0;
+    QString uid; // empty: a fresh one
 };
 // True when it was saved.
 bool StoreNewEvent(const NewEvent& event);

@@ -222,6 +222,7 @@ void Tfrm_NewEvent::btn_SaveClick()
         row.type = type;
         row.day = FormatDateTime(QStringLiteral("ddddd"), moment);
         row.icon = icon;
+        row.uid = edited->uid; // edited or moved, it is still the same event
         emit rowReplaced(*edited, row);
     } else {
         if (EventExists(moment, type)

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int IconRole = Qt::UserRole;
+constexpr int UidRole = Qt::UserRole + 1; // the event's identity travels with its row
 }
 
 EventList::EventList(QWidget* parent) : QTreeWidget(parent)
@@ -73,6 +74,7 @@ QTreeWidgetItem* EventList::makeItem(const EventRow& row) const
                                                  row.reminders[0], row.reminders[1], row.reminders[2],
                                                  row.reminders[3], row.type, row.day});
     item->setData(0, IconRole, row.icon);
+    item->setData(0, UidRole, row.uid);
     if (images && images->has(row.icon))
         item->setIcon(0, images->at(row.icon));
     return item;
@@ -90,6 +92,7 @@ EventRow EventList::rowOf(const QTreeWidgetItem* item)
     row.type = item->text(Type);
     row.day = item->text(Day);
     row.icon = item->data(0, IconRole).toInt();
+    row.uid = item->data(0, UidRole).toString();
     return row;
 }
 

@@ -56,6 +56,10 @@ void Tfrm_Events::buildMenus()
     QAction* mnu_SaveEvents = NamedMenuItem(calendar, "mnu_SaveEvents", QStringLiteral("&Save Calendar Events"));
     QAction* mnu_ImportEvents =
         NamedMenuItem(calendar, "mnu_ImportEvents", QStringLiteral("&Import Calendar Events..."));
+    QAction* mnu_ExportIcal =
+        NamedMenuItem(calendar, "mnu_ExportIcal", QStringLiteral("&Export iCalendar File..."));
+    QAction* mnu_ImportIcal =
+        NamedMenuItem(calendar, "mnu_ImportIcal", QStringLiteral("Imp&ort iCalendar File..."));
     calendar->addSeparator();
     QAction* mnu_DeleteAllEvents =
         NamedMenuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
@@ -83,6 +87,8 @@ void Tfrm_Events::buildMenus()
     connect(mnu_PrintEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_PrintEventsClick));
     connect(mnu_SaveEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_SaveCalClick));
     connect(mnu_ImportEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportCalClick));
+    connect(mnu_ExportIcal, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ExportIcalClick));
+    connect(mnu_ImportIcal, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportIcalClick));
     connect(mnu_DeleteAllEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_DeleteCalClick));
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);

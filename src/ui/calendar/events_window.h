@@ -91,6 +91,9 @@ private:
     void mnu_SaveCalClick();
     void mnu_ImportCalClick();
     void mnu_DeleteCalClick();
+    // iCalendar files (events_ical.cpp).
+    void mnu_ExportIcalClick();
+    void mnu_ImportIcalClick();
 
     QDate currentDate;
     CalendarPrefs prefs = CalendarPrefs::defaults();

@@ -1,0 +1,231 @@
+#include "core/calendar/event_catalog.h"
+
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+
+using StoreKeys::SettingsRoot;
+
+namespace {
+
+const QString CatalogCalIndex = QStringLiteral("CalIndex");
+
+QString catalogPath(const QString& key, const QString& sub)
+{
+    return SettingsRoot + EventKeyPath(key) + QLatin1Char('\\') + sub;
+}
+
+// The subkeys that hold an event's values besides its description, in the
+// order they are written.
+QStringList eventValueSubkeys()
+{
+    QStringList subkeys{QStringLiteral("Locations"), QStringLiteral("Icons"), UidsSubkey};
+    for (const QString& kind : ReminderKinds)
+        subkeys << QStringLiteral("Reminders\\") + kind;
+    return subkeys;
+}
+
+// Every name the current date settings give a weekday, a day of the month
+// or a day of the year, worked out once for a run over many keys.
+class KeyReader {
+public:
+    KeyReader()
+    {
+        for (int weekday = 1; weekday <= 7; ++weekday) // 2024-01-01 was a Monday
+            weekdays.insert(FormatDateTime(EventType::Weekday, QDate(2024, 1, weekday)), weekday);
+        for (int day = 1; day <= 31; ++day)
+            monthDays.insert(FormatDateTime(EventType::MonthDay, QDate(2024, 1, day)), day);
+        for (QDate date(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) // a leap year
+            yearDays.insert(FormatDateTime(EventType::YearDay, date), date);
+    }
+
+    std::optional<EventKeyMeaning> read(const QString& key) const
+    {
+        EventKeyMeaning meaning;
+        if (const auto weekday = weekdays.constFind(key); weekday != weekdays.cend()) {
+            meaning.type = EventType::Weekday;
+            meaning.weekday = *weekday;
+        } else if (const auto day = monthDays.constFind(key); day != monthDays.cend()) {
+            meaning.type = EventType::MonthDay;
+            meaning.day = *day;
+        } else if (const auto date = yearDays.constFind(key); date != yearDays.cend()) {
+            meaning.type = EventType::YearDay;
+            meaning.month = date->month();
+            meaning.day = date->day();
+        } else {
+            // Only a date that renders back to the key itself: a short date
+            // parses leniently.
+            const std::optional<QDate> parsed = TryParseShortDate(key);
+            if (!parsed || FormatDateTime(EventType::Day, *parsed) != key)
+                return std::nullopt;
+            meaning.type = EventType::Day;
+            meaning.date = *parsed;
+        }
+        return meaning;
+    }
+
+private:
+    QHash<QString, int> weekdays;
+    QHash<QString, int> monthDays;
+    QHash<QString, QDate> yearDays;
+};
+
+// The values of one subkey of a key: name -> text.
+QHash<QString, QString> subkeyValues(const QString& key, const QString& sub)
+{
+    QHash<QString, QString> values;
+    StoreKey handle;
+    if (!handle.openKey(catalogPath(key, sub), false))
+        return values;
+    for (const QString& name : handle.valueNames())
+        values.insert(name.toCaseFolded(), handle.readValue(name));
+    return values;
+}
+
+} // namespace
+
+std::optional<EventKeyMeaning> ReadEventKey(const QString& key)
+{
+    return KeyReader().read(key);
+}
+
+std::optional<EventCatalog> CollectAllEvents()
+{
+    SettingsStore& store = SettingsStore::instance();
+    const CallerTellsStoreFailures toldByCaller(store); // the caller says why in its own message
+    const StoreReadScope oneView(store);
+    store.clearReadFailure();
+    const KeyReader keys;
+    const QStringList valueSubkeys = eventValueSubkeys();
+    EventCatalog catalog;
+    StoreKey branch;
+    if (branch.openKey(StoreKeys::EventsBranch, false)) {
+        for (const QString& key : branch.subkeyNames()) {
+            StoreKey descriptions;
+            if (!descriptions.openKey(catalogPath(key, QStringLiteral("Events")), false))
+                continue;
+            const QStringList times = descriptions.valueNames();
+            if (times.isEmpty())
+                continue;
+            const std::optional<EventKeyMeaning> meaning = keys.read(key);
+            if (!meaning) {
+                catalog.unplaced += int(times.size());
+                continue;
+            }
+            QList<QHash<QString, QString>> values;
+            for (const QString& sub : valueSubkeys)
+                values << subkeyValues(key, sub);
+            for (const QString& time : times) {
+                const std::optional<QTime> clock = TryParseShortTime(time);
+                if (!clock) {
+                    ++catalog.unplaced;
+                    continue;
+                }
+                const QString folded = time.toCaseFolded();
+                StoredEvent event;
+                event.key = key;
+                event.time = time;
+                event.meaning = *meaning;
+                event.clock = *clock;
+                event.description = descriptions.readValue(time);
+                event.location = values[0].value(folded);
+                event.icon = TryParseInteger(values[1].value(folded)).value_or(0);
+                event.uid = values[2].value(folded);
+                for (int r = 0; r < ReminderKinds.size(); ++r)
+                    event.reminders[r] = values[3 + r].value(folded) == StoreKeys::Yes;
+                catalog.events.append(event);
+            }
+        }
+    }
+    if (!store.readFailure().isEmpty())
+        return std::nullopt;
+    return catalog;
+}
+
+bool GiveEventsUids()
+{
+    std::optional<EventCatalog> catalog = CollectAllEvents();
+    if (!catalog)
+        return false;
+    bool missing = false;
+    for (const StoredEvent& event : catalog->events)
+        missing = missing || event.uid.isEmpty();
+    if (!missing)
+        return true;
+    SettingsStore& store = SettingsStore::instance();
+    StoreTransaction transaction(store);
+    bool written = true;
+    for (const StoredEvent& event : catalog->events) {
+        if (event.uid.isEmpty())
+            written = written && store.write(catalogPath(event.key, UidsSubkey), event.time, NewEventUid());
+    }
+    return written && transaction.commit();
+}
+
+QHash<QString, EventPlace> EventUidPlaces()
+{
+    const StoreReadScope oneView;
+    QHash<QString, EventPlace> places;
+    StoreKey branch;
+    if (!branch.openKey(StoreKeys::EventsBranch, false))
+        return places;
+    for (const QString& key : branch.subkeyNames()) {
+        StoreKey uids;
+        if (!uids.openKey(catalogPath(key, UidsSubkey), false))
+            continue;
+        for (const QString& time : uids.valueNames())
+            places.insert(uids.readValue(time), {key, time});
+    }
+    return places;
+}
+
+QString StoredDescription(const EventPlace& place)
+{
+    return ReadStoreString(SettingsRoot, EventKeyPath(place.key) + QStringLiteral("\\Events"), place.time);
+}
+
+QString StoredUid(const EventPlace& place)
+{
+    return ReadStoreString(SettingsRoot, EventKeyPath(place.key) + QLatin1Char('\\') + UidsSubkey, place.time);
+}
+
+void RemoveStoredEvent(const EventPlace& place)
+{
+    // Keys left empty go too, as a day's rewrite leaves none behind.
+    const QStringList subkeys = QStringList{QStringLiteral("Events")} + eventValueSubkeys();
+    for (const QString& sub : subkeys) {
+        StoreKey values;
+        if (values.openKey(catalogPath(place.key, sub), false)) {
+            values.deleteValue(place.time);
+            values.closeKey();
+            DeleteKeyIfEmpty(catalogPath(place.key, sub));
+        }
+    }
+    DeleteKeyIfEmpty(catalogPath(place.key, QStringLiteral("Reminders")));
+    DeleteKeyIfEmpty(SettingsRoot + EventKeyPath(place.key));
+}
+
+bool WriteStoredEvent(const StoredEvent& event)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const QString icon = event.icon != 0 ? QString::number(event.icon) : QString();
+    const QStringList subkeys = eventValueSubkeys();
+    QStringList texts{event.location, icon, event.uid};
+    for (bool reminder : event.reminders)
+        texts << (reminder ? StoreKeys::Yes : QString());
+    bool written = store.write(catalogPath(event.key, QStringLiteral("Events")), event.time, event.description);
+    // Empty values are not written: writing one would make its key.
+    for (int i = 0; i < subkeys.size(); ++i) {
+        if (!texts[i].isEmpty())
+            written = written && store.write(catalogPath(event.key, subkeys[i]), event.time, texts[i]);
+    }
+    if (event.icon != 0)
+        written = written && store.write(SettingsRoot + EventKeyPath(event.key), CatalogCalIndex, icon);
+    return written;
+}
+
+EventPlace PlaceOf(const QString& type, const QDateTime& moment)
+{
+    return {FormatDateTime(type, moment), FormatDateTime(QStringLiteral("t"), moment)};
+}

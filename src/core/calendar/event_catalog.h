@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/calendar/event_store.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The calendar as a whole: every stored event once, wherever it recurs,
+// rather than the events of one date. iCalendar files need that view; the
+// calendar windows work date by date (event_store.h).
+
+// What a key name says about the dates it stands for, read with the current
+// date settings.
+struct EventKeyMeaning {
+    QString type;    // one of EventType
+    QDate date;      // this day only: the date
+    int weekday = 0; // weekly: 1 (Monday) to 7
+    int month = 0;   // yearly: 1 to 12
+    int day = 0;     // monthly and yearly: 1 to 31
+};
+// None for a key that no date renders to (written under other date settings,
+// or by hand).
+std::optional<EventKeyMeaning> ReadEventKey(const QString& key);
+
+// One stored event with its place.
+struct StoredEvent {
+    QString key;  // "Events\" key
+    QString time; // time key
+    EventKeyMeaning meaning;
+    QTime clock;
+    QString description;
+    QString location;
+    bool reminders[4] = {false, false, false, false}; // in ReminderKinds order
+    int icon = 0;
+    QString uid;
+};
+
+struct EventCatalog {
+    QList<StoredEvent> events; // by key, then in the store's order
+    // Events whose key or time key names no date or time: they cannot be
+    // placed anywhere but where they are.
+    int unplaced = 0;
+};
+// Every event of the store. None when the store could not be read whole.
+std::optional<EventCatalog> CollectAllEvents();
+
+// Gives every event without an identity a fresh one, in one transaction.
+// True when done (also when none was missing).
+bool GiveEventsUids();
+
+// Where each identity is stored: UID -> key and time key.
+QHash<QString, EventPlace> EventUidPlaces();
+
+// The description stored at a place; empty when there is no event there.
+QString StoredDescription(const EventPlace& place);
+QString StoredUid(const EventPlace& place);
+
+// Removes the event at a place with everything stored for it; keys left
+// empty go too.
+void RemoveStoredEvent(const EventPlace& place);
+
+// Writes an event at its place (key and time in the event), which holds no
+// event. A day's icon ("CalIndex") follows the event's icon, as a new
+// event's does. False when the store refused a value.
+bool WriteStoredEvent(const StoredEvent& event);
+
+// The key and time key of an event of a kind at a local moment.
+EventPlace PlaceOf(const QString& type, const QDateTime& moment);

@@ -1,0 +1,95 @@
+#include "core/files/ical_export.h"
+
+#include "core/calendar/event_catalog.h"
+#include "core/files/calendar_file_writer.h"
+#include "core/files/ical_mapping.h"
+#include "core/platform/clock.h"
+#include "core/store/settings_store.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char* const ProductId = "-//Chronella//Chronella " CHRONELLA_VERSION "//EN";
+
+icaltimetype utcStamp()
+{
+    const QDateTime now = Clock::now().toUTC();
+    icaltimetype stamp = icaltime_null_time();
+    stamp.year = now.date().year();
+    stamp.month = now.date().month();
+    stamp.day = now.date().day();
+    stamp.hour = now.time().hour();
+    stamp.minute = now.time().minute();
+    stamp.second = now.time().second();
+    stamp.is_date = 0;
+    return icaltime_set_timezone(&stamp, icaltimezone_get_utc_timezone());
+}
+
+QString storeReason()
+{
+    const SettingsStore& store = SettingsStore::instance();
+    if (!store.isOpen())
+        return store.lastError();
+    return store.readFailure().isEmpty() ? store.lastError() : store.readFailure();
+}
+
+} // namespace
+
+std::optional<IcalendarText> CalendarAsIcalendar(QString* failure)
+{
+    const CallerTellsStoreFailures toldByCaller; // in the save's own warning
+    std::optional<EventCatalog> catalog;
+    if (GiveEventsUids())
+        catalog = CollectAllEvents();
+    if (!catalog) {
+        if (failure)
+            *failure = CalendarUnreadText(storeReason());
+        return std::nullopt;
+    }
+
+    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(ProductId));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    icaltimezone* zone = ExportZone();
+    // UTC needs no definition: its times are written with a "Z".
+    if (zone && zone != icaltimezone_get_utc_timezone()) {
+        if (icalcomponent* definition = icaltimezone_get_component(zone))
+            icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(definition));
+        else
+            zone = nullptr;
+    }
+    const icaltimetype stamp = utcStamp();
+    for (const StoredEvent& event : catalog->events)
+        icalcomponent_add_component(calendar.get(), VeventOfEvent(event, zone, stamp));
+
+    char* written = icalcomponent_as_ical_string_r(calendar.get());
+    IcalendarText result{QByteArray(written), int(catalog->events.size()), catalog->unplaced};
+    free(written);
+    return result;
+}
+
+IcalFileWrite WriteIcalendarFile(const QString& fileName)
+{
+    IcalFileWrite result;
+    const std::optional<IcalendarText> text = CalendarAsIcalendar(&result.written.failure);
+    if (!text)
+        return result;
+    result.events = text->events;
+    result.leftOut = text->leftOut;
+    result.written = WriteFileAtomically(fileName, text->text);
+    return result;
+}
+
+QString IcalendarSavedText(const QString& fileName, const IcalFileWrite& write)
+{
+    QString text = QStringLiteral("The iCalendar file %1 was created successfully with %2.")
+                       .arg(fileName, write.events == 1 ? QStringLiteral("1 event")
+                                                        : QStringLiteral("%1 events").arg(write.events));
+    if (write.leftOut > 0)
+        text += QStringLiteral(" %1 whose date or time could not be read %2 left out.")
+                    .arg(write.leftOut == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(write.leftOut),
+                         write.leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    return text;
+}

@@ -1,0 +1,125 @@
+// The Events Calendar's iCalendar menu items, clicked as a user would.
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "ui/calendar/event_list.h"
+#include "ui/calendar/events_window.h"
+#include "support/window_test_support.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString SaveDialog = "Enter name for new iCalendar File|iCalendar File (*.ics)";
+const QString OpenDialog = "Open|iCalendar Files (*.ics)";
+
+const QByteArray Foreign = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:one\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261215T090000\r\n"
+                           "SUMMARY:Dentist\r\nEND:VEVENT\r\n"
+                           "BEGIN:VEVENT\r\nUID:two\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261214T180000\r\n"
+                           "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Course\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n";
+
+} // namespace
+
+class TestIcalMenus : public QObject {
+    Q_OBJECT
+
+    std::optional<WindowTestEnvironment> env;
+    ScriptedDialogs* dialogs = nullptr;
+    QPointer<Tfrm_Events> window;
+
+    QString file(const char* name) const { return env->home.path() + "/" + name; }
+    void trigger(const char* menuItem) { child<QAction>(window, menuItem)->trigger(); }
+    int listedRows() const { return child<EventList>(window, "lsv_Events")->topLevelItemCount(); }
+
+private slots:
+    void init()
+    {
+        env.emplace();
+        dialogs = &env->dialogs;
+        dialogs->runsEventLoop = true;
+        window = new Tfrm_Events;
+        frm_Events = window;
+        window->show();
+    }
+    void cleanup() { env.reset(); }
+
+    // Right under the calendar file commands.
+    void theItemsFollowTheCalendarFileCommands()
+    {
+        QStringList names;
+        for (QAction* item : window->menuBar()->actions().first()->menu()->actions())
+            names << item->objectName();
+        const qsizetype import = names.indexOf("mnu_ImportEvents");
+        QCOMPARE(names.mid(import, 3), (QStringList{"mnu_ImportEvents", "mnu_ExportIcal", "mnu_ImportIcal"}));
+        QCOMPARE(child<QAction>(window, "mnu_ExportIcal")->text(), QString("&Export iCalendar File..."));
+        QCOMPARE(child<QAction>(window, "mnu_ImportIcal")->text(), QString("Imp&ort iCalendar File..."));
+    }
+
+    void importShowsTheReportAndTheEvents()
+    {
+        WriteTestFile(file("other.ics"), Foreign);
+        dialogs->fileNames = {file("other.ics")};
+        trigger("mnu_ImportIcal");
+        QCOMPARE(dialogs->fileDialogs, QStringList{OpenDialog});
+        QCOMPARE(dialogs->texts(),
+                 QStringList{"Imported from the iCalendar file " + file("other.ics")
+                             + ":\n1 event imported\n1 repeating event expanded into 2 single events from "
+                               "12/15/2025 to 12/15/2028: Course"});
+        QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
+        QTRY_COMPARE(listedRows(), 1); // today's Dentist, shown at once
+        QCOMPARE(ReadSetting("Events\\12/21/2026\\Events", "6:00 PM"), QString("Course"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void aBrokenFileIsRefusedWithItsReason()
+    {
+        WriteTestFile(file("broken.ics"), QByteArray(Foreign).replace("END:VCALENDAR\r\n", ""));
+        dialogs->fileNames = {file("broken.ics")};
+        trigger("mnu_ImportIcal");
+        QCOMPARE(dialogs->texts(), QStringList{"The iCalendar file " + file("broken.ics")
+                                               + " was not imported. It is not a complete iCalendar file: libical "
+                                                 "found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it."});
+        QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Warning);
+        QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
+    }
+
+    void exportWritesTheFileAndAsksBeforeReplacing()
+    {
+        WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Dentist");
+        dialogs->fileNames = {file("mine.ics")};
+        trigger("mnu_ExportIcal");
+        QCOMPARE(dialogs->fileDialogs, QStringList{SaveDialog});
+        QCOMPARE(dialogs->texts(), QStringList{"The iCalendar file " + file("mine.ics")
+                                               + " was created successfully with 1 event."});
+        QVERIFY(ReadTestFile(file("mine.ics")).contains("SUMMARY:Dentist\r\n"));
+
+        dialogs->asked.clear();
+        WriteTestFile(file("mine.ics"), "old");
+        dialogs->fileNames = {file("mine.ics")};
+        trigger("mnu_ExportIcal"); // the scripted answer is No
+        QCOMPARE(dialogs->texts(), QStringList{file("mine.ics") + " already exists. Do you want to overwrite it?"});
+        QCOMPARE(ReadTestFile(file("mine.ics")), QByteArray("old"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // A file its owner protected is not replaced.
+        QVERIFY(QFile::setPermissions(file("mine.ics"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        dialogs->fileNames = {file("mine.ics")};
+        dialogs->answers = {Dialogs::Answer::Yes};
+        trigger("mnu_ExportIcal");
+        QCOMPARE(dialogs->texts().last(), "An error occurred while trying to write to " + file("mine.ics")
+                                              + ". Make sure the disk is not full or write protected. The file "
+                                              + file("mine.ics") + " is write protected.");
+        QCOMPARE(ReadTestFile(file("mine.ics")), QByteArray("old"));
+    }
+};
+
+QTEST_MAIN(TestIcalMenus)
+#include "test_ical_menus.moc"
