@@ -5,6 +5,8 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
+#include <algorithm>
+
 using StoreKeys::SettingsRoot;
 
 namespace {
@@ -143,24 +145,31 @@ std::optional<EventCatalog> CollectAllEvents()
     return catalog;
 }
 
-bool GiveEventsUids()
+bool GiveEventsUids(EventCatalog& catalog)
 {
-    std::optional<EventCatalog> catalog = CollectAllEvents();
-    if (!catalog)
-        return false;
-    bool missing = false;
-    for (const StoredEvent& event : catalog->events)
-        missing = missing || event.uid.isEmpty();
-    if (!missing)
+    const auto missing = [](const StoredEvent& event) { return event.uid.isEmpty(); };
+    if (std::none_of(catalog.events.cbegin(), catalog.events.cend(), missing))
         return true;
     SettingsStore& store = SettingsStore::instance();
     StoreTransaction transaction(store);
     bool written = true;
-    for (const StoredEvent& event : catalog->events) {
-        if (event.uid.isEmpty())
-            written = written && store.write(catalogPath(event.key, UidsSubkey), event.time, NewEventUid());
+    QList<StoredEvent> given = catalog.events;
+    for (StoredEvent& event : given) {
+        if (!missing(event))
+            continue;
+        event.uid = NewEventUid();
+        written = written && store.write(catalogPath(event.key, UidsSubkey), event.time, event.uid);
     }
-    return written && transaction.commit();
+    if (!written || !transaction.commit())
+        return false;
+    catalog.events = given;
+    return true;
+}
+
+bool GiveEventsUids()
+{
+    std::optional<EventCatalog> catalog = CollectAllEvents();
+    return catalog && GiveEventsUids(*catalog);
 }
 
 QHash<QString, EventPlace> EventUidPlaces()

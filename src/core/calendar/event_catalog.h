@@ -48,8 +48,11 @@ struct EventCatalog {
 // Every event of the store. None when the store could not be read whole.
 std::optional<EventCatalog> CollectAllEvents();
 
-// Gives every event without an identity a fresh one, in one transaction.
-// True when done (also when none was missing).
+// Gives every event without an identity a fresh one, in one transaction,
+// in the store and in the catalog. True when done (also when none was
+// missing); the catalog is unchanged when the store refused.
+bool GiveEventsUids(EventCatalog& catalog);
+// The same for every event of the store.
 bool GiveEventsUids();
 
 // Where each identity is stored: UID -> key and time key.

@@ -39,9 +39,9 @@ QString storeReason()
 std::optional<IcalendarText> CalendarAsIcalendar(QString* failure)
 {
     const CallerTellsStoreFailures toldByCaller; // in the save's own warning
-    std::optional<EventCatalog> catalog;
-    if (GiveEventsUids())
-        catalog = CollectAllEvents();
+    std::optional<EventCatalog> catalog = CollectAllEvents();
+    if (catalog && !GiveEventsUids(*catalog))
+        catalog.reset();
     if (!catalog) {
         if (failure)
             *failure = CalendarUnreadText(storeReason());

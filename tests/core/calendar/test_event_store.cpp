@@ -115,6 +115,9 @@ private slots:
         expected.type = EventType::Day;
         expected.day = "12/15/2026";
         expected.icon = 5;
+        // A new event's identity is its own (test_event_uids checks it).
+        QVERIFY(!rows[0].uid.isEmpty());
+        expected.uid = rows[0].uid;
         QCOMPARE(rows[0], expected);
         QCOMPARE(rows[1].description, QString("Standup"));
         QCOMPARE(rows[1].dateText, QString("Tue"));
