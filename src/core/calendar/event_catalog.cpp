@@ -5,6 +5,8 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using StoreKeys::SettingsRoot;
@@ -13,9 +15,17 @@ namespace {
 
 const QString CatalogCalIndex = QStringLiteral("CalIndex");
 
+// Without the root's leading backslash: the store takes such a path as it is.
+const QString BranchPath = StoreKeys::EventsBranch.mid(1);
+
+QString catalogKeyPath(const QString& key)
+{
+    return BranchPath + QLatin1Char('\\') + key;
+}
+
 QString catalogPath(const QString& key, const QString& sub)
 {
-    return SettingsRoot + EventKeyPath(key) + QLatin1Char('\\') + sub;
+    return catalogKeyPath(key) + QLatin1Char('\\') + sub;
 }
 
 // The subkeys that hold an event's values besides its description, in the
@@ -101,8 +111,9 @@ std::optional<EventCatalog> CollectAllEvents()
     const KeyReader keys;
     const QStringList valueSubkeys = eventValueSubkeys();
     EventCatalog catalog;
+    QHash<QString, std::optional<QTime>> clocks; // the same few times recur throughout
     StoreKey branch;
-    if (branch.openKey(StoreKeys::EventsBranch, false)) {
+    if (branch.openKey(BranchPath, false)) {
         for (const QString& key : branch.subkeyNames()) {
             StoreKey descriptions;
             if (!descriptions.openKey(catalogPath(key, QStringLiteral("Events")), false))
@@ -115,12 +126,28 @@ std::optional<EventCatalog> CollectAllEvents()
                 catalog.unplaced += int(times.size());
                 continue;
             }
+            // Only the subkeys the key has are read.
+            QSet<QString> present;
+            StoreKey keyHandle;
+            if (keyHandle.openKey(catalogKeyPath(key), false)) {
+                for (const QString& sub : keyHandle.subkeyNames())
+                    present.insert(sub.toLower());
+            }
+            if (present.contains(QStringLiteral("reminders"))) {
+                StoreKey reminders;
+                if (reminders.openKey(catalogPath(key, QStringLiteral("Reminders")), false)) {
+                    for (const QString& sub : reminders.subkeyNames())
+                        present.insert(QStringLiteral("reminders\\") + sub.toLower());
+                }
+            }
             QList<QHash<QString, QString>> values;
             for (const QString& sub : valueSubkeys)
-                values << subkeyValues(key, sub);
+                values << (present.contains(sub.toLower()) ? subkeyValues(key, sub) : QHash<QString, QString>());
             for (const QString& time : times) {
-                const std::optional<QTime> clock = TryParseShortTime(time);
-                if (!clock) {
+                auto clock = clocks.constFind(time);
+                if (clock == clocks.cend())
+                    clock = clocks.insert(time, TryParseShortTime(time));
+                if (!*clock) {
                     ++catalog.unplaced;
                     continue;
                 }
@@ -129,7 +156,7 @@ std::optional<EventCatalog> CollectAllEvents()
                 event.key = key;
                 event.time = time;
                 event.meaning = *meaning;
-                event.clock = *clock;
+                event.clock = **clock;
                 event.description = descriptions.readValue(time);
                 event.location = values[0].value(folded);
                 event.icon = TryParseInteger(values[1].value(folded)).value_or(0);
@@ -177,7 +204,7 @@ QHash<QString, EventPlace> EventUidPlaces()
     const StoreReadScope oneView;
     QHash<QString, EventPlace> places;
     StoreKey branch;
-    if (!branch.openKey(StoreKeys::EventsBranch, false))
+    if (!branch.openKey(BranchPath, false))
         return places;
     for (const QString& key : branch.subkeyNames()) {
         StoreKey uids;
@@ -199,9 +226,44 @@ QString StoredUid(const EventPlace& place)
     return ReadStoreString(SettingsRoot, EventKeyPath(place.key) + QLatin1Char('\\') + UidsSubkey, place.time);
 }
 
-void RemoveStoredEvent(const EventPlace& place)
+std::optional<long long> StoredEventWriter::keyOf(const QString& path)
 {
-    // Keys left empty go too, as a day's rewrite leaves none behind.
+    // The writer spells each path one way: the path itself is the cache's key.
+    if (const auto known = keys.constFind(path); known != keys.cend())
+        return *known;
+    const std::optional<long long> made = SettingsStore::instance().createKey(path);
+    if (made)
+        keys.insert(path, *made);
+    return made;
+}
+
+bool StoredEventWriter::write(const StoredEvent& event)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const QString icon = event.icon != 0 ? QString::number(event.icon) : QString();
+    const QStringList subkeys = eventValueSubkeys();
+    QStringList texts{event.location, icon, event.uid};
+    for (bool reminder : event.reminders)
+        texts << (reminder ? StoreKeys::Yes : QString());
+    const auto put = [&](const QString& path, const QString& name, const QString& text) {
+        const std::optional<long long> key = keyOf(path);
+        return key && store.writeValue(*key, name, text);
+    };
+    bool written = put(catalogPath(event.key, QStringLiteral("Events")), event.time, event.description);
+    // Empty values are not written: writing one would make its key.
+    for (int i = 0; i < subkeys.size(); ++i) {
+        if (!texts[i].isEmpty())
+            written = written && put(catalogPath(event.key, subkeys[i]), event.time, texts[i]);
+    }
+    if (event.icon != 0)
+        written = written && put(catalogKeyPath(event.key), CatalogCalIndex, icon);
+    return written;
+}
+
+void StoredEventWriter::remove(const EventPlace& place)
+{
+    // Keys it deletes would leave ids behind that name no key.
+    keys.clear();
     const QStringList subkeys = QStringList{QStringLiteral("Events")} + eventValueSubkeys();
     for (const QString& sub : subkeys) {
         StoreKey values;
@@ -212,26 +274,7 @@ void RemoveStoredEvent(const EventPlace& place)
         }
     }
     DeleteKeyIfEmpty(catalogPath(place.key, QStringLiteral("Reminders")));
-    DeleteKeyIfEmpty(SettingsRoot + EventKeyPath(place.key));
-}
-
-bool WriteStoredEvent(const StoredEvent& event)
-{
-    SettingsStore& store = SettingsStore::instance();
-    const QString icon = event.icon != 0 ? QString::number(event.icon) : QString();
-    const QStringList subkeys = eventValueSubkeys();
-    QStringList texts{event.location, icon, event.uid};
-    for (bool reminder : event.reminders)
-        texts << (reminder ? StoreKeys::Yes : QString());
-    bool written = store.write(catalogPath(event.key, QStringLiteral("Events")), event.time, event.description);
-    // Empty values are not written: writing one would make its key.
-    for (int i = 0; i < subkeys.size(); ++i) {
-        if (!texts[i].isEmpty())
-            written = written && store.write(catalogPath(event.key, subkeys[i]), event.time, texts[i]);
-    }
-    if (event.icon != 0)
-        written = written && store.write(SettingsRoot + EventKeyPath(event.key), CatalogCalIndex, icon);
-    return written;
+    DeleteKeyIfEmpty(catalogKeyPath(place.key));
 }
 
 EventPlace PlaceOf(const QString& type, const QDateTime& moment)

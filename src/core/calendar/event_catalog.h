@@ -62,14 +62,22 @@ QHash<QString, EventPlace> EventUidPlaces();
 QString StoredDescription(const EventPlace& place);
 QString StoredUid(const EventPlace& place);
 
-// Removes the event at a place with everything stored for it; keys left
-// empty go too.
-void RemoveStoredEvent(const EventPlace& place);
+// Writes many events, finding or making each key once; for a run inside one
+// store transaction (the keys it knows stay valid as long as it runs).
+class StoredEventWriter {
+public:
+    // Writes an event at its place (key and time in the event), which holds
+    // no event. A day's icon ("CalIndex") follows the event's icon, as a new
+    // event's does. False when the store refused a value.
+    bool write(const StoredEvent& event);
+    // Removes the event at a place with everything stored for it; keys left
+    // empty go too.
+    void remove(const EventPlace& place);
 
-// Writes an event at its place (key and time in the event), which holds no
-// event. A day's icon ("CalIndex") follows the event's icon, as a new
-// event's does. False when the store refused a value.
-bool WriteStoredEvent(const StoredEvent& event);
+private:
+    std::optional<long long> keyOf(const QString& path);
+    QHash<QString, long long> keys; // by path
+};
 
 // The key and time key of an event of a kind at a local moment.
 EventPlace PlaceOf(const QString& type, const QDateTime& moment);

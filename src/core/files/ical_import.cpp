@@ -64,8 +64,8 @@ public:
         if (!there.isEmpty() && !sameEvent)
             return Result::Taken;
         if (known != places.cend())
-            RemoveStoredEvent(*known);
-        if (!WriteStoredEvent(event))
+            events.remove(*known);
+        if (!events.write(event))
             return Result::Failed;
         const bool updated = known != places.cend();
         places.insert(event.uid, place);
@@ -74,6 +74,7 @@ public:
 
 private:
     QHash<QString, EventPlace> places;
+    StoredEventWriter events;
 };
 
 } // namespace
