@@ -96,7 +96,8 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     // All three rows in view without scrolling.
     ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView1->setFixedHeight(3 * ListView1->sizeHintForRow(0) + 2 * ListView1->frameWidth() + 2);
-    setFixedSize(301, qMax(243, sizeHint().height()));
+    // Wide enough for the longest box's text on one line.
+    setFixedSize(qMax(301, sizeHint().width()), qMax(243, sizeHint().height()));
 
     connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &Tfrm_ChnPrefs::ComboBox1Click));
     connect(chk_Autostart, &QCheckBox::clicked, this, Guarded(this, &Tfrm_ChnPrefs::chk_AutostartClick));

@@ -1,4 +1,5 @@
 #include "core/alarms/desktop_notice.h"
+#include "core/alarms/snooze_state.h"
 
 #include "support/test_support.h"
 
