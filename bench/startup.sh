@@ -8,6 +8,11 @@
 # where program defaults to the build's bin/chronella (give an installed
 # prefix's bin/chronella to time the installed program).
 set -euo pipefail
+# A session bus, as every desktop session has: without one each program would
+# start a bus of its own on the way (the tray icon asks for one at once).
+if [ -z "${CHRONELLA_BENCH_BUS:-}" ]; then
+  CHRONELLA_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 build=$(realpath "${1:-build}")
 program=${2:-$build/bin/chronella}
 floor=$build/bench/floor_window

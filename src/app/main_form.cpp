@@ -7,6 +7,7 @@
 #include "ui/help/about_box.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
+#include "ui/alarms/missed_alarms_window.h"
 #include "ui/alarms/reminder_window.h"
 #include "core/alarms/last_run.h"
 #include "ui/calendar/event_editor.h"
@@ -15,6 +16,7 @@
 #include "core/platform/date_format.h"
 #include "app/prefs_window.h"
 #include "app/tray_host.h"
+#include "app/wake_watcher.h"
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "ui/tasks/task_window.h"
@@ -64,7 +66,7 @@ void BringForward(QWidget* window)
 
 TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent)
     : QWidget(parent), PopupMenu1(Named<QMenu>("PopupMenu1", this)), Timer1(Named<QTimer>("Timer1", this)),
-      trayIcon(nullptr)
+      trayIcon(nullptr), wakeWatcher(new WakeWatcher(this))
 {
     setObjectName(QStringLiteral("Class_Chronella"));
     setWindowTitle(QStringLiteral("Class_Chronella"));
@@ -81,20 +83,26 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
         connect(action, &QAction::triggered, this, Guarded(this, handler));
         return action;
     };
-    mnu_About = entry("mnu_About", QStringLiteral("About Chronella"), &TClass_Chronella::mnu_AboutClick);
-    mnu_Prefs = entry("mnu_Prefs", QStringLiteral("Preferences"), &TClass_Chronella::mnu_PrefsClick);
+    mnu_About = entry("mnu_About", QStringLiteral("&About Chronella"), &TClass_Chronella::mnu_AboutClick);
+    mnu_Prefs = entry("mnu_Prefs", QStringLiteral("&Preferences"), &TClass_Chronella::mnu_PrefsClick);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    mnu_Events = entry("mnu_Events", QStringLiteral("Events Calendar"), &TClass_Chronella::openEventsCalendar, 0);
-    NewEvent1 = entry("NewEvent1", QStringLiteral("New Event..."), &TClass_Chronella::NewEvent1Click);
+    mnu_Events = entry("mnu_Events", QStringLiteral("&Events Calendar"), &TClass_Chronella::openEventsCalendar, 0);
+    NewEvent1 = entry("NewEvent1", QStringLiteral("&New Event..."), &TClass_Chronella::NewEvent1Click);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    mnu_Alarms = entry("mnu_Alarms", QStringLiteral("Alarm Manager"), &TClass_Chronella::openAlarmManager, 1);
-    mnu_Task = entry("mnu_Task", QStringLiteral("Task Lists"), &TClass_Chronella::openTaskLists, 2);
+    mnu_Alarms = entry("mnu_Alarms", QStringLiteral("A&larm Manager"), &TClass_Chronella::openAlarmManager, 1);
+    mnu_Task = entry("mnu_Task", QStringLiteral("&Task Lists"), &TClass_Chronella::openTaskLists, 2);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    mnu_Exit = entry("mnu_Exit", QStringLiteral("Exit"), &TClass_Chronella::mnu_ExitClick);
+    mnu_Exit = entry("mnu_Exit", QStringLiteral("E&xit"), &TClass_Chronella::mnu_ExitClick);
 
     Timer1->setInterval(10000);
     connect(Timer1, &QTimer::timeout, this, Guarded(this, &TClass_Chronella::Timer1Timer));
     Timer1->start();
+    // Back from a suspend, a due or missed alarm rings at once, not at the
+    // next of the ten-second ticks.
+    connect(wakeWatcher, &WakeWatcher::woke, this, Guarded([this] {
+        Timer1->start();
+        Timer1Timer();
+    }));
 
     FormCreate(firstArgument);
 }
@@ -259,7 +267,9 @@ void TClass_Chronella::Timer1Timer()
     SettingsStore::instance().checkOutsideChanges();
 
     const QDateTime now = Clock::now();
-    const TickResult due = tick.run(now);
+    const TickResult due = tick.run(now, Clock::steadyMilliseconds());
+    if (!due.missedList.isEmpty())
+        showMissedAlarms(due.missedList);
     for (const DueAlarm& alarm : due.alarms)
         showAlarm(alarm);
     for (int i = 0; i < due.reminders.size(); ++i) {
@@ -285,6 +295,19 @@ void TClass_Chronella::showAlarm(const DueAlarm& alarm)
     frm_Alarm->show();
     frm_Alarm->raise();
     frm_Alarm->activateWindow();
+}
+
+void TClass_Chronella::showMissedAlarms(const QList<DueAlarm>& missed)
+{
+    if (!frm_MissedAlarms) {
+        frm_MissedAlarms = new Tfrm_MissedAlarms;
+        connect(frm_MissedAlarms, &Tfrm_MissedAlarms::alarmOpened, this, Guarded(this, &TClass_Chronella::showAlarm));
+    }
+    frm_MissedAlarms->addAlarms(missed);
+    frm_MissedAlarms->show();
+    frm_MissedAlarms->raise();
+    frm_MissedAlarms->activateWindow();
+    emit missedAlarmsListed(int(missed.size()));
 }
 
 void TClass_Chronella::saveLastRun(const QDateTime& now)

@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
+class WakeWatcher;
 
 // The hidden main form: owns the tray icon and its menu, the ten-second tick
 // and the routines that open the three working windows. It is never shown.
@@ -35,6 +36,14 @@ public:
 
     // The tick's own state, for a look from outside.
     const AlarmTick& alarmTick() const { return tick; }
+
+    // Opens (or adds to) the one list of missed alarms that the tick shows
+    // instead of more than a few alarm windows at once.
+    void showMissedAlarms(const QList<DueAlarm>& missed);
+
+signals:
+    // The tick listed missed alarms: `count` of them were added to the list.
+    void missedAlarmsListed(int count);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,6 +74,7 @@ private:
     QSystemTrayIcon* trayIcon;
 
     QElapsedTimer lastTrayClick;
+    WakeWatcher* wakeWatcher;
     AlarmTick tick;
     QDateTime lastRunWritten; // invalid: not yet in this run
     bool quitRecorded = false;

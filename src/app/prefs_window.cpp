@@ -59,6 +59,7 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     auto* Label1 = new QLabel(QStringLiteral("Window to open when double clicking Tray Icon:"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
+    Label1->setBuddy(ComboBox1);
     trayLayout->addWidget(Label1);
     trayLayout->addWidget(ComboBox1);
 
@@ -68,6 +69,10 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     auto* Label2 = new QLabel(QStringLiteral("Windows to open when \"Chronella\" launches:"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
+    Label2->setBuddy(ListView1);
+    // Lists and choice boxes take no name from a label: screen readers hear these words.
+    ComboBox1->setAccessibleName(QStringLiteral("Window to open when double clicking the tray icon"));
+    ListView1->setAccessibleName(QStringLiteral("Windows to open when Chronella launches"));
     startLayout->addWidget(Label2);
     startLayout->addWidget(ListView1);
 

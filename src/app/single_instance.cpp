@@ -1,31 +1,42 @@
 #include "app/single_instance.h"
 
+#include "app/local_socket.h"
 #include "core/platform/paths.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QThread>
 
 #include <unistd.h>
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server(new QLocalServer(this))
-{
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
-}
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
-// Out of line for the lock file's complete type.
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    stopListening();
+}
 
 void SingleInstance::stopListening()
 {
-    server->close();
+    // The socket file goes before the lock: no later start can have taken the name yet.
+    closeListener();
     lock.reset();
+}
+
+void SingleInstance::closeListener()
+{
+    if (!listener.isValid())
+        return;
+    acceptNotifier->setEnabled(false);
+    acceptNotifier->deleteLater(); // may be inside its own signal
+    acceptNotifier = nullptr;
+    listener.reset();
+    LocalSocket::removeSocketFile(socketPath);
 }
 
 QString SingleInstance::defaultServerName()
@@ -42,19 +53,13 @@ QString SingleInstance::defaultServerName()
 
 bool SingleInstance::sendToRunning(QChar key, const QString& serverName)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(QString(key).toUtf8());
-    const bool sent = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return sent;
+    const UniqueFd socket = LocalSocket::connectTo(serverName, QDeadlineTimer(1000));
+    return socket.isValid() && LocalSocket::sendAll(socket.get(), QString(key).toUtf8(), QDeadlineTimer(1000));
 }
 
 bool SingleInstance::listen(const QString& serverName)
 {
-    if (lock || server->isListening())
+    if (lock || listener.isValid())
         return true;
     auto candidate = std::make_unique<QLockFile>(serverName + QStringLiteral(".lock"));
     // Held for the whole life of the instance; only a dead owner makes it stale.
@@ -63,21 +68,26 @@ bool SingleInstance::listen(const QString& serverName)
         lock = std::move(candidate);
         // Only the lock's holder listens, so a socket file found now was left by
         // an instance that died, never by one that is still starting.
-        QLocalServer::removeServer(serverName);
+        LocalSocket::removeSocketFile(serverName);
     } else if (candidate->error() == QLockFile::LockFailedError) {
         return false;
     } else {
         // No lock file possible here: fall back to asking whether anyone answers.
-        QLocalSocket probe;
-        probe.connectToServer(serverName);
-        if (probe.waitForConnected(500))
+        if (LocalSocket::connectTo(serverName, QDeadlineTimer(500)).isValid())
             return false;
-        QLocalServer::removeServer(serverName);
+        LocalSocket::removeSocketFile(serverName);
     }
     // The name is ours even if the socket fails: this instance stays resident,
     // only without hearing from later starts.
-    if (!server->listen(serverName))
-        qWarning("Chronella cannot listen on %s: %s", qPrintable(serverName), qPrintable(server->errorString()));
+    QString error;
+    listener = LocalSocket::listenAt(serverName, error);
+    if (!listener.isValid()) {
+        qWarning("Chronella cannot listen on %s: %s", qPrintable(serverName), qPrintable(error));
+        return true;
+    }
+    socketPath = serverName;
+    acceptNotifier = new QSocketNotifier(listener.get(), QSocketNotifier::Read, this);
+    connect(acceptNotifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
     return true;
 }
 
@@ -101,11 +111,41 @@ SingleInstance::Start SingleInstance::listenOrForward(QChar key, std::chrono::mi
 
 void SingleInstance::acceptConnections()
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            for (const QChar key : QString::fromUtf8(socket->readAll()))
-                emit keyReceived(key);
-        });
+    for (;;) {
+        bool broken = false;
+        UniqueFd connection = LocalSocket::acceptNext(listener.get(), broken);
+        if (connection.isValid()) {
+            readKeysFrom(std::move(connection));
+        } else {
+            if (broken) {
+                // Out of descriptors, say: stop rather than be woken for it
+                // forever. The name stays taken, as when listening failed.
+                qWarning("Chronella stops listening on %s: %s", qPrintable(socketPath), qPrintable(qt_error_string()));
+                closeListener();
+            }
+            return;
+        }
     }
+}
+
+void SingleInstance::readKeysFrom(UniqueFd connection)
+{
+    // The descriptor and the decoder of a key cut between two reads live as
+    // long as the notifier's connection: deleting the notifier closes both.
+    struct Peer {
+        UniqueFd socket;
+        QStringDecoder decoder{QStringDecoder::Utf8};
+    };
+    auto peer = std::make_shared<Peer>();
+    peer->socket = std::move(connection);
+    auto* notifier = new QSocketNotifier(peer->socket.get(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier, peer] {
+        QByteArray bytes;
+        if (!LocalSocket::readAvailable(peer->socket.get(), bytes)) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+        for (const QChar key : QString(peer->decoder.decode(bytes)))
+            emit keyReceived(key);
+    });
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/platform/unique_fd.h"
+
 #include <QObject>
 #include <QString>
 
 #include <chrono>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 // One resident instance per user: the running one listens on a local socket
 // that only this user may reach; a second start sends it a command key and ends.
@@ -48,6 +50,11 @@ signals:
 
 private:
     void acceptConnections();
-    QLocalServer* server;
+    void closeListener();
+    void readKeysFrom(UniqueFd connection);
+
+    UniqueFd listener;
+    QSocketNotifier* acceptNotifier = nullptr;
+    QString socketPath; // removed when this instance stops listening
     std::unique_ptr<QLockFile> lock;
 };

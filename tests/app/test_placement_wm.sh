@@ -5,14 +5,7 @@
 #   test_placement_wm.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/scratch_run.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 export HOME=$work CHRONELLA_HOME=$work/data LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run

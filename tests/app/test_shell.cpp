@@ -7,6 +7,8 @@
 #include "ui/platform/chronella_application.h"
 #include "ui/help/help_window.h"
 #include "app/main_form.h"
+#include "core/store/color_contrast.h"
+#include "ui/platform/palette_colors.h"
 #include "app/prefs_window.h"
 #include "app/single_instance.h"
 #include "ui/calendar/events_window.h"
@@ -39,6 +41,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -224,11 +228,16 @@ private slots:
         QCOMPARE(labelText(first, "Label4"), QString("Dentist"));
         const QCalendarWidget* calendar = child<QCalendarWidget>(first, "OvcCalendar1");
         QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 16));
-        // The active day and the weekends in red.
+        // The active day and the weekends in red, dark enough to read.
         const auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
         QVERIFY(days);
-        QCOMPARE(days->palette().color(QPalette::HighlightedText), QColor(Qt::red));
-        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
+        const auto isReadableRed = [](const QColor& text, const QColor& back) {
+            return text.red() > 0 && text.green() == 0 && text.blue() == 0
+                && ContrastRatio(NumberFromColor(text), NumberFromColor(back)) >= MinimumTextContrast;
+        };
+        QVERIFY(isReadableRed(days->palette().color(QPalette::HighlightedText), days->palette().color(QPalette::Highlight)));
+        QVERIFY(isReadableRed(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(),
+                              days->palette().color(QPalette::Base)));
         QCOMPARE(shown[1]->windowTitle(), QString("Reminder - "));
         QCOMPARE(first->y(), 0);
         QVERIFY(shown[1]->y() > 0);
@@ -260,7 +269,7 @@ private slots:
         TClass_Chronella form;
         QStringList captions;
         for (QAction* a : child<QMenu>(&form, "PopupMenu1")->actions())
-            captions << (a->isSeparator() ? "-" : a->text());
+            captions << (a->isSeparator() ? "-" : shownCaption(a));
         QCOMPARE(captions, (QStringList{"About Chronella", "Preferences", "-", "Events Calendar", "New Event...", "-",
                                         "Alarm Manager", "Task Lists", "-", "Exit"}));
         for (QAction* a : {menuItem(form, "mnu_Events"), menuItem(form, "mnu_Alarms"), menuItem(form, "mnu_Task")})
@@ -649,6 +658,26 @@ private slots:
         QCOMPARE(keys.first().first().value<QChar>(), QChar('C'));
         SingleInstance second;
         QVERIFY(!second.listen());
+    }
+
+    // Only this user may reach the running instance, whatever the umask, and a
+    // key beyond ASCII arrives whole.
+    void singleInstanceSocketIsPrivate()
+    {
+        const mode_t previousMask = ::umask(0);
+        SingleInstance running;
+        const bool listening = running.listen();
+        ::umask(previousMask);
+        QVERIFY(listening);
+        struct stat socketFile {};
+        QCOMPARE(::stat(QFile::encodeName(SingleInstance::defaultServerName()).constData(), &socketFile), 0);
+        QVERIFY(S_ISSOCK(socketFile.st_mode));
+        QCOMPARE(socketFile.st_mode & 0777, mode_t(0600));
+
+        QSignalSpy keys(&running, &SingleInstance::keyReceived);
+        QVERIFY(SingleInstance::sendToRunning(QChar(0x00E9)));
+        QTRY_COMPARE(keys.count(), 1);
+        QCOMPARE(keys.first().first().value<QChar>(), QChar(0x00E9));
     }
 
     void secondStartShowsTheRunningCalendar()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 // A window's control, found by the name it carries, as a test drives it.
@@ -15,4 +17,18 @@ Control* child(const QObject* window, const char* name)
         qFatal("No %s named %s in %s", Control::staticMetaObject.className(), name,
                window->metaObject()->className());
     return control;
+}
+
+// A menu item's caption as the menu shows it: the mnemonic marker "&" left
+// out, and "&&" read as one "&".
+inline QString shownCaption(const QAction* action)
+{
+    const QString text = action->text();
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text[i];
+    }
+    return shown;
 }

@@ -13,22 +13,17 @@ namespace {
 
 constexpr int LookBackMinutes = 1;
 
-QDateTime startOfMinute(const QDateTime& moment)
-{
-    const QTime t = moment.time();
-    return QDateTime(moment.date(), QTime(t.hour(), t.minute()));
-}
-
 QString rangKey(const QString& dayKey, const QString& time)
 {
     return dayKey + QLatin1Char('\n') + time;
 }
 
-void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due)
+void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due,
+                const QDateTime& missedAt = QDateTime())
 {
     const AlarmText text = SplitAlarmValue(value);
     if (text.complete)
-        due.append({status, text.description, text.sound});
+        due.append({status, text.description, text.sound, missedAt});
 }
 
 } // namespace
@@ -39,27 +34,33 @@ QString MissedStatus(const QDateTime& moment)
         + QLatin1Char(' ') + FormatDateTime(AlarmTimeKeyFormat, moment) + QLatin1Char(':');
 }
 
-TickResult AlarmTick::run(const QDateTime& now)
+TickResult AlarmTick::run(const QDateTime& now, std::optional<qint64> steadyMs)
 {
     TickResult result;
+    QList<DueAlarm> missed;
+    const TickClocks clocks{now, steadyMs};
     if (!started) {
         // A first start has no "Last Run": nothing counts as missed.
         const QDateTime lastRun = Prefs::lastRun();
         if (lastRun.isValid()) {
             // Chronella was not running in the minute before this tick
             // either: an alarm there was missed too.
-            takeMissed(lastRun, startOfMinute(now), result.alarms);
+            takeMissed({lastRun, StartOfMinute(now)}, missed);
             // Started again within a daily alarm's minute: it rang in the
             // run that ended then.
-            if (startOfMinute(lastRun) == startOfMinute(now))
+            if (StartOfMinute(lastRun) == StartOfMinute(now))
                 firedDaily.insert(FormatDateTime(AlarmTimeKeyFormat, now), now.date());
         }
-    } else if (previousTick.secsTo(now) > LookBackMinutes * 60) {
-        takeMissed(previousTick, AddMinutes(startOfMinute(now), -LookBackMinutes), result.alarms);
+    } else if (const std::optional<MissedSpan> span = MissedSpanBetween(previousTick, clocks)) {
+        takeMissed(*span, missed);
     }
+    if (missed.size() > MostMissedWindows)
+        result.missedList = missed;
+    else
+        result.alarms = missed;
     takeOneOff(now, result.alarms);
     takeDaily(now, result.alarms);
-    previousTick = now;
+    previousTick = clocks;
     if (!started) {
         started = true;
         result.reminders = ScanReminders(now);
@@ -67,10 +68,11 @@ TickResult AlarmTick::run(const QDateTime& now)
     return result;
 }
 
-// Rings the one-off alarms after `after` and before `before` as missed,
-// oldest first.
-void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& before, QList<DueAlarm>& due)
+// Rings the one-off alarms of the span as missed, oldest first.
+void AlarmTick::takeMissed(const MissedSpan& span, QList<DueAlarm>& due)
 {
+    const QDateTime& after = span.after;
+    const QDateTime& before = span.before;
     if (after >= before)
         return;
     struct Missed {
@@ -101,7 +103,7 @@ void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& before, QLis
                 if (!time)
                     continue;
                 const QDateTime moment(date, *time);
-                if (moment > after && moment < before && !rangUnremoved.contains(rangKey(keyName, name)))
+                if (span.contains(moment) && !rangUnremoved.contains(rangKey(keyName, name)))
                     missed.append({moment, keyName, name, day.readValue(name)});
             }
         }
@@ -110,7 +112,7 @@ void AlarmTick::takeMissed(const QDateTime& after, const QDateTime& before, QLis
                      [](const Missed& a, const Missed& b) { return a.moment < b.moment; });
     for (const Missed& alarm : missed) {
         remove(alarm.dayKey, alarm.time);
-        addIfShown(MissedStatus(alarm.moment), alarm.value, due);
+        addIfShown(MissedStatus(alarm.moment), alarm.value, due, alarm.moment);
     }
 }
 

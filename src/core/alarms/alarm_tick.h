@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/alarms/clock_gap.h"
 #include "core/alarms/reminder_scan.h"
 
 #include <QDate>
@@ -14,6 +15,7 @@ struct DueAlarm {
     QString status; // the window's status line
     QString description;
     QString sound;
+    QDateTime missedAt = {}; // a missed one-off alarm's date and time; invalid otherwise
 
     bool operator==(const DueAlarm& other) const = default;
 };
@@ -22,8 +24,13 @@ inline const QString ExpiredStatus = QStringLiteral("The Following Alarm has Exp
 // The status line of an alarm whose minute passed without a tick.
 QString MissedStatus(const QDateTime& moment);
 
+// More missed one-off alarms than this at one tick go into one list instead
+// of a window each.
+constexpr int MostMissedWindows = 3;
+
 struct TickResult {
     QList<DueAlarm> alarms;     // one window each, in this order
+    QList<DueAlarm> missedList; // more than MostMissedWindows missed ones, oldest first
     QList<Reminder> reminders;  // the first tick of a run only
 };
 
@@ -32,23 +39,28 @@ struct TickResult {
 // program), and is removed from the store; a daily alarm rings once per date.
 // Alarms whose minute passed while the program was not running (after "Last
 // Run"), or during a gap between two ticks longer than that look-back (a
-// suspend, a stopped clock), ring on the first tick after, with their own
-// status line. When a one-off and a daily alarm are due together, both ring.
+// stall, or a jump of the wall clock such as a suspend: see clock_gap.h),
+// ring on the first tick after, with their own status line; more than
+// MostMissedWindows of them go to the missed list instead. Daily alarms are
+// never missed: they ring at their minute only. When a one-off and a daily alarm are due together, both ring.
 // A value without "|" shows nothing, though a one-off one is still removed.
 class AlarmTick {
 public:
-    TickResult run(const QDateTime& now);
+    // steadyMs: a steady clock's reading (Clock::steadyMilliseconds), which
+    // tells a jump of the wall clock from a stall; without it every gap
+    // counts as a stall.
+    TickResult run(const QDateTime& now, std::optional<qint64> steadyMs = std::nullopt);
     // True until the first tick of the run has looked for reminders.
     bool remindersPending() const { return !started; }
 
 private:
-    void takeMissed(const QDateTime& after, const QDateTime& before, QList<DueAlarm>& due);
+    void takeMissed(const MissedSpan& span, QList<DueAlarm>& due);
     void takeOneOff(const QDateTime& now, QList<DueAlarm>& due);
     void takeDaily(const QDateTime& now, QList<DueAlarm>& due);
     bool remove(const QString& dayKey, const QString& time);
 
     bool started = false;         // false: the reminders are still pending
-    QDateTime previousTick;
+    TickClocks previousTick;
     QHash<QString, QDate> firedDaily; // time key: the date it rang on
     // One-off alarms that rang but could not be removed (a store refusing
     // writes): they must not ring on every tick of their minute.

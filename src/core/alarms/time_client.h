@@ -3,10 +3,10 @@
 #include "core/alarms/time_server.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QTime>
 
-class QTcpSocket;
+#include <memory>
+
 class QTimer;
 
 // Asks an RFC 868 time server for the UTC time of day without blocking the
@@ -27,7 +27,7 @@ public:
     // nothing started, while another request runs.
     bool request(const QString& host, quint16 port = TimeServer::Port,
                  int timeoutMs = TimeServer::ConnectTimeoutMs);
-    bool isBusy() const { return socket != nullptr; }
+    bool isBusy() const { return attempt != nullptr; }
     void cancel();
 
     // The seconds since 1900-01-01 00:00 UTC that the server sends, taken to
@@ -40,16 +40,20 @@ signals:
     void failed(const QString& reason);
 
 private:
-    void onReadyRead();
+    struct Attempt; // the request under way: its addresses, socket and notifier
+    void lookUp(const QByteArray& asciiHost, quint16 port);
+    void onLookedUp();
+    void connectToNext();
+    void onConnectFinished();
     void onConnected();
-    void onSocketError();
+    void onReadable();
     void onTimeout();
     void finishReceiving();
     void finishWithAnswer(quint32 seconds);
     void finishWithFailure(const QString& reason);
     void dropSocket();
 
-    QTcpSocket* socket = nullptr;
+    std::unique_ptr<Attempt> attempt;
     QTimer* timer = nullptr;
     QString host;
     QByteArray received;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
@@ -54,6 +55,11 @@ Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     for (const SnoozeEntry& entry : SnoozeEntries())
         ComboBox1->addItem(entry.text);
     ComboBox1->setMinimumContentsLength(10);
+    // A choice box is read by its text, and its text box is a control of its own: both are
+    // named. No label stands beside it, so the description says what it is too.
+    ComboBox1->setAccessibleName(QStringLiteral("Snooze time"));
+    ComboBox1->setAccessibleDescription(QStringLiteral("Snooze time"));
+    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Snooze time"));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(Label1);
@@ -80,6 +86,8 @@ Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     connect(btn_Snooze, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_SnoozeClick));
     connect(btn_Silence, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_SilenceClick));
     connect(btn_Close, &QPushButton::clicked, this, Guarded(this, &Tfrm_Alarm::btn_CloseClick));
+    // Escape is the Cancel button, as in a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btn_Close, &QPushButton::click);
     connect(OvcClock1, &ClockFace::secondChanged, this, Guarded(this, &Tfrm_Alarm::OvcClock1SecondChange));
 
     notifications = DesktopNotifications::program();

@@ -107,6 +107,13 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     form->addRow(QStringLiteral("Time:"), oph_Time);
     form->addRow(QStringLiteral("Alarm Sound:"), sound);
     form->addRow(create);
+    // The sound's label names the sound list beside the Play button.
+    if (auto* soundLabel = qobject_cast<QLabel*>(form->labelForField(sound)))
+        soundLabel->setBuddy(FileCombo1);
+    // A choice box is read by its choice, and by its name only while it shows none.
+    cmb_QuickPick->setAccessibleName(QStringLiteral("Quick Pick"));
+    cmb_QuickPick->setAccessibleDescription(QStringLiteral("Choosing a time from now creates an alarm at once"));
+    FileCombo1->setAccessibleName(QStringLiteral("Sounds"));
 
     // The clock.
     lbl_Zone->setAlignment(Qt::AlignCenter);
@@ -146,6 +153,8 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     lsv_Alarm->header()->setStretchLastSection(true);
     auto* listLabel = new QLabel(QStringLiteral("Active &Alarms:"));
     listLabel->setBuddy(lsv_Alarm);
+    // Lists take no name from a label: screen readers hear these words.
+    lsv_Alarm->setAccessibleName(QStringLiteral("Alarms"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(btn_AlarmDelete);
@@ -165,9 +174,10 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     setCentralWidget(central);
     resize(qMax(width(), minimumSizeHint().width()), qMax(height(), minimumSizeHint().height() + 60));
 
+    // As laid out: the alarm form, the clock beside it, then the list and the buttons under it.
     const QList<QWidget*> tabOrder{cmb_QuickPick, txt_AlarmDescription, oph_Date, oph_Time, FileCombo1,
-                                   btn_Play, CheckBox1, btn_AlarmCreate, lsv_Alarm, btn_AlarmDelete,
-                                   btn_Zones, btn_Update, btn_Calendar, btn_Task, btn_Help, btn_Close};
+                                   btn_Play, CheckBox1, btn_AlarmCreate, btn_Zones, btn_Update, lsv_Alarm,
+                                   btn_AlarmDelete, btn_Calendar, btn_Task, btn_Help, btn_Close};
     for (int i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

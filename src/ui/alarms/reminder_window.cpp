@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QTableView>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -62,6 +64,9 @@ Tfrm_Reminder::Tfrm_Reminder(const Reminder& shown, QWidget* owner)
     dayNames.setForeground(QColor(0x80, 0, 0));
     OvcCalendar1->setHeaderTextFormat(dayNames);
     ShowRedWeekendsAndActiveDay(OvcCalendar1);
+    // The month's days are a table inside the calendar, which screen readers read by this name.
+    for (QTableView* days : OvcCalendar1->findChildren<QTableView*>())
+        days->setAccessibleName(QStringLiteral("The reminder's month"));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(Label2);
@@ -83,6 +88,8 @@ Tfrm_Reminder::Tfrm_Reminder(const Reminder& shown, QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btn_Close, &QPushButton::clicked, this, Guarded([this] { close(); }));
+    // Escape closes it, as in a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btn_Close, &QPushButton::click);
 }
 
 void Tfrm_Reminder::placeInStack(int index)

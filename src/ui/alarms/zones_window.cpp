@@ -46,6 +46,7 @@ Tfrm_Zones::Tfrm_Zones(QWidget* owner)
     ListView1->setHeaderLabels({QStringLiteral("Zone"), QStringLiteral("Current Time"), QStringLiteral("Location")});
     ListView1->headerItem()->setTextAlignment(TimeColumn, Qt::AlignCenter);
     ShowAsReport(ListView1);
+    ListView1->setAccessibleName(QStringLiteral("Time zones"));
     // The rows come sorted by zone and the stored row counts in that order,
     // so the header does not re-sort them.
     ListView1->header()->setSectionsClickable(false);

@@ -66,7 +66,11 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     PanelLabel* const samples[] = {pnl_WeekdayBK, pnl_WeekendBK, pnl_DayNumbers, pnl_HolidayNumbers};
     QPushButton* const buttons[] = {Button1, Button2, Button3, Button4};
     for (int row = 0; row < 4; ++row) {
-        grid->addWidget(new QLabel(labels[row]), row, 0);
+        auto* label = new QLabel(labels[row]);
+        label->setBuddy(buttons[row]);
+        // Four buttons say "Color...": each is named by the colour it chooses.
+        buttons[row]->setAccessibleName(labels[row].chopped(1));
+        grid->addWidget(label, row, 0);
         grid->addWidget(samples[row], row, 1);
         grid->addWidget(buttons[row], row, 2);
         connect(buttons[row], &QPushButton::clicked, this, Guarded([this, row] { chooseColor(row); }));
@@ -89,6 +93,12 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     layout->addStretch();
     layout->addLayout(bottom);
     setFixedSize(qMax(309, sizeHint().width()), qMax(313, sizeHint().height()));
+    // Enter applies the colours; on another button it presses that button.
+    btn_Apply->setDefault(true);
+    for (QPushButton* button : {Button1, Button2, Button3, Button4, btn_Help, btn_Cancel})
+        button->setAutoDefault(true);
+    // The focus starts at the top, not on the default button.
+    Button1->setFocus();
 
     connect(btn_Apply, &QPushButton::clicked, this, Guarded(this, &Tfrm_CalPrefs::btn_ApplyClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

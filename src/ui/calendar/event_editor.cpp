@@ -69,10 +69,14 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
         remindersLayout->addWidget(box);
 
     auto* when = new QHBoxLayout;
-    when->addWidget(new QLabel(QStringLiteral("Date:")));
+    auto* dateLabel = new QLabel(QStringLiteral("Date:"));
+    dateLabel->setBuddy(oph_Date);
+    auto* timeLabel = new QLabel(QStringLiteral("Time:"));
+    timeLabel->setBuddy(oph_Time);
+    when->addWidget(dateLabel);
     when->addWidget(oph_Date, 1);
     when->addSpacing(8);
-    when->addWidget(new QLabel(QStringLiteral("Time:")));
+    when->addWidget(timeLabel);
     when->addWidget(oph_Time, 1);
 
     auto* texts = new QFormLayout;
@@ -88,7 +92,9 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
     left->addLayout(options);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Icon:")));
+    auto* iconLabel = new QLabel(QStringLiteral("Icon:"));
+    iconLabel->setBuddy(Grid2);
+    right->addWidget(iconLabel);
     Grid2->setFixedWidth(IconPicker::Columns * 18 + Grid2->verticalScrollBar()->sizeHint().width()
                          + 2 * Grid2->frameWidth() + 2);
     const int dateWidth = oph_Date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 36;

@@ -66,12 +66,12 @@ void Tfrm_Events::buildMenus()
     QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
     QAction* mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
     tools->addSeparator()->setVisible(false);
-    mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", QStringLiteral("Float Events Calendar Window"));
+    mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", QStringLiteral("&Float Events Calendar Window"));
     mnu_OnTop->setCheckable(true);
     mnu_OnTop->setVisible(false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* mnu_Help = NamedMenuItem(help, "mnu_Help", QStringLiteral("Chronella Help"));
+    QAction* mnu_Help = NamedMenuItem(help, "mnu_Help", QStringLiteral("Chronella &Help"));
     help->addSeparator();
     QAction* mnu_About = NamedMenuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
 
@@ -100,9 +100,9 @@ void Tfrm_Events::buildMenus()
 
     pop_Cal = new QMenu(this);
     pop_Cal->setObjectName(QStringLiteral("pop_Cal"));
-    NewEvent1 = NamedMenuItem(pop_Cal, "NewEvent1", QStringLiteral("New Event..."));
+    NewEvent1 = NamedMenuItem(pop_Cal, "NewEvent1", QStringLiteral("&New Event..."));
     pop_Cal->addSeparator();
-    RemoveDaysIcon1 = NamedMenuItem(pop_Cal, "RemoveDaysIcon1", QStringLiteral("Remove Day's Icon"));
+    RemoveDaysIcon1 = NamedMenuItem(pop_Cal, "RemoveDaysIcon1", QStringLiteral("&Remove Day's Icon"));
     pop_Cal->addSeparator();
     connect(pop_Cal, &QMenu::triggered, this, Guarded([this](QAction* item) {
         if (item == RemoveDaysIcon1)
@@ -114,14 +114,14 @@ void Tfrm_Events::buildMenus()
     pop_Events = new QMenu(this);
     pop_Events->setObjectName(QStringLiteral("pop_Events"));
     QAction* mnu_EventCreateAlarm = NamedMenuItem(pop_Events, "mnu_EventCreateAlarm",
-                                                  QStringLiteral("Create Alarm to remind me of this event..."));
+                                                  QStringLiteral("Create &Alarm to remind me of this event..."));
     pop_Events->addSeparator();
-    QAction* mnu_EventNew = NamedMenuItem(pop_Events, "mnu_EventNew", QStringLiteral("New"));
-    QAction* mnu_EventEdit = NamedMenuItem(pop_Events, "mnu_EventEdit", QStringLiteral("Edit"));
+    QAction* mnu_EventNew = NamedMenuItem(pop_Events, "mnu_EventNew", QStringLiteral("&New"));
+    QAction* mnu_EventEdit = NamedMenuItem(pop_Events, "mnu_EventEdit", QStringLiteral("&Edit"));
     pop_Events->addSeparator();
-    QAction* mnu_EventDelete = NamedMenuItem(pop_Events, "mnu_EventDelete", QStringLiteral("Delete"));
+    QAction* mnu_EventDelete = NamedMenuItem(pop_Events, "mnu_EventDelete", QStringLiteral("&Delete"));
     pop_Events->addSeparator();
-    NamedMenuItem(pop_Events, "mnu_EventCancel", CancelMenu);
+    NamedMenuItem(pop_Events, "mnu_EventCancel", CancelMenuCaption);
     connect(mnu_EventCreateAlarm, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_EventCreateAlarmClick));
     connect(mnu_EventNew, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_NewClick));
     connect(mnu_EventEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_EditClick));
@@ -129,10 +129,10 @@ void Tfrm_Events::buildMenus()
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
-    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
+    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move &To"));
+    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("&Copy To"));
     pop_Drop->addSeparator();
-    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
+    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenuCaption);
     connect(mnu_MoveListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_MoveListItemsClick));
     connect(mnu_CopyListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CopyListItemsClick));
 }
@@ -163,7 +163,7 @@ void Tfrm_Events::Grid1MouseDown(const QDate& date, const QPoint& globalPos)
         item->setChecked(true);
         pop_Cal->addSeparator();
     }
-    pop_Cal->addAction(CancelMenu)->setData(CancelMenu);
+    pop_Cal->addAction(CancelMenuCaption)->setData(CancelMenu);
     pop_Cal->popup(globalPos);
 }
 

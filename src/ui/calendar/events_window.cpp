@@ -48,8 +48,8 @@ QPushButton* button(const char* name, const QString& caption)
 
 Tfrm_Events::Tfrm_Events(QWidget* parent)
     : WorkingWindow(EventsWindow, QSize(273, 356), parent), month(new MonthView(images)),
-      btn_BackDay(PictureButton("btn_BackDay", QStringLiteral("nav_back_day.png"), QStringLiteral("Day back"))),
-      btn_ForwardDay(PictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), QStringLiteral("Day forward"))),
+      btn_BackDay(PictureButton("btn_BackDay", QStringLiteral("nav_back_day.png"), QStringLiteral("Previous day"))),
+      btn_ForwardDay(PictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), QStringLiteral("Next day"))),
       pnl_Day(Named<PanelLabel>("pnl_Day")), lsv_Events(Named<EventList>("lsv_Events")),
       gbx_Custom(new DayCustomPanel(images, [this] { return month->selectedDate(); })),
       btn_Icons(button("btn_Icons", QStringLiteral("Custom"))), btn_Delete(button("btn_Delete", QStringLiteral("Delete"))),
@@ -63,6 +63,10 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     pnl_Day->setFixedHeight(18);
     lsv_Events->setImages(&images);
     lsv_Events->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Lists take no name from a label: screen readers hear these words.
+    lsv_Events->setAccessibleName(QStringLiteral("Events of the selected day"));
+    lsv_Events->setAccessibleDescription(
+        QStringLiteral("Enter edits the selected event; the list's menu creates an alarm for it"));
     // The day customisation panel lies over the day list.
     gbx_Custom->hide();
 

@@ -26,13 +26,13 @@
 
 MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     : QWidget(parent), images(pictures),
-      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
-      btn_BackMonth(PictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Month back"))),
+      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Previous year"))),
+      btn_BackMonth(PictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous month"))),
       pnl_Date(new PanelLabel),
       btn_ForwardMonth(PictureButton("btn_ForwardMonth", QStringLiteral("nav_forward_month.png"),
-                                     QStringLiteral("Month forward"))),
+                                     QStringLiteral("Next month"))),
       btn_ForwardYear(PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"),
-                                    QStringLiteral("Year forward"))),
+                                    QStringLiteral("Next year"))),
       Grid1(new CalendarGrid)
 {
     pnl_Date->setObjectName(QStringLiteral("pnl_Date"));

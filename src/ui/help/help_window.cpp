@@ -92,7 +92,13 @@ HelpWindow::HelpWindow(QWidget* parent)
     auto* indexPane = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPane);
     indexLayout->setContentsMargins(0, 0, 0, 0);
-    indexLayout->addWidget(new QLabel(QStringLiteral("Index:")));
+    auto* indexLabel = new QLabel(QStringLiteral("Index:"));
+    indexLabel->setBuddy(txt_Find);
+    // Lists and text panes take no name from a label: screen readers hear these words.
+    txt_Find->setAccessibleName(QStringLiteral("Find in the index"));
+    lsv_Index->setAccessibleName(QStringLiteral("Index"));
+    txt_Help->setAccessibleName(QStringLiteral("Help topic"));
+    indexLayout->addWidget(indexLabel);
     indexLayout->addWidget(txt_Find);
     indexLayout->addWidget(lsv_Index);
 

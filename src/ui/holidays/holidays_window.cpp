@@ -33,10 +33,10 @@ QString yearOf(const QDate& date)
 
 Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     : FormDialog(parent),
-      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Year back"))),
+      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Previous year"))),
       pnl_Date(Named<PanelLabel>("pnl_Date")),
       btn_ForwardYear(
-          PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"), QStringLiteral("Year forward"))),
+          PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"), QStringLiteral("Next year"))),
       ListView1(Named<QTreeWidget>("ListView1")), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
       btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
       btn_New(NamedButton("btn_New", QStringLiteral("New"))),
@@ -52,6 +52,7 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     pnl_Date->setFixedHeight(18);
 
     ListView1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Holiday")});
+    ListView1->setAccessibleName(QStringLiteral("Holidays of the year"));
     ShowAsReport(ListView1);
     ListView1->header()->setSectionsClickable(false);
     ListView1->setColumnWidth(DateColumn, 100);
@@ -77,7 +78,8 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     const int columns = 100 + 250 + 2 * ListView1->frameWidth() + ListView1->verticalScrollBar()->sizeHint().width();
     resize(qMax(319, columns + margins.left() + margins.right()), qMax(424, minimumSizeHint().height()));
 
-    const QList<QWidget*> tabOrder{ListView1, btn_New, btn_Delete, btn_Close, btn_Help, btn_BackYear, btn_ForwardYear};
+    // As laid out: the year, the list, the buttons from the left (the list has the focus first).
+    const QList<QWidget*> tabOrder{btn_BackYear, btn_ForwardYear, ListView1, btn_Help, btn_Delete, btn_New, btn_Close};
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -34,8 +34,9 @@ bool acceptOrRefuse(QLineEdit* edit, Parse parse)
 
 DateEdit::DateEdit(int yearWindow, QWidget* parent) : QLineEdit(parent), window(yearWindow)
 {
-    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    drop->setToolTip(QStringLiteral("Choose a date"));
+    // The action's text names the drop button for screen readers.
+    auto* drop = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Choose a date"), this);
+    addAction(drop, QLineEdit::TrailingPosition);
     connect(drop, &QAction::triggered, this, &DateEdit::showCalendar);
 }
 

@@ -32,5 +32,7 @@ inline QAction* NamedMenuItem(QMenu* menu, const char* name, const QString& capt
     return action;
 }
 
-// The last item of the pop-up menus, which only closes the menu.
+// The last item of the pop-up menus, which only closes the menu: its words,
+// and its caption with the menu's key (M, which no other item of those menus uses).
 inline const QString CancelMenu = QStringLiteral("Cancel Menu");
+inline const QString CancelMenuCaption = QStringLiteral("Cancel &Menu");

@@ -12,6 +12,7 @@ QToolButton* PictureButton(const char* name, const QString& picture, const QStri
     button->setAutoRaise(true);
     button->setIcon(QIcon(ProgramPicture(picture)));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setFixedSize(size);
     return button;
 }

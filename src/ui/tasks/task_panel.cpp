@@ -42,6 +42,9 @@ TaskPanel::TaskPanel(QWidget* parent)
     oph_Date->setObjectName(QStringLiteral("oph_Date"));
     cmb_Priority->setObjectName(QStringLiteral("cmb_Priority"));
     cmb_Priority->setMinimumContentsLength(6);
+    // A choice box is read by its text, and its text box is a control of its own: both are named.
+    cmb_Priority->setAccessibleName(QStringLiteral("Priority"));
+    cmb_Priority->lineEdit()->setAccessibleName(QStringLiteral("Priority"));
     txt_Task->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt_Task->setTabChangesFocus(true);
     // Three lines at least; the rest of the panel's height when there is more.

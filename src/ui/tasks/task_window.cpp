@@ -43,9 +43,9 @@ const QString NoListQuestion =
 
 Tfrm_Task::Tfrm_Task(QWidget* parent)
     : WorkingWindow(StoreKeys::TaskWindow, QSize(273, 358), parent),
-      btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous"), QSize(20, 20))),
+      btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous task list"), QSize(20, 20))),
       lbl_List(new PanelLabel),
-      btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next"), QSize(20, 20))),
+      btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next task list"), QSize(20, 20))),
       TreeView1(new TaskTree), pnl_Task(new TaskPanel), ListView1(new TaskListView),
       btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
       btn_Edit(NamedButton("btn_Edit", QStringLiteral("Edit"))), btn_New(NamedButton("btn_New", QStringLiteral("New"))),
@@ -60,6 +60,11 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Lists take no name from a label: screen readers hear these words.
+    TreeView1->setAccessibleName(QStringLiteral("Task folders"));
+    TreeView1->setAccessibleDescription(QStringLiteral("Folders and their task lists; Enter opens the selected list"));
+    ListView1->setAccessibleName(QStringLiteral("Tasks"));
+    ListView1->setAccessibleDescription(QStringLiteral("The tasks of the open list; Enter edits the selected task"));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(2);

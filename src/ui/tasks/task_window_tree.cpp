@@ -42,50 +42,50 @@ void Tfrm_Task::buildMenus()
     listMenu->addSeparator();
     QAction* mnu_ListDelete = NamedMenuItem(listMenu, "mnu_ListDelete", QStringLiteral("&Delete"));
     listMenu->addSeparator();
-    QAction* mnu_ListPrint = NamedMenuItem(listMenu, "mnu_ListPrint", QStringLiteral("Print List"));
+    QAction* mnu_ListPrint = NamedMenuItem(listMenu, "mnu_ListPrint", QStringLiteral("&Print List"));
 
     QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-    QAction* mnu_Calendar = NamedMenuItem(toolsMenu, "mnu_Calendar", QStringLiteral("Events Calendar"));
-    QAction* mnu_Alarm = NamedMenuItem(toolsMenu, "mnu_Alarm", QStringLiteral("Alarm Manager"));
+    QAction* mnu_Calendar = NamedMenuItem(toolsMenu, "mnu_Calendar", QStringLiteral("&Events Calendar"));
+    QAction* mnu_Alarm = NamedMenuItem(toolsMenu, "mnu_Alarm", QStringLiteral("&Alarm Manager"));
     toolsMenu->addSeparator()->setVisible(false);
-    mnu_Float = NamedMenuItem(toolsMenu, "mnu_Float", QStringLiteral("Float Task List Window"));
+    mnu_Float = NamedMenuItem(toolsMenu, "mnu_Float", QStringLiteral("&Float Task List Window"));
     mnu_Float->setCheckable(true);
     mnu_Float->setVisible(false);
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* ChronellaHelp1 = NamedMenuItem(helpMenu, "ChronellaHelp1", QStringLiteral("Chronella Help"));
+    QAction* ChronellaHelp1 = NamedMenuItem(helpMenu, "ChronellaHelp1", QStringLiteral("Chronella &Help"));
     helpMenu->addSeparator();
-    QAction* AboutChronella1 = NamedMenuItem(helpMenu, "AboutChronella1", QStringLiteral("About Chronella"));
+    QAction* AboutChronella1 = NamedMenuItem(helpMenu, "AboutChronella1", QStringLiteral("&About Chronella"));
 
     Pop_Folder = new QMenu(this);
     Pop_Folder->setObjectName(QStringLiteral("Pop_Folder"));
-    QAction* mnu_PopNewFolder = NamedMenuItem(Pop_Folder, "mnu_PopNewFolder", QStringLiteral("New Folder"));
-    QAction* mnu_PopNewList = NamedMenuItem(Pop_Folder, "mnu_PopNewList", QStringLiteral("New Task List"));
-    QAction* mnu_PopNewTask = NamedMenuItem(Pop_Folder, "mnu_PopNewTask", QStringLiteral("New Task..."));
+    QAction* mnu_PopNewFolder = NamedMenuItem(Pop_Folder, "mnu_PopNewFolder", QStringLiteral("New &Folder"));
+    QAction* mnu_PopNewList = NamedMenuItem(Pop_Folder, "mnu_PopNewList", QStringLiteral("New Task &List"));
+    QAction* mnu_PopNewTask = NamedMenuItem(Pop_Folder, "mnu_PopNewTask", QStringLiteral("New &Task..."));
     Pop_Folder->addSeparator();
-    QAction* mnu_PopEdit = NamedMenuItem(Pop_Folder, "mnu_PopEdit", QStringLiteral("Edit"));
-    QAction* mnu_PopDelete = NamedMenuItem(Pop_Folder, "mnu_PopDelete", QStringLiteral("Delete"));
+    QAction* mnu_PopEdit = NamedMenuItem(Pop_Folder, "mnu_PopEdit", QStringLiteral("&Edit"));
+    QAction* mnu_PopDelete = NamedMenuItem(Pop_Folder, "mnu_PopDelete", QStringLiteral("&Delete"));
     Pop_Folder->addSeparator();
-    NamedMenuItem(Pop_Folder, "mnu_PopCancel", CancelMenu);
+    NamedMenuItem(Pop_Folder, "mnu_PopCancel", CancelMenuCaption);
 
     pop_Tasks = new QMenu(this);
     pop_Tasks->setObjectName(QStringLiteral("pop_Tasks"));
     QAction* mnu_TaskCreateAlarm = NamedMenuItem(pop_Tasks, "mnu_TaskCreateAlarm",
-                                   QStringLiteral("Create Alarm to remind me of this task..."));
+                                   QStringLiteral("Create &Alarm to remind me of this task..."));
     pop_Tasks->addSeparator();
-    QAction* mnu_TaskNew = NamedMenuItem(pop_Tasks, "mnu_TaskNew", QStringLiteral("New Task..."));
-    QAction* mnu_TaskEdit = NamedMenuItem(pop_Tasks, "mnu_TaskEdit", QStringLiteral("Edit"));
+    QAction* mnu_TaskNew = NamedMenuItem(pop_Tasks, "mnu_TaskNew", QStringLiteral("&New Task..."));
+    QAction* mnu_TaskEdit = NamedMenuItem(pop_Tasks, "mnu_TaskEdit", QStringLiteral("&Edit"));
     pop_Tasks->addSeparator();
-    QAction* mnu_TaskDelete = NamedMenuItem(pop_Tasks, "mnu_TaskDelete", QStringLiteral("Delete"));
+    QAction* mnu_TaskDelete = NamedMenuItem(pop_Tasks, "mnu_TaskDelete", QStringLiteral("&Delete"));
     pop_Tasks->addSeparator();
-    NamedMenuItem(pop_Tasks, "mnu_TaskCancel", CancelMenu);
+    NamedMenuItem(pop_Tasks, "mnu_TaskCancel", CancelMenuCaption);
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move To"));
-    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("Copy To"));
+    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move &To"));
+    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("&Copy To"));
     pop_Drop->addSeparator();
-    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenu);
+    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenuCaption);
 
     connect(mnu_FolderNew, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_FolderNewClick));
     connect(mnu_FolderEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_FolderEditClick));

@@ -1,5 +1,6 @@
 #include "core/alarms/alarm_store.h"
 #include "core/alarms/alarm_tick.h"
+#include "core/alarms/clock_gap.h"
 #include "core/alarms/last_run.h"
 #include "core/alarms/reminder_scan.h"
 #include "core/alarms/snooze_state.h"
@@ -222,6 +223,106 @@ private slots:
             seen << shown(tick.run(now).alarms);
         QCOMPARE(seen, rang);
         QCOMPARE(alarmValue(DailyKeyName, "7:00 AM"), QString("Daily|a.wav"));
+    }
+
+    // Gaps between ticks told apart by the steady clock. Fixture: 12/15
+    // 7:00 AM, 8:00 AM, 9:00 AM, 9:30 AM, 11:00 AM and a daily 9:15 AM.
+    // Each tick: wall clock and steady seconds.
+    void clockGaps_data()
+    {
+        QTest::addColumn<QList<TickClocks>>("ticks");
+        QTest::addColumn<int>("gap"); // ClockGap between the last two ticks
+        QTest::addColumn<QStringList>("rang");
+        QTest::addColumn<QStringList>("left"); // one-off times still stored
+        const QString missed = "The Following Alarm Expired at 12/15/2026 ";
+        const auto ticks = [](QList<std::pair<QDateTime, qint64>> readings) {
+            QList<TickClocks> list;
+            for (const auto& [wall, steadySeconds] : readings)
+                list.append({wall, steadySeconds * 1000});
+            return list;
+        };
+        const QStringList all{"7:00 AM", "8:00 AM", "9:00 AM", "9:30 AM", "11:00 AM"};
+        QTest::newRow("no jump")
+            << ticks({{at(12, 15, 8, 59, 55), 0}, {at(12, 15, 9, 0, 5), 10}}) << int(ClockGap::None)
+            << QStringList{Expired + "Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
+        QTest::newRow("forward 2 h: the skipped alarms ring as missed, others stay")
+            << ticks({{at(12, 15, 7, 30), 0}, {at(12, 15, 9, 30, 10), 10}}) << int(ClockGap::JumpedForward)
+            << QStringList{missed + "8:00 AM: Eight", missed + "9:00 AM: Nine", Expired + "Half nine"}
+            << QStringList{"7:00 AM", "11:00 AM"};
+        QTest::newRow("forward over the look-back minute: missed")
+            << ticks({{at(12, 15, 8, 58, 55), 0}, {at(12, 15, 9, 1, 5), 10}}) << int(ClockGap::JumpedForward)
+            << QStringList{missed + "9:00 AM: Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
+        QTest::newRow("a stall of the same length: due by the look-back")
+            << ticks({{at(12, 15, 8, 58, 55), 0}, {at(12, 15, 9, 1, 5), 130}}) << int(ClockGap::Stall)
+            << QStringList{Expired + "Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
+        QTest::newRow("a minute of drift is no jump")
+            << ticks({{at(12, 15, 8, 59, 0), 0}, {at(12, 15, 9, 0, 5), 10}}) << int(ClockGap::Stall)
+            << QStringList{Expired + "Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
+        QTest::newRow("backward: nothing missed")
+            << ticks({{at(12, 15, 10, 0), 0}, {at(12, 15, 8, 30, 5), 10}}) << int(ClockGap::JumpedBack)
+            << QStringList{} << all;
+        QTest::newRow("backward onto an alarm's minute: it rings as due")
+            << ticks({{at(12, 15, 10, 0), 0}, {at(12, 15, 8, 0, 5), 10}}) << int(ClockGap::JumpedBack)
+            << QStringList{Expired + "Eight"} << QStringList{"7:00 AM", "9:00 AM", "9:30 AM", "11:00 AM"};
+        QTest::newRow("forward, then ticks as usual")
+            << ticks({{at(12, 15, 7, 30), 0}, {at(12, 15, 8, 30), 10}, {at(12, 15, 8, 30, 10), 20}})
+            << int(ClockGap::None) << QStringList{missed + "8:00 AM: Eight"}
+            << QStringList{"7:00 AM", "9:00 AM", "9:30 AM", "11:00 AM"};
+    }
+    void clockGaps()
+    {
+        QFETCH(QList<TickClocks>, ticks);
+        QFETCH(int, gap);
+        QFETCH(QStringList, rang);
+        QFETCH(QStringList, left);
+        TestHome home;
+        storeAlarm("12/15/2026", "7:00 AM", "Seven|a.wav");
+        storeAlarm("12/15/2026", "8:00 AM", "Eight|a.wav");
+        storeAlarm("12/15/2026", "9:00 AM", "Nine|a.wav");
+        storeAlarm("12/15/2026", "9:30 AM", "Half nine|a.wav");
+        storeAlarm("12/15/2026", "11:00 AM", "Eleven|a.wav");
+        storeAlarm(DailyKeyName, "9:15 AM", "Daily|a.wav"); // rings at its minute only
+
+        QCOMPARE(int(ClassifyGap(ticks[ticks.size() - 2], ticks.last())), gap);
+        AlarmTick tick;
+        QStringList seen;
+        for (const TickClocks& clocks : ticks)
+            seen << shown(tick.run(clocks.wall, clocks.steadyMs).alarms);
+        QCOMPARE(seen, rang);
+        StoreKey day;
+        QVERIFY(day.openKey(SettingsRoot + AlarmKeyPath("12/15/2026"), false));
+        QStringList names = day.valueNames();
+        names.sort();
+        left.sort();
+        QCOMPARE(names, left);
+    }
+
+    // More than three missed one-off alarms go to one list, oldest first;
+    // the alarm due now still gets its window.
+    void manyMissedGoToOneList_data()
+    {
+        QTest::addColumn<int>("missedCount");
+        QTest::newRow("three") << 3;
+        QTest::newRow("four") << 4;
+    }
+    void manyMissedGoToOneList()
+    {
+        QFETCH(int, missedCount);
+        TestHome home;
+        for (int i = missedCount; i >= 1; --i)
+            storeAlarm("12/15/2026", QString("%1:00 AM").arg(i), QString("At %1|a.wav").arg(i));
+        storeAlarm("12/15/2026", "10:30 AM", "Now|a.wav");
+        QVERIFY(Prefs::setLastRun(at(12, 14, 23, 0)));
+
+        const TickResult result = AlarmTick().run(at(12, 15, 10, 30, 5));
+        const QList<DueAlarm>& missed = missedCount > MostMissedWindows ? result.missedList : result.alarms;
+        QCOMPARE(result.alarms.size(), missedCount > MostMissedWindows ? 1 : missedCount + 1);
+        QCOMPARE(result.alarms.last().description, QString("Now"));
+        for (int i = 0; i < missedCount; ++i) {
+            QCOMPARE(missed[i].description, QString("At %1").arg(i + 1));
+            QCOMPARE(missed[i].missedAt, at(12, 15, i + 1, 0));
+        }
+        QVERIFY(result.alarms.last().missedAt.isNull());
     }
 
     void missedWithoutBarIsRemovedUnshown()

@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 #include <QtEndian>
@@ -132,6 +133,61 @@ private slots:
         delete window;
         QVERIFY(owned.isNull());
         QTest::qWait(200);
+    }
+
+    // A name goes to the resolver (on a thread of its own); one that cannot
+    // be a name is not found.
+    void hostNames_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("expectedReason");
+        QTest::newRow("localhost") << "localhost" << "";
+        QTest::newRow("empty label") << "a..b" << "The time server \"a..b\" could not be found.";
+    }
+
+    void hostNames()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, expectedReason);
+        ScopedFormats formats(FormatSettings::us());
+        FakeTimeServer timeServer(timeAnswer(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 45), Qt::UTC)), false);
+        TimeClient client;
+        QSignalSpy answered(&client, &TimeClient::answered);
+        QSignalSpy failed(&client, &TimeClient::failed);
+        QVERIFY(client.request(host, timeServer.serverPort(), 2000));
+        QCOMPARE(answered.count() + failed.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count() + failed.count(), 1, 3000);
+        if (expectedReason.isEmpty())
+            QCOMPARE(answered.at(0).at(1).toString(), QString("10:30:45 AM"));
+        else
+            QCOMPARE(failed.at(0).at(0).toString(), expectedReason);
+    }
+
+    // The look-up of a dropped request finishes unheard: the next request
+    // hears its own server only, and a destroyed client nothing at all.
+    void droppedLookUpSaysNothing()
+    {
+        ScopedFormats formats(FormatSettings::us());
+        FakeTimeServer dropped(timeAnswer(QDateTime(QDate(2026, 12, 15), QTime(1, 0), Qt::UTC)), false);
+        FakeTimeServer next(timeAnswer(QDateTime(QDate(2026, 12, 15), QTime(2, 0), Qt::UTC)), false);
+        TimeClient client;
+        QSignalSpy answered(&client, &TimeClient::answered);
+        QSignalSpy failed(&client, &TimeClient::failed);
+        QVERIFY(client.request("localhost", dropped.serverPort(), 2000));
+        QThread::msleep(100); // its result waits in the event queue
+        client.cancel();
+        QVERIFY(client.request("localhost", next.serverPort(), 2000));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count() + failed.count(), 1, 3000);
+        QTest::qWait(100);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(1).toString(), QString("2:00:00 AM"));
+
+        auto* window = new QObject;
+        auto* owned = new TimeClient(window);
+        QVERIFY(owned->request("localhost", dropped.serverPort(), 2000));
+        delete window;
+        QTest::qWait(100);
     }
 
     void timeOfDay_data()

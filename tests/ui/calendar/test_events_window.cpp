@@ -316,7 +316,7 @@ private slots:
         QVERIFY(menu->isVisible());
         QStringList captions;
         for (QAction* a : menu->actions())
-            captions << (a->isSeparator() ? "-" : a->data().toString().isEmpty() ? a->text() : a->data().toString());
+            captions << (a->isSeparator() ? "-" : a->data().toString().isEmpty() ? shownCaption(a) : a->data().toString());
         QCOMPARE(captions, (QStringList{"New Event...", "-", "Remove Day's Icon", "-", "church\t8:00 AM",
                                         QString(45, 'x') + "...\t9:00 AM", "-", "Holiday - Winter Fair", "-",
                                         "Cancel Menu"}));

@@ -1,0 +1,195 @@
+#include "app/main_form.h"
+#include "core/alarms/alarm_store.h"
+#include "core/platform/date_format.h"
+#include "core/store/preferences.h"
+#include "core/store/store_helpers.h"
+#include "support/window_test_support.h"
+#include "ui/alarms/alarm_window.h"
+#include "ui/alarms/missed_alarms_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+
+// The n-th missed alarm (from 0): every five minutes from 1:00 AM.
+QDateTime missedMoment(int n)
+{
+    return QDateTime(Today, QTime(1, 0)).addSecs(n * 5 * 60);
+}
+
+QString description(int n)
+{
+    return QStringLiteral("Missed %1").arg(n);
+}
+
+// Stores `count` one-off alarms that came due after the last run, newest
+// first, so that the order shown is the tick's own.
+void storeMissed(int count)
+{
+    for (int n = count - 1; n >= 0; --n) {
+        const QDateTime at = missedMoment(n);
+        QVERIFY(WriteSetting(AlarmKeyPath(FormatDateTime(AlarmDayKeyFormat, at)),
+                             FormatDateTime(AlarmTimeKeyFormat, at), description(n) + "|Bell.wav"));
+    }
+    QVERIFY(Prefs::setLastRun(QDateTime(Today, QTime(0, 30))));
+}
+
+void tick(TClass_Chronella& form)
+{
+    QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
+}
+
+QList<Tfrm_Alarm*> alarmWindows()
+{
+    QList<Tfrm_Alarm*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Tfrm_Alarm*>(widget); window && window->isVisible())
+            windows << window;
+    }
+    return windows;
+}
+
+QStringList rows(QTreeWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        lines << row->text(0) + " " + row->text(1) + " " + row->text(2);
+    }
+    return lines;
+}
+
+QString row(int n)
+{
+    const QDateTime at = missedMoment(n);
+    return FormatDateTime(AlarmDayKeyFormat, at) + " " + FormatDateTime(AlarmTimeKeyFormat, at) + " "
+         + description(n);
+}
+
+} // namespace
+
+class TestMissedAlarms : public QObject {
+    Q_OBJECT
+
+    std::optional<WindowTestEnvironment> env;
+    std::optional<RecordingSound> sound;
+
+private slots:
+    void init()
+    {
+        env.emplace(); // now is 12/15/2026 10:30 AM
+        sound.emplace();
+    }
+    void cleanup()
+    {
+        env.reset();
+        sound.reset();
+    }
+
+    // Up to three missed alarms ring in a window each; more go to one list.
+    void windowsOrList_data()
+    {
+        QTest::addColumn<int>("missed");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+        QTest::newRow("4") << 4;
+        QTest::newRow("50") << 50;
+    }
+    void windowsOrList()
+    {
+        QFETCH(int, missed);
+        storeMissed(missed);
+        TClass_Chronella form;
+        QSignalSpy listed(&form, &TClass_Chronella::missedAlarmsListed);
+        tick(form);
+
+        const bool listing = missed > 3;
+        QCOMPARE(alarmWindows().size(), listing ? 0 : missed);
+        QCOMPARE(bool(frm_MissedAlarms), listing);
+        QCOMPARE(listed.size(), listing ? 1 : 0);
+        // Every one of them left the store, as a rung alarm does.
+        for (int n = 0; n < missed; ++n)
+            QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), FormatDateTime(AlarmTimeKeyFormat, missedMoment(n)))
+                        .isEmpty());
+        if (!listing)
+            return;
+        QCOMPARE(listed.first().first().toInt(), missed);
+        QVERIFY(frm_MissedAlarms->isVisible());
+        QCOMPARE(frm_MissedAlarms->windowTitle(), QString("Missed Alarms"));
+        auto* list = child<QTreeWidget>(frm_MissedAlarms, "lst_Missed");
+        QCOMPARE(list->accessibleName(), QString("Missed alarms"));
+        QStringList expected;
+        for (int n = 0; n < missed; ++n)
+            expected << row(n);
+        QCOMPARE(rows(list), expected);
+
+        // Later ticks add nothing.
+        tick(form);
+        QCOMPARE(list->topLevelItemCount(), missed);
+        QVERIFY(alarmWindows().isEmpty());
+    }
+
+    void doubleClickOpensTheAlarmAndEnterTheNext()
+    {
+        storeMissed(5);
+        TClass_Chronella form;
+        tick(form);
+        QPointer<Tfrm_MissedAlarms> window = frm_MissedAlarms.data();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* list = child<QTreeWidget>(window, "lst_Missed");
+
+        const QRect second = list->visualItemRect(list->topLevelItem(1));
+        // A real double click: the first click, then the second one.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QCOMPARE(alarmWindows().size(), 1);
+        QPointer<Tfrm_Alarm> alarm = frm_Alarm.data();
+        QCOMPARE(child<QLabel>(alarm, "Label1")->text(), MissedStatus(missedMoment(1)));
+        QCOMPARE(child<QLabel>(alarm, "Label2")->text(), description(1));
+        QCOMPARE(rows(list), (QStringList{row(0), row(2), row(3), row(4)}));
+
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(alarmWindows().size(), 2);
+        QCOMPARE(child<QLabel>(frm_Alarm, "Label2")->text(), description(0));
+        QCOMPARE(rows(list), (QStringList{row(2), row(3), row(4)}));
+        QVERIFY(window->isVisible());
+        QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), "1:00 AM").isEmpty());
+    }
+
+    void dismissAllAndEscapeClose_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Dismiss All") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void dismissAllAndEscapeClose()
+    {
+        QFETCH(bool, escape);
+        storeMissed(4);
+        TClass_Chronella form;
+        tick(form);
+        QPointer<Tfrm_MissedAlarms> window = frm_MissedAlarms.data();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (escape)
+            QTest::keyClick(child<QTreeWidget>(window, "lst_Missed"), Qt::Key_Escape);
+        else
+            child<QPushButton>(window, "btn_DismissAll")->click();
+        QTRY_VERIFY(!window);
+        QVERIFY(alarmWindows().isEmpty());
+        // Nothing rings again at the next start.
+        QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), "1:00 AM").isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMissedAlarms)
+#include "test_missed_alarms.moc"

@@ -1,0 +1,111 @@
+// Tab goes through every window as it is laid out, top to bottom and left to
+// right, and comes back to where it started: no control is out of reach of
+// the keyboard and none is visited out of its place.
+#include "app/prefs_window.h"
+#include "ui/alarms/alarms_window.h"
+#include "ui/alarms/missed_alarms_window.h"
+#include "ui/calendar/cal_prefs_window.h"
+#include "ui/calendar/events_window.h"
+#include "ui/help/about_box.h"
+#include "ui/holidays/holidays_window.h"
+#include "ui/holidays/new_holiday_dialog.h"
+#include "ui/tasks/task_window.h"
+#include "support/window_test_support.h"
+
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// What the focus is on: the control's object name, else its accessible name,
+// else its class.
+QString focusName(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("(none)");
+    if (!widget->objectName().isEmpty())
+        return widget->objectName();
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// The controls Tab visits, from the one with the focus round to it again.
+QStringList tabCycle(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("The window did not become active");
+    QWidget* start = window->focusWidget();
+    QStringList seen{focusName(start)};
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Tab);
+        if (window->focusWidget() == start)
+            return seen;
+        seen << focusName(window->focusWidget());
+    }
+    seen << QStringLiteral("(no way back)");
+    return seen;
+}
+
+} // namespace
+
+class TestTabOrder : public QObject {
+    Q_OBJECT
+
+    std::optional<WindowTestEnvironment> env;
+
+private slots:
+    void init() { env.emplace(); }
+    void cleanup() { env.reset(); }
+
+    void followsTheLayout_data()
+    {
+        using Open = std::function<QWidget*()>;
+        QTest::addColumn<Open>("open");
+        QTest::addColumn<QStringList>("cycle");
+        // Each cycle starts where the window puts the focus.
+        QTest::newRow("Events Calendar") << Open([] { return new Tfrm_Events; })
+            << QStringList{"btn_BackYear", "btn_BackMonth", "btn_ForwardMonth", "btn_ForwardYear", "Grid1", "btn_BackDay",
+                        "btn_ForwardDay", "lsv_Events", "btn_Icons", "btn_Delete", "btn_Edit", "btn_New", "btn_Close"};
+        QTest::newRow("Alarm Manager") << Open([] { return new Tfrm_Alarms; })
+            << QStringList{"cmb_QuickPick", "txt_AlarmDescription", "oph_Date", "oph_Time", "FileCombo1", "btn_Play",
+                        "CheckBox1", "btn_AlarmCreate", "btn_Zones", "btn_Update", "lsv_Alarm", "btn_AlarmDelete",
+                        "btn_Calendar", "btn_Task", "btn_Help", "btn_Close"};
+        QTest::newRow("Missed Alarms") << Open([] {
+            auto* window = new Tfrm_MissedAlarms;
+            window->addAlarms({{MissedStatus(QDateTime(QDate(2026, 12, 15), QTime(9, 0))), "Nine", "Bell.wav",
+                                QDateTime(QDate(2026, 12, 15), QTime(9, 0))}});
+            return window;
+        }) << QStringList{"lst_Missed", "btn_DismissAll", "btn_Close"};
+        QTest::newRow("Task Lists") << Open([] { return new Tfrm_Task; })
+            << QStringList{"TreeView1", "ListView1", "btn_Delete", "btn_Edit", "btn_New", "btn_Close", "btn_Back", "btn_Forward"};
+        QTest::newRow("Holiday Editor") << Open([] { return new Tfrm_Holidays; })
+            << QStringList{"ListView1", "btn_Help", "btn_Delete", "btn_New", "btn_Close", "btn_BackYear", "btn_ForwardYear"};
+        QTest::newRow("Add New Holiday") << Open([] { return new Tfrm_NewHoliday; })
+            << QStringList{"oph_Date", "txt_Holiday", "btn_Save", "btn_Close"};
+        QTest::newRow("Calendar Preferences") << Open([] { return new Tfrm_CalPrefs; })
+            << QStringList{"Button1", "Button2", "Button3", "Button4", "CheckBox1", "btn_Help", "btn_Apply", "btn_Cancel"};
+        QTest::newRow("Preferences") << Open([] { return new Tfrm_ChnPrefs; })
+            << QStringList{"ComboBox1", "ListView1", "txt_TimeServer", "chk_Autostart", "chk_Notifications", "btn_Help",
+                           "btn_Close"};
+        QTest::newRow("About") << Open([] { return new Tfrm_About; })
+            << QStringList{"Button2", "Button1"};
+    }
+
+    void followsTheLayout()
+    {
+        QFETCH(std::function<QWidget*()>, open);
+        QFETCH(QStringList, cycle);
+        QWidget* window = open();
+        const QStringList seen = tabCycle(window);
+        window->close();
+        QCOMPARE(seen, cycle);
+    }
+};
+
+QTEST_MAIN(TestTabOrder)
+#include "test_tab_order.moc"
