@@ -3,6 +3,8 @@
 #include "core/alarms/alarm_store.h"
 #include "core/platform/date_format.h"
 
+#include <algorithm>
+
 namespace {
 
 QString summaryOf(const QString& title)
@@ -22,6 +24,22 @@ DesktopNotice NotificationFor(const DueAlarm& alarm, const QDateTime& ringing)
             DesktopNotice::Urgency::Critical,
             AlarmNoticeCategory,
             {{SnoozeNoticeAction, QStringLiteral("Snooze")}, {DismissNoticeAction, QStringLiteral("Dismiss")}}};
+}
+
+DesktopNotice NotificationForMissed(const QList<DueAlarm>& missed)
+{
+    constexpr int Named = 3;
+    const qsizetype count = missed.size();
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, Named); ++i) {
+        const DueAlarm& alarm = missed.at(i);
+        lines << FormatDateTime(AlarmDayKeyFormat, alarm.missedAt) + QLatin1Char(' ')
+                     + FormatDateTime(AlarmTimeKeyFormat, alarm.missedAt) + QLatin1Char(' ') + alarm.description;
+    }
+    if (count > Named)
+        lines << QStringLiteral("and %1 more").arg(count - Named);
+    return {summaryOf(count == 1 ? QStringLiteral("1 alarm was missed") : QStringLiteral("%1 alarms were missed").arg(count)),
+            lines.join(QLatin1Char('\n')), DesktopNotice::Urgency::Critical, AlarmNoticeCategory, {}};
 }
 
 DesktopNotice NotificationFor(const Reminder& reminder)

@@ -46,6 +46,11 @@ inline const QString DismissNoticeAction = QStringLiteral("dismiss");
 // the alarm expired (a missed alarm, a snooze that ran out).
 DesktopNotice NotificationFor(const DueAlarm& alarm, const QDateTime& ringing);
 
+// The Missed Alarms list's one notice: "N alarms were missed", the first few
+// of them (date, time, description), and how many more. Critical, so that it
+// stays while the list is open; the list takes it away when it closes.
+DesktopNotice NotificationForMissed(const QList<DueAlarm>& missed);
+
 // A reminder window's notice: the heading, then the date, time and description.
 DesktopNotice NotificationFor(const Reminder& reminder);
 

@@ -1,4 +1,5 @@
 #include "ui/alarms/alarm_window.h"
+#include "ui/alarms/missed_alarms_window.h"
 #include "ui/alarms/reminder_window.h"
 #include "ui/platform/desktop_notifications.h"
 
@@ -279,6 +280,31 @@ private slots:
         // No bus at all: nothing is posted.
         DesktopNotifications offBus(QDBusConnection(QStringLiteral("no such connection")));
         QCOMPARE(offBus.post(NotificationFor(Reminder{"Day Before", QDate(2026, 12, 16), "9:00 AM", ""})), 0u);
+    }
+
+    // Many missed alarms: one list, and one notice that the list takes with it.
+    void missedListPostsOneNotice()
+    {
+        QList<DueAlarm> missed;
+        for (int i = 0; i < 5; ++i) {
+            const QDateTime at(QDate(2026, 12, 14), QTime(8 + i, 0));
+            missed << DueAlarm{MissedStatus(at), QString("Alarm %1").arg(i + 1), "Bell.wav", at};
+        }
+        QPointer<Tfrm_MissedAlarms> list = new Tfrm_MissedAlarms;
+        list->addAlarms(missed);
+        list->show();
+        const uint id = noticeId();
+        QVERIFY(id != 0);
+        const RecordingNotificationServer::Notified notice = server->notified.first();
+        QCOMPARE(notice.summary, QString("Chronella - 5 alarms were missed"));
+        QCOMPARE(notice.body, QString("12/14/2026 8:00 AM Alarm 1\n12/14/2026 9:00 AM Alarm 2\n"
+                                      "12/14/2026 10:00 AM Alarm 3\nand 2 more"));
+        QCOMPARE(notice.hints.value("urgency").value<uchar>(), uchar(2));
+        QVERIFY(notice.actions.isEmpty());
+        QTest::mouseClick(child<QPushButton>(list, "btn_DismissAll"), Qt::LeftButton);
+        QTRY_VERIFY(!list);
+        QTRY_COMPARE(server->closeRequests, QList<uint>{id});
+        QCOMPARE(server->notified.size(), 1);
     }
 
     void reminderWindowPostsANormalNotice()
