@@ -1,5 +1,6 @@
 // Writing and reading a calendar file of 10,000 events (about 50,000 values
-// and a colour and icon on every tenth day).
+// and a colour and icon on every tenth day), and the same events as an
+// iCalendar file.
 #include "bench_data.h"
 
 #include "core/files/calendar_file_reader.h"

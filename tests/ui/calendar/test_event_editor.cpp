@@ -185,6 +185,7 @@ private slots:
         old.dateText = "12/16/2026";
         old.type = EventType::Day;
         old.day = "12/16/2026";
+        old.uid = "dentist@chronella";
         openEditor(old);
         QList<std::pair<EventRow, EventRow>> handed;
         connect(editor, &Tfrm_NewEvent::rowReplaced, this,
@@ -208,6 +209,7 @@ private slots:
         QCOMPARE(row.reminders[0], QString("Yes"));
         QCOMPARE(row.reminders[1], QString());
         QCOMPARE(row.icon, 12);
+        QCOMPARE(row.uid, QString("dentist@chronella")); // edited or moved, still the same event
         QVERIFY(editorClosed());
         // The calendar writes the day back; the editor stores nothing itself.
         QCOMPARE(ReadSetting("Events\\Wed\\Events", "10:30 AM"), QString());

@@ -91,6 +91,18 @@ private slots:
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
     }
 
+    // The day list keeps each row's identity, so that an edit or a move
+    // written back from it keeps the event's.
+    void theDayListCarriesIdentities()
+    {
+        WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Dentist");
+        WriteSetting("Events\\12/15/2026\\UIDs", "9:00 AM", "dentist@chronella");
+        QTRY_COMPARE(listedRows(), 1);
+        auto* list = child<EventList>(window, "lsv_Events");
+        list->selectIndex(0);
+        QCOMPARE(list->selectedRow()->uid, QString("dentist@chronella"));
+    }
+
     void exportWritesTheFileAndAsksBeforeReplacing()
     {
         WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Dentist");
