@@ -16,6 +16,8 @@ const char* const WeekdayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
 // The days before the event of each reminder flag, in ReminderKinds order.
 const int ReminderDays[] = {1, 7, 14, 30};
 constexpr int SecondsPerDay = 86400;
+// Occurrences a rule may step through before its first one in the window.
+constexpr int MostSteps = 1000000;
 
 QString icalText(const char* text)
 {
@@ -395,20 +397,27 @@ public:
         from.is_date = to.is_date = start.is_date;
     }
 
-    // False when the rule cannot be iterated or gives too many occurrences.
-    bool addRule(const icalrecurrencetype& rule)
+    enum class RuleRun { Done, TooMany, Unusable };
+    // Unusable: libical cannot iterate the rule (one that names no real date).
+    RuleRun addRule(const icalrecurrencetype& rule)
     {
         icalrecur_iterator* iterator = icalrecur_iterator_new(rule, first);
         if (!iterator)
-            return false;
+            return RuleRun::Unusable;
         // Far-back starts are skipped over, where the rule allows it.
         if (rule.count == 0 && icaltime_compare(first, from) < 0)
             icalrecur_iterator_set_start(iterator, from);
         bool fits = true;
+        // A rule that never reaches the window (or never ends) still stops.
+        int steps = 0;
         for (icaltimetype next = icalrecur_iterator_next(iterator); !icaltime_is_null_time(next);
              next = icalrecur_iterator_next(iterator)) {
             if (icaltime_compare(next, to) > 0)
                 break;
+            if (++steps > MostSteps) {
+                fits = false;
+                break;
+            }
             if (icaltime_compare(next, from) < 0)
                 continue;
             add(next);
@@ -418,7 +427,7 @@ public:
             }
         }
         icalrecur_iterator_free(iterator);
-        return fits;
+        return fits ? RuleRun::Done : RuleRun::TooMany;
     }
 
     void add(const icaltimetype& start)
@@ -552,8 +561,10 @@ VeventMapping MapVevent(icalcomponent* master, const QList<icalcomponent*>& over
     Unroller unroller(start, window);
     unroller.add(start);
     for (icalproperty* rule : rules) {
-        if (!unroller.addRule(icalproperty_get_rrule(rule))) {
-            mapping.outcome = VeventMapping::Outcome::TooManyOccurrences;
+        const Unroller::RuleRun run = unroller.addRule(icalproperty_get_rrule(rule));
+        if (run != Unroller::RuleRun::Done) {
+            mapping.outcome = run == Unroller::RuleRun::TooMany ? VeventMapping::Outcome::TooManyOccurrences
+                                                                : VeventMapping::Outcome::Unreadable;
             return mapping;
         }
     }

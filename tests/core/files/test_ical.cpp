@@ -277,6 +277,13 @@ private slots:
             << calendar(vevent("UID:r\nSUMMARY:Someday\n")
                         + vevent("UID:s\nDTSTART:20261215T090000\nRRULE:FREQ=SOMETIMES\nSUMMARY:Odd\n"))
             << QStringList{} << "1 event skipped: no DTSTART\n1 event skipped: unreadable";
+        QTest::newRow("a date that never comes: unreadable")
+            << calendar(vevent("UID:t\nDTSTART:20261215T090000\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\n"
+                               "SUMMARY:Never\n"))
+            << QStringList{} << "1 event skipped: unreadable";
+        QTest::newRow("every second: too many")
+            << calendar(vevent("UID:u\nDTSTART:20261215T090000\nRRULE:FREQ=SECONDLY\nSUMMARY:Tick\n"))
+            << QStringList{} << "1 event skipped: more than 5000 occurrences";
     }
     void foreignFiles()
     {
