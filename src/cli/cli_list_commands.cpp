@@ -89,7 +89,7 @@ void ListHolidays(const QStringList& arguments, QTextStream& out)
         if (!row.listed)
             continue;
         if (line.has(JsonFlag)) {
-            items.append(QJsonObject{{QStringLiteral("date"), JsonDate(TryParseShortDate(row.date).value_or(QDate()))},
+            items.append(QJsonObject{{QStringLiteral("date"), JsonDate(HolidayKeyDate(year, row.keyName))},
                                      {QStringLiteral("name"), row.name}});
         } else {
             out << TabLine({row.date, row.name});
