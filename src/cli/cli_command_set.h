@@ -3,6 +3,11 @@
 #include <QStringList>
 #include <QTextStream>
 
+// The words of the four reminders, in ReminderKinds order: what add-event's
+// --remind takes and what --json lists.
+inline const QStringList ReminderWords = {QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("2weeks"),
+                                          QStringLiteral("month")};
+
 // The commands, each given its arguments with its own name first. They print
 // to `out` and throw CliError or UsageError (cli_arguments.h).
 

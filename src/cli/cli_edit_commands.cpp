@@ -4,6 +4,7 @@
 #include "core/alarms/alarm_sound.h"
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/upcoming.h"
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
 #include "core/platform/paths.h"
@@ -20,9 +21,6 @@ const QString TimeKey = QStringLiteral("t");
 const QList<std::pair<QString, QString>> FrequencyFlags = {{QStringLiteral("--weekly"), EventType::Weekday},
                                                            {QStringLiteral("--monthly"), EventType::MonthDay},
                                                            {QStringLiteral("--yearly"), EventType::YearDay}};
-// The --remind words, in ReminderKinds order.
-const QStringList RemindWords = {QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("2weeks"),
-                                 QStringLiteral("month")};
 
 // The event's type from at most one frequency option; none is this day only.
 QString typeFromFlags(const CommandLine& line, const QString& usage)
@@ -40,20 +38,24 @@ QString typeFromFlags(const CommandLine& line, const QString& usage)
     return type;
 }
 
+QString kindWord(const QString& type)
+{
+    return UpcomingKindWord(UpcomingKindOfType(type));
+}
+
 QString typeFromKindWord(const QString& word)
 {
-    const QStringList words{QStringLiteral("once"), QStringLiteral("weekly"), QStringLiteral("monthly"),
-                            QStringLiteral("yearly")};
-    const qsizetype index = words.indexOf(word);
-    if (index < 0)
-        throw CliError{QStringLiteral("'%1' is not a kind of event; give once, weekly, monthly or yearly.").arg(word)};
-    return EventType::All[index];
+    for (const QString& type : EventType::All) {
+        if (kindWord(type) == word)
+            return type;
+    }
+    throw CliError{QStringLiteral("'%1' is not a kind of event; give once, weekly, monthly or yearly.").arg(word)};
 }
 
 void readReminders(const QString& list, bool (&reminders)[4])
 {
     for (const QString& word : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const qsizetype index = RemindWords.indexOf(word.trimmed());
+        const qsizetype index = ReminderWords.indexOf(word.trimmed());
         if (index < 0)
             throw CliError{QStringLiteral("'%1' is not a reminder; give day, week, 2weeks or month, "
                                           "separated by commas.").arg(word)};
@@ -89,15 +91,10 @@ QString storeError()
     return SettingsStore::instance().lastError();
 }
 
+// Said after the date of a recurring event.
 QString kindSuffix(const QString& type)
 {
-    if (type == EventType::Weekday)
-        return QStringLiteral(" (weekly)");
-    if (type == EventType::MonthDay)
-        return QStringLiteral(" (monthly)");
-    if (type == EventType::YearDay)
-        return QStringLiteral(" (yearly)");
-    return {};
+    return type == EventType::Day ? QString() : QStringLiteral(" (%1)").arg(kindWord(type));
 }
 
 } // namespace

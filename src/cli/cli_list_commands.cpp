@@ -15,9 +15,6 @@
 namespace {
 
 const QString JsonFlag = QStringLiteral("--json");
-// The words of the four reminders, in ReminderKinds order (as add-event takes them).
-const QStringList ReminderWords = {QStringLiteral("day"), QStringLiteral("week"), QStringLiteral("2weeks"),
-                                   QStringLiteral("month")};
 
 int parseDays(const QString& text)
 {
