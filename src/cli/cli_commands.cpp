@@ -177,8 +177,6 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << error.message << '\n';
     } catch (const ConvertError& error) {
         err << error.message() << '\n';
-    } catch (const IcalCliFailure& failure) {
-        err << failure.message << '\n';
     }
     return 1;
 }

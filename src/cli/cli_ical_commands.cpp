@@ -1,5 +1,7 @@
 #include "cli/cli_ical_commands.h"
 
+#include "cli/cli_arguments.h"
+
 #include "core/files/calendar_file_writer.h"
 #include "core/files/ical_export.h"
 #include "core/files/ical_import.h"
@@ -9,29 +11,29 @@
 
 void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
-    const QString usage = QStringLiteral("Usage: chronella-cli export-ics FILE [--force]");
+    const QString usage = QStringLiteral("export-ics FILE [--force]");
     if (arguments.size() < 2 || arguments.size() > 3)
-        throw IcalCliFailure{usage};
+        throw UsageError{usage};
     const bool force = arguments.size() > 2 && arguments[2] == QLatin1String("--force");
     if (arguments.size() > 2 && !force)
-        throw IcalCliFailure{usage};
+        throw UsageError{usage};
     const QString fileName = arguments[1];
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
-        throw IcalCliFailure{fileName + QStringLiteral(" already exists; add --force to replace it.")};
+        throw CliError{fileName + QStringLiteral(" already exists; add --force to replace it.")};
     const IcalFileWrite write = WriteIcalendarFile(fileName);
     if (!write.written)
-        throw IcalCliFailure{CalendarWriteFailedText(fileName, write.written.failure)};
+        throw CliError{CalendarWriteFailedText(fileName, write.written.failure)};
     out << IcalendarSavedText(fileName, write) << '\n';
 }
 
 void ImportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
     if (arguments.size() != 2)
-        throw IcalCliFailure{QStringLiteral("Usage: chronella-cli import-ics FILE")};
+        throw UsageError{QStringLiteral("import-ics FILE")};
     const IcalImportReport report = ReadIcalendarFile(arguments[1], Clock::now().date());
     if (!report)
-        throw IcalCliFailure{IcalImportReportText(arguments[1], report)};
+        throw CliError{IcalImportReportText(arguments[1], report)};
     out << IcalImportReportText(arguments[1], report) << '\n';
 }
 

@@ -4,12 +4,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-// The commands that move events to and from iCalendar files (.ics).
-
-// A failure of one of them: one line for standard error.
-struct IcalCliFailure {
-    QString message;
-};
+// The commands that move events to and from iCalendar files (.ics). They
+// throw CliError or UsageError (cli_arguments.h).
 
 // export-ics FILE [--force]: as "export" does for calendar files, an
 // existing file is replaced only with --force.

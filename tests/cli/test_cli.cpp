@@ -442,8 +442,18 @@ private slots:
         const QJsonArray due = parsedArray(runProgram(home->path(), {"next", "--json", "3"}).out);
         QCOMPARE(due.size(), 3);
         const QJsonObject expected{{"date", iso},       {"time", "09:05"},       {"kind", "once"},
-                                   {"description", "Vet \"Rex\""}, {"location", "Elm St"}, {"uid", QJsonValue()}};
-        QVERIFY2(due.contains(expected), QJsonDocument(due).toJson().constData());
+                                   {"description", "Vet \"Rex\""}, {"location", "Elm St"}};
+        // A new event has an identity of its own (event_store.h).
+        bool listed = false;
+        for (const QJsonValue& item : due) {
+            QJsonObject object = item.toObject();
+            const QString uid = object.take("uid").toString();
+            if (object == expected) {
+                listed = true;
+                QVERIFY2(uid.endsWith("@chronella"), qPrintable(uid));
+            }
+        }
+        QVERIFY2(listed, QJsonDocument(due).toJson().constData());
         for (const QJsonValue& item : due) {
             if (item["kind"].toString() == "daily alarm")
                 QCOMPARE(item["time"], QJsonValue("23:59"));

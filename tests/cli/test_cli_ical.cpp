@@ -106,8 +106,13 @@ private slots:
         QCOMPARE(run({"export-ics", file, "--force"}).status, 0);
         QVERIFY(ReadTestFile(file).startsWith("BEGIN:VCALENDAR\r\n"));
 
-        QCOMPARE(run({"export-ics", file, "--forse"}).err, QString("Usage: chronella-cli export-ics FILE [--force]\n"));
-        QCOMPARE(run({"import-ics"}).err, QString("Usage: chronella-cli import-ics FILE\n"));
+        // Given the wrong way: the usage line, exit 2.
+        result = run({"export-ics", file, "--forse"});
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, QString("Usage: chronella-cli export-ics FILE [--force]\n"));
+        result = run({"import-ics"});
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, QString("Usage: chronella-cli import-ics FILE\n"));
 
         const QString missing = home->path() + "/missing.ics";
         result = run({"import-ics", missing});
