@@ -1,4 +1,7 @@
+// The import direction of the mapping: a VEVENT as stored events.
 #include "core/files/ical_mapping.h"
+
+#include "core/files/ical_values.h"
 
 #include "core/platform/date_format.h"
 #include "core/store/store_keys.h"
@@ -12,49 +15,17 @@
 
 namespace {
 
-const char* const WeekdayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
-// The days before the event of each reminder flag, in ReminderKinds order.
-const int ReminderDays[] = {1, 7, 14, 30};
 constexpr int SecondsPerDay = 86400;
 // Occurrences a rule may step through before its first one in the window.
 constexpr int MostSteps = 1000000;
-
-QString icalText(const char* text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
-
-QString firstLineOf(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.section(lineBreak, 0, 0);
-}
-
-icaltimetype icalMoment(const QDate& date, const QTime& clock, icaltimezone* zone)
-{
-    icaltimetype moment = icaltime_null_time();
-    moment.year = date.year();
-    moment.month = date.month();
-    moment.day = date.day();
-    moment.hour = clock.hour();
-    moment.minute = clock.minute();
-    moment.second = clock.second();
-    moment.is_date = 0;
-    return zone ? icaltime_set_timezone(&moment, zone) : moment;
-}
-
-QDate dateOf(const icaltimetype& moment)
-{
-    return QDate(moment.year, moment.month, moment.day);
-}
 
 // A date, a floating time or a zoned time as a moment on this computer's clock.
 QDateTime localMoment(const icaltimetype& moment)
 {
     if (moment.is_date)
-        return QDateTime(dateOf(moment), QTime(0, 0));
+        return QDateTime(IcalDate(moment), QTime(0, 0));
     if (!moment.zone)
-        return QDateTime(dateOf(moment), QTime(moment.hour, moment.minute, moment.second));
+        return QDateTime(IcalDate(moment), QTime(moment.hour, moment.minute, moment.second));
     const time_t instant = icaltime_as_timet_with_zone(moment, moment.zone);
     return QDateTime::fromSecsSinceEpoch(qint64(instant)).toLocalTime();
 }
@@ -95,74 +66,9 @@ icaltimetype zonedTime(icaltimetype moment, icalproperty* property)
         return moment;
     icalcomponent* owner = icalproperty_get_parent(property);
     icalcomponent* calendar = owner ? icalcomponent_get_parent(owner) : nullptr;
-    if (icaltimezone* zone = zoneNamed(icalText(icalparameter_get_tzid(tzid)), calendar))
+    if (icaltimezone* zone = zoneNamed(IcalText(icalparameter_get_tzid(tzid)), calendar))
         moment.zone = zone;
     return moment;
-}
-
-icalproperty* xProperty(icalcomponent* component, const char* name)
-{
-    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
-         p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
-        if (qstricmp(icalproperty_get_x_name(p), name) == 0)
-            return p;
-    }
-    return nullptr;
-}
-
-void addXProperty(icalcomponent* component, const char* name, const QByteArray& value)
-{
-    icalproperty* property = icalproperty_new_x(value.constData());
-    icalproperty_set_x_name(property, name);
-    icalcomponent_add_property(component, property);
-}
-
-icalcomponent* alarmBefore(int days, bool month, const QByteArray& text)
-{
-    icalcomponent* alarm = icalcomponent_new_valarm();
-    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icalcomponent_add_property(alarm, icalproperty_new_description(text.constData()));
-    icaltriggertype trigger{};
-    trigger.time = icaltime_null_time();
-    trigger.duration = icaldurationtype_null_duration();
-    trigger.duration.is_neg = 1;
-    trigger.duration.days = unsigned(days); // "-P7D", not "-P1W": the flag's own words
-    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-    if (month)
-        addXProperty(alarm, ReminderProperty, "MONTH");
-    return alarm;
-}
-
-// The first date on or after 1 January 1970 that an event of a kind falls on.
-QDate firstDateOf(const EventKeyMeaning& meaning)
-{
-    if (meaning.type == EventType::Weekday) {
-        QDate date(1970, 1, 1);
-        while (date.dayOfWeek() != meaning.weekday)
-            date = date.addDays(1);
-        return date;
-    }
-    if (meaning.type == EventType::MonthDay)
-        return QDate(1970, 1, meaning.day); // January has every day number
-    if (meaning.type == EventType::YearDay) {
-        for (int year = 1970;; ++year) { // 29 February: the first leap year
-            if (QDate::isValid(year, meaning.month, meaning.day))
-                return QDate(year, meaning.month, meaning.day);
-        }
-    }
-    return meaning.date;
-}
-
-QByteArray ruleOf(const EventKeyMeaning& meaning)
-{
-    if (meaning.type == EventType::Weekday)
-        return QByteArray("FREQ=WEEKLY;BYDAY=") + WeekdayCodes[meaning.weekday - 1];
-    if (meaning.type == EventType::MonthDay)
-        return "FREQ=MONTHLY;BYMONTHDAY=" + QByteArray::number(meaning.day);
-    if (meaning.type == EventType::YearDay)
-        return "FREQ=YEARLY;BYMONTH=" + QByteArray::number(meaning.month)
-             + ";BYMONTHDAY=" + QByteArray::number(meaning.day);
-    return {};
 }
 
 // ---- Reading a VEVENT ----
@@ -188,7 +94,7 @@ std::optional<EventKeyMeaning> kindOfRule(const icalrecurrencetype& rule, const 
         || listSize(rule.by_hour, ICAL_BY_HOUR_SIZE) || listSize(rule.by_year_day, ICAL_BY_YEARDAY_SIZE)
         || listSize(rule.by_week_no, ICAL_BY_WEEKNO_SIZE) || listSize(rule.by_set_pos, ICAL_BY_SETPOS_SIZE))
         return std::nullopt;
-    const QDate first = dateOf(start);
+    const QDate first = IcalDate(start);
     EventKeyMeaning meaning;
     switch (rule.freq) {
     case ICAL_WEEKLY_RECURRENCE:
@@ -256,7 +162,7 @@ QDateTime localMomentOfKind(const EventKeyMeaning& meaning, const icaltimetype& 
         return QDateTime(nextDateOf(meaning, today), clock);
     }
     const QDate next = nextDateOf(meaning, today);
-    icaltimetype moment = icalMoment(next, QTime(start.hour, start.minute, start.second), nullptr);
+    icaltimetype moment = IcalMoment(next, QTime(start.hour, start.minute, start.second), nullptr);
     moment.zone = start.zone;
     return localMoment(moment);
 }
@@ -278,7 +184,7 @@ bool hasUnreadableTiming(icalcomponent* vevent)
     static const char* const timing[] = {"DTSTART", "RRULE", "RDATE", "EXDATE", "RECURRENCE-ID"};
     for (icalproperty* p = icalcomponent_get_first_property(vevent, ICAL_XLICERROR_PROPERTY); p;
          p = icalcomponent_get_next_property(vevent, ICAL_XLICERROR_PROPERTY)) {
-        const QString note = icalText(icalproperty_get_xlicerror(p));
+        const QString note = IcalText(icalproperty_get_xlicerror(p));
         for (const char* name : timing) {
             if (note.contains(QStringLiteral(" %1 property").arg(QLatin1String(name))))
                 return true;
@@ -297,23 +203,23 @@ struct EventTexts {
 EventTexts textsOf(icalcomponent* vevent)
 {
     EventTexts texts;
-    const QString summary = icalText(icalcomponent_get_summary(vevent)).trimmed();
-    const QString details = icalText(icalcomponent_get_description(vevent));
+    const QString summary = IcalText(icalcomponent_get_summary(vevent)).trimmed();
+    const QString details = IcalText(icalcomponent_get_description(vevent));
     // Ours repeat the first line of the text as the summary; another
     // program's are a title and notes, kept together.
     if (details.isEmpty())
         texts.description = summary;
-    else if (summary.isEmpty() || firstLineOf(details) == summary)
+    else if (summary.isEmpty() || FirstLineOf(details) == summary)
         texts.description = details;
     else
         texts.description = summary + QLatin1Char('\n') + details;
     if (texts.description.trimmed().isEmpty())
         texts.description = QStringLiteral("(No title)"); // an event without text is no event to the calendar
-    texts.location = icalText(icalcomponent_get_location(vevent));
+    texts.location = IcalText(icalcomponent_get_location(vevent));
 
     for (icalcomponent* alarm = icalcomponent_get_first_component(vevent, ICAL_VALARM_COMPONENT); alarm;
          alarm = icalcomponent_get_next_component(vevent, ICAL_VALARM_COMPONENT)) {
-        if (icalproperty* mark = xProperty(alarm, ReminderProperty);
+        if (icalproperty* mark = FindXProperty(alarm, ReminderProperty);
             mark && qstricmp(icalproperty_get_x(mark), "MONTH") == 0) {
             texts.reminders[3] = true;
             continue;
@@ -337,8 +243,8 @@ EventTexts textsOf(icalcomponent* vevent)
         else if (days >= 28 && days <= 31)
             texts.reminders[3] = true;
     }
-    if (icalproperty* icon = xProperty(vevent, IconProperty))
-        texts.icon = qMax(0, TryParseInteger(icalText(icalproperty_get_x(icon)).trimmed()).value_or(0));
+    if (icalproperty* icon = FindXProperty(vevent, IconProperty))
+        texts.icon = qMax(0, TryParseInteger(IcalText(icalproperty_get_x(icon)).trimmed()).value_or(0));
     return texts;
 }
 
@@ -391,8 +297,8 @@ public:
     Unroller(const icaltimetype& start, const ExpansionWindow& w) : first(start), window(w)
     {
         // A day either side: zones shift the local date.
-        from = icalMoment(window.from.addDays(-1), QTime(0, 0), nullptr);
-        to = icalMoment(window.to.addDays(2), QTime(0, 0), nullptr);
+        from = IcalMoment(window.from.addDays(-1), QTime(0, 0), nullptr);
+        to = IcalMoment(window.to.addDays(2), QTime(0, 0), nullptr);
         from.zone = to.zone = start.zone;
         from.is_date = to.is_date = start.is_date;
     }
@@ -440,7 +346,7 @@ public:
     void exclude(const icaltimetype& moment)
     {
         if (moment.is_date && !first.is_date)
-            excludedDates.insert(dateOf(moment));
+            excludedDates.insert(IcalDate(moment));
         else
             starts.erase(instantOf(moment));
     }
@@ -450,7 +356,7 @@ public:
         QList<Occurrence> list;
         for (const auto& [instant, start] : starts) {
             Q_UNUSED(instant);
-            if (!excludedDates.contains(dateOf(start)))
+            if (!excludedDates.contains(IcalDate(start)))
                 list.append({start, master, occurrenceId(start)});
         }
         return list;
@@ -480,42 +386,12 @@ icaltimetype startOf(icalcomponent* vevent)
 
 } // namespace
 
-icaltimezone* ExportZone()
-{
-    const QByteArray id = QTimeZone::systemTimeZoneId();
-    return id.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
-}
-
-icalcomponent* VeventOfEvent(const StoredEvent& event, icaltimezone* zone, const icaltimetype& stamp)
-{
-    icalcomponent* vevent = icalcomponent_new_vevent();
-    const QString summary = firstLineOf(event.description);
-    icalcomponent_add_property(vevent, icalproperty_new_uid(event.uid.toUtf8().constData()));
-    icalcomponent_add_property(vevent, icalproperty_new_dtstamp(stamp));
-    icalcomponent_set_dtstart(vevent, icalMoment(firstDateOf(event.meaning), event.clock, zone));
-    if (event.meaning.type != EventType::Day)
-        icalcomponent_add_property(
-            vevent, icalproperty_new_rrule(icalrecurrencetype_from_string(ruleOf(event.meaning).constData())));
-    icalcomponent_add_property(vevent, icalproperty_new_summary(summary.toUtf8().constData()));
-    if (summary != event.description)
-        icalcomponent_add_property(vevent, icalproperty_new_description(event.description.toUtf8().constData()));
-    if (!event.location.isEmpty())
-        icalcomponent_add_property(vevent, icalproperty_new_location(event.location.toUtf8().constData()));
-    if (event.icon != 0)
-        addXProperty(vevent, IconProperty, QByteArray::number(event.icon));
-    for (int r = 0; r < 4; ++r) {
-        if (event.reminders[r])
-            icalcomponent_add_component(vevent, alarmBefore(ReminderDays[r], r == 3, summary.toUtf8()));
-    }
-    return vevent;
-}
-
 VeventMapping MapVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, const ExpansionWindow& window,
                         const QDate& today)
 {
     VeventMapping mapping;
     const EventTexts texts = textsOf(master);
-    mapping.summary = firstLineOf(texts.description);
+    mapping.summary = FirstLineOf(texts.description);
     if (hasUnreadableTiming(master)) {
         mapping.outcome = VeventMapping::Outcome::Unreadable;
         return mapping;
@@ -525,11 +401,11 @@ VeventMapping MapVevent(icalcomponent* master, const QList<icalcomponent*>& over
         return mapping;
     }
     const icaltimetype start = startOf(master);
-    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !dateOf(start).isValid()) {
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !IcalDate(start).isValid()) {
         mapping.outcome = VeventMapping::Outcome::Unreadable;
         return mapping;
     }
-    QString uid = icalText(icalcomponent_get_uid(master)).trimmed();
+    QString uid = IcalText(icalcomponent_get_uid(master)).trimmed();
     if (uid.isEmpty())
         uid = NewEventUid();
 
