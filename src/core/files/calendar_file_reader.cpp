@@ -3,6 +3,7 @@
 #include "core/platform/file_problem.h"
 #include "core/platform/text_lines.h"
 #include "core/store/settings_store.h"
+#include "core/store/store_write_batch.h"
 #include "core/tasks/task_text_codec.h"
 
 #include <QFile>
@@ -86,10 +87,10 @@ private:
             return;
         bool batchWritten = true;
         {
-            StoreTransaction transaction(store);
+            StoreWriteBatch batch(store);
             for (const Value& value : pending)
-                batchWritten = batchWritten && store.write(value.key, value.name, value.text);
-            batchWritten = batchWritten && transaction.commit();
+                batchWritten = batchWritten && batch.write(value.key, value.name, value.text);
+            batchWritten = batchWritten && batch.commit();
         }
         if (batchWritten) {
             written += pending.size();

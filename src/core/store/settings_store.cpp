@@ -61,35 +61,57 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
         return existing;
     std::optional<KeyId> created;
     const bool written = writing([&] {
-        sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
-        sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
-        if (!find || !insert)
-            return false;
         KeyId parent = RootKey;
         QString prefix;
         for (const QString& name : wanted.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
             prefix = prefix.isEmpty() ? name : prefix + QLatin1Char('\\') + name;
-            {
-                Reset reset{find};
-                bindBytes(find, 1, foldedName(prefix));
-                if (sqlite3_step(find) == SQLITE_ROW) {
-                    parent = sqlite3_column_int64(find, 0);
-                    continue;
-                }
-            }
-            Reset reset{insert};
-            sqlite3_bind_int64(insert, 1, parent);
-            bindText(insert, 2, name);
-            bindBytes(insert, 3, foldedName(prefix));
-            if (sqlite3_step(insert) != SQLITE_DONE)
-                return writeFailed();
-            parent = sqlite3_last_insert_rowid(db);
+            const auto key = findOrInsertKey(parent, name, foldedName(prefix));
+            if (!key)
+                return false;
+            parent = *key;
         }
         created = parent;
         return true;
     });
     // Only a committed key exists: an id from a rolled-back insert is no key.
     return written ? created : std::nullopt;
+}
+
+// Inside a write: the key of the folded path, made below its parent with
+// the given name when missing. Nothing when the store refused.
+std::optional<SettingsStore::KeyId> SettingsStore::findOrInsertKey(KeyId parent, QStringView name,
+                                                                   const QByteArray& folded)
+{
+    sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
+    sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
+    if (!find || !insert)
+        return std::nullopt;
+    {
+        Reset reset{find};
+        bindBytes(find, 1, folded);
+        if (sqlite3_step(find) == SQLITE_ROW)
+            return sqlite3_column_int64(find, 0);
+    }
+    Reset reset{insert};
+    sqlite3_bind_int64(insert, 1, parent);
+    bindBytes(insert, 2, name.toUtf8());
+    bindBytes(insert, 3, folded);
+    if (sqlite3_step(insert) != SQLITE_DONE) {
+        writeFailed();
+        return std::nullopt;
+    }
+    return sqlite3_last_insert_rowid(db);
+}
+
+// The same as a write of its own, or a step of the caller's transaction.
+std::optional<SettingsStore::KeyId> SettingsStore::keyBelow(KeyId parent, QStringView name, const QByteArray& folded)
+{
+    std::optional<KeyId> key;
+    writing([&] {
+        key = findOrInsertKey(parent, name, folded);
+        return key.has_value();
+    });
+    return key;
 }
 
 bool SettingsStore::deleteKey(const QString& keyPath)

@@ -108,6 +108,7 @@ private:
     friend class StoreReadScope;
     friend class BackgroundStoreWrites;
     friend class CallerTellsStoreFailures;
+    friend class StoreWriteBatch;
     void openFile();
     bool open(int flags, const QString& uri);
     void makePrivate() const;
@@ -122,6 +123,8 @@ private:
     bool beginWrite();
     bool finishWrite(bool keep);
     template <typename Write> bool writing(Write&& write);
+    std::optional<KeyId> findOrInsertKey(KeyId parent, QStringView name, const QByteArray& folded);
+    std::optional<KeyId> keyBelow(KeyId parent, QStringView name, const QByteArray& folded);
     void closeDatabase();
     bool exec(const char* sql);
     void execKeepingError(const char* sql);
