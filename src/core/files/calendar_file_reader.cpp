@@ -136,22 +136,20 @@ public:
 
     // Reads the lines of a text; false once the store refuses everything
     // alike, when the rest need not be read.
-    bool readLines(const QString& text)
+    bool readLines(QStringView text)
     {
-        for (const QString& line : SplitLines(text)) {
+        return ForEachLine(text, [this](QStringView line) {
             read(line);
-            if (writer.stopped())
-                return false;
-        }
-        return true;
+            return !writer.stopped();
+        });
     }
 
 private:
-    void read(const QString& line)
+    void read(QStringView line)
     {
         // A value line starts with a quote, whatever its text names.
-        if (line.contains(KeyMark) && !line.startsWith(QLatin1Char('"'))) {
-            current = line.mid(19);
+        if (!line.startsWith(QLatin1Char('"')) && line.contains(KeyMark)) {
+            current = line.mid(19).toString();
             current.chop(1);
             // The store takes the path without empty names; the branch test
             // sees the path the store will write to.
@@ -159,12 +157,13 @@ private:
             inside = inBranch(current, branch);
             return;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0 || !inside)
+        if (!inside)
             return;
-        const QString name = line.mid(1, qMax<qsizetype>(0, equals - 2));
-        const QString value = line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3));
-        writer.add({current, name, value});
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            return;
+        writer.add({current, line.mid(1, qMax<qsizetype>(0, equals - 2)).toString(),
+                    line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3)).toString()});
     }
 
     QString branch;

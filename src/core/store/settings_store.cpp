@@ -68,7 +68,7 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
             const auto key = findOrInsertKey(parent, name, foldedName(prefix));
             if (!key)
                 return false;
-            parent = *key;
+            parent = key->id;
         }
         created = parent;
         return true;
@@ -78,19 +78,20 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
 }
 
 // Inside a write: the key of the folded path, made below its parent with
-// the given name when missing. Nothing when the store refused.
-std::optional<SettingsStore::KeyId> SettingsStore::findOrInsertKey(KeyId parent, QStringView name,
-                                                                   const QByteArray& folded)
+// the given name when missing (not looked for when known to be missing).
+// Nothing when the store refused.
+std::optional<SettingsStore::FoundKey> SettingsStore::findOrInsertKey(KeyId parent, QStringView name,
+                                                                      const QByteArray& folded, bool knownMissing)
 {
     sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
     sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
     if (!find || !insert)
         return std::nullopt;
-    {
+    if (!knownMissing) {
         Reset reset{find};
         bindBytes(find, 1, folded);
         if (sqlite3_step(find) == SQLITE_ROW)
-            return sqlite3_column_int64(find, 0);
+            return FoundKey{sqlite3_column_int64(find, 0), false};
     }
     Reset reset{insert};
     sqlite3_bind_int64(insert, 1, parent);
@@ -100,15 +101,16 @@ std::optional<SettingsStore::KeyId> SettingsStore::findOrInsertKey(KeyId parent,
         writeFailed();
         return std::nullopt;
     }
-    return sqlite3_last_insert_rowid(db);
+    return FoundKey{sqlite3_last_insert_rowid(db), true};
 }
 
 // The same as a write of its own, or a step of the caller's transaction.
-std::optional<SettingsStore::KeyId> SettingsStore::keyBelow(KeyId parent, QStringView name, const QByteArray& folded)
+std::optional<SettingsStore::FoundKey> SettingsStore::keyBelow(KeyId parent, QStringView name,
+                                                               const QByteArray& folded, bool knownMissing)
 {
-    std::optional<KeyId> key;
+    std::optional<FoundKey> key;
     writing([&] {
-        key = findOrInsertKey(parent, name, folded);
+        key = findOrInsertKey(parent, name, folded, knownMissing);
         return key.has_value();
     });
     return key;

@@ -123,8 +123,13 @@ private:
     bool beginWrite();
     bool finishWrite(bool keep);
     template <typename Write> bool writing(Write&& write);
-    std::optional<KeyId> findOrInsertKey(KeyId parent, QStringView name, const QByteArray& folded);
-    std::optional<KeyId> keyBelow(KeyId parent, QStringView name, const QByteArray& folded);
+    struct FoundKey {
+        KeyId id;
+        bool made; // by this call, in the running write
+    };
+    std::optional<FoundKey> findOrInsertKey(KeyId parent, QStringView name, const QByteArray& folded,
+                                            bool knownMissing = false);
+    std::optional<FoundKey> keyBelow(KeyId parent, QStringView name, const QByteArray& folded, bool knownMissing);
     void closeDatabase();
     bool exec(const char* sql);
     void execKeepingError(const char* sql);

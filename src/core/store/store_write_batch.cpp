@@ -20,25 +20,28 @@ std::optional<SettingsStore::KeyId> StoreWriteBatch::key(const QString& keyPath)
 {
     if (!lastKey || keyPath != lastPath) {
         lastPath = keyPath;
-        lastKey = normalisedKey(SettingsStore::normalisedPath(keyPath));
+        const auto found = normalisedKey(SettingsStore::normalisedPath(keyPath));
+        lastKey = found ? std::optional(found->id) : std::nullopt;
     }
     return lastKey;
 }
 
 // The key of a path without empty names, its parent first.
-std::optional<SettingsStore::KeyId> StoreWriteBatch::normalisedKey(QStringView path)
+std::optional<SettingsStore::FoundKey> StoreWriteBatch::normalisedKey(QStringView path)
 {
-    const QByteArray folded = StoreSql::foldedPath({path});
+    const SettingsStore::FoundKey root{SettingsStore::RootKey, false};
+    QByteArray folded = StoreSql::foldedPath({path});
     if (folded.isEmpty())
-        return SettingsStore::RootKey;
+        return root;
     if (const auto known = keys.constFind(folded); known != keys.constEnd())
         return *known;
     const qsizetype cut = path.lastIndexOf(QLatin1Char('\\'));
-    const auto parent = cut < 0 ? SettingsStore::RootKey : normalisedKey(path.left(cut));
+    const auto parent = cut < 0 ? root : normalisedKey(path.left(cut));
     if (!parent)
         return std::nullopt;
-    const auto id = store.keyBelow(*parent, path.mid(cut + 1), folded);
-    if (id)
-        keys.insert(folded, *id);
-    return id;
+    // A key this batch made has no subkeys but those it made since, all known.
+    const auto key = store.keyBelow(parent->id, path.mid(cut + 1), folded, parent->made);
+    if (key)
+        keys.insert(std::move(folded), *key);
+    return key;
 }

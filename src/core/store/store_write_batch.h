@@ -26,11 +26,11 @@ public:
 
 private:
     std::optional<SettingsStore::KeyId> key(const QString& keyPath);
-    std::optional<SettingsStore::KeyId> normalisedKey(QStringView path);
+    std::optional<SettingsStore::FoundKey> normalisedKey(QStringView path);
 
     SettingsStore& store;
     StoreTransaction transaction;
-    QHash<QByteArray, SettingsStore::KeyId> keys; // by folded path
+    QHash<QByteArray, SettingsStore::FoundKey> keys; // by folded path
     QString lastPath; // values come key by key: most writes name the last key again
     std::optional<SettingsStore::KeyId> lastKey;
 };
