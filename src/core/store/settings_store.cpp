@@ -35,10 +35,16 @@ bool SettingsStore::writing(Write&& write)
 
 QString SettingsStore::normalisedPath(const QString& keyPath)
 {
-    if (!keyPath.startsWith(QLatin1Char('\\')) && !keyPath.endsWith(QLatin1Char('\\'))
-        && !keyPath.contains(QLatin1String("\\\\")))
-        return keyPath;
-    return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+    // Nearly every path is normal already: one scan tells.
+    QChar previous = QLatin1Char('\\'); // a leading backslash is an empty name
+    for (const QChar c : keyPath) {
+        if (c == QLatin1Char('\\') && previous == QLatin1Char('\\'))
+            return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+        previous = c;
+    }
+    if (previous == QLatin1Char('\\') && !keyPath.isEmpty())
+        return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+    return keyPath;
 }
 
 std::optional<SettingsStore::KeyId> SettingsStore::findKey(const QString& keyPath)
@@ -151,6 +157,7 @@ std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
 
 bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& text)
 {
+    const QByteArray utf8Name = name.toUtf8(), folded = foldedName(name), data = text.toUtf8();
     return writing([&] {
         // Replacing keeps the value's row, and so its place in the enumeration.
         sqlite3_stmt* st = statement(UpsertValue,
@@ -160,22 +167,23 @@ bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& te
             return false;
         Reset reset{st};
         sqlite3_bind_int64(st, 1, key);
-        bindText(st, 2, name);
-        bindBytes(st, 3, foldedName(name));
-        bindText(st, 4, text);
+        bindKept(st, 2, utf8Name);
+        bindKept(st, 3, folded);
+        bindKept(st, 4, data);
         return sqlite3_step(st) == SQLITE_DONE || writeFailed();
     });
 }
 
 bool SettingsStore::deleteValue(KeyId key, const QString& name)
 {
+    const QByteArray folded = foldedName(name);
     return writing([&] {
         sqlite3_stmt* st = statement(DeleteValue, "DELETE FROM store_values WHERE key = ?1 AND folded = ?2");
         if (!st)
             return false;
         Reset reset{st};
         sqlite3_bind_int64(st, 1, key);
-        bindBytes(st, 2, foldedName(name));
+        bindKept(st, 2, folded);
         return sqlite3_step(st) == SQLITE_DONE || writeFailed();
     });
 }

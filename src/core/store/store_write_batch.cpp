@@ -20,23 +20,25 @@ std::optional<SettingsStore::KeyId> StoreWriteBatch::key(const QString& keyPath)
 {
     if (!lastKey || keyPath != lastPath) {
         lastPath = keyPath;
-        const auto found = normalisedKey(SettingsStore::normalisedPath(keyPath));
+        const QString path = SettingsStore::normalisedPath(keyPath);
+        const auto found = normalisedKey(path, StoreSql::foldedPath({path}));
         lastKey = found ? std::optional(found->id) : std::nullopt;
     }
     return lastKey;
 }
 
-// The key of a path without empty names, its parent first.
-std::optional<SettingsStore::FoundKey> StoreWriteBatch::normalisedKey(QStringView path)
+// The key of a path without empty names, given with its folded form; its
+// parent first.
+std::optional<SettingsStore::FoundKey> StoreWriteBatch::normalisedKey(QStringView path, QByteArray folded)
 {
     const SettingsStore::FoundKey root{SettingsStore::RootKey, false};
-    QByteArray folded = StoreSql::foldedPath({path});
     if (folded.isEmpty())
         return root;
     if (const auto known = keys.constFind(folded); known != keys.constEnd())
         return *known;
     const qsizetype cut = path.lastIndexOf(QLatin1Char('\\'));
-    const auto parent = cut < 0 ? root : normalisedKey(path.left(cut));
+    // The parent's folded path ends where that of the last name begins.
+    const auto parent = cut < 0 ? root : normalisedKey(path.left(cut), folded.left(folded.lastIndexOf('\\')));
     if (!parent)
         return std::nullopt;
     // A key this batch made has no subkeys but those it made since, all known.

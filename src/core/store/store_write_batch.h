@@ -26,7 +26,7 @@ public:
 
 private:
     std::optional<SettingsStore::KeyId> key(const QString& keyPath);
-    std::optional<SettingsStore::FoundKey> normalisedKey(QStringView path);
+    std::optional<SettingsStore::FoundKey> normalisedKey(QStringView path, QByteArray folded);
 
     SettingsStore& store;
     StoreTransaction transaction;
