@@ -7,6 +7,7 @@
 #include "core/platform/dialogs.h"
 #include "core/platform/date_settings.h"
 #include "core/platform/paths.h"
+#include "ui/platform/desktop_notifications.h"
 #include "ui/platform/lazy_sound_player.h"
 #include "ui/platform/program_icon.h"
 #include "ui/platform/timedate_clock_setter.h"
@@ -70,10 +71,14 @@ int main(int argc, char** argv)
 
     if (store.isOpen() && !store.isReadOnly())
         RecordLocale(locale);
+    // Alarm and reminder windows also post desktop notifications through it.
+    DesktopNotifications notifications;
+    DesktopNotifications::install(&notifications);
     TClass_Chronella mainForm(firstArgument);
     QObject::connect(&instance, &SingleInstance::keyReceived, &mainForm, Guarded(&mainForm, &TClass_Chronella::FormKeyPress));
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);
     const int result = app.exec();
+    DesktopNotifications::install(nullptr);
     ClockSetter::install(nullptr);
     SoundPlayer::install(nullptr);
     Dialogs::install(nullptr);

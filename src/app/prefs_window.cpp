@@ -27,6 +27,8 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     : FormDialog(parent), ComboBox1(Named<QComboBox>("ComboBox1")), ListView1(Named<QTreeWidget>("ListView1")),
       txt_TimeServer(Named<QLineEdit>("txt_TimeServer")),
       chk_Autostart(Named<QCheckBox>("chk_Autostart", QStringLiteral("Start Chronella when I log in"))),
+      chk_Notifications(Named<QCheckBox>("chk_Notifications",
+                                         QStringLiteral("Show alarms and reminders as desktop notifications"))),
       btn_Help(Named<QPushButton>("btn_Help", QStringLiteral("Help"))),
       btn_Close(Named<QPushButton>("btn_Close", QStringLiteral("Close")))
 {
@@ -91,16 +93,20 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     layout->addWidget(GroupBox2, 1);
     layout->addWidget(GroupBox3);
     layout->addWidget(chk_Autostart);
+    layout->addWidget(chk_Notifications);
     layout->addLayout(buttons);
     QWidget::setTabOrder(txt_TimeServer, chk_Autostart);
-    QWidget::setTabOrder(chk_Autostart, btn_Help);
+    QWidget::setTabOrder(chk_Autostart, chk_Notifications);
+    QWidget::setTabOrder(chk_Notifications, btn_Help);
     // All three rows in view without scrolling.
     ListView1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView1->setFixedHeight(3 * ListView1->sizeHintForRow(0) + 2 * ListView1->frameWidth() + 2);
-    setFixedSize(301, qMax(243, sizeHint().height()));
+    // Wide enough for the longest box's text on one line.
+    setFixedSize(qMax(301, sizeHint().width()), qMax(243, sizeHint().height()));
 
     connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &Tfrm_ChnPrefs::ComboBox1Click));
     connect(chk_Autostart, &QCheckBox::clicked, this, Guarded(this, &Tfrm_ChnPrefs::chk_AutostartClick));
+    connect(chk_Notifications, &QCheckBox::clicked, this, Guarded(this, &Tfrm_ChnPrefs::chk_NotificationsClick));
     connect(btn_Close, &QPushButton::clicked, this, Guarded(this, &Tfrm_ChnPrefs::btn_CloseClick));
     connect(btn_Help, &QPushButton::clicked, this, Guarded(this, &Tfrm_ChnPrefs::btn_HelpClick));
 }
@@ -117,6 +123,7 @@ void Tfrm_ChnPrefs::FormShow()
     }
     txt_TimeServer->setText(Prefs::timeServer());
     chk_Autostart->setChecked(Autostart::Entry().startsThisProgram());
+    chk_Notifications->setChecked(Prefs::desktopNotifications());
 }
 
 void Tfrm_ChnPrefs::ComboBox1Click()
@@ -138,6 +145,14 @@ void Tfrm_ChnPrefs::chk_AutostartClick(bool start)
         return;
     chk_Autostart->setChecked(!start);
     Dialogs::warn(problem);
+}
+
+void Tfrm_ChnPrefs::chk_NotificationsClick(bool show)
+{
+    // At once, for the next alarm; a refused write is reported by the store,
+    // and the box goes back to what is still stored.
+    if (!Prefs::setDesktopNotifications(show))
+        chk_Notifications->setChecked(Prefs::desktopNotifications());
 }
 
 void Tfrm_ChnPrefs::FormClose()

@@ -11,8 +11,9 @@ class QPushButton;
 class QTreeWidget;
 
 // The tray icon's double-click window, the windows that open at start, and
-// the time server the Alarm Manager sets the clock from, and whether the
-// program starts when the user logs in.
+// the time server the Alarm Manager sets the clock from, whether the
+// program starts when the user logs in, and whether alarms and reminders
+// also show as desktop notifications.
 class Tfrm_ChnPrefs : public FormDialog {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ private:
     void FormClose() override;
     void ComboBox1Click();
     void chk_AutostartClick(bool start);
+    void chk_NotificationsClick(bool show);
     void btn_CloseClick();
     void btn_HelpClick();
 
@@ -30,6 +32,7 @@ private:
     QTreeWidget* ListView1; // the start-up windows, in Prefs::Windows order
     QLineEdit* txt_TimeServer; // empty: the built-in server
     QCheckBox* chk_Autostart;  // an autostart entry that starts this program
+    QCheckBox* chk_Notifications;
     QPushButton* btn_Help;
     QPushButton* btn_Close;
     int storedChoice = -1;

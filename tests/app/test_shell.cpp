@@ -540,7 +540,41 @@ private slots:
         QTest::keyClick(prefs->focusWidget(), Qt::Key_Tab);
         QCOMPARE(prefs->focusWidget(), box);
         QTest::keyClick(prefs->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(prefs->focusWidget(), child<QCheckBox>(prefs, "chk_Notifications"));
+        QTest::keyClick(prefs->focusWidget(), Qt::Key_Tab);
         QCOMPARE(prefs->focusWidget(), child<QPushButton>(prefs, "btn_Help"));
+        delete prefs;
+    }
+
+    void preferencesDesktopNotifications()
+    {
+        QPointer<Tfrm_ChnPrefs> prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        QCheckBox* box = child<QCheckBox>(prefs, "chk_Notifications");
+        QCOMPARE(box->text(), QString("Show alarms and reminders as desktop notifications"));
+        QVERIFY(box->isChecked()); // nothing stored: on
+        // Under the start-at-login box, above the buttons, wholly in sight.
+        const QRect boxPlace(box->mapTo(prefs, QPoint()), box->size());
+        const QCheckBox* autostart = child<QCheckBox>(prefs, "chk_Autostart");
+        QVERIFY(boxPlace.top() >= autostart->geometry().bottom());
+        QVERIFY(boxPlace.bottom() < child<QPushButton>(prefs, "btn_Close")->geometry().top());
+        QVERIFY(prefs->rect().contains(boxPlace));
+        QVERIFY(box->sizeHint().width() <= box->width());
+
+        // Written as it is clicked, before the window closes.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(ReadSetting("Preferences", "Desktop Notifications"), QString("No"));
+        QVERIFY(!Prefs::desktopNotifications());
+        delete prefs;
+
+        prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        box = child<QCheckBox>(prefs, "chk_Notifications");
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QCOMPARE(ReadSetting("Preferences", "Desktop Notifications"), QString("Yes"));
+        QVERIFY(env->dialogs.asked.isEmpty());
         delete prefs;
     }
 

@@ -90,7 +90,8 @@ private slots:
         QTest::newRow("Calendar Preferences") << Open([] { return new Tfrm_CalPrefs; })
             << QStringList{"Button1", "Button2", "Button3", "Button4", "CheckBox1", "btn_Help", "btn_Apply", "btn_Cancel"};
         QTest::newRow("Preferences") << Open([] { return new Tfrm_ChnPrefs; })
-            << QStringList{"ComboBox1", "ListView1", "txt_TimeServer", "chk_Autostart", "btn_Help", "btn_Close"};
+            << QStringList{"ComboBox1", "ListView1", "txt_TimeServer", "chk_Autostart", "chk_Notifications", "btn_Help",
+                           "btn_Close"};
         QTest::newRow("About") << Open([] { return new Tfrm_About; })
             << QStringList{"Button2", "Button1"};
     }

@@ -74,6 +74,8 @@ QString columnName(ColumnList list, int column)
 const QString PrintRange = QStringLiteral("Option Index");
 const Flag PrintHolidays{StoreKeys::IncludeHolidays, FlagRule::AllButNo};
 
+const Flag Notifications{StoreKeys::DesktopNotifications, FlagRule::AllButNo};
+
 const QString IsoFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 } // namespace
@@ -208,6 +210,16 @@ bool printIncludesHolidays()
 bool setPrintIncludesHolidays(bool include)
 {
     return writeFlag(PrintHolidays, include, StoreKeys::PrintEvents);
+}
+
+bool desktopNotifications()
+{
+    return readFlag(Notifications);
+}
+
+bool setDesktopNotifications(bool show)
+{
+    return writeFlag(Notifications, show);
 }
 
 QString recordedLocale()

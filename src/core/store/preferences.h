@@ -82,6 +82,11 @@ bool setPrintRange(int option);
 bool printIncludesHolidays();
 bool setPrintIncludesHolidays(bool include);
 
+// Whether alarm and reminder windows also post a desktop notification: yes
+// unless "No" is stored.
+bool desktopNotifications();
+bool setDesktopNotifications(bool show);
+
 // The name of the locale Chronella ran with ("de_DE"); empty when none was recorded.
 QString recordedLocale();
 bool setRecordedLocale(const QString& name);

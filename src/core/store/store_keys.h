@@ -49,6 +49,7 @@ inline const QString LastZone = QStringLiteral("Last Zone"); // row of the Time 
 inline const QString SnoozeIndex = QStringLiteral("Snooze Index"); // entry of the alarm windows' snooze box, decimal
 inline const QString LastRun = QStringLiteral("Last Run"); // local time, ISO
 inline const QString Locale = QStringLiteral("Locale"); // locale name
+inline const QString DesktopNotifications = QStringLiteral("Desktop Notifications"); // flag, on unless "No"
 
 // Flags.
 inline const QString Yes = QStringLiteral("Yes");

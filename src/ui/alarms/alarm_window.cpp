@@ -3,7 +3,9 @@
 #include "ui/platform/guarded.h"
 
 #include "core/alarms/alarm_sound.h"
+#include "core/platform/clock.h"
 #include "core/platform/sound_player.h"
+#include "core/store/preferences.h"
 #include "core/store/store_keys.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/placement_widgets.h"
@@ -87,6 +89,15 @@ Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     // Escape is the Cancel button, as in a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btn_Close, &QPushButton::click);
     connect(OvcClock1, &ClockFace::secondChanged, this, Guarded(this, &Tfrm_Alarm::OvcClock1SecondChange));
+
+    notifications = DesktopNotifications::program();
+    if (notifications)
+        connect(notifications, &DesktopNotifications::actionInvoked, this, Guarded(this, &Tfrm_Alarm::noticeAction));
+}
+
+Tfrm_Alarm::~Tfrm_Alarm()
+{
+    closeNotice();
 }
 
 void Tfrm_Alarm::setAlarm(const DueAlarm& alarm)
@@ -113,6 +124,7 @@ void Tfrm_Alarm::FormShow()
     filling = true;
     ComboBox1->setCurrentIndex(index);
     filling = false;
+    postNotice();
 }
 
 // The first alarm window opens at the stored place; each further one a
@@ -151,6 +163,7 @@ void Tfrm_Alarm::ComboBox1Change()
 
 void Tfrm_Alarm::btn_SnoozeClick()
 {
+    closeNotice();
     Label1->setText(snooze.snooze(ComboBox1->currentText()));
     OvcClock1->stop();
     PlaySoundFile(QString(), true);
@@ -159,11 +172,13 @@ void Tfrm_Alarm::btn_SnoozeClick()
 
 void Tfrm_Alarm::btn_SilenceClick()
 {
+    closeNotice();
     PlaySoundFile(QString(), true);
 }
 
 void Tfrm_Alarm::btn_CloseClick()
 {
+    closeNotice();
     if (snooze.cancel() == SnoozeState::CloseAction::Hide)
         hide();
     else
@@ -182,10 +197,41 @@ void Tfrm_Alarm::OvcClock1SecondChange()
     show();
     raise();
     activateWindow();
+    postNotice();
+}
+
+void Tfrm_Alarm::postNotice()
+{
+    // One at a time: a window that rings again keeps the notice it has.
+    if (!notifications || notifications->isOpen(notice) || !Prefs::desktopNotifications())
+        return;
+    notice = notifications->post(NotificationFor({Label1->text(), Label2->text(), Label3->text()}, Clock::now()));
+}
+
+void Tfrm_Alarm::closeNotice()
+{
+    if (notifications && notice != 0)
+        notifications->close(notice);
+    notice = 0;
+}
+
+void Tfrm_Alarm::noticeAction(quint64 ticket, const QString& action)
+{
+    if (ticket != notice || notice == 0)
+        return;
+    if (action == SnoozeNoticeAction) {
+        // Answered away from the window: it steps aside until the snooze is over.
+        btn_SnoozeClick();
+        hide();
+    } else if (action == DismissNoticeAction) {
+        btn_SilenceClick();
+        btn_CloseClick();
+    }
 }
 
 void Tfrm_Alarm::closeEvent(QCloseEvent* event)
 {
+    closeNotice();
     if (snooze.closeRequest() == SnoozeState::CloseAction::Hide) {
         hide();
         event->ignore();

@@ -3,6 +3,7 @@
 #include "core/alarms/alarm_tick.h"
 #include "core/alarms/snooze_state.h"
 #include "ui/platform/clock_face.h"
+#include "ui/platform/desktop_notifications.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +21,7 @@ class Tfrm_Alarm : public QWidget {
 public:
     // counter: the steady clock its face counts with (the system's when empty).
     explicit Tfrm_Alarm(QWidget* owner = nullptr, SteadyMillis counter = {});
+    ~Tfrm_Alarm() override;
 
     // Filled by the tick before the window shows.
     void setAlarm(const DueAlarm& alarm);
@@ -38,6 +40,11 @@ private:
     void btn_SilenceClick();
     void btn_CloseClick();
     void OvcClock1SecondChange();
+    // The desktop notification beside the window: posted when it starts to
+    // ring, taken away by any answer, and answerable itself.
+    void postNotice();
+    void closeNotice();
+    void noticeAction(quint64 ticket, const QString& action);
 
     QFrame* Panel1;
     ClockFace* OvcClock1;
@@ -50,6 +57,8 @@ private:
     QPushButton* btn_Close;
 
     SnoozeState snooze;
+    QPointer<DesktopNotifications> notifications; // the program's, when the window was made
+    DesktopNotifications::Ticket notice = 0;
     int stackIndex = 0; // how many alarm windows were open when it showed
     bool filling = false; // the box is being set by the window, not the user
 };

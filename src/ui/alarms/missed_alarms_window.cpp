@@ -2,6 +2,7 @@
 
 #include "core/alarms/alarm_store.h"
 #include "core/platform/date_format.h"
+#include "core/store/preferences.h"
 #include "ui/platform/grid_lines.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
@@ -35,6 +36,7 @@ Tfrm_MissedAlarms::Tfrm_MissedAlarms(QWidget* owner)
       btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
 {
     frm_MissedAlarms = this;
+    notifications = DesktopNotifications::program();
     setObjectName(QStringLiteral("frm_MissedAlarms"));
     setWindowTitle(QStringLiteral("Missed Alarms"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,12 +69,19 @@ Tfrm_MissedAlarms::Tfrm_MissedAlarms(QWidget* owner)
             Guarded([this](QTreeWidgetItem* item, int) { lst_MissedActivated(item); }));
 }
 
+Tfrm_MissedAlarms::~Tfrm_MissedAlarms()
+{
+    if (notifications && notice != 0)
+        notifications->close(notice);
+}
+
 void Tfrm_MissedAlarms::addAlarms(const QList<DueAlarm>& missed)
 {
     alarms += missed;
     std::stable_sort(alarms.begin(), alarms.end(),
                      [](const DueAlarm& a, const DueAlarm& b) { return a.missedAt < b.missedAt; });
     fillList();
+    postNotice();
     // Wide enough for every row's text, and tall enough for a few rows.
     int descriptionWidth = MissedDescriptionWidth;
     for (const DueAlarm& alarm : alarms)
@@ -91,6 +100,16 @@ void Tfrm_MissedAlarms::addAlarms(const QList<DueAlarm>& missed)
     resize(wanted.expandedTo(minimumSizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void Tfrm_MissedAlarms::postNotice()
+{
+    // One notice for the whole list: a later batch replaces it with the new count.
+    if (!notifications || !Prefs::desktopNotifications())
+        return;
+    if (notice != 0)
+        notifications->close(notice);
+    notice = notifications->post(NotificationForMissed(alarms));
 }
 
 void Tfrm_MissedAlarms::fillList()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarms/alarm_tick.h"
+#include "ui/platform/desktop_notifications.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,6 +21,7 @@ class Tfrm_MissedAlarms : public QWidget {
     Q_OBJECT
 public:
     explicit Tfrm_MissedAlarms(QWidget* owner = nullptr);
+    ~Tfrm_MissedAlarms() override;
 
     // Adds alarms to the list, which stays oldest first.
     void addAlarms(const QList<DueAlarm>& missed);
@@ -32,6 +34,7 @@ private:
     void fillList();
     void lst_MissedActivated(QTreeWidgetItem* item);
     void updateHeading();
+    void postNotice();
 
     QLabel* Label1; // how many, and how to open one
     QTreeWidget* lst_Missed;
@@ -39,6 +42,8 @@ private:
     QPushButton* btn_Close;
 
     QList<DueAlarm> alarms; // one per row, in row order
+    QPointer<DesktopNotifications> notifications; // the program's, when the list was made
+    DesktopNotifications::Ticket notice = 0;
 };
 
 // The missed-alarms list while it is open.

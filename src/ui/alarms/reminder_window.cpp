@@ -1,6 +1,8 @@
 #include "ui/alarms/reminder_window.h"
 
+#include "core/store/preferences.h"
 #include "ui/platform/calendar_colours.h"
+#include "ui/platform/desktop_notifications.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTableView>
 #include <QStyle>
 #include <QTextCharFormat>
@@ -34,8 +37,8 @@ QLabel* boldLabel(const char* name, const QString& text, Qt::Alignment alignment
 
 } // namespace
 
-Tfrm_Reminder::Tfrm_Reminder(const Reminder& reminder, QWidget* owner)
-    : QWidget(owner, Qt::Dialog), Panel1(Named<QFrame>("Panel1")), OvcCalendar1(Named<QCalendarWidget>("OvcCalendar1")),
+Tfrm_Reminder::Tfrm_Reminder(const Reminder& shown, QWidget* owner)
+    : QWidget(owner, Qt::Dialog), reminder(shown), Panel1(Named<QFrame>("Panel1")), OvcCalendar1(Named<QCalendarWidget>("OvcCalendar1")),
       Label2(boldLabel("Label2", reminder.heading(), Qt::AlignCenter)), Shape1(Named<QFrame>("Shape1")),
       Label5(boldLabel("Label5", reminder.dateLine(), Qt::AlignCenter)),
       Label1(boldLabel("Label1", reminder.time, Qt::AlignCenter)),
@@ -96,4 +99,17 @@ void Tfrm_Reminder::placeInStack(int index)
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     adjustSize();
     move((screenWidth - frameGeometry().width()) / 2, index * step);
+}
+
+void Tfrm_Reminder::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || noticePosted)
+        return;
+    noticePosted = true;
+    RunGuarded([this] {
+        DesktopNotifications* notifications = DesktopNotifications::program();
+        if (notifications && Prefs::desktopNotifications())
+            notifications->post(NotificationFor(reminder));
+    });
 }

@@ -22,7 +22,14 @@ public:
     // the one before, so that each caption stays in sight.
     void placeInStack(int index);
 
+protected:
+    // The first show also posts a desktop notification of the reminder.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    Reminder reminder;
+    bool noticePosted = false;
+
     QFrame* Panel1;
     QCalendarWidget* OvcCalendar1;
     QLabel* Label2; // heading

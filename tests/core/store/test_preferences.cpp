@@ -78,6 +78,8 @@ const QHash<QString, Preference>& preferences()
              return run.isValid() ? run.toString(Qt::ISODate) : QStringLiteral("invalid");
          }}},
         {"locale", {"Locale", [] { return Prefs::recordedLocale(); }}},
+        {"desktop notifications",
+         {"Desktop Notifications", [] { return onOff(Prefs::desktopNotifications()); }}},
     };
     return all;
 }
@@ -156,6 +158,10 @@ private slots:
         row("last run", "12/15/2026 10:30 AM", "invalid");
         row("locale", "", "");
         row("locale", "de_DE", "de_DE");
+        row("desktop notifications", "", "on");
+        row("desktop notifications", "No", "off");
+        row("desktop notifications", "no", "on");
+        row("desktop notifications", "Yes", "on");
     }
     void readingRulesAndDefaults()
     {
@@ -221,6 +227,12 @@ private slots:
         }) << "print holidays" << "No" << "off";
         QTest::newRow("locale") << std::function<bool()>([] { return Prefs::setRecordedLocale("de_DE"); })
                                 << "locale" << "de_DE" << "de_DE";
+        QTest::newRow("no desktop notifications") << std::function<bool()>([] {
+            return Prefs::setDesktopNotifications(false);
+        }) << "desktop notifications" << "No" << "off";
+        QTest::newRow("desktop notifications") << std::function<bool()>([] {
+            return Prefs::setDesktopNotifications(true);
+        }) << "desktop notifications" << "Yes" << "on";
     }
     void writesStoreWhatTheReadsTakeBack()
     {
