@@ -110,7 +110,8 @@ std::optional<SettingsStore::FoundKey> SettingsStore::findOrInsertKey(KeyId pare
     return FoundKey{sqlite3_last_insert_rowid(db), true};
 }
 
-// The same as a write of its own, or a step of the caller's transaction.
+// findOrInsertKey as a write: a transaction of its own, or a step of the
+// caller's that a refusal fails.
 std::optional<SettingsStore::FoundKey> SettingsStore::keyBelow(KeyId parent, QStringView name,
                                                                const QByteArray& folded, bool knownMissing)
 {
