@@ -1,23 +1,22 @@
 #include "cli/cli_commands.h"
 
-#include "core/alarms/alarm_store.h"
-#include "core/calendar/event_store.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_command_set.h"
 #include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
-#include "core/holidays/holiday_store.h"
 #include "core/platform/convert_error.h"
-#include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
 
 #include <QFileInfo>
 
-#include <QRegularExpression>
-
 #include <functional>
 #include <map>
 
 namespace {
+
+// Exit status of a command given the wrong way.
+constexpr int WrongUsage = 2;
 
 const QString Usage = QStringLiteral(
     "Usage: chronella-cli COMMAND [ARGUMENTS]\n"
@@ -30,6 +29,18 @@ const QString Usage = QStringLiteral(
     "                        with DAYS above 1 each line starts with its date\n"
     "  holidays YEAR         the holidays of YEAR: date and name, by date\n"
     "  alarms                the alarms: time, date (or Daily), description, sound\n"
+    "  next [N]              the next N things due (5 when not given) within a year:\n"
+    "                        date, time, kind (alarm, daily alarm, once, weekly,\n"
+    "                        monthly, yearly) and description, in time order\n"
+    "  add-event DATE TIME DESCRIPTION [--location TEXT] [--weekly|--monthly|--yearly]\n"
+    "            [--remind day,week,2weeks,month] [--icon N] [--replace]\n"
+    "                        adds an event; one already at that time and kind is\n"
+    "                        replaced only with --replace\n"
+    "  add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]\n"
+    "                        adds an alarm (an empty DESCRIPTION gets one made);\n"
+    "                        FILE is the name of one of the alarm sounds\n"
+    "  delete-event DATE TIME [--kind once|weekly|monthly|yearly]\n"
+    "                        deletes the event of that kind (once when not given)\n"
     "  export FILE [--force] saves the calendar to a calendar file (.kal); an\n"
     "                        existing file is replaced only with --force\n"
     "  import FILE           reads a calendar file into the calendar, replacing\n"
@@ -38,92 +49,28 @@ const QString Usage = QStringLiteral(
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
-    "DATE is a date as Chronella shows it (for example 12/24/2026) or yyyy-mm-dd.\n"
+    "events, holidays, alarms and next take --json: one JSON array of objects with\n"
+    "dates as yyyy-mm-dd, times as HH:MM (24 hours), the kind, and for events their\n"
+    "location and uid (null when the event has none).\n"
+    "\n"
+    "Examples:\n"
+    "  chronella-cli events 2026-12-15 7\n"
+    "  chronella-cli next 3 --json\n"
+    "  chronella-cli add-event 2026-12-24 19:00 \"Carol service\" --location \"St Mary's\" --yearly\n"
+    "  chronella-cli add-alarm daily 06:45 \"Wake up\" --sound Bell.wav\n"
+    "  chronella-cli delete-event 2026-12-24 19:00 --kind yearly\n"
+    "\n"
+    "DATE is a date as Chronella shows it (for example 12/24/2026) or yyyy-mm-dd;\n"
+    "TIME a time as Chronella shows it (for example 2:30 PM) or HH:MM.\n"
     "Tabs, line breaks and backslashes inside a field print as \\t, \\n and \\\\.\n"
-    "Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.\n");
-
-// A failure the command reports as its one line on standard error.
-struct CliError {
-    QString message;
-};
-
-QString kindOf(const QString& type)
-{
-    if (type == EventType::Weekday)
-        return QStringLiteral("weekly");
-    if (type == EventType::MonthDay)
-        return QStringLiteral("monthly");
-    if (type == EventType::YearDay)
-        return QStringLiteral("yearly");
-    return QStringLiteral("once");
-}
-
-QDate parseDate(const QString& text)
-{
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (iso.match(text).hasMatch()) {
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        if (date.isValid())
-            return date;
-    } else if (const std::optional<QDate> date = TryParseShortDate(text)) {
-        return *date;
-    }
-    throw CliError{QStringLiteral("'%1' is not a date; give it as %2 or yyyy-mm-dd.")
-                       .arg(text, FormatDateTime(QStringLiteral("ddddd"), QDate(2026, 12, 24)))};
-}
-
-int parseDays(const QString& text)
-{
-    bool ok = false;
-    const int days = text.toInt(&ok);
-    if (!ok || days < 1 || days > 3660)
-        throw CliError{QStringLiteral("'%1' is not a number of days from 1 to 3660.").arg(text)};
-    return days;
-}
+    "Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.\n"
+    "Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.\n");
 
 void requireArguments(const QStringList& arguments, int least, int most, const QString& usage)
 {
     const int given = int(arguments.size()) - 1;
     if (given < least || given > most)
-        throw CliError{QStringLiteral("Usage: chronella-cli ") + usage};
-}
-
-QString line(const QStringList& fields)
-{
-    QStringList escaped;
-    for (const QString& field : fields)
-        escaped << EscapeField(field);
-    return escaped.join(QLatin1Char('\t')) + QLatin1Char('\n');
-}
-
-void listEvents(const QStringList& arguments, QTextStream& out)
-{
-    requireArguments(arguments, 1, 2, QStringLiteral("events DATE [DAYS]"));
-    const QDate first = parseDate(arguments[1]);
-    const int days = arguments.size() > 2 ? parseDays(arguments[2]) : 1;
-    for (int offset = 0; offset < days; ++offset) {
-        const QDate date = first.addDays(offset);
-        const QString dateText = FormatDateTime(QStringLiteral("ddddd"), date);
-        for (const EventRow& row : CollectDayEvents(date)) {
-            QStringList fields{row.time, row.description, row.location, row.dateText, kindOf(row.type)};
-            if (days > 1)
-                fields.prepend(dateText);
-            out << line(fields);
-        }
-    }
-}
-
-void listHolidays(const QStringList& arguments, QTextStream& out)
-{
-    requireArguments(arguments, 1, 1, QStringLiteral("holidays YEAR"));
-    bool ok = false;
-    const int year = arguments[1].toInt(&ok);
-    if (!ok || year < 1 || year > 9999)
-        throw CliError{QStringLiteral("'%1' is not a year.").arg(arguments[1])};
-    for (const HolidayRow& row : CollectHolidayRows(QString::number(year))) {
-        if (row.listed)
-            out << line({row.date, row.name});
-    }
+        throw UsageError{usage};
 }
 
 void exportCalendar(const QStringList& arguments, QTextStream& out)
@@ -131,7 +78,7 @@ void exportCalendar(const QStringList& arguments, QTextStream& out)
     requireArguments(arguments, 1, 2, QStringLiteral("export FILE [--force]"));
     const bool force = arguments.size() > 2 && arguments[2] == QLatin1String("--force");
     if (arguments.size() > 2 && !force)
-        throw CliError{QStringLiteral("Usage: chronella-cli export FILE [--force]")};
+        throw UsageError{QStringLiteral("export FILE [--force]")};
     const QString fileName = arguments[1];
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
@@ -151,13 +98,6 @@ void importCalendar(const QStringList& arguments, QTextStream& out)
     const QString count = imported.valuesWritten == 1 ? QStringLiteral("1 value")
                                                       : QStringLiteral("%1 values").arg(imported.valuesWritten);
     out << QStringLiteral("Imported %1 from %2.\n").arg(count, arguments[1]);
-}
-
-void listAlarms(const QStringList& arguments, QTextStream& out)
-{
-    requireArguments(arguments, 0, 0, QStringLiteral("alarms"));
-    for (const AlarmRow& row : CollectAlarmRows())
-        out << line({row.time, row.date, row.description, row.sound});
 }
 
 } // namespace
@@ -186,13 +126,17 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     using Command = std::function<void(const QStringList&, QTextStream&)>;
     static const std::map<QString, Command> commands{
-        {QStringLiteral("events"), listEvents},     {QStringLiteral("holidays"), listHolidays},
-        {QStringLiteral("alarms"), listAlarms},     {QStringLiteral("export"), exportCalendar},
+        {QStringLiteral("next"), ListUpcoming},
+        {QStringLiteral("add-event"), AddEvent},
+        {QStringLiteral("add-alarm"), AddAlarm},
+        {QStringLiteral("delete-event"), DeleteEventCommand},
+        {QStringLiteral("events"), ListEvents},     {QStringLiteral("holidays"), ListHolidays},
+        {QStringLiteral("alarms"), ListAlarms},     {QStringLiteral("export"), exportCalendar},
         {QStringLiteral("import"), importCalendar},
     };
     if (arguments.isEmpty()) {
         err << Usage;
-        return 1;
+        return WrongUsage;
     }
     const QString& name = arguments.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
@@ -206,7 +150,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const auto command = commands.find(name);
     if (command == commands.end()) {
         err << QStringLiteral("Unknown command '%1'; see chronella-cli --help.\n").arg(name);
-        return 1;
+        return WrongUsage;
     }
     // What a command prints is held back until it is whole: a store that
     // failed to give a value must not pass for one without it.
@@ -222,6 +166,9 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         }
         out << printed;
         return 0;
+    } catch (const UsageError& error) {
+        err << QStringLiteral("Usage: chronella-cli ") << error.usage << '\n';
+        return WrongUsage;
     } catch (const CliError& error) {
         err << error.message << '\n';
     } catch (const ConvertError& error) {

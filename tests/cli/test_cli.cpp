@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -26,6 +29,33 @@ CliRun run(const QStringList& arguments)
     outStream.flush();
     errStream.flush();
     return {status, out, err};
+}
+
+// The built chronella-cli on the test's data folder, as a script runs it:
+// no display, US formats.
+CliRun runProgram(const QString& home, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_TIME", "LANG"})
+        environment.remove(name);
+    environment.insert("LC_ALL", "en_US.UTF-8");
+    environment.insert("CHRONELLA_HOME", home);
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(QCoreApplication::applicationDirPath() + "/chronella-cli", arguments);
+    if (!cli.waitForFinished(10000))
+        return {-1, {}, QStringLiteral("chronella-cli did not finish")};
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+            QString::fromUtf8(cli.readAllStandardError())};
+}
+
+QJsonArray parsedArray(const QString& json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        qWarning("not a JSON array (%s): %s", qPrintable(error.errorString()), qPrintable(json));
+    return document.array();
 }
 
 } // namespace
@@ -169,25 +199,28 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("err");
+        QTest::addColumn<int>("status"); // 1 failed, 2 used the wrong way
         QTest::newRow("no date") << QStringList{"events", "13/45/2026"}
-                                 << "'13/45/2026' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n";
+                                 << "'13/45/2026' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n" << 1;
         QTest::newRow("impossible iso date") << QStringList{"events", "2026-02-30"}
-                                             << "'2026-02-30' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n";
+                                             << "'2026-02-30' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n"
+                                             << 1;
         QTest::newRow("bad days") << QStringList{"events", "2026-12-15", "0"}
-                                  << "'0' is not a number of days from 1 to 3660.\n";
-        QTest::newRow("missing date") << QStringList{"events"} << "Usage: chronella-cli events DATE [DAYS]\n";
-        QTest::newRow("extra argument") << QStringList{"alarms", "x"} << "Usage: chronella-cli alarms\n";
-        QTest::newRow("unknown") << QStringList{"party"} << "Unknown command 'party'; see chronella-cli --help.\n";
-        QTest::newRow("no year") << QStringList{"holidays", "next"} << "'next' is not a year.\n";
+                                  << "'0' is not a number of days from 1 to 3660.\n" << 1;
+        QTest::newRow("missing date") << QStringList{"events"} << "Usage: chronella-cli events DATE [DAYS]\n" << 2;
+        QTest::newRow("extra argument") << QStringList{"alarms", "x"} << "Usage: chronella-cli alarms\n" << 2;
+        QTest::newRow("unknown") << QStringList{"party"} << "Unknown command 'party'; see chronella-cli --help.\n"
+                                 << 2;
+        QTest::newRow("no year") << QStringList{"holidays", "next"} << "'next' is not a year.\n" << 1;
         QTest::newRow("export option") << QStringList{"export", "a.kal", "--forse"}
-                                       << "Usage: chronella-cli export FILE [--force]\n";
+                                       << "Usage: chronella-cli export FILE [--force]\n" << 2;
     }
 
     void failuresSayWhyOnOneLine()
     {
         QFETCH(QStringList, arguments);
         const CliRun result = run(arguments);
-        QCOMPARE(result.status, 1);
+        QTEST(result.status, "status");
         QTEST(result.err, "err");
         QVERIFY(result.out.isEmpty());
     }
@@ -196,9 +229,225 @@ private slots:
     {
         const CliRun result = run({"--help"});
         QCOMPARE(result.status, 0);
-        for (const char* command : {"events DATE [DAYS]", "holidays YEAR", "alarms", "export FILE [--force]",
-                                    "import FILE", "--version"})
+        for (const char* command :
+             {"events DATE [DAYS]", "holidays YEAR", "alarms", "next [N]", "add-event DATE TIME DESCRIPTION",
+              "add-alarm (DATE|daily) TIME DESCRIPTION", "delete-event DATE TIME", "--json", "export FILE [--force]",
+              "import FILE", "--version", "chronella-cli next 3 --json", "chronella-cli add-event 2026-12-24"})
             QVERIFY2(result.out.contains(command), command);
+    }
+
+    // Changes through the real program, each seen by a listing after it. The
+    // store holds the events of init() and a daily alarm at 6:45 AM.
+    void changes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QStringList>("listing");
+        QTest::addColumn<QString>("listed");
+        const QString addEventUsage = "Usage: chronella-cli add-event DATE TIME DESCRIPTION [--location TEXT] "
+                                      "[--weekly|--monthly|--yearly] [--remind day,week,2weeks,month] [--icon N] "
+                                      "[--replace]\n";
+        const QString addAlarmUsage =
+            "Usage: chronella-cli add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]\n";
+        const QString deleteUsage = "Usage: chronella-cli delete-event DATE TIME [--kind once|weekly|monthly|yearly]\n";
+        const QStringList dec17{"events", "2026-12-17"};
+        const QStringList dec15{"events", "2026-12-15"};
+        const QString dec15Before = "9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
+                                    "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n";
+        const QString dailyOnly = "6:45 AM\tDaily\tWake up\tBell.wav\n";
+
+        QTest::newRow("add-event, ISO date and time")
+            << QStringList{"add-event", "2026-12-17", "14:30", "Dentist", "--location", "Main St"} << 0
+            << "Saved the event at 2:30 PM on 12/17/2026.\n" << "" << dec17
+            << "2:30 PM\tDentist\tMain St\t12/17/2026\tonce\n";
+        QTest::newRow("add-event, the user's formats, options before the words")
+            << QStringList{"add-event", "--yearly", "--remind", "day,2weeks", "12/17/2026", "2:30 pm", "Anniversary"}
+            << 0 << "Saved the event at 2:30 PM on 12/17/2026 (yearly).\n" << "" << dec17
+            << "2:30 PM\tAnniversary\t\t12/17\tyearly\n";
+        QTest::newRow("add-event weekly beside a one-off at the same minute")
+            << QStringList{"add-event", "2026-12-15", "09:00", "Standup", "--weekly"} << 0
+            << "Saved the event at 9:00 AM on 12/15/2026 (weekly).\n" << "" << dec15
+            << dec15Before + "9:00 AM\tStandup\t\tTue\tweekly\n";
+        QTest::newRow("add-event over an event")
+            << QStringList{"add-event", "2026-12-15", "09:00", "Other"} << 1 << ""
+            << "An event already exists at 9:00 AM on 12/15/2026.\n" << dec15 << dec15Before;
+        QTest::newRow("add-event --replace")
+            << QStringList{"add-event", "2026-12-15", "9:00 AM", "Board meeting", "--replace"} << 0
+            << "Saved the event at 9:00 AM on 12/15/2026.\n" << "" << dec15
+            << "9:00 AM\tBoard meeting\t\t12/15/2026\tonce\n"
+               "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n";
+        QTest::newRow("add-event, a description starting with --")
+            << QStringList{"add-event", "2026-12-17", "08:00", "--", "--verbose day"} << 0
+            << "Saved the event at 8:00 AM on 12/17/2026.\n" << "" << dec17
+            << "8:00 AM\t--verbose day\t\t12/17/2026\tonce\n";
+        QTest::newRow("add-event without a description")
+            << QStringList{"add-event", "2026-12-17", "08:00", ""} << 1 << ""
+            << "You must enter a description before saving this new event.\n" << dec17 << "";
+        QTest::newRow("add-event, no time") << QStringList{"add-event", "2026-12-17", "25:00", "x"} << 1 << ""
+                                            << "'25:00' is not a time; give it as 2:30 PM or HH:MM.\n" << dec17 << "";
+        QTest::newRow("add-event, an unknown reminder")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--remind", "day,year"} << 1 << ""
+            << "'year' is not a reminder; give day, week, 2weeks or month, separated by commas.\n" << dec17 << "";
+        QTest::newRow("add-event, no icon number")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--icon", "star"} << 1 << ""
+            << "'star' is not an icon number; give one from 0 to 47.\n" << dec17 << "";
+        QTest::newRow("add-event, two frequencies")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--weekly", "--yearly"} << 2 << ""
+            << addEventUsage << dec17 << "";
+        QTest::newRow("add-event, missing description") << QStringList{"add-event", "2026-12-17", "08:00"} << 2
+                                                        << "" << addEventUsage << dec17 << "";
+        QTest::newRow("add-event, unknown option")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--daily"} << 2 << "" << addEventUsage << dec17
+            << "";
+        QTest::newRow("add-event, option without its value")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--location"} << 2 << "" << addEventUsage << dec17
+            << "";
+
+        QTest::newRow("add-alarm daily") << QStringList{"add-alarm", "daily", "07:15", "Stretch", "--sound", "Chimes.wav"}
+                                         << 0 << "Saved the daily alarm at 7:15 AM.\n" << ""
+                                         << QStringList{"alarms"} << dailyOnly + "7:15 AM\tDaily\tStretch\tChimes.wav\n";
+        QTest::newRow("add-alarm once, made-up description, the program's sound")
+            << QStringList{"add-alarm", "12/20/2026", "7:00 AM", ""} << 0
+            << "Saved the alarm at 7:00 AM on 12/20/2026.\n" << "" << QStringList{"alarms"}
+            << "7:00 AM\t12/20/2026\tAlarm set for 12/20/2026 7:00 AM\tChronella Alarm.wav\n" + dailyOnly;
+        QTest::newRow("add-alarm at a daily alarm's minute")
+            << QStringList{"add-alarm", "Daily", "06:45", "Again"} << 1 << ""
+            << "You already have an alarm set for the selected date and time.\n" << QStringList{"alarms"} << dailyOnly;
+        QTest::newRow("add-alarm --replace") << QStringList{"add-alarm", "daily", "06:45", "Up", "--replace"} << 0
+                                             << "Saved the daily alarm at 6:45 AM.\n" << "" << QStringList{"alarms"}
+                                             << "6:45 AM\tDaily\tUp\tChronella Alarm.wav\n";
+        QTest::newRow("add-alarm, no such sound")
+            << QStringList{"add-alarm", "daily", "07:15", "x", "--sound", "/tmp/Bell.wav"} << 1 << ""
+            << "'/tmp/Bell.wav' is not an alarm sound; give one of: Beeps.wav, Bell.wav, Chimes.wav, "
+               "Chronella Alarm.wav, Rising Tone.wav.\n"
+            << QStringList{"alarms"} << dailyOnly;
+        QTest::newRow("add-alarm, no date") << QStringList{"add-alarm", "dialy", "07:15", "x"} << 1 << ""
+                                            << "'dialy' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n"
+                                            << QStringList{"alarms"} << dailyOnly;
+        QTest::newRow("add-alarm, too many words") << QStringList{"add-alarm", "daily", "07:15", "x", "y"} << 2 << ""
+                                                   << addAlarmUsage << QStringList{"alarms"} << dailyOnly;
+
+        QTest::newRow("delete-event") << QStringList{"delete-event", "2026-12-15", "09:00"} << 0
+                                      << "Deleted the event at 9:00 AM on 12/15/2026.\n" << "" << dec15
+                                      << "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n";
+        QTest::newRow("delete-event --kind weekly")
+            << QStringList{"delete-event", "12/22/2026", "6:00 PM", "--kind", "weekly"} << 0
+            << "Deleted the event at 6:00 PM on 12/22/2026 (weekly).\n" << "" << dec15
+            << "9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n";
+        QTest::newRow("delete-event of another kind")
+            << QStringList{"delete-event", "2026-12-15", "18:00"} << 1 << "" << "No event at 6:00 PM on 12/15/2026.\n"
+            << dec15 << dec15Before;
+        QTest::newRow("delete-event, no such kind")
+            << QStringList{"delete-event", "2026-12-15", "18:00", "--kind", "daily"} << 1 << ""
+            << "'daily' is not a kind of event; give once, weekly, monthly or yearly.\n" << dec15 << dec15Before;
+        QTest::newRow("delete-event, no time") << QStringList{"delete-event", "2026-12-15"} << 2 << "" << deleteUsage
+                                               << dec15 << dec15Before;
+
+        QTest::newRow("next, no number") << QStringList{"next", "soon"} << 1 << ""
+                                         << "'soon' is not a number of items from 1 to 10000.\n" << dec15
+                                         << dec15Before;
+        QTest::newRow("next, two numbers") << QStringList{"next", "1", "2"} << 2 << ""
+                                           << "Usage: chronella-cli next [N]\n" << dec15 << dec15Before;
+        QTest::newRow("no command") << QStringList{} << 2 << "" << "" << dec15 << dec15Before;
+    }
+
+    void changes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, listing);
+        WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Bell.wav");
+        const CliRun result = runProgram(home->path(), arguments);
+        QTEST(result.out, "out");
+        if (arguments.isEmpty())
+            QVERIFY(result.err.startsWith("Usage: chronella-cli COMMAND [ARGUMENTS]\n"));
+        else
+            QTEST(result.err, "err");
+        QTEST(result.status, "status");
+        const CliRun listed = runProgram(home->path(), listing);
+        QCOMPARE(listed.status, 0);
+        QTEST(listed.out, "listed");
+    }
+
+    // --json gives one array that parses back to what is stored, each
+    // string whole, whatever it holds.
+    void json_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("events")
+            << QStringList{"events", "2026-12-15", "--json"}
+            << "[{\"date\":\"2026-12-15\",\"time\":\"09:00\",\"kind\":\"once\",\"description\":\"Staff meeting\","
+               "\"location\":\"Room 2\",\"uid\":\"20261215-0900@chronella\",\"reminders\":[\"day\",\"month\"],\"icon\":4},"
+               "{\"date\":\"2026-12-15\",\"time\":\"18:00\",\"kind\":\"weekly\","
+               "\"description\":\"Choir\\r\\npractice\\twith a \\\\ in it\",\"location\":\"\\\"Hall\\\" <B>\",\"uid\":null,"
+               "\"reminders\":[],\"icon\":0}]";
+        QTest::newRow("events over days") << QStringList{"events", "--json", "2026-12-23", "2"}
+                                          << "[{\"date\":\"2026-12-24\",\"time\":\"19:00\",\"kind\":\"yearly\","
+               "\"description\":\"Christmas Eve\",\"location\":\"\",\"uid\":null,"
+               "\"reminders\":[],\"icon\":0}]";
+        QTest::newRow("no events") << QStringList{"events", "2026-12-18", "--json"} << "[]";
+        QTest::newRow("holidays") << QStringList{"holidays", "2026", "--json"}
+                                  << "[{\"date\":\"2026-01-01\",\"name\":\"New Year's Day\"},"
+               "{\"date\":\"2026-12-25\",\"name\":\"Christmas \\\"Day\\\"\"}]";
+        QTest::newRow("alarms") << QStringList{"alarms", "--json"}
+                                << "[{\"date\":\"2026-12-20\",\"time\":\"19:30\",\"kind\":\"alarm\","
+               "\"description\":\"Pay \\\"rent\\\" \\\\ now\",\"sound\":\"Bell.wav\"},"
+               "{\"date\":null,\"time\":\"06:45\",\"kind\":\"daily alarm\",\"description\":\"Wake up\","
+               "\"sound\":\"Chimes.wav\"}]";
+    }
+
+    void json()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        WriteSetting("Events\\12/15/2026\\UIDs", "9:00 AM", "20261215-0900@chronella");
+        WriteSetting("Events\\12/15/2026\\Icons", "9:00 AM", "4");
+        WriteSetting("Events\\12/15/2026\\Reminders\\Day Before", "9:00 AM", "Yes");
+        WriteSetting("Events\\12/15/2026\\Reminders\\Month Before", "9:00 AM", "Yes");
+        WriteSetting("Events\\Tue\\Reminders\\Week Before", "6:00 PM", "No");
+        WriteSetting("Events\\Tue\\Locations", "6:00 PM", "\"Hall\" <B>");
+        WriteSetting("Holidays\\2026\\12/25", "", "Christmas \"Day\"");
+        WriteSetting("Holidays\\2026\\1/1", "", "New Year's Day");
+        WriteSetting("Alarms\\12/20/2026", "7:30 PM", "Pay \"rent\" \\ now|Bell.wav");
+        WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav");
+        const CliRun result = runProgram(home->path(), arguments);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.endsWith("]\n") && result.out.count('\n') == 1, qPrintable(result.out));
+        QCOMPARE(parsedArray(result.out), parsedArray(expected));
+    }
+
+    // What add-event stores, the calendar lists and next counts among what is
+    // due; next runs on the real clock, so the event is tomorrow's.
+    void addedEventIsListedAndDue()
+    {
+        StoreKey root;
+        QVERIFY(root.deleteKey(StoreKeys::EventsBranch));
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        const QString iso = tomorrow.toString(Qt::ISODate);
+        const QString shortDate = tomorrow.toString("M/d/yyyy");
+        QCOMPARE(runProgram(home->path(), {"add-event", iso, "09:05", "Vet \"Rex\"", "--location", "Elm St"}).status,
+                 0);
+        QCOMPARE(runProgram(home->path(), {"add-alarm", "daily", "23:59", "Bedtime"}).status, 0);
+
+        QCOMPARE(runProgram(home->path(), {"events", shortDate}).out,
+                 "9:05 AM\tVet \"Rex\"\tElm St\t" + shortDate + "\tonce\n");
+        const CliRun next = runProgram(home->path(), {"next", "3"});
+        QCOMPARE(next.status, 0);
+        QVERIFY2(next.out.contains(shortDate + "\t9:05 AM\tonce\tVet \"Rex\"\n"), qPrintable(next.out));
+        QCOMPARE(next.out.count('\n'), 3);
+
+        const QJsonArray due = parsedArray(runProgram(home->path(), {"next", "--json", "3"}).out);
+        QCOMPARE(due.size(), 3);
+        const QJsonObject expected{{"date", iso},       {"time", "09:05"},       {"kind", "once"},
+                                   {"description", "Vet \"Rex\""}, {"location", "Elm St"}, {"uid", QJsonValue()}};
+        QVERIFY2(due.contains(expected), QJsonDocument(due).toJson().constData());
+        for (const QJsonValue& item : due) {
+            if (item["kind"].toString() == "daily alarm")
+                QCOMPARE(item["time"], QJsonValue("23:59"));
+        }
     }
 
     // The real program, as cron runs it: no display; the dates are those of

@@ -122,19 +122,25 @@ QString DefaultAlarmDescription(bool daily, const QDateTime& moment)
                  : QStringLiteral("Alarm set for ") + FormatDateTime(QStringLiteral("ddddd t"), moment);
 }
 
-CreateOutcome CreateAlarm(const NewAlarm& alarm)
+CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace)
 {
     const QDateTime moment(alarm.date, alarm.time);
     const QString key = alarm.daily ? DailyKeyName : FormatDateTime(AlarmDayKeyFormat, moment);
     const QString name = FormatDateTime(AlarmTimeKeyFormat, moment);
 
-    if (!ReadSetting(AlarmKeyPath(key), name).isEmpty()) {
-        Dialogs::inform(DuplicateAlarmText);
+    if (!replace && !ReadSetting(AlarmKeyPath(key), name).isEmpty())
         return {CreateResult::Duplicate, alarm.description};
-    }
 
     const QString description =
         alarm.description.isEmpty() ? DefaultAlarmDescription(alarm.daily, moment) : alarm.description;
     const bool saved = WriteSetting(AlarmKeyPath(key), name, JoinAlarmValue(description, alarm.sound));
     return {saved ? CreateResult::Created : CreateResult::Failed, description};
+}
+
+CreateOutcome CreateAlarm(const NewAlarm& alarm)
+{
+    const CreateOutcome outcome = StoreNewAlarm(alarm);
+    if (outcome.result == CreateResult::Duplicate)
+        Dialogs::inform(DuplicateAlarmText);
+    return outcome;
 }

@@ -76,6 +76,9 @@ inline const QString DuplicateAlarmText =
 // Stores the alarm unless one exists at that key and minute, which is told
 // (through Dialogs) and changes nothing, description box included.
 CreateOutcome CreateAlarm(const NewAlarm& alarm);
+// The same rule without telling anyone: Duplicate when one exists there,
+// unless `replace`, which stores the new one in its place.
+CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace = false);
 
 // The description an alarm created without one gets.
 QString DefaultAlarmDescription(bool daily, const QDateTime& moment);

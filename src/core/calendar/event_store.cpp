@@ -141,6 +141,25 @@ bool EventExists(const QDateTime& moment, const QString& type)
     return !readEvents(eventsPath(key), FormatDateTime(TimeKeyFormat, moment)).isEmpty();
 }
 
+bool DeleteEvent(const QDateTime& moment, const QString& type)
+{
+    const QString key = FormatDateTime(type, moment);
+    const QString time = FormatDateTime(TimeKeyFormat, moment);
+    QStringList subpaths{eventsPath(key), locationsPath(key), iconsPath(key),
+                         EventKeyPath(key) + QStringLiteral("\\UIDs")};
+    for (const QString& kind : ReminderKinds)
+        subpaths << reminderPath(key, kind);
+
+    StoreTransaction transaction;
+    for (const QString& subpath : subpaths) {
+        writeEvents(subpath, time, QString());
+        DeleteKeyIfEmpty(SettingsRoot + subpath);
+    }
+    DeleteKeyIfEmpty(SettingsRoot + EventKeyPath(key) + QStringLiteral("\\Reminders"));
+    DeleteKeyIfEmpty(SettingsRoot + EventKeyPath(key));
+    return transaction.commit();
+}
+
 int DayKeyColor(const QDate& date)
 {
     const QString stored = readEvents(EventKeyPath(FormatDateTime(EventType::Day, date)), CalColor);

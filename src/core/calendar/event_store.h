@@ -70,9 +70,17 @@ struct NewEvent {
 };
 // True when it was saved.
 bool StoreNewEvent(const NewEvent& event);
+// What a new event without a description is refused with.
+inline const QString MissingEventDescriptionText =
+    QStringLiteral("You must enter a description before saving this new event.");
 
 // True when an event of that kind exists at that date and minute.
 bool EventExists(const QDateTime& moment, const QString& type);
+
+// Removes the event of that kind at that date and minute: its description,
+// location, icon, identifier and reminder flags, then the keys left empty.
+// The day's own icon and colour stay. True when it was deleted.
+bool DeleteEvent(const QDateTime& moment, const QString& type);
 
 // Where a row of a day's list is written: the key of its kind and date, and
 // its value name.

@@ -45,6 +45,12 @@ QString HolidayPath(const QDate& date)
     return Holidays + QLatin1Char('\\') + FormatDateTime(QStringLiteral("yyyy\\m/d"), date);
 }
 
+QDate HolidayKeyDate(int year, const QString& keyName)
+{
+    const QChar separator = FormatSettings::current().dateSeparator;
+    return keyName.contains(separator) ? dateOfKey(year, keyName, separator) : QDate();
+}
+
 QString HolidayName(const QDate& date)
 {
     return ReadSetting(HolidayPath(date), QString());

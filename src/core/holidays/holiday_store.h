@@ -25,6 +25,9 @@ struct HolidayRow {
     bool operator==(const HolidayRow& other) const = default;
 };
 
+// The date a holiday date key ("m/d") names in a year; invalid when none.
+QDate HolidayKeyDate(int year, const QString& keyName);
+
 // The holidays stored under a year ("yyyy"), sorted by date.
 QList<HolidayRow> CollectHolidayRows(const QString& year);
 // Earliest first, each date read back from its short date; rows whose date

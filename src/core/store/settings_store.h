@@ -16,6 +16,8 @@ class StoreNotifier : public QObject {
     Q_OBJECT
 signals:
     void changed();
+    // Only another process's commit, found by a check, just before changed().
+    void changedOutside();
 };
 
 // The hierarchical key/value store of text values that holds every setting,

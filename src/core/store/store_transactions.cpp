@@ -79,8 +79,10 @@ bool SettingsStore::checkOutsideChanges()
     const long long version = sqlite3_column_int64(st, 0);
     const bool changed = dataVersion >= 0 && version != dataVersion;
     dataVersion = version;
-    if (changed)
+    if (changed) {
+        emit changes.changedOutside();
         emit changes.changed();
+    }
     return changed;
 }
 

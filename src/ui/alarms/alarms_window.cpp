@@ -11,6 +11,7 @@
 #include "ui/platform/program_icon.h"
 #include "core/platform/sound_player.h"
 #include "core/store/store_keys.h"
+#include "core/store/settings_store.h"
 #include "ui/alarms/zones_window.h"
 #include "ui/help/help_window.h"
 #include "ui/platform/clock_face.h"
@@ -199,6 +200,10 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     connect(NMTime1, &TimeClient::answered, this,
             Guarded([this](const QTime& utc, const QString&) { timeServerAnswered(utc); }));
     connect(NMTime1, &TimeClient::failed, this, Guarded(this, &Tfrm_Alarms::timeServerFailed));
+    // Delete writes the whole list back: it must hold what chronella-cli or
+    // another instance added meanwhile.
+    connect(&SettingsStore::instance().notifier(), &StoreNotifier::changedOutside, this,
+            Guarded(this, &Tfrm_Alarms::followOutsideChange));
 }
 
 void Tfrm_Alarms::FormShow()
@@ -217,6 +222,30 @@ void Tfrm_Alarms::keyPressEvent(QKeyEvent* event)
         return;
     }
     WorkingWindow::keyPressEvent(event);
+}
+
+void Tfrm_Alarms::changeEvent(QEvent* event)
+{
+    WorkingWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        SettingsStore::instance().checkOutsideChanges();
+}
+
+void Tfrm_Alarms::followOutsideChange()
+{
+    if (!isVisible())
+        return; // filled when shown
+    const QList<AlarmRow> before = rows();
+    QTreeWidgetItem* current = lsv_Alarm->currentItem();
+    const bool chosen = current && current->isSelected();
+    const std::optional<AlarmRow> selected =
+        chosen ? std::optional(before.value(lsv_Alarm->indexOfTopLevelItem(current))) : std::nullopt;
+    fillList();
+    if (!selected)
+        return;
+    const qsizetype index = rows().indexOf(*selected);
+    if (index >= 0)
+        lsv_Alarm->setCurrentItem(lsv_Alarm->topLevelItem(int(index)));
 }
 
 void Tfrm_Alarms::prefill(const QString& description, const QString& time, const QString& date)
@@ -292,6 +321,9 @@ void Tfrm_Alarms::btn_AlarmCreateClick()
 
 void Tfrm_Alarms::btn_AlarmDeleteClick()
 {
+    // Changes from another program since the last tick come into the list
+    // first, so that the rewrite keeps them.
+    SettingsStore::instance().checkOutsideChanges();
     QTreeWidgetItem* selected = lsv_Alarm->currentItem();
     if (!selected || !selected->isSelected())
         return;

@@ -34,10 +34,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormShow() override;
     void fillList();
+    // Another program changed the store: the list is filled again, the
+    // selected alarm staying selected where it is still listed.
+    void followOutsideChange();
     void fillSounds();
     void showZoneName();
     // The alarms as listed, top to bottom.

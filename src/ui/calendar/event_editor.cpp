@@ -204,7 +204,7 @@ void Tfrm_NewEvent::btn_SaveClick()
     const QDateTime moment(oph_Date->date(), oph_Time->time());
     const QString description = txt_Description->toPlainText();
     if (description.isEmpty()) {
-        Dialogs::inform(QStringLiteral("You must enter a description before saving this new event."));
+        Dialogs::inform(MissingEventDescriptionText);
         return;
     }
     const QString type = EventType::All.value(RadioGroup1->checkedId(), EventType::Day);

@@ -490,6 +490,23 @@ private slots:
         QCOMPARE(dumpAlarms(), before);
     }
 
+    // The same rule for a caller that tells the user itself: nothing asked,
+    // and the alarm at that minute replaced only when asked to.
+    void storeWithoutAskingReplacesOnlyWhenTold()
+    {
+        TestHome home;
+        ScriptedDialogs dialogs;
+        const NewAlarm first{QDate(2026, 12, 15), QTime(21, 30), false, "First", "a.wav"};
+        QCOMPARE(StoreNewAlarm(first).result, CreateResult::Created);
+        NewAlarm second = first;
+        second.description = "Second";
+        QCOMPARE(StoreNewAlarm(second).result, CreateResult::Duplicate);
+        QCOMPARE(alarmValue("12/15/2026", "9:30 PM"), QString("First|a.wav"));
+        QCOMPARE(StoreNewAlarm(second, true).result, CreateResult::Created);
+        QCOMPARE(alarmValue("12/15/2026", "9:30 PM"), QString("Second|a.wav"));
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
     void rowsAndRewrite()
     {
         TestHome home;

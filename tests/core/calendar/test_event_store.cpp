@@ -319,6 +319,28 @@ private slots:
         SetDayKeyIcon(Tuesday, 5);
         QCOMPARE(eventValue("12/15/2026", "", "CalIndex"), QString("5"));
     }
+
+    // Deleting one event takes all its values and the keys it leaves empty;
+    // another kind at the same minute and the day's own icon stay.
+    void deleteOneEvent()
+    {
+        TestHome home;
+        NewEvent dentist = makeEvent(at(Tuesday, 9), EventType::Day, "Dentist", "Main St", 5);
+        dentist.reminders[0] = true;
+        QVERIFY(StoreNewEvent(dentist));
+        QVERIFY(WriteSetting("Events\\12/15/2026\\UIDs", "9:00 AM", "abc@example"));
+        QVERIFY(StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Weekday, "Standup")));
+        const QStringList weekly = dump(StoreKeys::SettingsRoot + "Events\\Tue");
+
+        QVERIFY(DeleteEvent(at(Tuesday, 9), EventType::Day));
+        QVERIFY(!EventExists(at(Tuesday, 9), EventType::Day));
+        QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\12/15/2026"),
+                 QStringList{StoreKeys::SettingsRoot + "Events\\12/15/2026 [CalIndex] = 5"});
+        QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\Tue"), weekly);
+
+        QVERIFY(DeleteEvent(at(Tuesday, 9), EventType::Weekday));
+        QVERIFY(!eventKeyExists("Tue"));
+    }
 };
 
 int main(int argc, char** argv)

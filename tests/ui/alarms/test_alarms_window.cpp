@@ -320,6 +320,33 @@ private slots:
                  (QStringList{"12/20/2026", "Daily"}));
     }
 
+    // chronella-cli or another instance adds alarms while the window is
+    // open: the list follows at the tick's check and before a Delete, which
+    // keeps them; the selected alarm stays selected.
+    void alarmsAddedOutsideAreListedAndKept()
+    {
+        QVERIFY(WriteSetting("Alarms\\12/21/2026", "8:00 AM", "Haircut|Beeps.wav"));
+        QVERIFY(WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav"));
+        Tfrm_Alarms* window = openManager();
+        selectRow(window, 0);
+        const auto addOutside = [this](const QString& key, const QString& time, const QString& value) {
+            SettingsStore otherInstance(env->home.path() + "/settings.db");
+            QVERIFY(otherInstance.write(StoreKeys::SettingsRoot + key, time, value));
+        };
+        addOutside("Alarms\\12/20/2026", "7:30 AM", "Dentist|Bell.wav");
+        QVERIFY(SettingsStore::instance().checkOutsideChanges()); // the ten-second tick's check
+        QTRY_COMPARE(listed(window).size(), 3);
+        QCOMPARE(child<QTreeWidget>(window, "lsv_Alarm")->currentItem()->text(2), QString("Haircut"));
+
+        addOutside("Alarms\\Daily", "9:00 PM", "Bed|Bell.wav");
+        QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
+        const QList<AlarmRow> left{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
+                                   row("6:45 AM", "Daily", "Wake up", "Chimes.wav"),
+                                   row("9:00 PM", "Daily", "Bed", "Bell.wav")};
+        QCOMPARE(listed(window), left);
+        QCOMPARE(CollectAlarmRows(), left);
+    }
+
     void previewPlaysAndStopsInBold()
     {
         RecordingSound sound;
