@@ -3,6 +3,7 @@
 #include "core/platform/file_problem.h"
 #include "core/platform/text_lines.h"
 #include "core/store/settings_store.h"
+#include "core/store/store_write_batch.h"
 #include "core/tasks/task_text_codec.h"
 
 #include <QFile>
@@ -86,10 +87,10 @@ private:
             return;
         bool batchWritten = true;
         {
-            StoreTransaction transaction(store);
+            StoreWriteBatch batch(store);
             for (const Value& value : pending)
-                batchWritten = batchWritten && store.write(value.key, value.name, value.text);
-            batchWritten = batchWritten && transaction.commit();
+                batchWritten = batchWritten && batch.write(value.key, value.name, value.text);
+            batchWritten = batchWritten && batch.commit();
         }
         if (batchWritten) {
             written += pending.size();
@@ -135,22 +136,20 @@ public:
 
     // Reads the lines of a text; false once the store refuses everything
     // alike, when the rest need not be read.
-    bool readLines(const QString& text)
+    bool readLines(QStringView text)
     {
-        for (const QString& line : SplitLines(text)) {
+        return ForEachLine(text, [this](QStringView line) {
             read(line);
-            if (writer.stopped())
-                return false;
-        }
-        return true;
+            return !writer.stopped();
+        });
     }
 
 private:
-    void read(const QString& line)
+    void read(QStringView line)
     {
         // A value line starts with a quote, whatever its text names.
-        if (line.contains(KeyMark) && !line.startsWith(QLatin1Char('"'))) {
-            current = line.mid(19);
+        if (!line.startsWith(QLatin1Char('"')) && line.contains(KeyMark)) {
+            current = line.mid(19).toString();
             current.chop(1);
             // The store takes the path without empty names; the branch test
             // sees the path the store will write to.
@@ -158,12 +157,13 @@ private:
             inside = inBranch(current, branch);
             return;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0 || !inside)
+        if (!inside)
             return;
-        const QString name = line.mid(1, qMax<qsizetype>(0, equals - 2));
-        const QString value = line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3));
-        writer.add({current, name, value});
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            return;
+        writer.add({current, line.mid(1, qMax<qsizetype>(0, equals - 2)).toString(),
+                    line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3)).toString()});
     }
 
     QString branch;

@@ -35,10 +35,16 @@ bool SettingsStore::writing(Write&& write)
 
 QString SettingsStore::normalisedPath(const QString& keyPath)
 {
-    if (!keyPath.startsWith(QLatin1Char('\\')) && !keyPath.endsWith(QLatin1Char('\\'))
-        && !keyPath.contains(QLatin1String("\\\\")))
-        return keyPath;
-    return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+    // Nearly every path is normal already: one scan tells.
+    QChar previous = QLatin1Char('\\'); // a leading backslash is an empty name
+    for (const QChar c : keyPath) {
+        if (c == QLatin1Char('\\') && previous == QLatin1Char('\\'))
+            return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+        previous = c;
+    }
+    if (previous == QLatin1Char('\\') && !keyPath.isEmpty())
+        return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+    return keyPath;
 }
 
 std::optional<SettingsStore::KeyId> SettingsStore::findKey(const QString& keyPath)
@@ -61,35 +67,60 @@ std::optional<SettingsStore::KeyId> SettingsStore::createKey(const QString& keyP
         return existing;
     std::optional<KeyId> created;
     const bool written = writing([&] {
-        sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
-        sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
-        if (!find || !insert)
-            return false;
         KeyId parent = RootKey;
         QString prefix;
         for (const QString& name : wanted.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
             prefix = prefix.isEmpty() ? name : prefix + QLatin1Char('\\') + name;
-            {
-                Reset reset{find};
-                bindBytes(find, 1, foldedName(prefix));
-                if (sqlite3_step(find) == SQLITE_ROW) {
-                    parent = sqlite3_column_int64(find, 0);
-                    continue;
-                }
-            }
-            Reset reset{insert};
-            sqlite3_bind_int64(insert, 1, parent);
-            bindText(insert, 2, name);
-            bindBytes(insert, 3, foldedName(prefix));
-            if (sqlite3_step(insert) != SQLITE_DONE)
-                return writeFailed();
-            parent = sqlite3_last_insert_rowid(db);
+            const auto key = findOrInsertKey(parent, name, foldedName(prefix));
+            if (!key)
+                return false;
+            parent = key->id;
         }
         created = parent;
         return true;
     });
     // Only a committed key exists: an id from a rolled-back insert is no key.
     return written ? created : std::nullopt;
+}
+
+// Inside a write: the key of the folded path, made below its parent with
+// the given name when missing (not looked for when known to be missing).
+// Nothing when the store refused.
+std::optional<SettingsStore::FoundKey> SettingsStore::findOrInsertKey(KeyId parent, QStringView name,
+                                                                      const QByteArray& folded, bool knownMissing)
+{
+    sqlite3_stmt* find = statement(FindKey, "SELECT id FROM store_keys WHERE folded = ?1");
+    sqlite3_stmt* insert = statement(InsertKey, "INSERT INTO store_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
+    if (!find || !insert)
+        return std::nullopt;
+    if (!knownMissing) {
+        Reset reset{find};
+        bindBytes(find, 1, folded);
+        if (sqlite3_step(find) == SQLITE_ROW)
+            return FoundKey{sqlite3_column_int64(find, 0), false};
+    }
+    Reset reset{insert};
+    sqlite3_bind_int64(insert, 1, parent);
+    bindBytes(insert, 2, name.toUtf8());
+    bindBytes(insert, 3, folded);
+    if (sqlite3_step(insert) != SQLITE_DONE) {
+        writeFailed();
+        return std::nullopt;
+    }
+    return FoundKey{sqlite3_last_insert_rowid(db), true};
+}
+
+// findOrInsertKey as a write: a transaction of its own, or a step of the
+// caller's that a refusal fails.
+std::optional<SettingsStore::FoundKey> SettingsStore::keyBelow(KeyId parent, QStringView name,
+                                                               const QByteArray& folded, bool knownMissing)
+{
+    std::optional<FoundKey> key;
+    writing([&] {
+        key = findOrInsertKey(parent, name, folded, knownMissing);
+        return key.has_value();
+    });
+    return key;
 }
 
 bool SettingsStore::deleteKey(const QString& keyPath)
@@ -127,6 +158,7 @@ std::optional<QString> SettingsStore::readValue(KeyId key, const QString& name)
 
 bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& text)
 {
+    const QByteArray utf8Name = name.toUtf8(), folded = foldedName(name), data = text.toUtf8();
     return writing([&] {
         // Replacing keeps the value's row, and so its place in the enumeration.
         sqlite3_stmt* st = statement(UpsertValue,
@@ -136,22 +168,23 @@ bool SettingsStore::writeValue(KeyId key, const QString& name, const QString& te
             return false;
         Reset reset{st};
         sqlite3_bind_int64(st, 1, key);
-        bindText(st, 2, name);
-        bindBytes(st, 3, foldedName(name));
-        bindText(st, 4, text);
+        bindKept(st, 2, utf8Name);
+        bindKept(st, 3, folded);
+        bindKept(st, 4, data);
         return sqlite3_step(st) == SQLITE_DONE || writeFailed();
     });
 }
 
 bool SettingsStore::deleteValue(KeyId key, const QString& name)
 {
+    const QByteArray folded = foldedName(name);
     return writing([&] {
         sqlite3_stmt* st = statement(DeleteValue, "DELETE FROM store_values WHERE key = ?1 AND folded = ?2");
         if (!st)
             return false;
         Reset reset{st};
         sqlite3_bind_int64(st, 1, key);
-        bindBytes(st, 2, foldedName(name));
+        bindKept(st, 2, folded);
         return sqlite3_step(st) == SQLITE_DONE || writeFailed();
     });
 }

@@ -110,6 +110,7 @@ private:
     friend class StoreReadScope;
     friend class BackgroundStoreWrites;
     friend class CallerTellsStoreFailures;
+    friend class StoreWriteBatch;
     void openFile();
     bool open(int flags, const QString& uri);
     void makePrivate() const;
@@ -124,6 +125,13 @@ private:
     bool beginWrite();
     bool finishWrite(bool keep);
     template <typename Write> bool writing(Write&& write);
+    struct FoundKey {
+        KeyId id;
+        bool made; // by this call, in the running write
+    };
+    std::optional<FoundKey> findOrInsertKey(KeyId parent, QStringView name, const QByteArray& folded,
+                                            bool knownMissing = false);
+    std::optional<FoundKey> keyBelow(KeyId parent, QStringView name, const QByteArray& folded, bool knownMissing);
     void closeDatabase();
     bool exec(const char* sql);
     void execKeepingError(const char* sql);

@@ -1,5 +1,7 @@
 #include "core/store/store_sql.h"
 
+#include <cstring>
+
 namespace StoreSql {
 
 const char* const Schema = R"sql(
@@ -21,33 +23,38 @@ INSERT OR IGNORE INTO store_keys(id, parent, name, folded) VALUES(0, NULL, '', '
 // One pass, one allocation: the calendar reads dozens of values for every paint.
 QByteArray foldedPath(std::initializer_list<QStringView> parts)
 {
-    QByteArray out;
     qsizetype size = 0;
     for (QStringView part : parts)
         size += part.size();
-    out.reserve(size);
+    // A UTF-16 unit takes at most three bytes of UTF-8.
+    QByteArray out(size * 3, Qt::Uninitialized);
+    char* const begin = out.data();
+    char* end = begin;
     bool separatorPending = false;
     for (QStringView part : parts) {
         for (qsizetype i = 0; i < part.size(); ++i) {
             const char16_t c = part[i].unicode();
             if (c == u'\\') {
-                separatorPending = !out.isEmpty();
+                separatorPending = end != begin;
                 continue;
             }
             if (separatorPending) {
-                out += '\\';
+                *end++ = '\\';
                 separatorPending = false;
             }
             if (c < 0x80) {
-                out += char(c >= u'A' && c <= u'Z' ? c + ('a' - 'A') : c);
+                *end++ = char(c >= u'A' && c <= u'Z' ? c + ('a' - 'A') : c);
             } else {
                 const qsizetype start = i;
                 while (i + 1 < part.size() && part[i + 1].unicode() >= 0x80)
                     ++i;
-                out += part.mid(start, i - start + 1).toUtf8();
+                const QByteArray utf8 = part.mid(start, i - start + 1).toUtf8();
+                std::memcpy(end, utf8.constData(), size_t(utf8.size()));
+                end += utf8.size();
             }
         }
     }
+    out.truncate(end - begin);
     return out;
 }
 
@@ -64,6 +71,11 @@ QByteArray foldedName(QStringView name)
 void bindBytes(sqlite3_stmt* st, int index, const QByteArray& bytes)
 {
     sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
+void bindKept(sqlite3_stmt* st, int index, const QByteArray& bytes)
+{
+    sqlite3_bind_text(st, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
 }
 
 void bindText(sqlite3_stmt* st, int index, const QString& text)

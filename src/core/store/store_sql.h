@@ -28,6 +28,8 @@ QByteArray foldedPath(std::initializer_list<QStringView> parts);
 QByteArray foldedName(QStringView name);
 
 void bindBytes(sqlite3_stmt* st, int index, const QByteArray& bytes);
+// Without a copy: the bytes must stay as they are until the statement is reset.
+void bindKept(sqlite3_stmt* st, int index, const QByteArray& bytes);
 void bindText(sqlite3_stmt* st, int index, const QString& text);
 QString columnText(sqlite3_stmt* st, int column);
 

@@ -334,6 +334,32 @@ private slots:
         QCOMPARE(ReadSetting("Events\\Tue\\Events", "10:00 AM"), QString()); // an empty text deletes
     }
 
+    // The store after an import: every value of the file over what was
+    // stored, names and texts cut from their lines as the format says.
+    void anImportLeavesTheFilesValues()
+    {
+        WriteSetting("Events\\Tue", "CalColor", "255");
+        WriteSetting("Events\\Tue\\Events", "9:00 AM", "Old");
+        const QByteArray key = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events";
+        WriteTestFile(filePath(), "REGEDIT4\r\n\r\n" + BranchLine
+                  + key + "\\TUE]\r\n\"CalIndex\"=\"12\"\r\n\"calcolor\"=\"0x00FF00\"\r\n"
+                  + key + "\\Tue\\Events]\r\n\"9:00 AM\"=\"Say \"hi\" = wave\"\r\n\"10:00 AM\"=\"C:\\Temp\"\r\n"
+                  + key + "\\Wed\\Reminders\\Day Before]\r\n\"8:00 PM\"=\"Yes\"\r\n"
+                  // Not quoted: the text still loses its first and last characters.
+                  + key + "\\Wed]\r\n\"CalColor\"=hex:ff,00,00\r\n\"CalIndex\"=dword:0000000a\r\n");
+        const CalendarImport imported = ReadCalendarFile(Branch, filePath());
+        QVERIFY2(imported, qPrintable(imported.failure));
+        QCOMPARE(imported.valuesWritten, 7);
+        const QString events = Root + "Events\\";
+        QCOMPARE(storeDump(), (QStringList{events + "Tue|CalColor|0x00FF00",
+                                           events + "Tue|CalIndex|12",
+                                           events + "Tue\\Events|9:00 AM|Say \"hi\" = wave",
+                                           events + "Tue\\Events|10:00 AM|C:\\Temp",
+                                           events + "Wed|CalColor|ex:ff,00,0",
+                                           events + "Wed|CalIndex|word:0000000",
+                                           events + "Wed\\Reminders\\Day Before|8:00 PM|Yes"}));
+    }
+
     // A refused value fails the read; the values around it still land.
     void aRefusedValueKeepsTheOthers()
     {
