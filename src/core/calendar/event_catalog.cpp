@@ -226,55 +226,51 @@ QString StoredUid(const EventPlace& place)
     return ReadStoreString(SettingsRoot, EventKeyPath(place.key) + QLatin1Char('\\') + UidsSubkey, place.time);
 }
 
-std::optional<long long> StoredEventWriter::keyOf(const QString& path)
-{
-    // The writer spells each path one way: the path itself is the cache's key.
-    if (const auto known = keys.constFind(path); known != keys.cend())
-        return *known;
-    const std::optional<long long> made = SettingsStore::instance().createKey(path);
-    if (made)
-        keys.insert(path, *made);
-    return made;
-}
-
 bool StoredEventWriter::write(const StoredEvent& event)
 {
-    SettingsStore& store = SettingsStore::instance();
+    if (!batch)
+        batch.emplace();
     const QString icon = event.icon != 0 ? QString::number(event.icon) : QString();
     const QStringList subkeys = eventValueSubkeys();
     QStringList texts{event.location, icon, event.uid};
     for (bool reminder : event.reminders)
         texts << (reminder ? StoreKeys::Yes : QString());
-    const auto put = [&](const QString& path, const QString& name, const QString& text) {
-        const std::optional<long long> key = keyOf(path);
-        return key && store.writeValue(*key, name, text);
-    };
-    bool written = put(catalogPath(event.key, QStringLiteral("Events")), event.time, event.description);
+    bool written = batch->write(catalogPath(event.key, QStringLiteral("Events")), event.time, event.description);
     // Empty values are not written: writing one would make its key.
     for (int i = 0; i < subkeys.size(); ++i) {
         if (!texts[i].isEmpty())
-            written = written && put(catalogPath(event.key, subkeys[i]), event.time, texts[i]);
+            written = written && batch->write(catalogPath(event.key, subkeys[i]), event.time, texts[i]);
     }
     if (event.icon != 0)
-        written = written && put(catalogKeyPath(event.key), CatalogCalIndex, icon);
+        written = written && batch->write(catalogKeyPath(event.key), CatalogCalIndex, icon);
+    refused = refused || !written;
     return written;
 }
 
-void StoredEventWriter::remove(const EventPlace& place)
+bool StoredEventWriter::remove(const EventPlace& place)
 {
-    // Keys it deletes would leave ids behind that name no key.
-    keys.clear();
+    // The batch remembers keys, and this deletes some: it ends first.
+    refused = refused || (batch && !batch->commit());
+    batch.reset();
     const QStringList subkeys = QStringList{QStringLiteral("Events")} + eventValueSubkeys();
     for (const QString& sub : subkeys) {
         StoreKey values;
         if (values.openKey(catalogPath(place.key, sub), false)) {
-            values.deleteValue(place.time);
+            refused = refused || !values.deleteValue(place.time);
             values.closeKey();
             DeleteKeyIfEmpty(catalogPath(place.key, sub));
         }
     }
     DeleteKeyIfEmpty(catalogPath(place.key, QStringLiteral("Reminders")));
     DeleteKeyIfEmpty(catalogKeyPath(place.key));
+    return !refused;
+}
+
+bool StoredEventWriter::finish()
+{
+    refused = refused || (batch && !batch->commit());
+    batch.reset();
+    return !refused;
 }
 
 EventPlace PlaceOf(const QString& type, const QDateTime& moment)

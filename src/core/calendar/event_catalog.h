@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calendar/event_store.h"
+#include "core/store/store_write_batch.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -62,8 +63,8 @@ QHash<QString, EventPlace> EventUidPlaces();
 QString StoredDescription(const EventPlace& place);
 QString StoredUid(const EventPlace& place);
 
-// Writes many events, finding or making each key once; for a run inside one
-// store transaction (the keys it knows stay valid as long as it runs).
+// Writes many events inside the caller's store transaction, each value at
+// the cost of about one statement (StoreWriteBatch).
 class StoredEventWriter {
 public:
     // Writes an event at its place (key and time in the event), which holds
@@ -72,11 +73,13 @@ public:
     bool write(const StoredEvent& event);
     // Removes the event at a place with everything stored for it; keys left
     // empty go too.
-    void remove(const EventPlace& place);
+    bool remove(const EventPlace& place);
+    // Ends the writes; false when one was refused.
+    bool finish();
 
 private:
-    std::optional<long long> keyOf(const QString& path);
-    QHash<QString, long long> keys; // by path
+    std::optional<StoreWriteBatch> batch; // none after a removal, which deletes keys
+    bool refused = false;
 };
 
 // The key and time key of an event of a kind at a local moment.

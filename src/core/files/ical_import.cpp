@@ -63,14 +63,16 @@ public:
         const bool sameEvent = known != places.cend() && samePlace(*known, place);
         if (!there.isEmpty() && !sameEvent)
             return Result::Taken;
-        if (known != places.cend())
-            events.remove(*known);
+        if (known != places.cend() && !events.remove(*known))
+            return Result::Failed;
         if (!events.write(event))
             return Result::Failed;
         const bool updated = known != places.cend();
         places.insert(event.uid, place);
         return updated ? Result::Updated : Result::Imported;
     }
+
+    bool finish() { return events.finish(); }
 
 private:
     QHash<QString, EventPlace> places;
@@ -157,6 +159,7 @@ IcalImportReport ImportIcalendarText(const QByteArray& text, const QDate& today)
         if (failed)
             break;
     }
+    failed = !writer.finish() || failed;
     if (failed || !transaction.commit()) {
         IcalImportReport refused;
         refused.refusal = QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
