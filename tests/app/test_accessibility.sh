@@ -9,8 +9,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # A session bus of our own: the accessibility bus is started on it on demand.
+# The accessibility bus it starts keeps its socket in the runtime folder: a
+# folder of this run's own, so that two runs at once never share one.
 if [ -z "${CHRONELLA_A11Y_BUS:-}" ]; then
-  CHRONELLA_A11Y_BUS=1 exec dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d)
+  status=0
+  CHRONELLA_A11Y_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit $status
 fi
 bin=$(cd "$1" && pwd)
 sample_data=$2
