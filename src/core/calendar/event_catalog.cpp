@@ -90,8 +90,8 @@ QHash<QString, QString> subkeyValues(const QString& key, const QString& sub)
     StoreKey handle;
     if (!handle.openKey(catalogPath(key, sub), false))
         return values;
-    for (const QString& name : handle.valueNames())
-        values.insert(name.toCaseFolded(), handle.readValue(name));
+    for (const auto& [name, text] : handle.values())
+        values.insert(name.toCaseFolded(), text);
     return values;
 }
 
@@ -118,12 +118,12 @@ std::optional<EventCatalog> CollectAllEvents()
             StoreKey descriptions;
             if (!descriptions.openKey(catalogPath(key, QStringLiteral("Events")), false))
                 continue;
-            const QStringList times = descriptions.valueNames();
-            if (times.isEmpty())
+            const QList<std::pair<QString, QString>> described = descriptions.values();
+            if (described.isEmpty())
                 continue;
             const std::optional<EventKeyMeaning> meaning = keys.read(key);
             if (!meaning) {
-                catalog.unplaced += int(times.size());
+                catalog.unplaced += int(described.size());
                 continue;
             }
             // Only the subkeys the key has are read.
@@ -143,7 +143,7 @@ std::optional<EventCatalog> CollectAllEvents()
             QList<QHash<QString, QString>> values;
             for (const QString& sub : valueSubkeys)
                 values << (present.contains(sub.toLower()) ? subkeyValues(key, sub) : QHash<QString, QString>());
-            for (const QString& time : times) {
+            for (const auto& [time, description] : described) {
                 auto clock = clocks.constFind(time);
                 if (clock == clocks.cend())
                     clock = clocks.insert(time, TryParseShortTime(time));
@@ -157,7 +157,7 @@ std::optional<EventCatalog> CollectAllEvents()
                 event.time = time;
                 event.meaning = *meaning;
                 event.clock = **clock;
-                event.description = descriptions.readValue(time);
+                event.description = description;
                 event.location = values[0].value(folded);
                 event.icon = TryParseInteger(values[1].value(folded)).value_or(0);
                 event.uid = values[2].value(folded);

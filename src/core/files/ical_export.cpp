@@ -26,6 +26,14 @@ icaltimetype utcStamp()
     return icaltime_set_timezone(&stamp, icaltimezone_get_utc_timezone());
 }
 
+QByteArray icalText(icalcomponent* component)
+{
+    char* written = icalcomponent_as_ical_string_r(component);
+    QByteArray text(written);
+    free(written);
+    return text;
+}
+
 QString storeReason()
 {
     const SettingsStore& store = SettingsStore::instance();
@@ -60,13 +68,24 @@ std::optional<IcalendarText> CalendarAsIcalendar(QString* failure)
         else
             zone = nullptr;
     }
+    // The events are written one by one into the calendar's text rather than
+    // added to it first: libical grows one text for a whole calendar a little
+    // at a time, which copies it over and over for thousands of events.
+    QByteArray text = icalText(calendar.get());
+    const QByteArray end = QByteArrayLiteral("END:VCALENDAR\r\n");
+    if (!text.endsWith(end)) {
+        if (failure)
+            *failure = QStringLiteral("the calendar could not be written as iCalendar text");
+        return std::nullopt;
+    }
+    text.chop(end.size());
     const icaltimetype stamp = utcStamp();
-    for (const StoredEvent& event : catalog->events)
-        icalcomponent_add_component(calendar.get(), VeventOfEvent(event, zone, stamp));
-
-    char* written = icalcomponent_as_ical_string_r(calendar.get());
-    IcalendarText result{QByteArray(written), int(catalog->events.size()), catalog->unplaced};
-    free(written);
+    for (const StoredEvent& event : catalog->events) {
+        const IcalComponentPtr vevent(VeventOfEvent(event, zone, stamp));
+        text += icalText(vevent.get());
+    }
+    text += end;
+    IcalendarText result{text, int(catalog->events.size()), catalog->unplaced};
     return result;
 }
 

@@ -202,6 +202,20 @@ QStringList SettingsStore::valueNames(KeyId key)
     return names;
 }
 
+QList<std::pair<QString, QString>> SettingsStore::values(KeyId key)
+{
+    beginTurnRead();
+    QList<std::pair<QString, QString>> found;
+    sqlite3_stmt* st = readStatement(AllValues, "SELECT name, data FROM store_values WHERE key = ?1 ORDER BY rowid");
+    if (!st)
+        return found;
+    Reset reset{st};
+    sqlite3_bind_int64(st, 1, key);
+    while (stepRead(sqlite3_step(st)))
+        found.emplaceBack(columnText(st, 0), columnText(st, 1));
+    return found;
+}
+
 QStringList SettingsStore::subkeyNames(KeyId key)
 {
     beginTurnRead();
@@ -306,6 +320,11 @@ bool StoreKey::deleteValue(const QString& name)
 QStringList StoreKey::valueNames() const
 {
     return key ? store.valueNames(*key) : QStringList();
+}
+
+QList<std::pair<QString, QString>> StoreKey::values() const
+{
+    return key ? store.values(*key) : QList<std::pair<QString, QString>>();
 }
 
 QStringList StoreKey::subkeyNames() const

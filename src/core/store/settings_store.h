@@ -91,6 +91,9 @@ public:
     bool writeValue(KeyId key, const QString& name, const QString& text);
     bool deleteValue(KeyId key, const QString& name);
     QStringList valueNames(KeyId key);
+    // Every value of the key, name and text, in enumeration order: one query
+    // where reading them by name would take one each.
+    QList<std::pair<QString, QString>> values(KeyId key);
     QStringList subkeyNames(KeyId key);
     bool hasSubkeys(KeyId key);
     bool hasValues(KeyId key);
@@ -214,6 +217,7 @@ public:
     bool writeValue(const QString& name, const QString& text);
     bool deleteValue(const QString& name);
     QStringList valueNames() const;
+    QList<std::pair<QString, QString>> values() const;
     QStringList subkeyNames() const;
     bool hasSubkeys() const;
     bool hasValues() const;
