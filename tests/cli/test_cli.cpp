@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "support/cli_run.h"
 
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
@@ -15,20 +16,9 @@
 
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
 CliRun run(const QStringList& arguments)
 {
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = RunCli(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
+    return RunCliCommand(arguments);
 }
 
 // The built chronella-cli on the test's data folder, as a script runs it:

@@ -1,6 +1,7 @@
 // The iCalendar commands of chronella-cli: their messages, and a round trip
 // through the real program.
 #include "cli/cli_commands.h"
+#include "support/cli_run.h"
 
 #include "core/calendar/event_store.h"
 #include "core/store/settings_store.h"
@@ -16,20 +17,9 @@
 
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
 CliRun run(const QStringList& arguments)
 {
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = RunCli(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
+    return RunCliCommand(arguments);
 }
 
 } // namespace

@@ -10,19 +10,14 @@
 #include "ui/calendar/month_view.h"
 #include "ui/platform/busy_cursor.h"
 
-#include <QFileInfo>
 
 void Tfrm_Events::mnu_ExportIcalClick()
 {
-    switchFloatingOff();
-    const QString fileName = Dialogs::instance().saveFileName(QStringLiteral("Enter name for new iCalendar File"),
-                                                              QStringLiteral("iCalendar File (*.ics)"));
+    const QString fileName = askNewFileName(QStringLiteral("Enter name for new iCalendar File"),
+                                            QStringLiteral("iCalendar File (*.ics)"));
     if (fileName.isEmpty())
         return;
     BusyCursor busyCursor;
-    if (QFileInfo::exists(fileName)
-        && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?")))
-        return;
     const IcalFileWrite write = WriteIcalendarFile(fileName);
     if (write.written)
         Dialogs::inform(IcalendarSavedText(fileName, write));

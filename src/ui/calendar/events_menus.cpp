@@ -272,17 +272,24 @@ void Tfrm_Events::mnu_PrintEventsClick()
 
 // ---- The whole calendar and calendar files ----
 
-void Tfrm_Events::mnu_SaveCalClick()
+QString Tfrm_Events::askNewFileName(const QString& title, const QString& filter)
 {
     switchFloatingOff();
-    const QString fileName = Dialogs::instance().saveFileName(QStringLiteral("Enter name for new Calendar Events File"),
-                                                              QStringLiteral("Calendar File (*.kal)"));
+    const QString fileName = Dialogs::instance().saveFileName(title, filter);
+    if (fileName.isEmpty()
+        || (QFileInfo::exists(fileName)
+            && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?"))))
+        return {};
+    return fileName;
+}
+
+void Tfrm_Events::mnu_SaveCalClick()
+{
+    const QString fileName = askNewFileName(QStringLiteral("Enter name for new Calendar Events File"),
+                                            QStringLiteral("Calendar File (*.kal)"));
     if (fileName.isEmpty())
         return;
     BusyCursor busyCursor;
-    if (QFileInfo::exists(fileName)
-        && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?")))
-        return;
     if (const FileWriteResult written = WriteCalendarFile(EventsBranch, fileName))
         Dialogs::inform(CalendarSavedText(fileName));
     else

@@ -88,6 +88,9 @@ private:
     void switchFloatingOff();
     void mnu_CalPrefsClick();
     void mnu_PrintEventsClick();
+    // The file a save goes to, asked for; an existing one only when the user
+    // agrees to replace it. Empty: nothing is to be saved.
+    QString askNewFileName(const QString& title, const QString& filter);
     void mnu_SaveCalClick();
     void mnu_ImportCalClick();
     void mnu_DeleteCalClick();
