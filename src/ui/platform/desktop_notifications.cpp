@@ -1,7 +1,8 @@
 #include "ui/platform/desktop_notifications.h"
 
+#include "ui/platform/dbus_answer.h"
+
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QPointer>
 #include <QVariantMap>
@@ -21,18 +22,6 @@ QDBusMessage callOf(const QString& method)
     return QDBusMessage::createMethodCall(Service, ObjectPath, Interface, method);
 }
 
-// Runs `finished` with the answer once it comes; not at all once `context`
-// is gone, since the watcher goes with it.
-template <typename Finished>
-void whenAnswered(const QDBusPendingCall& call, QObject* context, Finished finished)
-{
-    auto* watcher = new QDBusPendingCallWatcher(call, context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [finished = std::move(finished)](QDBusPendingCallWatcher* answered) {
-                         answered->deleteLater();
-                         finished(*answered);
-                     });
-}
 
 } // namespace
 
@@ -93,7 +82,7 @@ DesktopNotifications::Ticket DesktopNotifications::post(const DesktopNotice& not
 
 void DesktopNotifications::askCapabilities()
 {
-    whenAnswered(bus.asyncCall(callOf(QStringLiteral("GetCapabilities"))), this,
+    WhenAnswered(bus.asyncCall(callOf(QStringLiteral("GetCapabilities"))), this,
                  [this](const QDBusPendingCall& call) { capabilitiesAnswered(call); });
 }
 
@@ -132,7 +121,7 @@ void DesktopNotifications::send(Ticket ticket, const DesktopNotice& notice)
     notify << NoticeAppName << replacesNone << NoticeIconName << notice.summary
            << (*readsMarkup ? EscapeNoticeMarkup(notice.body) : notice.body) << actions << hints
            << serviceDecidesExpiry;
-    whenAnswered(bus.asyncCall(notify), this,
+    WhenAnswered(bus.asyncCall(notify), this,
                  [this, ticket](const QDBusPendingCall& call) { notifyAnswered(ticket, call); });
 }
 

@@ -3,10 +3,11 @@
 #include "core/alarms/system_clock_setter.h"
 #include "core/platform/clock.h"
 
+#include "ui/platform/dbus_answer.h"
+
 #include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
@@ -41,18 +42,6 @@ ClockSetResult refusalOf(const QDBusError& error)
     }
 }
 
-// Runs `finished` with the reply once it comes, on `context`'s thread; not at
-// all once context is destroyed, since the watcher goes with it.
-template <typename Finished>
-void whenAnswered(const QDBusPendingCall& call, QObject* context, Finished finished)
-{
-    auto* watcher = new QDBusPendingCallWatcher(call, context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [finished = std::move(finished)](QDBusPendingCallWatcher* answered) {
-                         answered->deleteLater();
-                         finished(*answered);
-                     });
-}
 
 // Moves the clock by the offset; the service asks the user when it must.
 void setTime(const QDBusConnection& bus, qint64 offsetUsec, QObject* context, ClockSetter::Done done)
@@ -62,7 +51,7 @@ void setTime(const QDBusConnection& bus, qint64 offsetUsec, QObject* context, Cl
     const bool interactive = true;
     call << offsetUsec << relative << interactive;
     call.setInteractiveAuthorizationAllowed(true);
-    whenAnswered(bus.asyncCall(call, PermissionTimeoutMs), context,
+    WhenAnswered(bus.asyncCall(call, PermissionTimeoutMs), context,
                  [done = std::move(done)](const QDBusPendingCall& answered) {
                      const QDBusPendingReply<> reply = answered;
                      done(reply.isError() ? refusalOf(reply.error()) : ClockSetResult::done());
@@ -109,7 +98,7 @@ void TimedateClockSetter::askTimeService(const QDateTime& utc, QObject* receiver
                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
                                                           QStringLiteral("Get"));
     readNtp << Interface << QStringLiteral("NTP");
-    whenAnswered(bus.asyncCall(readNtp), context, [connection = bus, utc, context, done](const QDBusPendingCall& call) {
+    WhenAnswered(bus.asyncCall(readNtp), context, [connection = bus, utc, context, done](const QDBusPendingCall& call) {
         const QDBusPendingReply<QDBusVariant> ntp = call;
         if (ntp.isError()) {
             done(refusalOf(ntp.error()));
