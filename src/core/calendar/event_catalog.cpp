@@ -4,8 +4,8 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/store/store_sql.h"
 
-#include <QSet>
 
 #include <algorithm>
 
@@ -83,14 +83,22 @@ private:
     QHash<QString, QDate> yearDays;
 };
 
-// The values of one subkey of a key: name -> text.
-QHash<QString, QString> subkeyValues(const QString& key, const QString& sub)
+using BranchValues = QHash<QByteArray, QList<std::pair<QString, QString>>>;
+
+// The values of one subkey of a key, from the whole branch read at once.
+const QList<std::pair<QString, QString>>& subkeyValues(const BranchValues& branch, const QString& key,
+                                                       const QString& sub)
+{
+    static const QList<std::pair<QString, QString>> none;
+    const auto found = branch.constFind(StoreSql::foldedPath({catalogPath(key, sub)}));
+    return found == branch.cend() ? none : *found;
+}
+
+// The same as name (case-folded) -> text.
+QHash<QString, QString> subkeyValueMap(const BranchValues& branch, const QString& key, const QString& sub)
 {
     QHash<QString, QString> values;
-    StoreKey handle;
-    if (!handle.openKey(catalogPath(key, sub), false))
-        return values;
-    for (const auto& [name, text] : handle.values())
+    for (const auto& [name, text] : subkeyValues(branch, key, sub))
         values.insert(name.toCaseFolded(), text);
     return values;
 }
@@ -114,11 +122,11 @@ std::optional<EventCatalog> CollectAllEvents()
     QHash<QString, std::optional<QTime>> clocks; // the same few times recur throughout
     StoreKey branch;
     if (branch.openKey(BranchPath, false)) {
+        // The whole branch in one read, then key by key in the keys' order.
+        const BranchValues below = store.valuesBelow(BranchPath);
         for (const QString& key : branch.subkeyNames()) {
-            StoreKey descriptions;
-            if (!descriptions.openKey(catalogPath(key, QStringLiteral("Events")), false))
-                continue;
-            const QList<std::pair<QString, QString>> described = descriptions.values();
+            const QList<std::pair<QString, QString>>& described =
+                subkeyValues(below, key, QStringLiteral("Events"));
             if (described.isEmpty())
                 continue;
             const std::optional<EventKeyMeaning> meaning = keys.read(key);
@@ -126,23 +134,9 @@ std::optional<EventCatalog> CollectAllEvents()
                 catalog.unplaced += int(described.size());
                 continue;
             }
-            // Only the subkeys the key has are read.
-            QSet<QString> present;
-            StoreKey keyHandle;
-            if (keyHandle.openKey(catalogKeyPath(key), false)) {
-                for (const QString& sub : keyHandle.subkeyNames())
-                    present.insert(sub.toLower());
-            }
-            if (present.contains(QStringLiteral("reminders"))) {
-                StoreKey reminders;
-                if (reminders.openKey(catalogPath(key, QStringLiteral("Reminders")), false)) {
-                    for (const QString& sub : reminders.subkeyNames())
-                        present.insert(QStringLiteral("reminders\\") + sub.toLower());
-                }
-            }
             QList<QHash<QString, QString>> values;
             for (const QString& sub : valueSubkeys)
-                values << (present.contains(sub.toLower()) ? subkeyValues(key, sub) : QHash<QString, QString>());
+                values << subkeyValueMap(below, key, sub);
             for (const auto& [time, description] : described) {
                 auto clock = clocks.constFind(time);
                 if (clock == clocks.cend())

@@ -202,17 +202,33 @@ QStringList SettingsStore::valueNames(KeyId key)
     return names;
 }
 
-QList<std::pair<QString, QString>> SettingsStore::values(KeyId key)
+QHash<QByteArray, QList<std::pair<QString, QString>>> SettingsStore::valuesBelow(const QString& keyPath)
 {
     beginTurnRead();
-    QList<std::pair<QString, QString>> found;
-    sqlite3_stmt* st = readStatement(AllValues, "SELECT name, data FROM store_values WHERE key = ?1 ORDER BY rowid");
+    QHash<QByteArray, QList<std::pair<QString, QString>>> found;
+    // The folded paths below "a\b" sort between "a\b\" and "a\b]", the
+    // character after the backslash.
+    const QByteArray folded = foldedPath({keyPath});
+    const QByteArray from = folded + '\\', to = folded + ']';
+    sqlite3_stmt* st = readStatement(ValuesBelow,
+        "SELECT k.folded, v.name, v.data FROM store_keys k JOIN store_values v ON v.key = k.id "
+        "WHERE k.folded > ?1 AND k.folded < ?2 ORDER BY v.key, v.rowid");
     if (!st)
         return found;
     Reset reset{st};
-    sqlite3_bind_int64(st, 1, key);
-    while (stepRead(sqlite3_step(st)))
-        found.emplaceBack(columnText(st, 0), columnText(st, 1));
+    bindKept(st, 1, from);
+    bindKept(st, 2, to);
+    // The rows come key by key: each key's list is looked up once.
+    QByteArray currentKey;
+    QList<std::pair<QString, QString>>* current = nullptr;
+    while (stepRead(sqlite3_step(st))) {
+        const QByteArrayView key(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        if (!current || key != currentKey) {
+            currentKey = key.toByteArray();
+            current = &found[currentKey];
+        }
+        current->emplaceBack(columnText(st, 1), columnText(st, 2));
+    }
     return found;
 }
 
@@ -320,11 +336,6 @@ bool StoreKey::deleteValue(const QString& name)
 QStringList StoreKey::valueNames() const
 {
     return key ? store.valueNames(*key) : QStringList();
-}
-
-QList<std::pair<QString, QString>> StoreKey::values() const
-{
-    return key ? store.values(*key) : QList<std::pair<QString, QString>>();
 }
 
 QStringList StoreKey::subkeyNames() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -91,9 +92,10 @@ public:
     bool writeValue(KeyId key, const QString& name, const QString& text);
     bool deleteValue(KeyId key, const QString& name);
     QStringList valueNames(KeyId key);
-    // Every value of the key, name and text, in enumeration order: one query
-    // where reading them by name would take one each.
-    QList<std::pair<QString, QString>> values(KeyId key);
+    // Every value of every key below the path (not the key's own), by the
+    // key's folded path (StoreSql::foldedPath), each key's in enumeration
+    // order: one query for a branch that key by key would take thousands.
+    QHash<QByteArray, QList<std::pair<QString, QString>>> valuesBelow(const QString& keyPath);
     QStringList subkeyNames(KeyId key);
     bool hasSubkeys(KeyId key);
     bool hasValues(KeyId key);
@@ -217,7 +219,6 @@ public:
     bool writeValue(const QString& name, const QString& text);
     bool deleteValue(const QString& name);
     QStringList valueNames() const;
-    QList<std::pair<QString, QString>> values() const;
     QStringList subkeyNames() const;
     bool hasSubkeys() const;
     bool hasValues() const;

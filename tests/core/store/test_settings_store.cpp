@@ -1,6 +1,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/store/store_sql.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,27 @@ private slots:
         QVERIFY(key.openKey(SettingsRoot + "Preferences", false));
         QCOMPARE(key.valueNames(), (QStringList{"Zeta", "alpha"}));
         QCOMPARE(key.readValue("zeta"), QString("3"));
+    }
+
+    // A whole branch in one read: every key below it, by folded path, each
+    // key's values in order; not the key's own values, nor a sibling whose
+    // name only starts the same.
+    void valuesBelowReadsTheBranch()
+    {
+        TestHome home;
+        WriteSetting("Events", "Own", "0");
+        WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Dentist");
+        WriteSetting("Events\\12/15/2026\\Events", "8:00 AM", "Run");
+        WriteSetting("Events\\Tue\\Reminders\\Day Before", "7:00 PM", "Yes");
+        WriteSetting("Events2", "x", "1");
+        WriteSetting("Events2\\Below", "y", "2");
+
+        const auto below = SettingsStore::instance().valuesBelow(SettingsRoot.mid(1) + "Events");
+        using Values = QList<std::pair<QString, QString>>;
+        const QByteArray root = StoreSql::foldedPath({SettingsRoot.mid(1) + "Events"});
+        QCOMPARE(below.size(), 2);
+        QCOMPARE(below.value(root + "\\12/15/2026\\events"), (Values{{"9:00 AM", "Dentist"}, {"8:00 AM", "Run"}}));
+        QCOMPARE(below.value(root + "\\tue\\reminders\\day before"), (Values{{"7:00 PM", "Yes"}}));
     }
 
     void emptyTextDeletesTheValue()
