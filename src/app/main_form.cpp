@@ -189,6 +189,9 @@ void TClass_Chronella::openEventsCalendar()
         connect(frm_Events, &Tfrm_Events::alarmManagerRequested, this, Guarded(this, &TClass_Chronella::openAlarmManager));
         connect(frm_Events, &Tfrm_Events::alarmRequested, this, Guarded(this, &TClass_Chronella::openAlarmManagerWith));
         connect(frm_Events, &Tfrm_Events::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
+        connect(frm_Events, &Tfrm_Events::quitRequested, this, Guarded(this, &TClass_Chronella::mnu_ExitClick));
+        // Without an icon in a tray there would be no way to end the program.
+        frm_Events->offerQuit(!trayIcon || !trayIcon->isVisible());
     }
 }
 
@@ -283,8 +286,11 @@ void TClass_Chronella::Timer1Timer()
 void TClass_Chronella::showTrayIconOnceHosted()
 {
     // A tray host that starts after the program (a panel that comes late).
-    if (trayIcon && !trayIcon->isVisible() && TrayHostPresent())
+    if (trayIcon && !trayIcon->isVisible() && TrayHostPresent()) {
         trayIcon->show();
+        if (frm_Events)
+            frm_Events->offerQuit(false);
+    }
 }
 
 void TClass_Chronella::showAlarm(const DueAlarm& alarm)

@@ -264,6 +264,25 @@ private slots:
         QCOMPARE(Prefs::lastRun(), QDateTime(QDate(2026, 12, 15), QTime(18, 5)));
     }
 
+    // With no tray to end it from, the calendar's "Quit Chronella" ends the
+    // program as the tray's Exit does.
+    void calendarQuitsWithoutATray()
+    {
+        env->tray.present = false;
+        {
+            TClass_Chronella form;
+            QVERIFY(frm_Events);
+            ScopedClock later(QDateTime(QDate(2026, 12, 15), QTime(18, 7)));
+            child<QAction>(frm_Events, "mnu_Quit")->trigger();
+            QCOMPARE(ReadSetting(StoreKeys::Preferences, StoreKeys::LastRun), QString("2026-12-15T18:07:00"));
+        }
+        delete frm_Events.data();
+        env->tray.present = true;
+        TClass_Chronella hosted;
+        hosted.FormKeyPress('C');
+        QVERIFY(!child<QAction>(frm_Events, "mnu_Quit")->isVisible());
+    }
+
     void trayMenuAsTabled()
     {
         TClass_Chronella form;
@@ -313,6 +332,8 @@ private slots:
         TClass_Chronella form;
         tick(form);
         QVERIFY(!trayIcon(form)->isVisible());
+        // Without a tray the calendar's menu offers the way out.
+        QVERIFY(child<QAction>(frm_Events, "mnu_Quit")->isVisible());
         // Every window closed: the program stays, and a second start's key
         // brings the calendar back.
         frm_Events->close();
@@ -324,6 +345,7 @@ private slots:
         env->tray.present = true; // a panel starts
         tick(form);
         QVERIFY(trayIcon(form)->isVisible());
+        QVERIFY(!child<QAction>(frm_Events, "mnu_Quit")->isVisible());
         QCOMPARE(trayIcon(form)->toolTip(), QString("Chronella"));
     }
 

@@ -45,6 +45,11 @@ QString menuText(const QString& text)
 
 } // namespace
 
+void Tfrm_Events::offerQuit(bool offered)
+{
+    mnu_Quit->setVisible(offered);
+}
+
 void Tfrm_Events::buildMenus()
 {
     QMenu* calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
@@ -65,6 +70,8 @@ void Tfrm_Events::buildMenus()
         NamedMenuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
     calendar->addSeparator();
     QAction* mnu_Exit = NamedMenuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
+    mnu_Quit = NamedMenuItem(calendar, "mnu_Quit", QStringLiteral("&Quit Chronella"));
+    mnu_Quit->setVisible(false);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
@@ -91,6 +98,7 @@ void Tfrm_Events::buildMenus()
     connect(mnu_ImportIcal, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportIcalClick));
     connect(mnu_DeleteAllEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_DeleteCalClick));
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
+    connect(mnu_Quit, &QAction::triggered, this, &Tfrm_Events::quitRequested);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
     connect(mnu_OnTop, &QAction::triggered, this, Guarded([this](bool on) { setFloating(on); }));

@@ -29,6 +29,8 @@ public:
 
     // Shows a date: its month in the grid, its events in the list.
     void goToDate(const QDate& date);
+    // Without a tray icon the calendar's menu is the way to end the program.
+    void offerQuit(bool offered);
 
 signals:
     // The shell opens these windows (or brings them forward).
@@ -36,6 +38,8 @@ signals:
     void taskListsRequested();
     // An alarm to remind of an event: the Alarm Manager, filled in with it.
     void alarmRequested(const QString& description, const QString& time, const QString& date);
+    // "Quit Chronella": the whole program ends, as the tray menu's Exit ends it.
+    void quitRequested();
 
 private:
     void FormShow() override;
@@ -119,6 +123,7 @@ private:
     QPushButton* btn_Close;
 
     QAction* mnu_OnTop;
+    QAction* mnu_Quit;
     QMenu* pop_Cal;
     QAction* NewEvent1;
     QAction* RemoveDaysIcon1;
