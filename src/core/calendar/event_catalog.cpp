@@ -210,9 +210,25 @@ QHash<QString, EventPlace> EventUidPlaces()
     return places;
 }
 
-QString StoredDescription(const EventPlace& place)
+TakenEventPlaces::TakenEventPlaces()
 {
-    return ReadStoreString(SettingsRoot, EventKeyPath(place.key) + QStringLiteral("\\Events"), place.time);
+    // Every "Events\K\Events" key, one level below the branch's own keys.
+    const QByteArray branch = StoreSql::foldedPath({BranchPath});
+    const QByteArray descriptions = QByteArrayLiteral("\\events");
+    const BranchValues below = SettingsStore::instance().valuesBelow(BranchPath);
+    for (auto key = below.cbegin(); key != below.cend(); ++key) {
+        const QByteArray& path = key.key();
+        if (!path.endsWith(descriptions) || path.count('\\') != branch.count('\\') + 2)
+            continue;
+        for (const auto& [time, text] : key.value())
+            places.insert(path + '\0' + StoreSql::foldedName(time));
+    }
+}
+
+QByteArray TakenEventPlaces::of(const EventPlace& place)
+{
+    return StoreSql::foldedPath({catalogPath(place.key, QStringLiteral("Events"))}) + '\0'
+         + StoreSql::foldedName(place.time);
 }
 
 QString StoredUid(const EventPlace& place)

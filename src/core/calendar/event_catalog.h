@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 
@@ -59,8 +60,20 @@ bool GiveEventsUids();
 // Where each identity is stored: UID -> key and time key.
 QHash<QString, EventPlace> EventUidPlaces();
 
-// The description stored at a place; empty when there is no event there.
-QString StoredDescription(const EventPlace& place);
+// The places that hold an event, read once for a run over many (an import):
+// asking the store place by place would take a query each.
+class TakenEventPlaces {
+public:
+    TakenEventPlaces(); // as the store has them now
+
+    bool contains(const EventPlace& place) const { return places.contains(of(place)); }
+    void take(const EventPlace& place) { places.insert(of(place)); }
+    void free(const EventPlace& place) { places.remove(of(place)); }
+
+private:
+    static QByteArray of(const EventPlace& place);
+    QSet<QByteArray> places; // folded description key path, a zero byte, folded time key
+};
 QString StoredUid(const EventPlace& place);
 
 // Writes many events inside the caller's store transaction, each value at

@@ -59,16 +59,19 @@ public:
     {
         const EventPlace place{event.key, event.time};
         const auto known = places.constFind(event.uid);
-        const QString there = StoredDescription(place);
         const bool sameEvent = known != places.cend() && samePlace(*known, place);
-        if (!there.isEmpty() && !sameEvent)
+        if (taken.contains(place) && !sameEvent)
             return Result::Taken;
-        if (known != places.cend() && !events.remove(*known))
-            return Result::Failed;
+        if (known != places.cend()) {
+            if (!events.remove(*known))
+                return Result::Failed;
+            taken.free(*known);
+        }
         if (!events.write(event))
             return Result::Failed;
         const bool updated = known != places.cend();
         places.insert(event.uid, place);
+        taken.take(place);
         return updated ? Result::Updated : Result::Imported;
     }
 
@@ -76,6 +79,7 @@ public:
 
 private:
     QHash<QString, EventPlace> places;
+    TakenEventPlaces taken;
     StoredEventWriter events;
 };
 
