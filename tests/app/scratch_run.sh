@@ -1,5 +1,6 @@
 # Sourced by the script tests: a scratch folder ($work) and the programs they
-# start (their pids in $pids), both gone when the test ends.
+# start (their pids in $pids), both gone when the test ends; start_desktop
+# gives them a display with a window manager.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -8,3 +9,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# A display of its own (the first free one from :90), with openbox on it.
+start_desktop() {
+  for n in $(seq 90 190); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { export DISPLAY=:$n; break; }
+  done
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 & pids+=($!)
+}

@@ -37,12 +37,7 @@ export LANG=en_US.UTF-8
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-for n in $(seq 90 190); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { export DISPLAY=:$n; break; }
-done
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
+start_desktop
 
 # A month of events around today (today's include "Staff meeting"), alarms
 # and task lists.

@@ -10,7 +10,6 @@
 #include "ui/calendar/month_view.h"
 #include "ui/platform/busy_cursor.h"
 
-
 void Tfrm_Events::mnu_ExportIcalClick()
 {
     const QString fileName = askNewFileName(QStringLiteral("Enter name for new iCalendar File"),
