@@ -8,6 +8,7 @@
 
 
 #include <algorithm>
+#include <vector>
 
 using StoreKeys::SettingsRoot;
 
@@ -94,14 +95,33 @@ const QList<std::pair<QString, QString>>& subkeyValues(const BranchValues& branc
     return found == branch.cend() ? none : *found;
 }
 
-// The same as name (case-folded) -> text.
-QHash<QString, QString> subkeyValueMap(const BranchValues& branch, const QString& key, const QString& sub)
-{
-    QHash<QString, QString> values;
-    for (const auto& [name, text] : subkeyValues(branch, key, sub))
-        values.insert(name.toCaseFolded(), text);
-    return values;
-}
+// One subkey's values by name, case-blind: a key holds a few events, whose
+// names are quicker compared than hashed; a crowded one is hashed.
+class SubkeyValues {
+public:
+    explicit SubkeyValues(const QList<std::pair<QString, QString>>& values) : list(values)
+    {
+        if (list.size() > 16) {
+            for (const auto& [name, text] : list)
+                byName.insert(name.toCaseFolded(), text);
+        }
+    }
+
+    QString value(const QString& name) const
+    {
+        if (!byName.isEmpty())
+            return byName.value(name.toCaseFolded());
+        for (const auto& [candidate, text] : list) {
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+                return text;
+        }
+        return {};
+    }
+
+private:
+    const QList<std::pair<QString, QString>>& list;
+    QHash<QString, QString> byName;
+};
 
 } // namespace
 
@@ -134,9 +154,9 @@ std::optional<EventCatalog> CollectAllEvents()
                 catalog.unplaced += int(described.size());
                 continue;
             }
-            QList<QHash<QString, QString>> values;
+            std::vector<SubkeyValues> values;
             for (const QString& sub : valueSubkeys)
-                values << subkeyValueMap(below, key, sub);
+                values.emplace_back(subkeyValues(below, key, sub));
             for (const auto& [time, description] : described) {
                 auto clock = clocks.constFind(time);
                 if (clock == clocks.cend())
@@ -145,18 +165,17 @@ std::optional<EventCatalog> CollectAllEvents()
                     ++catalog.unplaced;
                     continue;
                 }
-                const QString folded = time.toCaseFolded();
                 StoredEvent event;
                 event.key = key;
                 event.time = time;
                 event.meaning = *meaning;
                 event.clock = **clock;
                 event.description = description;
-                event.location = values[0].value(folded);
-                event.icon = TryParseInteger(values[1].value(folded)).value_or(0);
-                event.uid = values[2].value(folded);
+                event.location = values[0].value(time);
+                event.icon = TryParseInteger(values[1].value(time)).value_or(0);
+                event.uid = values[2].value(time);
                 for (int r = 0; r < ReminderKinds.size(); ++r)
-                    event.reminders[r] = values[3 + r].value(folded) == StoreKeys::Yes;
+                    event.reminders[r] = values[3 + r].value(time) == StoreKeys::Yes;
                 catalog.events.append(event);
             }
         }

@@ -7,6 +7,7 @@
 #include "core/store/settings_store.h"
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -31,6 +32,18 @@ QByteArray icalText(icalcomponent* component)
     char* written = icalcomponent_as_ical_string_r(component);
     QByteArray text(written);
     free(written);
+    return text;
+}
+
+// The VEVENTs of the events from `from` up to `to`, as text.
+QByteArray veventsText(const QList<StoredEvent>& events, qsizetype from, qsizetype to, icaltimezone* zone,
+                       const icaltimetype& stamp)
+{
+    QByteArray text;
+    for (qsizetype i = from; i < to; ++i) {
+        const IcalComponentPtr vevent(VeventOfEvent(events[i], zone, stamp));
+        text += icalText(vevent.get());
+    }
     return text;
 }
 
@@ -80,10 +93,14 @@ std::optional<IcalendarText> CalendarAsIcalendar(QString* failure)
     }
     text.chop(end.size());
     const icaltimetype stamp = utcStamp();
-    for (const StoredEvent& event : catalog->events) {
-        const IcalComponentPtr vevent(VeventOfEvent(event, zone, stamp));
-        text += icalText(vevent.get());
-    }
+    // Half the events are written on a second thread: libical keeps no
+    // state between components but the zone, loaded by now.
+    const QList<StoredEvent>& events = catalog->events;
+    QByteArray secondHalf;
+    std::thread writingSecondHalf([&] { secondHalf = veventsText(events, events.size() / 2, events.size(), zone, stamp); });
+    text += veventsText(events, 0, events.size() / 2, zone, stamp);
+    writingSecondHalf.join();
+    text += secondHalf;
     text += end;
     IcalendarText result{text, int(catalog->events.size()), catalog->unplaced};
     return result;

@@ -1,7 +1,7 @@
 #include "core/files/ical_import.h"
 
 #include "core/calendar/event_catalog.h"
-#include "core/files/ical_mapping.h"
+#include "core/files/ical_pieces.h"
 #include "core/platform/date_format.h"
 #include "core/platform/file_problem.h"
 #include "core/store/settings_store.h"
@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
+#include <QScopeGuard>
 
 #include <cerrno>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -27,25 +29,6 @@ QString countOf(int count, const QString& one, const QString& many)
 bool samePlace(const EventPlace& a, const EventPlace& b)
 {
     return a.key.compare(b.key, Qt::CaseInsensitive) == 0 && a.time.compare(b.time, Qt::CaseInsensitive) == 0;
-}
-
-// The VCALENDARs of a parsed file: the root, the calendars of several, or a
-// lone VEVENT as some programs hand one over.
-void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents)
-{
-    const icalcomponent_kind kind = icalcomponent_isa(component);
-    if (kind == ICAL_VEVENT_COMPONENT) {
-        vevents << component;
-        return;
-    }
-    if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_XROOT_COMPONENT)
-        return;
-    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
-         child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
-        const icalcomponent_kind childKind = icalcomponent_isa(child);
-        if (childKind == ICAL_VEVENT_COMPONENT || childKind == ICAL_VCALENDAR_COMPONENT)
-            collectVevents(child, vevents);
-    }
 }
 
 // Writes the events into the store, keeping count.
@@ -83,6 +66,35 @@ private:
     StoredEventWriter events;
 };
 
+// Writes the events of one VEVENT, counting them in the report; false when
+// the store refused.
+bool writeMapping(EventWriter& writer, const VeventMapping& mapping, IcalImportReport& report)
+{
+    switch (mapping.outcome) {
+    case VeventMapping::Outcome::NoStart: ++report.noStart; return true;
+    case VeventMapping::Outcome::Unreadable: ++report.unreadable; return true;
+    case VeventMapping::Outcome::TooManyOccurrences: ++report.tooManyOccurrences; return true;
+    case VeventMapping::Outcome::Expanded:
+        ++report.expanded;
+        report.expandedSummaries << mapping.summary;
+        break;
+    case VeventMapping::Outcome::Mapped: break;
+    }
+    for (const StoredEvent& event : mapping.events) {
+        switch (writer.write(event)) {
+        case EventWriter::Result::Failed: return false;
+        case EventWriter::Result::Taken: ++report.sameMinuteTaken; break;
+        case EventWriter::Result::Updated:
+            ++(mapping.outcome == VeventMapping::Outcome::Expanded ? report.expandedEvents : report.updated);
+            break;
+        case EventWriter::Result::Imported:
+            ++(mapping.outcome == VeventMapping::Outcome::Expanded ? report.expandedEvents : report.imported);
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 IcalImportReport ImportIcalendarText(const QByteArray& text, const QDate& today)
@@ -90,83 +102,42 @@ IcalImportReport ImportIcalendarText(const QByteArray& text, const QDate& today)
     IcalImportReport report;
     icalerror_set_errors_are_fatal(0);
     icalerror_clear_errno();
-    IcalComponentPtr root(icalparser_parse_string(text.constData()));
-    QList<icalcomponent*> vevents;
-    if (root)
-        collectVevents(root.get(), vevents);
-    const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
-    if (!root
-        || (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT)) {
-        report.refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "
-                                        "BEGIN:VCALENDAR to END:VCALENDAR in it.");
-        return report;
-    }
-
-    // The occurrences another VEVENT of the same identity changes.
-    QHash<QString, QList<icalcomponent*>> overrides;
-    QList<icalcomponent*> masters;
-    QSet<QString> masterUids;
-    for (icalcomponent* vevent : vevents) {
-        const QString uid = QString::fromUtf8(icalcomponent_get_uid(vevent)).trimmed();
-        if (icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY) && !uid.isEmpty()) {
-            overrides[uid] << vevent;
-        } else {
-            masters << vevent;
-            masterUids.insert(uid);
-        }
-    }
-    // An override whose event the file does not hold stands alone.
-    for (auto it = overrides.begin(); it != overrides.end();) {
-        if (masterUids.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        masters << *it;
-        it = overrides.erase(it);
-    }
-
     const ExpansionWindow window = ExpansionWindow::around(today);
+    // The pieces after the first are parsed and mapped while those before
+    // them are written.
+    const QList<QByteArray> pieces = SplitIcalendarText(text);
+    std::vector<std::promise<MappedPiece>> mappedLater(pieces.size() - 1);
+    std::thread mapper([&] {
+        for (qsizetype i = 1; i < pieces.size(); ++i)
+            mappedLater[i - 1].set_value(MapIcalendarPiece(pieces[i], window, today));
+    });
+    const auto joinMapping = qScopeGuard([&] { mapper.join(); });
+
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // in the report
     StoreTransaction transaction(store);
     EventWriter writer;
-    bool failed = false;
-    for (icalcomponent* master : masters) {
-        const QString uid = QString::fromUtf8(icalcomponent_get_uid(master)).trimmed();
-        const VeventMapping mapping =
-            MapVevent(master, overrides.value(uid), window, today);
-        switch (mapping.outcome) {
-        case VeventMapping::Outcome::NoStart: ++report.noStart; continue;
-        case VeventMapping::Outcome::Unreadable: ++report.unreadable; continue;
-        case VeventMapping::Outcome::TooManyOccurrences: ++report.tooManyOccurrences; continue;
-        case VeventMapping::Outcome::Expanded:
-            ++report.expanded;
-            report.expandedSummaries << mapping.summary;
-            break;
-        case VeventMapping::Outcome::Mapped: break;
+    const auto write = [&](const MappedPiece& piece) {
+        if (!piece.refusal.isEmpty()) {
+            report.refusal = piece.refusal;
+            return false;
         }
-        for (const StoredEvent& event : mapping.events) {
-            const EventWriter::Result result = writer.write(event);
-            if (result == EventWriter::Result::Failed) {
-                failed = true;
-                break;
+        for (const VeventMapping& mapping : piece.mappings) {
+            if (!writeMapping(writer, mapping, report)) {
+                report.refusal = QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
+                return false;
             }
-            if (result == EventWriter::Result::Taken)
-                ++report.sameMinuteTaken;
-            else if (mapping.outcome == VeventMapping::Outcome::Expanded)
-                ++report.expandedEvents;
-            else if (result == EventWriter::Result::Updated)
-                ++report.updated;
-            else
-                ++report.imported;
         }
-        if (failed)
-            break;
-    }
-    failed = !writer.finish() || failed;
-    if (failed || !transaction.commit()) {
+        return true;
+    };
+    bool written = write(MapIcalendarPiece(pieces[0], window, today));
+    for (std::promise<MappedPiece>& later : mappedLater)
+        written = written && write(later.get_future().get());
+    if (written && (!writer.finish() || !transaction.commit()))
+        report.refusal = QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
+    if (!report.refusal.isEmpty()) {
         IcalImportReport refused;
-        refused.refusal = QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
+        refused.refusal = report.refusal;
         return refused;
     }
     if (report.expanded > 0) {

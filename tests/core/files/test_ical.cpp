@@ -11,7 +11,9 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QTimeZone>
 
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -325,6 +327,38 @@ private slots:
                  QString("The iCalendar file f.ics was not imported. It is not a complete iCalendar file: libical "
                          "found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it."));
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
+    }
+
+    // A large file is read in pieces: every event arrives at its time from
+    // its zone (the file's head reaches every piece), and an end missing from
+    // the last piece still refuses the whole file after the first were written.
+    void aLargeFileImportsWhole()
+    {
+        QByteArray body;
+        QStringList expected;
+        const QTimeZone berlin("Europe/Berlin");
+        for (int i = 0; i < 10000; ++i) {
+            const QDateTime start(QDate(2015, 1, 1).addDays(i / 3), QTime(9 + i % 3 * 4, 0), berlin);
+            body += vevent(QString("UID:big-%1\nDTSTART;TZID=Europe/Berlin:%2\nSUMMARY:Event %1\n")
+                               .arg(i)
+                               .arg(start.toString("yyyyMMdd'T'HHmmss"))
+                               .toUtf8());
+            expected << start.toLocalTime().toString("M/d/yyyy h:mm AP") + " Event " + QString::number(i);
+        }
+        const QByteArray file = calendar(BerlinZone + body);
+        QVERIFY(file.size() > 1024 * 1024);
+
+        const IcalImportReport unended = ImportIcalendarText(file.chopped(int(strlen("END:VCALENDAR\r\n"))), Today);
+        QVERIFY(!unended);
+        QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
+
+        const IcalImportReport report = ImportIcalendarText(file, Today);
+        QVERIFY2(report, qPrintable(report.refusal));
+        QCOMPARE(report.imported, 10000);
+        QStringList stored = storedEvents();
+        stored.sort();
+        expected.sort();
+        QCOMPARE(stored, expected);
     }
 
     // Alarms become the reminder flags; our icon mark the icon.

@@ -1,0 +1,115 @@
+#include "core/files/ical_pieces.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+// Below this one thread reads a file quickly enough; above it the file is
+// read in pieces of about this size.
+constexpr qsizetype PieceSize = qsizetype(256) << 10;
+
+// Where the line "BEGIN:<name>" starts (at its line break), searching from
+// `from`; -1 when there is none.
+qsizetype lineStarting(const QByteArray& text, const char* name, qsizetype from = 0)
+{
+    const QByteArray line = QByteArray("\nBEGIN:") + name;
+    for (qsizetype at = text.indexOf(line, from); at >= 0; at = text.indexOf(line, at + 1)) {
+        const qsizetype end = at + line.size();
+        if (end == text.size() || text[end] == '\r' || text[end] == '\n')
+            return at;
+    }
+    return -1;
+}
+
+// The VEVENTs of a parsed file: those of the root, the calendars of several, or a
+// lone VEVENT as some programs hand one over.
+void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(component);
+    if (kind == ICAL_VEVENT_COMPONENT) {
+        vevents << component;
+        return;
+    }
+    if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_XROOT_COMPONENT)
+        return;
+    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
+         child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind childKind = icalcomponent_isa(child);
+        if (childKind == ICAL_VEVENT_COMPONENT || childKind == ICAL_VCALENDAR_COMPONENT)
+            collectVevents(child, vevents);
+    }
+}
+
+QString uidOf(icalcomponent* vevent)
+{
+    return QString::fromUtf8(icalcomponent_get_uid(vevent)).trimmed();
+}
+
+} // namespace
+
+QList<QByteArray> SplitIcalendarText(const QByteArray& text)
+{
+    const qsizetype firstEvent = text.size() >= 2 * PieceSize ? lineStarting(text, "VEVENT") : -1;
+    if (firstEvent < 0)
+        return {text};
+    const qsizetype calendar = text.indexOf("BEGIN:VCALENDAR");
+    if (calendar < 0 || calendar > firstEvent || lineStarting(text, "VCALENDAR", calendar + 1) >= 0
+        || lineStarting(text, "VTIMEZONE", firstEvent) >= 0)
+        return {text};
+    // Names are case-blind; a property name always opens its line.
+    if (text.toLower().contains("\nrecurrence-id"))
+        return {text};
+    const QByteArray head = text.left(firstEvent + 1);
+    QList<QByteArray> pieces;
+    qsizetype from = firstEvent + 1;
+    for (qsizetype cut = lineStarting(text, "VEVENT", from + PieceSize); cut >= 0;
+         cut = lineStarting(text, "VEVENT", from + PieceSize)) {
+        pieces << head + text.mid(from, cut + 1 - from) + "END:VCALENDAR\r\n";
+        from = cut + 1;
+    }
+    pieces << head + text.mid(from);
+    return pieces;
+}
+
+MappedPiece MapIcalendarPiece(const QByteArray& piece, const ExpansionWindow& window, const QDate& today)
+{
+    MappedPiece mapped;
+    const IcalComponentPtr root(icalparser_parse_string(piece.constData()));
+    const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
+    if (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT) {
+        mapped.refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "
+                                        "BEGIN:VCALENDAR to END:VCALENDAR in it.");
+        return mapped;
+    }
+    QList<icalcomponent*> vevents;
+    collectVevents(root.get(), vevents);
+
+    // The occurrences another VEVENT of the same identity changes.
+    QHash<QString, QList<icalcomponent*>> overrides;
+    QList<icalcomponent*> masters;
+    QSet<QString> masterUids;
+    for (icalcomponent* vevent : std::as_const(vevents)) {
+        const QString uid = uidOf(vevent);
+        if (icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY) && !uid.isEmpty()) {
+            overrides[uid] << vevent;
+        } else {
+            masters << vevent;
+            masterUids.insert(uid);
+        }
+    }
+    // An override whose event the file does not hold stands alone.
+    for (auto it = overrides.begin(); it != overrides.end();) {
+        if (masterUids.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        masters << *it;
+        it = overrides.erase(it);
+    }
+
+    mapped.mappings.reserve(masters.size());
+    for (icalcomponent* master : std::as_const(masters))
+        mapped.mappings << MapVevent(master, overrides.value(uidOf(master)), window, today);
+    return mapped;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/files/ical_mapping.h"
+
+#include <QByteArray>
+#include <QList>
+
+// A large iCalendar text is read in pieces, parsed and mapped on one thread
+// while the calendar is written on another. Each piece is a whole calendar
+// (each opens with the file's head, so its events find their zones), and
+// the events of one piece never need those of another.
+
+// The text in one piece, or in several when it is large and of the common
+// layout: one VCALENDAR, its zones before its events, and no VEVENT that
+// overrides an occurrence of another (which may sit in another piece).
+QList<QByteArray> SplitIcalendarText(const QByteArray& text);
+
+// What one piece holds for the calendar: its VEVENTs mapped (with their
+// overrides), or why the file is refused.
+struct MappedPiece {
+    QString refusal;
+    QList<VeventMapping> mappings;
+};
+MappedPiece MapIcalendarPiece(const QByteArray& piece, const ExpansionWindow& window, const QDate& today);
