@@ -15,6 +15,7 @@ inline const QString Holidays = QStringLiteral("Holidays");
 inline const QString Alarms = QStringLiteral("Alarms");
 inline const QString DailyAlarms = QStringLiteral("Alarms\\Daily");
 inline const QString Preferences = QStringLiteral("Preferences");
+inline const QString Sync = QStringLiteral("Sync"); // calendar server settings and sync state
 inline const QString PrintEvents = QStringLiteral("Print Events");
 inline const QString IncludeHolidays = QStringLiteral("Include Holidays"); // in Print Events: "Yes" or "No"
 inline const QString CustomColors = QStringLiteral("Custom Colors");

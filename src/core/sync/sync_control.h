@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/sync/sync_settings.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// A calendar found on a server, to pick one from.
+struct CalendarChoice {
+    QString url;
+    QString name;
+};
+
+// How a synchronisation ended. Failures of the same kind are told once, not
+// at every automatic run.
+enum class SyncFailure {
+    None,
+    NotSetUp,      // no server address
+    NoPassword,    // none kept and none given this run
+    Insecure,      // plain http:// to another machine, or a TLS error
+    WrongPassword, // the server refused the user name or password
+    Unreachable,   // no answer, refused connection, network down
+    ServerError,   // the server failed (5xx) or answered what we cannot read
+    Store,         // the calendar's store refused to read or write
+};
+
+// What the windows and the tray ask of calendar synchronisation. It lives in
+// a module of its own, loaded when first needed, since it brings the network
+// and the Secret Service with it.
+class SyncControl : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual SyncSettings settings() const = 0;
+    // Stored; the timer follows the new interval. False with the store's reason.
+    virtual bool setSettings(const SyncSettings& settings, QString* problem) = 0;
+
+    // True when the desktop's Secret Service keeps the password; false when it
+    // is kept in memory for this run only.
+    virtual bool secretServiceAvailable() const = 0;
+    virtual bool hasPassword() const = 0;
+    // Kept in the Secret Service when there is one, else for this run.
+    virtual void setPassword(const QString& password) = 0;
+
+    // Checks the address, user and password (the given ones, not the stored
+    // ones) and lists the calendars found there; answers with connectionTested.
+    virtual void testConnection(const QString& url, const QString& user, const QString& password) = 0;
+    // Starts a synchronisation now, also when automatic ones are paused.
+    virtual void synchroniseNow() = 0;
+    virtual bool busy() const = 0;
+    // "Synchronised 14:02: 3 sent, 5 received, 1 conflict", or why the last run failed.
+    virtual QString lastResult() const = 0;
+    // True after a refused password: automatic runs wait until the user acts.
+    virtual bool automaticPaused() const = 0;
+
+signals:
+    void started();
+    void finished(SyncFailure failure, const QString& result);
+    void connectionTested(bool ok, const QString& message, const QList<CalendarChoice>& calendars);
+    // An automatic run needs the password and nothing keeps one: ask once.
+    void passwordNeeded();
+};
