@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/calendar/event_catalog.h"
+#include "core/store/store_write_batch.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// What the last synchronisation left: for each event's identity the
+// server's resource and version it matches, and how the event looked then,
+// so that a change on either side shows. Kept under "Sync\Items" in the
+// store beside the server settings.
+struct SyncedItem {
+    QString href;     // the resource on the server
+    QString etag;     // its version when last seen
+    QByteArray hash;  // EventHash of the event as last synced
+    // For the single events a repeating server event was unrolled into: the
+    // server event's identity. They are never sent back.
+    QString master;
+};
+
+struct SyncState {
+    QString collection; // the calendar the state belongs to
+    QString token;      // sync-collection's token; empty before the first run
+    QHash<QString, SyncedItem> items; // by event identity
+};
+
+// A change of the event that a synchronisation carries, as a short hash.
+QByteArray EventHash(const StoredEvent& event);
+
+// The state kept for the collection; an empty one when it was kept for
+// another calendar (the user chose a new one: everything is new to it).
+SyncState ReadSyncState(const QString& collection);
+
+// Writes items, removes others and moves the token, in one write batch
+// (within the caller's transaction when there is one). False when the store
+// refused; then nothing of it is kept.
+class SyncStateWriter {
+public:
+    explicit SyncStateWriter(const QString& collection);
+    bool put(const QString& uid, const SyncedItem& item);
+    bool remove(const QString& uid);
+    bool setToken(const QString& token);
+    bool finish();
+
+private:
+    bool start();
+    QString collection;
+    std::optional<StoreWriteBatch> batch;
+};
