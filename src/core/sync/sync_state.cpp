@@ -14,7 +14,11 @@ const QString ItemsKey = StoreKeys::Sync + QStringLiteral("\\Items");
 // As the write batch takes them: from the root, without its backslash.
 const QString SyncPath = StoreKeys::SettingsRoot.mid(1) + StoreKeys::Sync;
 const QString ItemsPath = StoreKeys::SettingsRoot.mid(1) + ItemsKey;
+const QString AddressValue = QStringLiteral("Address");
 const QString CollectionValue = QStringLiteral("Collection");
+const QString ChangesValue = QStringLiteral("Changes"); // how the calendar tells its changes
+const QString SyncCollectionChanges = QStringLiteral("sync-collection");
+const QString EtagChanges = QStringLiteral("etags");
 const QString TokenValue = QStringLiteral("Token");
 // An item's fields in one value, one per line: none holds a line break.
 const QChar Separator = QLatin1Char('\n');
@@ -55,12 +59,14 @@ QByteArray EventHash(const StoredEvent& event)
     return hash.result().toBase64(QByteArray::OmitTrailingEquals);
 }
 
-SyncState ReadSyncState(const QString& collection)
+SyncState ReadSyncState(const QString& address)
 {
     SyncState state;
-    state.collection = collection;
-    if (ReadSetting(StoreKeys::Sync, CollectionValue) != collection)
+    state.address = address;
+    if (ReadSetting(StoreKeys::Sync, AddressValue) != address)
         return state;
+    state.collection = ReadSetting(StoreKeys::Sync, CollectionValue);
+    state.syncCollection = ReadSetting(StoreKeys::Sync, ChangesValue) == SyncCollectionChanges;
     state.token = ReadSetting(StoreKeys::Sync, TokenValue);
     const QString sync = StoreKeys::SettingsRoot.mid(1) + StoreKeys::Sync;
     const auto below = SettingsStore::instance().valuesBelow(sync);
@@ -73,19 +79,24 @@ SyncState ReadSyncState(const QString& collection)
     return state;
 }
 
-SyncStateWriter::SyncStateWriter(const QString& c) : collection(c) {}
+SyncStateWriter::SyncStateWriter(const SyncState& s) : state(s) {}
 
 bool SyncStateWriter::start()
 {
     if (batch)
         return true;
     // A state of another calendar goes as a whole before the first write.
-    if (ReadSetting(StoreKeys::Sync, CollectionValue) != collection) {
+    if (ReadSetting(StoreKeys::Sync, AddressValue) != state.address
+        || ReadSetting(StoreKeys::Sync, CollectionValue) != state.collection) {
         StoreKey().deleteKey(StoreKeys::SettingsRoot.mid(1) + ItemsKey);
         if (!WriteSetting(StoreKeys::Sync, TokenValue, QString())
-            || !WriteSetting(StoreKeys::Sync, CollectionValue, collection))
+            || !WriteSetting(StoreKeys::Sync, AddressValue, state.address)
+            || !WriteSetting(StoreKeys::Sync, CollectionValue, state.collection))
             return false;
     }
+    const QString changes = state.syncCollection ? SyncCollectionChanges : EtagChanges;
+    if (ReadSetting(StoreKeys::Sync, ChangesValue) != changes && !WriteSetting(StoreKeys::Sync, ChangesValue, changes))
+        return false;
     batch.emplace();
     return true;
 }

@@ -23,7 +23,9 @@ struct SyncedItem {
 };
 
 struct SyncState {
-    QString collection; // the calendar the state belongs to
+    QString address;    // the server address in the settings it was found from
+    QString collection; // the calendar there; empty until found
+    bool syncCollection = false; // the calendar offers REPORT sync-collection
     QString token;      // sync-collection's token; empty before the first run
     QHash<QString, SyncedItem> items; // by event identity
 };
@@ -31,16 +33,16 @@ struct SyncState {
 // A change of the event that a synchronisation carries, as a short hash.
 QByteArray EventHash(const StoredEvent& event);
 
-// The state kept for the collection; an empty one when it was kept for
-// another calendar (the user chose a new one: everything is new to it).
-SyncState ReadSyncState(const QString& collection);
+// The state kept for the address; an empty one when it was kept for
+// another (the user chose a new calendar: everything is new to it).
+SyncState ReadSyncState(const QString& address);
 
 // Writes items, removes others and moves the token, in one write batch
 // (within the caller's transaction when there is one). False when the store
 // refused; then nothing of it is kept.
 class SyncStateWriter {
 public:
-    explicit SyncStateWriter(const QString& collection);
+    explicit SyncStateWriter(const SyncState& state);
     bool put(const QString& uid, const SyncedItem& item);
     bool remove(const QString& uid);
     bool setToken(const QString& token);
@@ -48,6 +50,6 @@ public:
 
 private:
     bool start();
-    QString collection;
+    const SyncState& state;
     std::optional<StoreWriteBatch> batch;
 };
