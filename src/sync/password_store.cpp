@@ -122,7 +122,7 @@ struct PasswordStore::Pending {
                                   searched, next);
             break;
         case RequestKind::Store:
-            secret_collection_for_alias(service, SECRET_ALIAS_DEFAULT, SECRET_COLLECTION_NONE, p.cancellable,
+            secret_collection_for_alias(service, "default", SECRET_COLLECTION_NONE, p.cancellable,
                                         collectionFound, next);
             break;
         case RequestKind::Forget:

@@ -11,7 +11,6 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -140,7 +139,7 @@ bool RadicaleServer::launch()
     lastProblem = QStringLiteral("Radicale did not answer on port %1 within %2 ms. It said:\n%3")
                       .arg(serverPort)
                       .arg(startWithinMs)
-                      .arg(QString::fromUtf8(log));
+                      .arg(QString::fromUtf8(serverLog()));
     return false;
 }
 
@@ -161,7 +160,7 @@ bool RadicaleServer::waitUntilAnswering()
             const Reply options = send("OPTIONS", QStringLiteral("/"));
             return process.state() == QProcess::Running && options.header("DAV").contains("calendar-access");
         }
-        QThread::msleep(50);
+        process.waitForFinished(50); // notices at once when Radicale gives up
     }
     return false;
 }
@@ -230,7 +229,7 @@ QUrl RadicaleServer::createCalendar(const QString& name, const QString& displayN
 RadicaleServer::Reply RadicaleServer::put(const QString& href, const QByteArray& icsText, const Headers& headers)
 {
     Headers all = headers;
-    all.append({"Content-Type", "text/calendar; charset=utf-8"});
+    all.append(std::pair<QByteArray, QByteArray>("Content-Type", "text/calendar; charset=utf-8"));
     return send("PUT", href, icsText, all);
 }
 
@@ -265,10 +264,15 @@ RadicaleServer::Reply RadicaleServer::send(const QByteArray& verb, const QString
     QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A server that ends meanwhile answers nothing more.
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
+    if (!reply->isFinished())
+        reply->abort();
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = reply->readAll();
+    if (reply->isOpen())
+        result.body = reply->readAll();
     result.headers = reply->rawHeaderPairs();
     if (reply->error() != QNetworkReply::NoError)
         result.error = reply->errorString();

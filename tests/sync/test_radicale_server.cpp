@@ -1,6 +1,8 @@
 #include "support/radicale_server.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QTcpServer>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-QByteArray event(const QString& uid, const QString& summary)
+QByteArray icsEvent(const QString& uid, const QString& summary)
 {
     return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Chronella tests//EN\r\n"
                           "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20261215T120000Z\r\n"
@@ -64,7 +66,7 @@ private slots:
         QCOMPARE(calendar.host(), QStringLiteral("127.0.0.1"));
 
         const QString href = QStringLiteral("/alice/work/standup.ics");
-        const RadicaleServer::Reply put = server->put(href, event(QStringLiteral("standup@chronella"), "Stand-up"));
+        const RadicaleServer::Reply put = server->put(href, icsEvent(QStringLiteral("standup@chronella"), "Stand-up"));
         QCOMPARE(put.status, 201);
         QVERIFY(!put.header("ETag").isEmpty());
 
@@ -112,7 +114,7 @@ private slots:
     {
         QVERIFY2(server->createCalendar(QStringLiteral("home")).isValid(), qPrintable(server->problem()));
         const QString href = QStringLiteral("/alice/home/dentist.ics");
-        const RadicaleServer::Reply put = server->put(href, event(QStringLiteral("dentist@chronella"), "Dentist"));
+        const RadicaleServer::Reply put = server->put(href, icsEvent(QStringLiteral("dentist@chronella"), "Dentist"));
         QCOMPARE(put.status, 201);
         const QUrl before = server->baseUrl();
 
@@ -131,6 +133,18 @@ private slots:
         QVERIFY(!server->isRunning());
         QVERIFY2(server->restart(), qPrintable(server->problem()));
         QCOMPARE(server->get(href).status, 200);
+    }
+
+    void tellsWhyItCouldNotStart()
+    {
+        server->kill();
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, quint16(server->port())));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!server->restart());
+        QVERIFY2(server->problem().contains(QLatin1String("Address already in use")), qPrintable(server->problem()));
+        QVERIFY(clock.elapsed() < 8000);
     }
 
     void aCalendarIsMadeOnce()
