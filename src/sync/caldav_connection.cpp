@@ -112,6 +112,8 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
             const QString tls = reply->property("tlsProblem").toString();
             result.problem = QStringLiteral("The connection to %1 was refused as unsafe: %2")
                                  .arg(url.host(), tls.isEmpty() ? reply->errorString() : tls);
+        } else if (result.failure == SyncFailure::WrongPassword) {
+            result.problem = StatusProblem(401, url);
         } else if (result.failure != SyncFailure::None) {
             result.problem = QStringLiteral("The server %1 could not be reached: %2").arg(url.host(), reply->errorString());
         } else if (result.status >= 400) {

@@ -72,7 +72,8 @@ void SyncService::testConnection(const QString& url, const QString& user, const 
         emit connectionTested(false, problem, {});
         return;
     }
-    auto* connection = new CalDavConnection(user, given, this);
+    // An empty box tests with the password at hand, as the window shows it kept.
+    auto* connection = new CalDavConnection(user, given.isEmpty() ? password.value_or(QString()) : given, this);
     DiscoverCalendars(*connection, QUrl(url.trimmed()), [this, connection](const Discovery& discovery) {
         connection->deleteLater();
         if (discovery.failure != SyncFailure::None) {

@@ -1,0 +1,373 @@
+// Two data folders on this machine sharing one calendar on a real Radicale
+// server on loopback: what one adds, edits or deletes reaches the other, a
+// conflict keeps both versions, and a server killed mid-run loses nothing.
+#include "core/calendar/event_catalog.h"
+#include "core/calendar/event_store.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "support/cli_run.h"
+#include "support/radicale_server.h"
+#include "support/test_support.h"
+#include "sync/sync_service.h"
+#include "sync/sync_session.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <ctime>
+#include <functional>
+#include <optional>
+
+namespace {
+
+struct Outcome {
+    SyncFailure failure = SyncFailure::None;
+    QString line;
+};
+
+NewEvent newEvent(const QDateTime& moment, const QString& type, const QString& description)
+{
+    NewEvent made;
+    made.moment = moment;
+    made.type = type;
+    made.description = description;
+    return made;
+}
+
+// Every event of the open data folder, one line each, sorted.
+QStringList events()
+{
+    QStringList lines;
+    const std::optional<EventCatalog> catalog = CollectAllEvents();
+    if (!catalog)
+        return {"unreadable store"};
+    for (const StoredEvent& event : catalog->events) {
+        lines << QStringList{event.key, event.time, event.description, event.location,
+                             QString::number(event.icon), event.reminders[0] ? "day" : "", event.uid}
+                     .join('|');
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+class TestCaldavSync : public QObject {
+    Q_OBJECT
+
+    std::optional<TestHome> home; // formats and clock; the folders below are switched
+    std::optional<QTemporaryDir> folderA, folderB;
+    std::optional<RadicaleServer> server;
+    QUrl calendar;
+
+    void use(const QTemporaryDir& folder)
+    {
+        SettingsStore::closeInstance();
+        qputenv("CHRONELLA_HOME", folder.path().toUtf8());
+    }
+
+    // Runs a synchronisation of the folder; `watch` sees it as it goes.
+    Outcome sync(const QTemporaryDir& folder, const QString& password = "secret",
+                 const std::function<void(const SyncSession&)>& watch = {})
+    {
+        use(folder);
+        SyncSettings settings;
+        settings.url = calendar.toString();
+        settings.user = "alice";
+        WriteSyncSettings(settings);
+        SyncSession session(settings, password);
+        QSignalSpy finished(&session, &SyncSession::finished);
+        QTimer watching;
+        if (watch) {
+            connect(&watching, &QTimer::timeout, &session, [&] { watch(session); });
+            watching.start(1);
+        }
+        session.start();
+        if (finished.isEmpty() && !finished.wait(60000))
+            return {SyncFailure::Unreachable, "no answer in time"};
+        return {finished.first().at(0).value<SyncFailure>(), finished.first().at(1).toString()};
+    }
+
+    void syncOk(const QTemporaryDir& folder, const QString& expectedCounts)
+    {
+        const Outcome outcome = sync(folder);
+        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
+        QVERIFY2(outcome.line.endsWith(expectedCounts), qPrintable(outcome.line));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A zone without summer time, unlike the foreign event's.
+        qputenv("TZ", "Asia/Tokyo");
+        tzset();
+        qRegisterMetaType<SyncFailure>();
+    }
+    void init()
+    {
+        home.emplace();
+        folderA.emplace();
+        folderB.emplace();
+        server.emplace();
+        QVERIFY2(server->start(), qPrintable(server->problem()));
+        calendar = server->createCalendar("calendar");
+        QVERIFY2(!calendar.isEmpty(), qPrintable(server->problem()));
+    }
+    void cleanup()
+    {
+        server.reset();
+        SettingsStore::closeInstance();
+        folderA.reset();
+        folderB.reset();
+        home.reset();
+    }
+
+    // Added on A, it reaches B; edited on B, it reaches A; deleted on A, it
+    // goes from B. A run with nothing to do sends and receives nothing.
+    void changesTravelBothWays()
+    {
+        use(*folderA);
+        NewEvent dentist = newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Dentist");
+        dentist.location = "Main Street 4";
+        dentist.reminders[0] = true;
+        dentist.icon = 7;
+        QVERIFY(StoreNewEvent(dentist));
+        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 21), QTime(9, 0)), EventType::Weekday, "Standup")));
+        const QStringList made = events();
+        syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
+        QCOMPARE(events(), made);
+        syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
+
+        QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "Dentist, moved to the new practice"));
+        const QStringList edited = events();
+        syncOk(*folderB, "1 sent, 0 received, 0 conflicts");
+        syncOk(*folderA, "0 sent, 1 received, 0 conflicts");
+        QCOMPARE(events(), edited);
+
+        QVERIFY(DeleteEvent(QDateTime(QDate(2026, 12, 21), QTime(9, 0)), EventType::Weekday));
+        syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 1 received, 0 conflicts");
+        QCOMPARE(events().size(), 1);
+        QVERIFY(events().first().contains("moved to the new practice"));
+    }
+
+    // Both edit the same event: after two runs each, both hold the server's
+    // version and the other as a conflicting copy, a minute later.
+    void bothEditTheSameEvent()
+    {
+        use(*folderA);
+        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Lunch")));
+        syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 1 received, 0 conflicts");
+
+        QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "Lunch with Ana"));
+        use(*folderA);
+        QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "Lunch at noon"));
+        syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "1 sent, 1 received, 1 conflict");
+        syncOk(*folderA, "0 sent, 1 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
+
+        const auto texts = [] {
+            QStringList lines;
+            for (const QString& line : events())
+                lines << line.section('|', 0, 2);
+            return lines;
+        };
+        const QStringList expected{"12/20/2026|10:00 AM|Lunch at noon",
+                                   "12/20/2026|10:01 AM|Lunch with Ana (conflicting copy)"};
+        QCOMPARE(texts(), expected);
+        use(*folderA);
+        QCOMPARE(texts(), expected);
+    }
+
+    // A deletion here loses to an edit there; an edit here survives a
+    // deletion there, sent again as new.
+    void deletionAgainstEdit()
+    {
+        use(*folderA);
+        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Keep me")));
+        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 22), QTime(8, 0)), EventType::Day, "Edit me")));
+        syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
+        // B deletes the first and edits the second; A edits the first and deletes the second.
+        QVERIFY(DeleteEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day));
+        QVERIFY(WriteSetting("Events\\12/22/2026\\Events", "8:00 AM", "Edited on B"));
+        use(*folderA);
+        QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "Kept, edited on A"));
+        QVERIFY(DeleteEvent(QDateTime(QDate(2026, 12, 22), QTime(8, 0)), EventType::Day));
+        syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "1 sent, 1 received, 0 conflicts");
+        syncOk(*folderA, "0 sent, 1 received, 0 conflicts");
+        QStringList texts;
+        for (const QString& line : events())
+            texts << line.section('|', 2, 2);
+        QCOMPARE(texts, (QStringList{"Kept, edited on A", "Edited on B"}));
+    }
+
+    // A thousand events travel in one run; the server killed in the middle of
+    // the next upload loses nothing, and the run after completes it.
+    void aThousandEventsAndAKilledServer()
+    {
+        use(*folderA);
+        {
+            StoreTransaction transaction;
+            for (int i = 0; i < 1000; ++i)
+                QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2027, 1, 1).addDays(i / 4), QTime(8 + i % 4, 0)),
+                                               EventType::Day, QString("Event %1").arg(i))));
+            QVERIFY(transaction.commit());
+        }
+        const QStringList made = events();
+        syncOk(*folderA, "1000 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 1000 received, 0 conflicts");
+        QCOMPARE(events(), made);
+
+        // 500 more on B, and the server goes down once some are sent.
+        {
+            StoreTransaction transaction;
+            for (int i = 0; i < 500; ++i)
+                QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2028, 1, 1).addDays(i / 4), QTime(8 + i % 4, 0)),
+                                               EventType::Day, QString("Later %1").arg(i))));
+            QVERIFY(transaction.commit());
+        }
+        const QStringList both = events();
+        const Outcome interrupted = sync(*folderB, "secret", [this](const SyncSession& session) {
+            if (session.counts().sent >= 100 && server->isRunning())
+                server->kill();
+        });
+        QCOMPARE(interrupted.failure, SyncFailure::Unreachable);
+        QCOMPARE(events(), both); // nothing lost here
+        QVERIFY2(server->restart(), qPrintable(server->problem()));
+        const Outcome resumed = sync(*folderB);
+        QVERIFY2(resumed.failure == SyncFailure::None, qPrintable(resumed.line));
+        QCOMPARE(events(), both);
+        syncOk(*folderA, "0 sent, 500 received, 0 conflicts");
+        QCOMPARE(events(), both);
+    }
+
+    // Another client's weekly event in New York's zone arrives on the right
+    // weekday and hour here; a rule of no kind of ours is unrolled and never
+    // sent back.
+    void anotherClientsEventsArriveRight()
+    {
+        const QByteArray newYork =
+            "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\nBEGIN:STANDARD\r\nDTSTART:19701101T020000\r\n"
+            "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\n"
+            "BEGIN:DAYLIGHT\r\nDTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+            "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+        const auto calendarOf = [&](const QByteArray& vevent) {
+            return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n" + newYork + "BEGIN:VEVENT\r\n"
+                 + vevent + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        };
+        // Tuesdays 20:00 in New York (winter) are Wednesdays 10:00 in Tokyo.
+        QCOMPARE(server->put(calendar.path() + "weekly.ics",
+                             calendarOf("UID:weekly-ny\r\nDTSTAMP:20261201T000000Z\r\n"
+                                        "DTSTART;TZID=America/New_York:20261215T200000\r\n"
+                                        "RRULE:FREQ=WEEKLY;BYDAY=TU\r\nSUMMARY:Book club\r\n"))
+                     .status,
+                 201);
+        QCOMPARE(server->put(calendar.path() + "fortnight.ics",
+                             calendarOf("UID:every-other\r\nDTSTAMP:20261201T000000Z\r\n"
+                                        "DTSTART;TZID=America/New_York:20261216T200000\r\n"
+                                        "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=3\r\nSUMMARY:Fortnightly\r\n"))
+                     .status,
+                 201);
+        syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
+        const QStringList got = events();
+        QCOMPARE(got.size(), 4);
+        QCOMPARE(got.filter("Book club").first().section('|', 0, 1), QString("Wed|10:00 AM"));
+        QCOMPARE(got.filter("Fortnightly").size(), 3);
+        QVERIFY(got.filter("Fortnightly").first().startsWith("1/14/2027|10:00 AM|")); // 12/17, 12/31 and 1/14
+        QVERIFY(!got.filter("12/17/2026|10:00 AM|Fortnightly").isEmpty());
+        const QByteArray before = server->get(calendar.path() + "fortnight.ics").body;
+        syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
+        QCOMPARE(server->get(calendar.path() + "fortnight.ics").body, before);
+    }
+
+    // A calendar without sync-collection is compared ETag by ETag.
+    void withoutSyncCollection()
+    {
+        use(*folderA);
+        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "First")));
+        syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 1 received, 0 conflicts");
+        for (const QTemporaryDir* folder : {&*folderA, &*folderB}) {
+            use(*folder);
+            QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
+        }
+        QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "First, edited"));
+        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 21), QTime(11, 0)), EventType::Day, "Second")));
+        syncOk(*folderB, "2 sent, 0 received, 0 conflicts");
+        syncOk(*folderA, "0 sent, 2 received, 0 conflicts");
+        QVERIFY(DeleteEvent(QDateTime(QDate(2026, 12, 21), QTime(11, 0)), EventType::Day));
+        syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 1 received, 0 conflicts");
+        QCOMPARE(events().size(), 1);
+        QVERIFY(events().first().contains("First, edited"));
+    }
+
+    // A refused password is told, and the automatic runs wait for the user.
+    void aWrongPasswordStopsAutomaticRuns()
+    {
+        const Outcome refused = sync(*folderA, "not the password");
+        QCOMPARE(refused.failure, SyncFailure::WrongPassword);
+        QVERIFY2(refused.line.contains("refused the user name or password"), qPrintable(refused.line));
+
+        SyncService service;
+        QSignalSpy finished(&service, &SyncControl::finished);
+        service.setPassword("not the password");
+        service.synchroniseNow();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().at(0).value<SyncFailure>(), SyncFailure::WrongPassword);
+        QVERIFY(service.automaticPaused());
+        QVERIFY(service.lastResult().contains("refused the user name or password"));
+        service.setPassword("secret");
+        QVERIFY(!service.automaticPaused());
+    }
+
+    // The command line: a run with its result line, and its refusals.
+    void theCommandLine()
+    {
+        use(*folderA);
+        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "From the CLI")));
+        const QString passwordFile = folderA->filePath("password");
+        QFile file(passwordFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("secret\n");
+        file.close();
+        const CliRun run = RunCliCommand({"sync", "--url", calendar.toString(), "--user", "alice",
+                                          "--password-file", passwordFile});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.endsWith("1 sent, 0 received, 0 conflicts\n"), qPrintable(run.out));
+        QCOMPARE(ReadSyncSettings().user, QString("alice"));
+
+        const struct {
+            QStringList arguments;
+            QString error;
+        } refusals[] = {
+            {{"sync", "--url", "http://calendar.example.org/dav/"}, "Plain http:// to calendar.example.org"},
+            {{"sync"}, "No password"},
+            {{"sync", "--password-file", folderA->filePath("missing")}, "missing"},
+        };
+        for (const auto& refusal : refusals) {
+            const CliRun refused = RunCliCommand(refusal.arguments);
+            QCOMPARE(refused.status, 1);
+            QVERIFY2(refused.err.contains(refusal.error), qPrintable(refused.err));
+        }
+        const QString wrong = folderA->filePath("wrong");
+        QFile wrongFile(wrong);
+        QVERIFY(wrongFile.open(QIODevice::WriteOnly));
+        wrongFile.write("nope\n");
+        wrongFile.close();
+        const CliRun refused = RunCliCommand({"sync", "--password-file", wrong});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains("refused the user name or password"), qPrintable(refused.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCaldavSync)
+#include "test_caldav_sync.moc"
