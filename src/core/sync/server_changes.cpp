@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MinutesOfADay = 24 * 60;
@@ -51,10 +53,16 @@ bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringLi
     EventsByUid events;
     SyncStateWriter writer(state);
     bool ok = true;
-    for (const FetchedResource& resource : fetched)
-        ok = ok && applyResource(resource, events, writer);
+    // Deletions first: their minutes may be where changed events now stand.
     for (const QString& href : deletedHrefs)
         ok = ok && applyDeletion(href, events, writer);
+    // Then the events known here, whose moves free minutes that new ones
+    // may take.
+    QList<FetchedResource> ordered = fetched;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [this](const FetchedResource& resource) { return !uidOf(resource.href).isEmpty(); });
+    for (const FetchedResource& resource : std::as_const(ordered))
+        ok = ok && applyResource(resource, events, writer);
     if (ok && token) {
         ok = writer.setToken(*token);
         state.token = *token;
@@ -89,29 +97,37 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
         if (mapping.outcome == VeventMapping::Outcome::Mapped && mapping.events.size() == 1) {
             const StoredEvent& theirs = mapping.events.first();
             const QByteArray hash = EventHash(theirs);
-            if (changedHere && local.hashOf(uid) == hash) { // the same change on both sides
+            if (local.events.contains(uid) && local.hashOf(uid) == hash) { // the same on both sides
                 fresh.hash = hash;
                 record(uid, fresh, writer, &ok);
                 settled();
                 continue;
             }
             ok = ok && forgetMaster(uid, events, writer);
-            const EventsByUid::Result result = events.write(theirs);
+            // Another event at the server's minute (made on another device at
+            // the same time): the server's takes the next free minute here,
+            // and the move goes back as a change, so both show everywhere.
+            StoredEvent placed = theirs;
+            const bool moved = !takeFreeMinute(placed, events, ours ? ours->key : QString(),
+                                               ours ? ours->time : QString());
+            const EventsByUid::Result result = events.write(placed);
             if (result == EventsByUid::Result::Failed)
                 return false;
-            if (result == EventsByUid::Result::Taken) {
-                // Another event holds the minute: the server's stays there.
+            settled();
+            if (result == EventsByUid::Result::Taken) { // a day with every minute taken
                 ++counts.skipped;
                 fresh.master = uid;
-            } else {
-                fresh.hash = hash;
-                local.events.insert(uid, theirs);
-                local.hashes.insert(uid, hash);
-                ++counts.received;
+                record(uid, fresh, writer, &ok);
+                continue;
             }
+            fresh.hash = hash;
             record(uid, fresh, writer, &ok);
-            settled();
-            if (changedHere && result != EventsByUid::Result::Taken)
+            local.events.insert(uid, placed);
+            local.hashes.insert(uid, EventHash(placed));
+            if (moved)
+                local.changed << uid;
+            ++counts.received;
+            if (changedHere)
                 ok = ok && keepConflictingCopy(*ours, events);
             continue;
         }
@@ -173,14 +189,8 @@ bool ServerChanges::keepConflictingCopy(const StoredEvent& ours, EventsByUid& ev
     StoredEvent copy = ours;
     copy.uid = NewEventUid();
     copy.description = markedAsConflicting(ours.description);
-    // Our version keeps its minute unless the server's took it; then the
-    // first free minute after it.
-    for (int minute = 0; minute < MinutesOfADay; ++minute) {
-        copy.clock = ours.clock.addSecs(60 * minute);
-        copy.time = minute == 0 ? ours.time : FormatDateTime(QStringLiteral("t"), QDateTime(today, copy.clock));
-        if (!events.taken({copy.key, copy.time}))
-            break;
-    }
+    // Our version keeps its minute unless the server's took it.
+    takeFreeMinute(copy, events);
     const EventsByUid::Result result = events.write(copy);
     if (result == EventsByUid::Result::Failed)
         return false;
@@ -190,6 +200,24 @@ bool ServerChanges::keepConflictingCopy(const StoredEvent& ours, EventsByUid& ev
     local.hashes.insert(copy.uid, EventHash(copy));
     local.added << copy.uid;
     ++counts.conflicts;
+    return true;
+}
+
+bool ServerChanges::takeFreeMinute(StoredEvent& event, const EventsByUid& events, const QString& ownKey,
+                                   const QString& ownTime) const
+{
+    const QTime wanted = event.clock;
+    const QString time = event.time;
+    for (int minute = 0; minute < MinutesOfADay; ++minute) {
+        event.clock = wanted.addSecs(60 * minute);
+        event.time = minute == 0 ? time : FormatDateTime(QStringLiteral("t"), QDateTime(today, event.clock));
+        const bool own = event.key.compare(ownKey, Qt::CaseInsensitive) == 0
+                      && event.time.compare(ownTime, Qt::CaseInsensitive) == 0;
+        if (own || !events.taken({event.key, event.time}))
+            return minute == 0;
+    }
+    event.clock = wanted;
+    event.time = time;
     return true;
 }
 

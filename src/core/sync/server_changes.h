@@ -47,6 +47,11 @@ private:
     bool applyResource(const FetchedResource& resource, class EventsByUid& events, SyncStateWriter& writer);
     bool applyDeletion(const QString& href, EventsByUid& events, SyncStateWriter& writer);
     bool keepConflictingCopy(const StoredEvent& ours, EventsByUid& events);
+    // Moves the event to the first free minute of its day from its own on
+    // (the minute of `ownKey` and `ownTime`, the event's place here, counts
+    // as free); true when it kept its own.
+    bool takeFreeMinute(StoredEvent& event, const EventsByUid& events, const QString& ownKey = {},
+                        const QString& ownTime = {}) const;
     bool forgetMaster(const QString& master, EventsByUid& events, SyncStateWriter& writer);
     void record(const QString& uid, const SyncedItem& item, SyncStateWriter& writer, bool* ok);
 
