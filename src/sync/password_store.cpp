@@ -122,6 +122,8 @@ struct PasswordStore::Pending {
                                   searched, next);
             break;
         case RequestKind::Store:
+            // The default collection, where new passwords go, must be open:
+            // making or unlocking it would prompt.
             secret_collection_for_alias(service, "default", SECRET_COLLECTION_NONE, p.cancellable,
                                         collectionFound, next);
             break;
@@ -134,7 +136,7 @@ struct PasswordStore::Pending {
 
     static void searched(GObject* source, GAsyncResult* result, gpointer data)
     {
-        const std::unique_ptr<Ticket> ticket(static_cast<Ticket*>(data));
+        std::unique_ptr<Ticket> ticket(static_cast<Ticket*>(data));
         GError* error = nullptr;
         GList* items = secret_service_search_finish(SECRET_SERVICE(source), result, &error);
         std::optional<QString> password;
@@ -159,10 +161,13 @@ struct PasswordStore::Pending {
         }
         if (error)
             self->finish(false, takeProblem(error));
-        else if (!password && locked)
-            self->finish(false, tr("The desktop's keyring is locked."));
-        else
+        else if (password)
             self->finish(true, {}, password);
+        else if (locked)
+            self->finish(false, tr("The desktop's keyring is locked."));
+        else // Nothing kept: could a password be kept now?
+            secret_collection_for_alias(self->pending->service, "default", SECRET_COLLECTION_NONE,
+                                        self->pending->cancellable, collectionFound, ticket.release());
     }
 
     static void collectionFound(GObject*, GAsyncResult* result, gpointer data)
@@ -189,6 +194,11 @@ struct PasswordStore::Pending {
         }
         Pending& p = *self->pending;
         Request& request = *p.current;
+        if (request.kind == RequestKind::Lookup) {
+            g_object_unref(collection);
+            self->finish(true, {});
+            return;
+        }
         GHashTable* attributes = attributesFor(request.url, request.user);
         // The value copies the password into libsecret's own locked memory.
         SecretValue* value = secret_value_new(request.password.constData(), request.password.size(), "text/plain");

@@ -32,9 +32,10 @@ public:
     static bool serviceReachable();
 
 signals:
-    // serviceAvailable false: no session bus, no Secret Service, or the
-    // password lies in a locked keyring; password is then empty. Otherwise
-    // the password, or nothing when none is kept for the pair.
+    // serviceAvailable false: no session bus, no Secret Service, or one
+    // that could not keep a password without prompting (its default keyring
+    // locked or missing); password is then empty. Otherwise the password, or
+    // nothing when none is kept for the pair.
     void looked(bool serviceAvailable, const std::optional<QString>& password);
     // problem tells why not, in words for the user.
     void stored(bool ok, const QString& problem);

@@ -199,6 +199,35 @@ private slots:
         QVERIFY(problem.contains(QLatin1String("locked")));
         QVERIFY2(clock.elapsed() < promptlyMs, qPrintable(QString::number(clock.elapsed())));
     }
+
+    // With no default keyring, keeping a password would prompt to make one.
+    void noDefaultKeyringCountsAsNoSecretService()
+    {
+        startKeyring();
+        if (QTest::currentTestFailed())
+            return;
+        const QDBusMessage alias = callSecretService(QStringLiteral("ReadAlias"), {QStringLiteral("default")});
+        const auto collection = alias.arguments().value(0).value<QDBusObjectPath>();
+        if (collection.path() != QLatin1String("/")) {
+            QDBusMessage removal = QDBusMessage::createMethodCall(
+                secretsName, collection.path(), QStringLiteral("org.freedesktop.Secret.Collection"),
+                QStringLiteral("Delete"));
+            const QDBusMessage removed = QDBusConnection::sessionBus().call(removal);
+            QVERIFY2(removed.type() == QDBusMessage::ReplyMessage, qPrintable(removed.errorMessage()));
+        }
+
+        PasswordStore store;
+        QElapsedTimer clock;
+        clock.start();
+        const Looked looked = lookUp(store, serverUrl, QStringLiteral("alice"));
+        QVERIFY(!looked.available);
+        QSignalSpy stored(&store, &PasswordStore::stored);
+        store.store(serverUrl, QStringLiteral("alice"), password);
+        const auto [ok, problem] = answerOf(stored);
+        QVERIFY(!ok);
+        QVERIFY2(problem.contains(QLatin1String("no default")), qPrintable(problem));
+        QVERIFY2(clock.elapsed() < promptlyMs, qPrintable(QString::number(clock.elapsed())));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPasswordStore)
