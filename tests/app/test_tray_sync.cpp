@@ -43,13 +43,15 @@ private slots:
     void synchroniseNowItem()
     {
         QFETCH(QString, url);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, windowOpens);
         control->stored.url = url;
         TClass_Chronella form;
         QAction* item = child<QAction>(&form, "mnu_SyncNow");
         QCOMPARE(item->text(), QString("S&ynchronise Now"));
         item->trigger();
-        QCOMPARE(control->calls, QFETCH(QStringList, calls));
-        QCOMPARE(bool(frm_Sync), QFETCH(bool, windowOpens));
+        QCOMPARE(control->calls, calls);
+        QCOMPARE(bool(frm_Sync), windowOpens);
     }
 
     void tipFollowsTheRuns()
@@ -93,13 +95,14 @@ private slots:
     void passwordIsAskedOncePerRun()
     {
         QFETCH(std::optional<QString>, answer);
+        QFETCH(QStringList, calls);
         control->stored = {"https://dav.example.org/", "ann", 15};
         env->dialogs.passwords = {answer, QString("again")};
         TClass_Chronella form;
         emit control->passwordNeeded();
         emit control->passwordNeeded();
         QCOMPARE(env->dialogs.passwordPrompts, QStringList{"The password for ann on your calendar server:"});
-        QCOMPARE(control->calls, QFETCH(QStringList, calls));
+        QCOMPARE(control->calls, calls);
     }
 };
 

@@ -89,6 +89,8 @@ private slots:
     {
         QFETCH(bool, keyring);
         QFETCH(bool, kept);
+        QFETCH(QString, note);
+        QFETCH(QString, placeholder);
         control->keyring = keyring;
         control->passwordKept = kept;
         control->stored = {Server, "ann", 0};
@@ -99,8 +101,8 @@ private slots:
         QCOMPARE(child<QLineEdit>(window, "edt_User")->text(), QString("ann"));
         QCOMPARE(child<QSpinBox>(window, "spn_Interval")->text(), QString("Only when asked"));
         QCOMPARE(child<QLineEdit>(window, "edt_Password")->echoMode(), QLineEdit::Password);
-        QCOMPARE(child<QLineEdit>(window, "edt_Password")->placeholderText(), QFETCH(QString, placeholder));
-        QCOMPARE(child<QLabel>(window, "lbl_PasswordNote")->text(), QFETCH(QString, note));
+        QCOMPARE(child<QLineEdit>(window, "edt_Password")->placeholderText(), placeholder);
+        QCOMPARE(child<QLabel>(window, "lbl_PasswordNote")->text(), note);
         QCOMPARE(resultText(window), control->last);
         QVERIFY(!child<QComboBox>(window, "cmb_Calendars")->isVisible());
         // Opened again: the same window, brought forward.
@@ -170,7 +172,8 @@ private slots:
     {
         Tfrm_Sync* window = open();
         fillIn(window, Server);
-        if (QFETCH(bool, byEnter))
+        QFETCH(bool, byEnter);
+        if (byEnter)
             QTest::keyClick(child<QLineEdit>(window, "edt_User"), Qt::Key_Return);
         else
             QTest::mouseClick(child<QPushButton>(window, "btn_SyncNow"), Qt::LeftButton);
