@@ -48,11 +48,17 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     edt_Password->setEchoMode(QLineEdit::Password);
     cmb_Calendars->setPlaceholderText(QStringLiteral("Choose one of the calendars found"));
     cmb_Calendars->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    lbl_PasswordNote->setWordWrap(true);
     spn_Interval->setRange(0, 1440);
     spn_Interval->setSuffix(QStringLiteral(" minutes"));
     spn_Interval->setSpecialValueText(QStringLiteral("Only when asked"));
+    // Wrapped, in a height of three lines that does not follow its width: a
+    // window whose layout follows the width of a label keeps no minimum
+    // height, and the calendar row would squeeze the others when it appears.
     lbl_Result->setWordWrap(true);
+    QSizePolicy resultPolicy = lbl_Result->sizePolicy();
+    resultPolicy.setHeightForWidth(false);
+    lbl_Result->setSizePolicy(resultPolicy);
+    lbl_Result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Result->setFrameShape(QFrame::StyledPanel);
     lbl_Result->setFrameShadow(QFrame::Sunken);
     lbl_Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -88,10 +94,12 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     layout->addWidget(lbl_Result);
     layout->addStretch();
 
-    // Wide enough for a typical address and the longest note on one line or two.
+    // Wide enough for the longer of the password notes on one line.
     lbl_PasswordNote->setText(
         QStringLiteral("No keyring answers: the password is kept in memory until Chronella ends."));
-    resize(std::max(480, sizeHint().width()), sizeHint().height() + lbl_Result->fontMetrics().lineSpacing());
+    lbl_Result->setMinimumHeight(3 * lbl_Result->fontMetrics().lineSpacing() + 2 * lbl_Result->frameWidth() +
+                                 2 * lbl_Result->margin());
+    resize(std::max(480, sizeHint().width()), sizeHint().height());
 
     connect(btn_Test, &QPushButton::clicked, this, Guarded(this, &Tfrm_Sync::btn_TestClick));
     connect(btn_SyncNow, &QPushButton::clicked, this, Guarded(this, &Tfrm_Sync::btn_SyncNowClick));
@@ -182,10 +190,10 @@ void Tfrm_Sync::showPasswordState()
 
 void Tfrm_Sync::showResult(const QString& text)
 {
-    QString shown = text;
+    QString lines = text;
     if (control->automaticPaused())
-        shown += (shown.isEmpty() ? QString() : QStringLiteral("\n")) + PausedNote;
-    lbl_Result->setText(shown);
+        lines += (lines.isEmpty() ? QString() : QStringLiteral("\n")) + PausedNote;
+    lbl_Result->setText(lines);
 }
 
 void Tfrm_Sync::enableActions()
