@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_ical_commands.h"
+#include "cli/cli_sync_command.h"
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_command_set.h"
@@ -47,7 +48,7 @@ const QString Usage = QStringLiteral(
     "  import FILE           reads a calendar file into the calendar, replacing\n"
     "                        events at the same date and time, keeping the others,\n"
     "                        and says how many values it stored\n")
-    + IcalCommandsUsage() + QStringLiteral(
+    + IcalCommandsUsage() + SyncCommandUsage() + QStringLiteral(
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -61,6 +62,7 @@ const QString Usage = QStringLiteral(
     "  chronella-cli add-event 2026-12-24 19:00 \"Carol service\" --location \"St Mary's\" --yearly\n"
     "  chronella-cli add-alarm daily 06:45 \"Wake up\" --sound Bell.wav\n"
     "  chronella-cli delete-event 2026-12-24 19:00 --kind yearly\n"
+    "  chronella-cli sync --url https://dav.example.org/alice/calendar/ --user alice --password-file ~/.dav\n"
     "\n"
     "DATE is a date as Chronella shows it (for example 12/24/2026) or yyyy-mm-dd;\n"
     "TIME a time as Chronella shows it (for example 2:30 PM) or HH:MM.\n"
@@ -137,6 +139,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         {QStringLiteral("import"), importCalendar},
         // iCalendar files: cli_ical_commands.cpp
         {QStringLiteral("export-ics"), ExportIcsCommand}, {QStringLiteral("import-ics"), ImportIcsCommand},
+        {QStringLiteral("sync"), SyncCommand},
     };
     if (arguments.isEmpty()) {
         err << Usage;

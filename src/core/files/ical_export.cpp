@@ -47,6 +47,8 @@ QByteArray veventsText(const QList<StoredEvent>& events, qsizetype from, qsizety
     return text;
 }
 
+constexpr qsizetype ManyEvents = 1000;
+
 QString storeReason()
 {
     const SettingsStore& store = SettingsStore::instance();
@@ -56,6 +58,49 @@ QString storeReason()
 }
 
 } // namespace
+
+IcalendarWriter::IcalendarWriter() : zone(ExportZone())
+{
+    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(ProductId));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    // UTC needs no definition: its times are written with a "Z".
+    if (zone && zone != icaltimezone_get_utc_timezone()) {
+        if (icalcomponent* definition = icaltimezone_get_component(zone))
+            icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(definition));
+        else
+            zone = nullptr;
+    }
+    // The events are written one by one after the head rather than added to
+    // the calendar first: libical grows one text for a whole calendar a
+    // little at a time, which copies it over and over for thousands of events.
+    head = icalText(calendar.get());
+    if (head.endsWith(End))
+        head.chop(End.size());
+    else
+        head.clear();
+}
+
+QByteArray IcalendarWriter::textOf(const QList<StoredEvent>& events) const
+{
+    const icaltimetype stamp = utcStamp();
+    QByteArray text = head;
+    if (events.size() < ManyEvents) {
+        text += veventsText(events, 0, events.size(), zone, stamp);
+    } else {
+        // Half the events are written on a second thread: libical keeps no
+        // state between components but the zone, loaded by now.
+        QByteArray secondHalf;
+        std::thread writingSecondHalf(
+            [&] { secondHalf = veventsText(events, events.size() / 2, events.size(), zone, stamp); });
+        text += veventsText(events, 0, events.size() / 2, zone, stamp);
+        writingSecondHalf.join();
+        text += secondHalf;
+    }
+    text.append(End);
+    return text;
+}
 
 std::optional<IcalendarText> CalendarAsIcalendar(QString* failure)
 {
@@ -69,39 +114,13 @@ std::optional<IcalendarText> CalendarAsIcalendar(QString* failure)
         return std::nullopt;
     }
 
-    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(ProductId));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    icaltimezone* zone = ExportZone();
-    // UTC needs no definition: its times are written with a "Z".
-    if (zone && zone != icaltimezone_get_utc_timezone()) {
-        if (icalcomponent* definition = icaltimezone_get_component(zone))
-            icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(definition));
-        else
-            zone = nullptr;
-    }
-    // The events are written one by one into the calendar's text rather than
-    // added to it first: libical grows one text for a whole calendar a little
-    // at a time, which copies it over and over for thousands of events.
-    QByteArray text = icalText(calendar.get());
-    const QByteArray end = QByteArrayLiteral("END:VCALENDAR\r\n");
-    if (!text.endsWith(end)) {
+    const IcalendarWriter writer;
+    if (!writer) {
         if (failure)
             *failure = QStringLiteral("the calendar could not be written as iCalendar text");
         return std::nullopt;
     }
-    text.chop(end.size());
-    const icaltimetype stamp = utcStamp();
-    // Half the events are written on a second thread: libical keeps no
-    // state between components but the zone, loaded by now.
-    const QList<StoredEvent>& events = catalog->events;
-    QByteArray secondHalf;
-    std::thread writingSecondHalf([&] { secondHalf = veventsText(events, events.size() / 2, events.size(), zone, stamp); });
-    text += veventsText(events, 0, events.size() / 2, zone, stamp);
-    writingSecondHalf.join();
-    text += secondHalf;
-    text += end;
+    const QByteArray text = writer.textOf(catalog->events);
     IcalendarText result{text, int(catalog->events.size()), catalog->unplaced};
     return result;
 }

@@ -3,6 +3,7 @@
 #include "core/platform/atomic_file.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,24 @@ struct IcalendarText {
     QByteArray text;
     int events = 0;
     int leftOut = 0; // events whose key or time key names no date or time
+};
+
+struct StoredEvent;
+struct _icaltimezone;
+
+// Writes events as the text of one VCALENDAR, with the system zone's
+// VTIMEZONE made once for any number of texts.
+class IcalendarWriter {
+public:
+    IcalendarWriter();
+    // False when libical could not write the calendar's head.
+    explicit operator bool() const { return !head.isEmpty(); }
+    QByteArray textOf(const QList<StoredEvent>& events) const;
+
+private:
+    static constexpr QByteArrayView End = "END:VCALENDAR\r\n";
+    _icaltimezone* zone;
+    QByteArray head;
 };
 
 // Gives the events without an identity one (they keep it), then the text.

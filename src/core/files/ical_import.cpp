@@ -1,6 +1,6 @@
 #include "core/files/ical_import.h"
 
-#include "core/calendar/event_catalog.h"
+#include "core/calendar/events_by_uid.h"
 #include "core/files/ical_pieces.h"
 #include "core/platform/date_format.h"
 #include "core/platform/file_problem.h"
@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -26,49 +25,9 @@ QString countOf(int count, const QString& one, const QString& many)
     return count == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(count) + many;
 }
 
-bool samePlace(const EventPlace& a, const EventPlace& b)
-{
-    return a.key.compare(b.key, Qt::CaseInsensitive) == 0 && a.time.compare(b.time, Qt::CaseInsensitive) == 0;
-}
-
-// Writes the events into the store, keeping count.
-class EventWriter {
-public:
-    EventWriter() : places(EventUidPlaces()) {}
-
-    enum class Result { Imported, Updated, Taken, Failed };
-
-    Result write(const StoredEvent& event)
-    {
-        const EventPlace place{event.key, event.time};
-        const auto known = places.constFind(event.uid);
-        const bool sameEvent = known != places.cend() && samePlace(*known, place);
-        if (taken.contains(place) && !sameEvent)
-            return Result::Taken;
-        if (known != places.cend()) {
-            if (!events.remove(*known))
-                return Result::Failed;
-            taken.free(*known);
-        }
-        if (!events.write(event))
-            return Result::Failed;
-        const bool updated = known != places.cend();
-        places.insert(event.uid, place);
-        taken.take(place);
-        return updated ? Result::Updated : Result::Imported;
-    }
-
-    bool finish() { return events.finish(); }
-
-private:
-    QHash<QString, EventPlace> places;
-    TakenEventPlaces taken;
-    StoredEventWriter events;
-};
-
 // Writes the events of one VEVENT, counting them in the report; false when
 // the store refused.
-bool writeMapping(EventWriter& writer, const VeventMapping& mapping, IcalImportReport& report)
+bool writeMapping(EventsByUid& writer, const VeventMapping& mapping, IcalImportReport& report)
 {
     switch (mapping.outcome) {
     case VeventMapping::Outcome::NoStart: ++report.noStart; return true;
@@ -82,12 +41,12 @@ bool writeMapping(EventWriter& writer, const VeventMapping& mapping, IcalImportR
     }
     for (const StoredEvent& event : mapping.events) {
         switch (writer.write(event)) {
-        case EventWriter::Result::Failed: return false;
-        case EventWriter::Result::Taken: ++report.sameMinuteTaken; break;
-        case EventWriter::Result::Updated:
+        case EventsByUid::Result::Failed: return false;
+        case EventsByUid::Result::Taken: ++report.sameMinuteTaken; break;
+        case EventsByUid::Result::Replaced:
             ++(mapping.outcome == VeventMapping::Outcome::Expanded ? report.expandedEvents : report.updated);
             break;
-        case EventWriter::Result::Imported:
+        case EventsByUid::Result::Written:
             ++(mapping.outcome == VeventMapping::Outcome::Expanded ? report.expandedEvents : report.imported);
             break;
         }
@@ -116,7 +75,7 @@ IcalImportReport ImportIcalendarText(const QByteArray& text, const QDate& today)
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // in the report
     StoreTransaction transaction(store);
-    EventWriter writer;
+    EventsByUid writer;
     const auto write = [&](const MappedPiece& piece) {
         if (!piece.refusal.isEmpty()) {
             report.refusal = piece.refusal;

@@ -408,6 +408,7 @@ VeventMapping MapVevent(icalcomponent* master, const QList<icalcomponent*>& over
     QString uid = IcalText(icalcomponent_get_uid(master)).trimmed();
     if (uid.isEmpty())
         uid = NewEventUid();
+    mapping.uid = uid;
 
     QList<icalproperty*> rules, addedDates, excludedDates;
     for (icalproperty* p = icalcomponent_get_first_property(master, ICAL_ANY_PROPERTY); p;

@@ -36,6 +36,7 @@ struct VeventMapping {
     enum class Outcome { Mapped, Expanded, NoStart, Unreadable, TooManyOccurrences };
     Outcome outcome = Outcome::Mapped;
     QString summary; // the first line of the event's text, for the report
+    QString uid;     // the VEVENT's identity (a fresh one when it has none)
     // Mapped: one event of its kind; expanded: one-time events, one for each
     // occurrence in the window. Key, time and identity set.
     QList<StoredEvent> events;

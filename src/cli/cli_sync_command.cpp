@@ -1,0 +1,77 @@
+#include "cli/cli_sync_command.h"
+
+#include "cli/cli_arguments.h"
+
+#include "core/platform/file_problem.h"
+#include "sync/sync_session.h"
+
+#include <QEventLoop>
+#include <QFile>
+
+#include <cerrno>
+
+namespace {
+
+const QString Usage = QStringLiteral("sync [--url URL] [--user NAME] [--password-file FILE]");
+
+// The first line of the file: a password file holds nothing else.
+QString passwordFrom(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CliError{FileProblem(fileName, file.error() == QFileDevice::PermissionsError ? EACCES : ENOENT,
+                                   FileAccess::Read)};
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+} // namespace
+
+void SyncCommand(const QStringList& arguments, QTextStream& out)
+{
+    const CommandLine line = ParseCommandLine(arguments, Usage, 0, 0, {},
+                                              {QStringLiteral("--url"), QStringLiteral("--user"),
+                                               QStringLiteral("--password-file")});
+    SyncSettings settings = ReadSyncSettings();
+    if (line.values.contains(QStringLiteral("--url")) || line.values.contains(QStringLiteral("--user"))) {
+        settings.url = line.values.value(QStringLiteral("--url"), settings.url).trimmed();
+        settings.user = line.values.value(QStringLiteral("--user"), settings.user);
+        if (const QString problem = InsecureAddressProblem(settings.url); !problem.isEmpty())
+            throw CliError{problem};
+        if (!WriteSyncSettings(settings))
+            throw CliError{QStringLiteral("The server settings could not be saved: %1")
+                               .arg(SettingsStore::instance().lastError())};
+    }
+    if (!settings.configured())
+        throw CliError{QStringLiteral("No calendar server is set: give one with --url ADDRESS.")};
+    if (!line.values.contains(QStringLiteral("--password-file")))
+        throw CliError{QStringLiteral("No password: give --password-file FILE.")};
+    const QString password = passwordFrom(line.values.value(QStringLiteral("--password-file")));
+
+    SyncSession session(settings, password);
+    QEventLoop loop;
+    SyncFailure failure = SyncFailure::None;
+    QString result;
+    QObject::connect(&session, &SyncSession::finished, &loop, [&](SyncFailure f, const QString& text) {
+        failure = f;
+        result = text;
+        loop.quit();
+    });
+    session.start();
+    if (result.isEmpty())
+        loop.exec();
+    if (failure != SyncFailure::None)
+        throw CliError{result};
+    out << result << '\n';
+}
+
+QString SyncCommandUsage()
+{
+    return QStringLiteral(
+        "  sync [--url URL] [--user NAME] [--password-file FILE]\n"
+        "                        synchronises the events with the calendar server once\n"
+        "                        and prints the result; --url and --user are also kept\n"
+        "                        for later runs; the password comes from FILE's first line\n");
+}

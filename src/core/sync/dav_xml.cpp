@@ -1,0 +1,226 @@
+#include "core/sync/dav_xml.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <functional>
+
+namespace DavXml {
+namespace {
+
+const QString Dav = QStringLiteral("DAV:");
+const QString CalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+
+QByteArray document(const std::function<void(QXmlStreamWriter&)>& body)
+{
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartDocument();
+    xml.writeNamespace(Dav, QStringLiteral("d"));
+    xml.writeNamespace(CalDav, QStringLiteral("c"));
+    body(xml);
+    xml.writeEndDocument();
+    return text;
+}
+
+void properties(QXmlStreamWriter& xml, const QList<std::pair<QString, QString>>& names)
+{
+    xml.writeStartElement(Dav, QStringLiteral("prop"));
+    for (const auto& [space, name] : names)
+        xml.writeEmptyElement(space, name);
+    xml.writeEndElement();
+}
+
+bool is(const QXmlStreamReader& xml, const QString& space, const char* name)
+{
+    return xml.namespaceUri() == space && xml.name() == QLatin1String(name);
+}
+
+// The text of the element the reader stands on, with any markup inside it
+// (some servers wrap a value in CDATA) read as text.
+QString elementText(QXmlStreamReader& xml)
+{
+    return xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+}
+
+// The first <href> inside the element the reader stands on.
+QString innerHref(QXmlStreamReader& xml)
+{
+    QString href;
+    int level = 1;
+    while (level > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (href.isEmpty() && is(xml, Dav, "href")) {
+                href = elementText(xml);
+                continue;
+            }
+            ++level;
+        } else if (xml.isEndElement()) {
+            --level;
+        }
+    }
+    return href;
+}
+
+// Reads one <prop> into the response; the reader ends on </prop>.
+void readProp(QXmlStreamReader& xml, Response& response)
+{
+    while (xml.readNextStartElement()) {
+        if (is(xml, Dav, "getetag")) {
+            response.etag = elementText(xml);
+        } else if (is(xml, CalDav, "calendar-data")) {
+            response.calendarData = elementText(xml).toUtf8();
+        } else if (is(xml, Dav, "displayname")) {
+            response.displayName = elementText(xml);
+        } else if (is(xml, Dav, "sync-token")) {
+            response.syncToken = elementText(xml);
+        } else if (is(xml, Dav, "current-user-principal")) {
+            response.principal = innerHref(xml);
+        } else if (is(xml, CalDav, "calendar-home-set")) {
+            response.calendarHome = innerHref(xml);
+        } else if (is(xml, Dav, "resourcetype")) {
+            while (xml.readNextStartElement()) {
+                response.collection = response.collection || is(xml, Dav, "collection");
+                response.calendar = response.calendar || is(xml, CalDav, "calendar");
+                xml.skipCurrentElement();
+            }
+        } else if (is(xml, CalDav, "supported-calendar-component-set")) {
+            bool events = false;
+            while (xml.readNextStartElement()) {
+                if (is(xml, CalDav, "comp"))
+                    events = events || xml.attributes().value(QStringLiteral("name")).compare(u"VEVENT", Qt::CaseInsensitive) == 0;
+                xml.skipCurrentElement();
+            }
+            response.holdsEvents = events;
+        } else if (is(xml, Dav, "supported-report-set")) {
+            // <supported-report><report><sync-collection/></report></supported-report>
+            int level = 1;
+            while (level > 0 && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement()) {
+                    response.syncCollection = response.syncCollection || is(xml, Dav, "sync-collection");
+                    ++level;
+                } else if (xml.isEndElement()) {
+                    --level;
+                }
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+// Reads one <response>; the reader ends on </response>.
+Response readResponse(QXmlStreamReader& xml)
+{
+    Response response;
+    int responseStatus = 0;
+    while (xml.readNextStartElement()) {
+        if (is(xml, Dav, "href") && response.href.isEmpty()) {
+            response.href = elementText(xml);
+        } else if (is(xml, Dav, "status")) {
+            responseStatus = StatusCode(elementText(xml));
+        } else if (is(xml, Dav, "propstat")) {
+            Response found;
+            int propStatus = 0;
+            while (xml.readNextStartElement()) {
+                if (is(xml, Dav, "prop"))
+                    readProp(xml, found);
+                else if (is(xml, Dav, "status"))
+                    propStatus = StatusCode(elementText(xml));
+                else
+                    xml.skipCurrentElement();
+            }
+            // Only the properties found count; those missing come with 404.
+            if (propStatus >= 200 && propStatus < 300) {
+                const QString href = response.href;
+                response = found;
+                response.href = href;
+                response.status = propStatus;
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (responseStatus != 0)
+        response.status = responseStatus;
+    return response;
+}
+
+} // namespace
+
+Multistatus Parse(const QByteArray& body)
+{
+    Multistatus result;
+    QXmlStreamReader xml(body);
+    if (!xml.readNextStartElement() || !is(xml, Dav, "multistatus")) {
+        result.problem = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is no WebDAV multistatus");
+        return result;
+    }
+    while (xml.readNextStartElement()) {
+        if (is(xml, Dav, "response"))
+            result.responses << readResponse(xml);
+        else if (is(xml, Dav, "sync-token"))
+            result.syncToken = elementText(xml);
+        else
+            xml.skipCurrentElement();
+    }
+    if (xml.hasError())
+        result.problem = xml.errorString();
+    return result;
+}
+
+QByteArray DiscoveryProperties()
+{
+    return document([](QXmlStreamWriter& xml) {
+        xml.writeStartElement(Dav, QStringLiteral("propfind"));
+        properties(xml, {{Dav, QStringLiteral("current-user-principal")},
+                         {CalDav, QStringLiteral("calendar-home-set")},
+                         {Dav, QStringLiteral("resourcetype")},
+                         {Dav, QStringLiteral("displayname")},
+                         {CalDav, QStringLiteral("supported-calendar-component-set")},
+                         {Dav, QStringLiteral("supported-report-set")},
+                         {Dav, QStringLiteral("sync-token")}});
+        xml.writeEndElement();
+    });
+}
+
+QByteArray EtagProperties()
+{
+    return document([](QXmlStreamWriter& xml) {
+        xml.writeStartElement(Dav, QStringLiteral("propfind"));
+        properties(xml, {{Dav, QStringLiteral("resourcetype")}, {Dav, QStringLiteral("getetag")}});
+        xml.writeEndElement();
+    });
+}
+
+QByteArray SyncCollection(const QString& token)
+{
+    return document([&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(Dav, QStringLiteral("sync-collection"));
+        xml.writeTextElement(Dav, QStringLiteral("sync-token"), token);
+        xml.writeTextElement(Dav, QStringLiteral("sync-level"), QStringLiteral("1"));
+        properties(xml, {{Dav, QStringLiteral("getetag")}});
+        xml.writeEndElement();
+    });
+}
+
+QByteArray CalendarMultiget(const QStringList& hrefs)
+{
+    return document([&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(CalDav, QStringLiteral("calendar-multiget"));
+        properties(xml, {{Dav, QStringLiteral("getetag")}, {CalDav, QStringLiteral("calendar-data")}});
+        for (const QString& href : hrefs)
+            xml.writeTextElement(Dav, QStringLiteral("href"), href);
+        xml.writeEndElement();
+    });
+}
+
+int StatusCode(QStringView statusLine)
+{
+    const QList<QStringView> parts = statusLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return parts.size() >= 2 ? parts[1].toInt() : 0;
+}
+
+} // namespace DavXml

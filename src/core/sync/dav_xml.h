@@ -1,0 +1,47 @@
+#pragma once
+
+// The WebDAV and CalDAV bodies a calendar client sends (RFC 4918, 4791,
+// 6578, 5397, 6764) and the multistatus answers it reads.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace DavXml {
+
+// What one <response> of a multistatus says of one resource.
+struct Response {
+    QString href;        // as the server wrote it (a path, percent-encoded)
+    int status = 0;      // of the resource, or of its properties found
+    QString etag;
+    QByteArray calendarData;
+    bool collection = false;
+    bool calendar = false;        // a calendar collection
+    bool holdsEvents = true;      // its supported components include VEVENT (or are not named)
+    QString displayName;
+    QString principal;            // current-user-principal's href
+    QString calendarHome;         // calendar-home-set's href
+    bool syncCollection = false;  // offers REPORT sync-collection
+    QString syncToken;
+};
+
+struct Multistatus {
+    QList<Response> responses;
+    QString syncToken; // sync-collection's new token
+    QString problem;   // why the body could not be read; empty when it could
+};
+
+Multistatus Parse(const QByteArray& body);
+
+// PROPFIND bodies.
+QByteArray DiscoveryProperties();  // principal, home set, kind, name, components, reports, token
+QByteArray EtagProperties();       // resourcetype and getetag of each member
+// REPORT bodies.
+QByteArray SyncCollection(const QString& token);
+QByteArray CalendarMultiget(const QStringList& hrefs);
+
+// The HTTP status in "HTTP/1.1 404 Not Found"; 0 when unreadable.
+int StatusCode(QStringView statusLine);
+
+} // namespace DavXml

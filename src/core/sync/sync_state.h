@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/calendar/event_catalog.h"
+#include "core/store/store_write_batch.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// What the last synchronisation left: for each event's identity the
+// server's resource and version it matches, and how the event looked then,
+// so that a change on either side shows. Kept under "Sync\Items" in the
+// store beside the server settings.
+struct SyncedItem {
+    QString href;     // the resource on the server
+    QString etag;     // its version when last seen
+    QByteArray hash;  // EventHash of the event as last synced
+    // For the single events a repeating server event was unrolled into: the
+    // server event's identity. They are never sent back.
+    QString master;
+};
+
+struct SyncState {
+    QString address;    // the server address in the settings it was found from
+    QString collection; // the calendar there; empty until found
+    bool syncCollection = false; // the calendar offers REPORT sync-collection
+    QString token;      // sync-collection's token; empty before the first run
+    QHash<QString, SyncedItem> items; // by event identity
+};
+
+// A change of the event that a synchronisation carries, as a short hash.
+QByteArray EventHash(const StoredEvent& event);
+
+// The state kept for the address; an empty one when it was kept for
+// another (the user chose a new calendar: everything is new to it).
+SyncState ReadSyncState(const QString& address);
+
+// Writes items, removes others and moves the token, in one write batch
+// (within the caller's transaction when there is one). False when the store
+// refused; then nothing of it is kept.
+class SyncStateWriter {
+public:
+    explicit SyncStateWriter(const SyncState& state);
+    bool put(const QString& uid, const SyncedItem& item);
+    bool remove(const QString& uid);
+    bool setToken(const QString& token);
+    bool finish();
+
+private:
+    bool start();
+    const SyncState& state;
+    std::optional<StoreWriteBatch> batch;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/sync/sync_control.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+
+// One answer of a calendar server, or why there was none.
+struct DavReply {
+    int status = 0;
+    QByteArray body;
+    QString etag;     // the ETag header
+    QUrl location;    // the Location header of a redirect
+    SyncFailure failure = SyncFailure::None;
+    QString problem;  // what went wrong, for the user
+
+    bool ok() const { return failure == SyncFailure::None && status >= 200 && status < 300; }
+};
+
+// Requests to one calendar server as one user, on the event loop. The
+// password goes with every request as Basic authorisation (only over TLS or
+// to this machine: the address is checked before), or to a server that asks
+// for another scheme, once. Certificate errors are never ignored.
+class CalDavConnection : public QObject {
+    Q_OBJECT
+public:
+    CalDavConnection(const QString& user, const QString& password, QObject* parent = nullptr);
+
+    struct Headers {
+        QByteArray depth;       // "0", "1" or none
+        QByteArray ifMatch;     // an ETag
+        bool ifNoneMatch = false; // If-None-Match: *
+        QByteArray contentType = "application/xml; charset=utf-8";
+
+        static Headers atDepth(const QByteArray& depth)
+        {
+            Headers headers;
+            headers.depth = depth;
+            return headers;
+        }
+    };
+    using Answer = std::function<void(const DavReply&)>;
+    void send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
+              const Answer& answer);
+    int inFlight() const { return pending; }
+    // Ends every request still running; their answers are not given.
+    void abortAll();
+
+private:
+    QNetworkAccessManager manager;
+    QByteArray authorization;
+    QString user;
+    QString password;
+    int pending = 0;
+};
+
+// The failure for a status that is no success (401 a refused password, 5xx
+// the server's fault), or None for a success.
+SyncFailure FailureOfStatus(int status);
+QString StatusProblem(int status, const QUrl& url);

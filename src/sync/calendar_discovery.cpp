@@ -1,0 +1,98 @@
+#include "sync/calendar_discovery.h"
+
+#include "core/sync/dav_xml.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int MostRedirects = 5;
+
+// One discovery, kept alive by the requests it has running.
+class Discoverer : public std::enable_shared_from_this<Discoverer> {
+public:
+    Discoverer(CalDavConnection& c, const QUrl& a, std::function<void(const Discovery&)> d)
+        : connection(c), address(a), done(std::move(d))
+    {
+    }
+
+    void start() { askAbout(address, Step::Address, MostRedirects); }
+
+private:
+    enum class Step { Address, WellKnown, Principal, Home };
+
+    void askAbout(const QUrl& url, Step step, int redirectsLeft)
+    {
+        auto self = shared_from_this();
+        const QByteArray depth = step == Step::Home ? "1" : "0";
+        connection.send("PROPFIND", url, DavXml::DiscoveryProperties(), CalDavConnection::Headers::atDepth(depth), [self, url, step, redirectsLeft](const DavReply& reply) {
+            self->answered(url, step, redirectsLeft, reply);
+        });
+    }
+
+    void answered(const QUrl& url, Step step, int redirectsLeft, const DavReply& reply)
+    {
+        if (reply.status >= 300 && reply.status < 400 && reply.location.isValid() && redirectsLeft > 0) {
+            // A redirect never leaves TLS for plain text.
+            if (url.scheme() == QLatin1String("https") && reply.location.scheme() != QLatin1String("https"))
+                return fail(SyncFailure::Insecure,
+                            QStringLiteral("%1 sent the connection from https to plain http; it was not followed.")
+                                .arg(url.host()));
+            return askAbout(reply.location, step, redirectsLeft - 1);
+        }
+        if (reply.failure == SyncFailure::Unreachable || reply.failure == SyncFailure::Insecure
+            || reply.failure == SyncFailure::WrongPassword || reply.status >= 500)
+            return fail(reply.failure, reply.problem);
+        const DavXml::Multistatus found = reply.status == 207 ? DavXml::Parse(reply.body) : DavXml::Multistatus{};
+        if (step == Step::Home)
+            return listed(url, found);
+        for (const DavXml::Response& response : found.responses) {
+            // Asked with depth 0, the one answer is of the address itself.
+            if (step == Step::Address && response.calendar)
+                return finish({{url, response.displayName, response.syncCollection}});
+        }
+        for (const DavXml::Response& response : found.responses) {
+            if (!response.calendarHome.isEmpty())
+                return askAbout(url.resolved(QUrl(response.calendarHome)), Step::Home, MostRedirects);
+            if (!response.principal.isEmpty() && step != Step::Principal)
+                return askAbout(url.resolved(QUrl(response.principal)), Step::Principal, MostRedirects);
+        }
+        if (step == Step::Address) {
+            QUrl wellKnown = url;
+            wellKnown.setPath(QStringLiteral("/.well-known/caldav"));
+            return askAbout(wellKnown, Step::WellKnown, MostRedirects);
+        }
+        fail(SyncFailure::ServerError,
+             QStringLiteral("No calendar was found at %1: give the address of a calendar or of a calendar server.")
+                 .arg(address.toDisplayString()));
+    }
+
+    void listed(const QUrl& home, const DavXml::Multistatus& found)
+    {
+        Discovery discovery;
+        for (const DavXml::Response& response : found.responses) {
+            if (response.calendar && response.holdsEvents)
+                discovery.calendars << DiscoveredCalendar{home.resolved(QUrl(response.href)),
+                                                          response.displayName, response.syncCollection};
+        }
+        if (discovery.calendars.isEmpty())
+            return fail(SyncFailure::ServerError,
+                        QStringLiteral("The calendar home %1 holds no calendar for events.").arg(home.toDisplayString()));
+        done(discovery);
+    }
+
+    void finish(const QList<DiscoveredCalendar>& calendars) { done({calendars, SyncFailure::None, {}}); }
+    void fail(SyncFailure failure, const QString& problem) { done({{}, failure, problem}); }
+
+    CalDavConnection& connection;
+    QUrl address;
+    std::function<void(const Discovery&)> done;
+};
+
+} // namespace
+
+void DiscoverCalendars(CalDavConnection& connection, const QUrl& address,
+                       const std::function<void(const Discovery&)>& done)
+{
+    std::make_shared<Discoverer>(connection, address, done)->start();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/sync/sync_control.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+
+class PasswordStore;
+class SyncSession;
+
+// The program's synchronisation: runs every "Synchronise every" minutes and
+// when asked, one at a time, with the password from the desktop's Secret
+// Service or, without one, as given this run. A refused password stops the
+// automatic runs until the user acts; the same failure is told once.
+class SyncService : public SyncControl {
+    Q_OBJECT
+public:
+    explicit SyncService(QObject* parent = nullptr);
+    ~SyncService() override;
+
+    SyncSettings settings() const override;
+    bool setSettings(const SyncSettings& settings, QString* problem) override;
+    bool secretServiceAvailable() const override { return keyring; }
+    bool hasPassword() const override { return password.has_value(); }
+    void setPassword(const QString& password) override;
+    void testConnection(const QString& url, const QString& user, const QString& password) override;
+    void synchroniseNow() override;
+    bool busy() const override { return session != nullptr; }
+    QString lastResult() const override { return result; }
+    bool automaticPaused() const override { return paused; }
+
+private:
+    void automaticRun();
+    // Runs with the password at hand, else finds it first.
+    void run(bool asked);
+    void runWith(const QString& password);
+    void followInterval();
+
+    QTimer timer;
+    PasswordStore* passwords;
+    std::optional<QString> password;
+    bool keyring = true; // until the Secret Service is found missing
+    bool askedForPassword = false;
+    bool paused = false;
+    QString result;
+    QPointer<SyncSession> session;
+};

@@ -1,0 +1,356 @@
+#include "sync/sync_session.h"
+
+#include "core/platform/clock.h"
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/sync/dav_xml.h"
+#include "sync/calendar_discovery.h"
+
+namespace {
+
+constexpr int FetchBatch = 100;
+constexpr int ApplyBatch = 1000;
+constexpr int InFlight = 6;
+constexpr int MostRounds = 3;
+constexpr int RecordBatch = 500;
+
+QString countOf(int count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+} // namespace
+
+SyncSession::SyncSession(const SyncSettings& s, const QString& password, QObject* parent)
+    : QObject(parent), settings(s), connection(s.user, password, this)
+{
+}
+
+SyncSession::~SyncSession()
+{
+    connection.abortAll();
+}
+
+void SyncSession::start()
+{
+    const QString address = settings.url.trimmed();
+    if (const QString problem = InsecureAddressProblem(address); !problem.isEmpty())
+        return fail(SyncFailure::Insecure, problem);
+    if (!writer)
+        return fail(SyncFailure::Store, QStringLiteral("libical could not write the calendar's head."));
+    state = ReadSyncState(address);
+    if (!state.collection.isEmpty())
+        return begin();
+    QPointer<SyncSession> alive(this);
+    DiscoverCalendars(connection, QUrl(address), [this, alive](const Discovery& discovery) {
+        if (!alive || done)
+            return;
+        if (discovery.failure != SyncFailure::None)
+            return fail(discovery.failure, discovery.problem);
+        if (discovery.calendars.size() != 1)
+            return fail(SyncFailure::NotSetUp,
+                        QStringLiteral("The server holds %1 calendars: choose one in the Synchronisation window.")
+                            .arg(discovery.calendars.size()));
+        state.collection = discovery.calendars.first().url.toString();
+        state.syncCollection = discovery.calendars.first().syncCollection;
+        state.token.clear();
+        state.items.clear();
+        begin();
+    });
+}
+
+void SyncSession::abort()
+{
+    if (done)
+        return;
+    connection.abortAll();
+    flushRecords();
+    fail(SyncFailure::Unreachable, QStringLiteral("The synchronisation was stopped."));
+}
+
+QUrl SyncSession::collectionUrl() const
+{
+    QUrl url(state.collection);
+    if (!url.path().endsWith(QLatin1Char('/')))
+        url.setPath(url.path() + QLatin1Char('/'));
+    return url;
+}
+
+QUrl SyncSession::resourceUrl(const QString& uid) const
+{
+    return collectionUrl().resolved(QUrl::fromEncoded(QUrl::toPercentEncoding(uid) + ".ics"));
+}
+
+void SyncSession::begin()
+{
+    // Changes made here while the requests run are found by the next run.
+    local = FindLocalChanges(state);
+    if (!local)
+        return fail(SyncFailure::Store, QStringLiteral("The calendar could not be read: %1")
+                                            .arg(SettingsStore::instance().lastError()));
+    changes = std::make_unique<ServerChanges>(state, *local, tally, Clock::now().date());
+    askChanges();
+}
+
+void SyncSession::askChanges()
+{
+    ++round;
+    QPointer<SyncSession> alive(this);
+    if (state.syncCollection) {
+        connection.send("REPORT", collectionUrl(), DavXml::SyncCollection(state.token), CalDavConnection::Headers::atDepth("0"),
+                        [this, alive](const DavReply& reply) {
+                            if (!alive || done)
+                                return;
+                            // A token the server no longer knows: list everything again.
+                            if (!state.token.isEmpty() && (reply.status == 403 || reply.status == 409 || reply.status == 400)) {
+                                state.token.clear();
+                                --round;
+                                return askChanges();
+                            }
+                            listed(reply, true);
+                        });
+    } else {
+        connection.send("PROPFIND", collectionUrl(), DavXml::EtagProperties(), CalDavConnection::Headers::atDepth("1"),
+                        [this, alive](const DavReply& reply) {
+                            if (alive && !done)
+                                listed(reply, false);
+                        });
+    }
+}
+
+void SyncSession::listed(const DavReply& reply, bool bySyncReport)
+{
+    if (!reply.ok())
+        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+    const DavXml::Multistatus listing = DavXml::Parse(reply.body);
+    if (!listing.problem.isEmpty())
+        return fail(SyncFailure::ServerError,
+                    QStringLiteral("The server's list of changes could not be read: %1").arg(listing.problem));
+    QHash<QString, QString> etags, hrefs; // by HrefKey
+    for (const SyncedItem& item : std::as_const(state.items)) {
+        etags.insert(HrefKey(item.href), item.etag);
+        hrefs.insert(HrefKey(item.href), item.href);
+    }
+    const QString collection = HrefKey(collectionUrl().toString());
+    toFetch.clear();
+    deletedHrefs.clear();
+    QSet<QString> seen;
+    for (const DavXml::Response& response : listing.responses) {
+        const QString key = HrefKey(collectionUrl().resolved(QUrl(response.href)).toString());
+        if (key == collection || key + QLatin1Char('/') == collection || response.collection)
+            continue;
+        if (response.status == 404) {
+            deletedHrefs << response.href;
+            continue;
+        }
+        seen.insert(key);
+        const auto known = etags.constFind(key);
+        if (known == etags.cend() || known->isEmpty() || *known != response.etag)
+            toFetch << response.href;
+    }
+    if (!bySyncReport) {
+        for (auto known = hrefs.cbegin(); known != hrefs.cend(); ++known) {
+            if (!seen.contains(known.key()))
+                deletedHrefs << known.value();
+        }
+    }
+    newToken = bySyncReport ? std::optional(listing.syncToken) : std::nullopt;
+    fetchNext();
+}
+
+void SyncSession::fetchNext()
+{
+    if (toFetch.isEmpty()) {
+        if (applyFetched(true))
+            upload();
+        return;
+    }
+    const QStringList batch = toFetch.mid(0, FetchBatch);
+    toFetch.remove(0, batch.size());
+    QPointer<SyncSession> alive(this);
+    connection.send("REPORT", collectionUrl(), DavXml::CalendarMultiget(batch), CalDavConnection::Headers::atDepth("1"),
+                    [this, alive](const DavReply& reply) {
+                        if (!alive || done)
+                            return;
+                        if (!reply.ok())
+                            return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure,
+                                        reply.problem);
+                        const DavXml::Multistatus got = DavXml::Parse(reply.body);
+                        if (!got.problem.isEmpty())
+                            return fail(SyncFailure::ServerError,
+                                        QStringLiteral("The server's events could not be read: %1").arg(got.problem));
+                        for (const DavXml::Response& response : got.responses) {
+                            if (response.status == 404)
+                                deletedHrefs << response.href;
+                            else if (!response.calendarData.isEmpty())
+                                fetched << FetchedResource{response.href, response.etag, response.calendarData};
+                        }
+                        if (fetched.size() >= ApplyBatch && !applyFetched(false))
+                            return;
+                        fetchNext();
+                    });
+}
+
+bool SyncSession::applyFetched(bool last)
+{
+    const QString* token = last && newToken && *newToken != state.token ? &*newToken : nullptr;
+    const QStringList deletions = last ? deletedHrefs : QStringList();
+    if (fetched.isEmpty() && deletions.isEmpty() && !token)
+        return true; // nothing changed there: nothing is written here
+    QString problem;
+    const bool applied = changes->apply(fetched, deletions, token, &problem);
+    fetched.clear();
+    if (last)
+        deletedHrefs.clear();
+    if (!applied)
+        fail(SyncFailure::Store, QStringLiteral("The server's changes could not be saved: %1").arg(problem));
+    return applied;
+}
+
+void SyncSession::upload()
+{
+    operations.clear();
+    nextOperation = 0;
+    for (const QString& uid : std::as_const(local->added))
+        operations << Operation{Operation::Kind::Create, uid};
+    for (const QString& uid : std::as_const(local->changed))
+        operations << Operation{Operation::Kind::Update, uid};
+    for (const QString& uid : std::as_const(local->deleted))
+        operations << Operation{Operation::Kind::Delete, uid};
+    local->added.clear();
+    local->changed.clear();
+    local->deleted.clear();
+    sendNext();
+}
+
+void SyncSession::sendNext()
+{
+    if (done)
+        return;
+    while (connection.inFlight() < InFlight && nextOperation < operations.size()) {
+        const Operation operation = operations[nextOperation++];
+        const SyncedItem item = state.items.value(operation.uid);
+        const QUrl url = operation.kind == Operation::Kind::Create ? resourceUrl(operation.uid)
+                                                                    : collectionUrl().resolved(QUrl(item.href));
+        CalDavConnection::Headers headers;
+        headers.ifMatch = operation.kind == Operation::Kind::Create ? QByteArray() : item.etag.toUtf8();
+        headers.ifNoneMatch = operation.kind == Operation::Kind::Create;
+        QByteArray body;
+        if (operation.kind != Operation::Kind::Delete) {
+            headers.contentType = "text/calendar; charset=utf-8";
+            body = writer.textOf({local->events.value(operation.uid)});
+        }
+        QPointer<SyncSession> alive(this);
+        connection.send(operation.kind == Operation::Kind::Delete ? "DELETE" : "PUT", url, body, headers,
+                        [this, alive, operation, url](const DavReply& reply) {
+                            if (alive && !done)
+                                sent(operation, url, reply);
+                        });
+    }
+    if (connection.inFlight() > 0 || settling > 0 || nextOperation < operations.size())
+        return;
+    if (!flushRecords())
+        return fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
+                                            .arg(SettingsStore::instance().lastError()));
+    // Conflicts leave copies to send; sync-collection lists our own uploads
+    // once, so that the next run starts from after them.
+    const bool more = !local->added.isEmpty() || !local->changed.isEmpty() || !local->deleted.isEmpty();
+    const bool uploaded = !operations.isEmpty();
+    if (round < MostRounds && (more || (uploaded && state.syncCollection)))
+        return askChanges();
+    succeed();
+}
+
+void SyncSession::sent(const Operation& operation, const QUrl& url, const DavReply& reply)
+{
+    if (reply.status == 412) {
+        settleRefused(operation, url);
+    } else if (reply.ok() || (operation.kind == Operation::Kind::Delete && reply.status == 404)) {
+        ++tally.sent;
+        if (operation.kind == Operation::Kind::Delete) {
+            state.items.remove(operation.uid);
+            records << std::pair(operation.uid, std::nullopt);
+        } else {
+            const SyncedItem item{url.path(QUrl::FullyEncoded), reply.etag, local->hashOf(operation.uid), {}};
+            state.items.insert(operation.uid, item);
+            records << std::pair(operation.uid, std::optional(item));
+        }
+        if (records.size() >= RecordBatch && !flushRecords())
+            return fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
+                                                .arg(SettingsStore::instance().lastError()));
+    } else {
+        flushRecords();
+        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+    }
+    sendNext();
+}
+
+// The server refused a change because its version changed meanwhile: its
+// version is fetched and settled like any server change (a conflict when
+// ours differs; for a delete, the server's version comes back).
+void SyncSession::settleRefused(const Operation& operation, const QUrl& url)
+{
+    ++settling;
+    QPointer<SyncSession> alive(this);
+    connection.send("GET", url, {}, {}, [this, alive, operation, url](const DavReply& reply) {
+        if (!alive || done)
+            return;
+        --settling;
+        if (!flushRecords())
+            return fail(SyncFailure::Store, SettingsStore::instance().lastError());
+        QString problem;
+        bool applied = true;
+        if (reply.ok()) {
+            applied = changes->apply({{url.path(QUrl::FullyEncoded), reply.etag, reply.body}}, {}, nullptr, &problem);
+        } else if (reply.status == 404) {
+            // Deleted there meanwhile: ours goes again as new.
+            applied = changes->apply({}, {url.path(QUrl::FullyEncoded)}, nullptr, &problem);
+            if (operation.kind != Operation::Kind::Delete && !local->added.contains(operation.uid))
+                local->added << operation.uid;
+        } else {
+            return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+        }
+        if (!applied)
+            return fail(SyncFailure::Store, QStringLiteral("The server's changes could not be saved: %1").arg(problem));
+        sendNext();
+    });
+}
+
+bool SyncSession::flushRecords()
+{
+    if (records.isEmpty())
+        return true;
+    SettingsStore& store = SettingsStore::instance();
+    const CallerTellsStoreFailures toldByCaller(store);
+    StoreTransaction transaction(store);
+    SyncStateWriter stateWriter(state);
+    bool ok = true;
+    for (const auto& [uid, item] : std::as_const(records))
+        ok = ok && (item ? stateWriter.put(uid, *item) : stateWriter.remove(uid));
+    records.clear();
+    return stateWriter.finish() && ok && transaction.commit();
+}
+
+void SyncSession::fail(SyncFailure failure, const QString& problem)
+{
+    if (done)
+        return;
+    done = true;
+    connection.abortAll();
+    emit finished(failure, problem);
+}
+
+void SyncSession::succeed()
+{
+    if (done)
+        return;
+    done = true;
+    QString line = QStringLiteral("Synchronised %1: %2 sent, %3 received, %4")
+                       .arg(FormatDateTime(QStringLiteral("t"), Clock::now()))
+                       .arg(tally.sent)
+                       .arg(tally.received)
+                       .arg(countOf(tally.conflicts, "conflict", "conflicts"));
+    if (tally.skipped > 0)
+        line += QStringLiteral(", %1 not placed (the minute is taken or the event unreadable)").arg(tally.skipped);
+    emit finished(SyncFailure::None, line);
+}

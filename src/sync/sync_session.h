@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/files/ical_export.h"
+#include "core/sync/server_changes.h"
+#include "core/sync/sync_control.h"
+#include "sync/caldav_connection.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+// One synchronisation of the calendar's events with a calendar collection
+// on a CalDAV server, on the event loop:
+// 1. the collection: known from the last run, else found from the address;
+// 2. what changed there: REPORT sync-collection from the last token (RFC
+//    6578) when the calendar offers it, else PROPFIND Depth 1 of every ETag;
+// 3. the changed resources fetched by calendar-multiget, 100 at a time, and
+//    applied (ServerChanges) a thousand per store transaction; the token
+//    moves with the last of them, so an interrupted run starts over from the
+//    old one and loses nothing;
+// 4. what changed here sent: PUT with If-None-Match: * (new) or If-Match
+//    (changed), DELETE with If-Match; a 412 (the server changed meanwhile)
+//    fetches the server's version and settles it as a conflict;
+// 5. with sync-collection, the listing once more, so that the next run does
+//    not see our own uploads as changes.
+class SyncSession : public QObject {
+    Q_OBJECT
+public:
+    SyncSession(const SyncSettings& settings, const QString& password, QObject* parent = nullptr);
+    ~SyncSession() override;
+
+    void start();
+    // Requests running end; what is applied stays, the rest waits for the next run.
+    void abort();
+    const SyncCounts& counts() const { return tally; }
+
+signals:
+    // The result line, or why it failed.
+    void finished(SyncFailure failure, const QString& result);
+
+private:
+    struct Operation {
+        enum class Kind { Create, Update, Delete } kind;
+        QString uid;
+    };
+
+    void begin();
+    void askChanges();
+    void listed(const DavReply& reply, bool bySyncReport);
+    void fetchNext();
+    bool applyFetched(bool last);
+    void upload();
+    void sendNext();
+    void sent(const Operation& operation, const QUrl& url, const DavReply& reply);
+    void settleRefused(const Operation& operation, const QUrl& url);
+    bool flushRecords();
+    QUrl collectionUrl() const;
+    QUrl resourceUrl(const QString& uid) const;
+    void fail(SyncFailure failure, const QString& problem);
+    void succeed();
+
+    SyncSettings settings;
+    CalDavConnection connection;
+    SyncState state;
+    std::optional<LocalChanges> local;
+    std::unique_ptr<ServerChanges> changes;
+    IcalendarWriter writer;
+    SyncCounts tally;
+    int round = 0;
+    bool done = false;
+
+    QStringList toFetch;
+    QStringList deletedHrefs;
+    std::optional<QString> newToken;
+    QList<FetchedResource> fetched;
+
+    QList<Operation> operations;
+    qsizetype nextOperation = 0;
+    int settling = 0; // 412s being fetched and settled
+    QList<std::pair<QString, std::optional<SyncedItem>>> records; // uploads not yet in the store
+};

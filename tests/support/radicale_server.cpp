@@ -1,0 +1,281 @@
+#include "support/radicale_server.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+// Debian's interpreter, which has Radicale; a python3 earlier on PATH may not.
+const QString python = QStringLiteral("/usr/bin/python3");
+constexpr int startWithinMs = 5000;
+constexpr int answerWithinMs = 10000;
+constexpr int portAttempts = 5;
+
+int freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+QByteArray RadicaleServer::Reply::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+RadicaleServer::RadicaleServer()
+{
+    // Loopback only, whatever proxy the environment names.
+    network.setProxy(QNetworkProxy::NoProxy);
+    process.setProgram(python);
+    process.setArguments({QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"),
+                          folder.filePath(QStringLiteral("config"))});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"PYTHONPATH", "PYTHONHOME", "RADICALE_CONFIG"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    // The server ends with the test, even one that crashes.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+RadicaleServer::~RadicaleServer()
+{
+    stop();
+}
+
+void RadicaleServer::writeFiles()
+{
+    QFile users(folder.filePath(QStringLiteral("users")));
+    if (users.open(QIODevice::WriteOnly))
+        users.write(QStringLiteral("%1:%2\n").arg(user(), password()).toUtf8());
+    QFile config(folder.filePath(QStringLiteral("config")));
+    if (config.open(QIODevice::WriteOnly)) {
+        // No delay after a wrong password, so that refusal tests stay quick.
+        config.write(QStringLiteral("[server]\n"
+                                    "hosts = 127.0.0.1:%1\n"
+                                    "[auth]\n"
+                                    "type = htpasswd\n"
+                                    "htpasswd_filename = %2\n"
+                                    "htpasswd_encryption = plain\n"
+                                    "delay = 0\n"
+                                    "[rights]\n"
+                                    "type = owner_only\n"
+                                    "[storage]\n"
+                                    "filesystem_folder = %3\n"
+                                    "[web]\n"
+                                    "type = none\n"
+                                    "[logging]\n"
+                                    "level = warning\n"
+                                    "mask_passwords = True\n")
+                         .arg(serverPort)
+                         .arg(users.fileName(), folder.filePath(QStringLiteral("collections")))
+                         .toUtf8());
+    }
+}
+
+bool RadicaleServer::start()
+{
+    if (!folder.isValid()) {
+        lastProblem = QStringLiteral("no temporary folder: %1").arg(folder.errorString());
+        return false;
+    }
+    // Another program may take the port between our probe and Radicale's
+    // bind; then a new one is tried.
+    for (int attempt = 0; attempt < portAttempts; ++attempt) {
+        serverPort = freeLoopbackPort();
+        if (serverPort == 0) {
+            lastProblem = QStringLiteral("no free loopback port");
+            return false;
+        }
+        writeFiles();
+        if (launch())
+            return true;
+        if (!log.contains("Address already in use"))
+            return false;
+    }
+    return false;
+}
+
+bool RadicaleServer::restart()
+{
+    if (serverPort == 0)
+        return start();
+    stop();
+    return launch();
+}
+
+bool RadicaleServer::launch()
+{
+    log.clear();
+    process.start();
+    if (!process.waitForStarted()) {
+        lastProblem = QStringLiteral("%1 did not start: %2").arg(python, process.errorString());
+        return false;
+    }
+    if (waitUntilAnswering())
+        return true;
+    kill();
+    lastProblem = QStringLiteral("Radicale did not answer on port %1 within %2 ms. It said:\n%3")
+                      .arg(serverPort)
+                      .arg(startWithinMs)
+                      .arg(QString::fromUtf8(serverLog()));
+    return false;
+}
+
+bool RadicaleServer::waitUntilAnswering()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < startWithinMs) {
+        if (process.state() != QProcess::Running)
+            return false;
+        QTcpSocket socket;
+        socket.setProxy(QNetworkProxy::NoProxy);
+        socket.connectToHost(QHostAddress::LocalHost, quint16(serverPort));
+        if (socket.waitForConnected(200)) {
+            socket.abort();
+            // Something answers; Radicale's own DAV header shows it is ours
+            // and not another program that took the port.
+            const Reply options = send("OPTIONS", QStringLiteral("/"));
+            return process.state() == QProcess::Running && options.header("DAV").contains("calendar-access");
+        }
+        process.waitForFinished(50); // notices at once when Radicale gives up
+    }
+    return false;
+}
+
+void RadicaleServer::stop()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        kill();
+    log += process.readAllStandardError();
+}
+
+void RadicaleServer::kill()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(5000);
+    log += process.readAllStandardError();
+}
+
+bool RadicaleServer::isRunning() const
+{
+    return process.state() == QProcess::Running;
+}
+
+QByteArray RadicaleServer::serverLog()
+{
+    log += process.readAllStandardError();
+    return log;
+}
+
+QUrl RadicaleServer::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(serverPort));
+}
+
+QByteArray RadicaleServer::basicAuthorization(const QString& name, const QString& secret)
+{
+    return "Basic " + QStringLiteral("%1:%2").arg(name, secret).toUtf8().toBase64();
+}
+
+QUrl RadicaleServer::createCalendar(const QString& name, const QString& displayName)
+{
+    const QString path = QStringLiteral("/%1/%2/").arg(user(), QString::fromUtf8(QUrl::toPercentEncoding(name)));
+    const QByteArray body = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                                           "<C:mkcalendar xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:caldav\">"
+                                           "<D:set><D:prop><D:displayname>%1</D:displayname>"
+                                           "<C:supported-calendar-component-set><C:comp name=\"VEVENT\"/>"
+                                           "</C:supported-calendar-component-set></D:prop></D:set></C:mkcalendar>")
+                                .arg((displayName.isEmpty() ? name : displayName).toHtmlEscaped())
+                                .toUtf8();
+    const Reply reply = send("MKCALENDAR", path, body, {{"Content-Type", "application/xml; charset=utf-8"}});
+    if (reply.status != 201) {
+        lastProblem = QStringLiteral("MKCALENDAR %1 answered %2 %3: %4")
+                          .arg(path)
+                          .arg(reply.status)
+                          .arg(reply.error, QString::fromUtf8(reply.body));
+        return {};
+    }
+    return baseUrl().resolved(QUrl(path));
+}
+
+RadicaleServer::Reply RadicaleServer::put(const QString& href, const QByteArray& icsText, const Headers& headers)
+{
+    Headers all = headers;
+    all.append(std::pair<QByteArray, QByteArray>("Content-Type", "text/calendar; charset=utf-8"));
+    return send("PUT", href, icsText, all);
+}
+
+RadicaleServer::Reply RadicaleServer::get(const QString& href)
+{
+    return send("GET", href);
+}
+
+RadicaleServer::Reply RadicaleServer::remove(const QString& href, const Headers& headers)
+{
+    return send("DELETE", href, {}, headers);
+}
+
+RadicaleServer::Reply RadicaleServer::send(const QByteArray& verb, const QString& href, const QByteArray& body,
+                                           const Headers& headers)
+{
+    const QUrl url = baseUrl().resolved(QUrl(href));
+    Reply result;
+    if (url.host() != QLatin1String("127.0.0.1")) {
+        result.error = QStringLiteral("%1 is not this server").arg(url.toString());
+        return result;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(answerWithinMs);
+    bool authorised = false;
+    for (const auto& [name, value] : headers) {
+        request.setRawHeader(name, value);
+        authorised = authorised || name.compare("Authorization", Qt::CaseInsensitive) == 0;
+    }
+    if (!authorised)
+        request.setRawHeader("Authorization", basicAuthorization(user(), password()));
+    QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A server that ends meanwhile answers nothing more.
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    if (!reply->isFinished())
+        reply->abort();
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->isOpen())
+        result.body = reply->readAll();
+    result.headers = reply->rawHeaderPairs();
+    if (reply->error() != QNetworkReply::NoError)
+        result.error = reply->errorString();
+    reply->deleteLater();
+    return result;
+}
