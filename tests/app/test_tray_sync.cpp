@@ -84,6 +84,14 @@ private slots:
         QCOMPARE(texts, (QStringList{"No answer.", "Server failed.", "No answer after all."}));
     }
 
+    void startWithoutSettingsLoadsNothing()
+    {
+        control.reset();
+        TClass_Chronella form;
+        QCoreApplication::processEvents();
+        QVERIFY(!LoadedSyncControl());
+    }
+
     void passwordIsAskedOncePerRun_data()
     {
         QTest::addColumn<std::optional<QString>>("answer");
