@@ -16,6 +16,7 @@
 #include "core/platform/date_format.h"
 #include "app/prefs_window.h"
 #include "app/tray_host.h"
+#include "app/tray_sync.h"
 #include "app/wake_watcher.h"
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
@@ -88,6 +89,7 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
     mnu_Events = entry("mnu_Events", QStringLiteral("&Events Calendar"), &TClass_Chronella::openEventsCalendar, 0);
     NewEvent1 = entry("NewEvent1", QStringLiteral("&New Event..."), &TClass_Chronella::NewEvent1Click);
+    mnu_SyncNow = NamedMenuItem(PopupMenu1, "mnu_SyncNow", QStringLiteral("S&ynchronise Now"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
     mnu_Alarms = entry("mnu_Alarms", QStringLiteral("A&larm Manager"), &TClass_Chronella::openAlarmManager, 1);
     mnu_Task = entry("mnu_Task", QStringLiteral("&Task Lists"), &TClass_Chronella::openTaskLists, 2);
@@ -120,6 +122,9 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
     trayIcon = Named<QSystemTrayIcon>("trayIcon", ImageList1.at(3), this);
     trayIcon->setToolTip(QStringLiteral("Chronella"));
     trayIcon->setContextMenu(PopupMenu1);
+    traySync = new TraySync(trayIcon, trayIcon->toolTip(), this);
+    traySync->watchProgramControl();
+    connect(mnu_SyncNow, &QAction::triggered, traySync, Guarded(traySync, &TraySync::synchroniseNow));
     connect(trayIcon, &QSystemTrayIcon::activated, this, Guarded([this](QSystemTrayIcon::ActivationReason reason) {
         // Some tray hosts report only single activations: two of them within
         // the double-click time count as a double click there.
@@ -147,6 +152,7 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
         openAlarmManager();
     if (Prefs::opensAtStart(Prefs::Window::TaskLists))
         openTaskLists();
+    traySync->startWhenSetUp();
     // "\OnInstall" hands the focus back to an installer; there is none here.
     Q_UNUSED(firstArgument);
 }

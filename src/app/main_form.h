@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
+class TraySync;
 class WakeWatcher;
 
 // The hidden main form: owns the tray icon and its menu, the ten-second tick
@@ -66,12 +67,14 @@ private:
     QAction* mnu_Prefs;
     QAction* mnu_Events;
     QAction* NewEvent1;
+    QAction* mnu_SyncNow;
     QAction* mnu_Alarms;
     QAction* mnu_Task;
     QAction* mnu_Exit;
     QTimer* Timer1;
     QList<QIcon> ImageList1; // menu images 0 to 2, tray icon 3
     QSystemTrayIcon* trayIcon;
+    TraySync* traySync = nullptr;
 
     QElapsedTimer lastTrayClick;
     WakeWatcher* wakeWatcher;

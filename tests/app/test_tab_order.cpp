@@ -9,7 +9,9 @@
 #include "ui/help/about_box.h"
 #include "ui/holidays/holidays_window.h"
 #include "ui/holidays/new_holiday_dialog.h"
+#include "ui/sync/sync_window.h"
 #include "ui/tasks/task_window.h"
+#include "support/fake_sync_control.h"
 #include "support/window_test_support.h"
 
 #include <QTest>
@@ -92,6 +94,13 @@ private slots:
         QTest::newRow("Preferences") << Open([] { return new Tfrm_ChnPrefs; })
             << QStringList{"ComboBox1", "ListView1", "txt_TimeServer", "chk_Autostart", "chk_Notifications", "btn_Help",
                            "btn_Close"};
+        QTest::newRow("Synchronisation") << Open([] {
+            auto* control = new FakeSyncControl;
+            auto* window = new Tfrm_Sync(control);
+            control->setParent(window);
+            return window;
+        }) << QStringList{"edt_Url", "edt_User", "edt_Password", "spn_Interval", "btn_Test", "btn_SyncNow", "btn_Close",
+                          "btn_Help"};
         QTest::newRow("About") << Open([] { return new Tfrm_About; })
             << QStringList{"Button2", "Button1"};
     }

@@ -57,6 +57,12 @@ QString ScriptedDialogs::saveFileName(const QString& title, const QString& filte
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
+std::optional<QString> ScriptedDialogs::askPassword(const QString& text)
+{
+    passwordPrompts << text;
+    return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList list;

@@ -30,6 +30,8 @@ public:
     QStringList colorDialogEntries;         // the list a confirmed colour dialog hands back
     QStringList fileNames;                  // file dialog results, taken in order; none left: cancelled
     QStringList fileDialogs;                // "title|filter" of each file dialog shown
+    QList<std::optional<QString>> passwords; // password prompt answers, in order; none left: cancelled
+    QStringList passwordPrompts;            // the text of each password prompt shown
     // While a message "box" is open, run a nested event loop for a moment, as
     // a real modal box does: timers and queued calls run inside the handler
     // that asked, where re-entrancy faults show.
@@ -39,6 +41,7 @@ public:
     std::optional<int> chooseColor(int initial, QStringList& customColors) override;
     QString openFileName(const QString&, const QString&) override;
     QString saveFileName(const QString&, const QString&) override;
+    std::optional<QString> askPassword(const QString& text) override;
 
     QStringList texts() const;
 };

@@ -16,6 +16,7 @@ public:
     std::optional<int> chooseColor(int, QStringList&) override { return std::nullopt; }
     QString openFileName(const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&) override { return {}; }
+    std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
 };
 
 NoDialogs noDialogs;

@@ -29,6 +29,10 @@ public:
     virtual QString openFileName(const QString& title, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter) = 0;
 
+    // A password, typed unseen, with the text saying what it is for. Empty
+    // optional when cancelled.
+    virtual std::optional<QString> askPassword(const QString& text) = 0;
+
     // The installed service. Installing does not take ownership.
     static Dialogs& instance();
     static void install(Dialogs* dialogs);

@@ -15,6 +15,8 @@ QString HelpTopicText(HelpTopic topic)
         return QStringLiteral("Holiday Editor");
     case HelpTopic::AlarmManager:
         return QStringLiteral("Alarm Manager");
+    case HelpTopic::Synchronisation:
+        return QStringLiteral("Synchronisation");
     case HelpTopic::Count:
         break;
     }

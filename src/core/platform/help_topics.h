@@ -12,6 +12,7 @@ enum class HelpTopic {
     CalendarPreferences,
     HolidayEditor,
     AlarmManager,
+    Synchronisation,
     Count // not a topic: the number of them
 };
 

@@ -28,6 +28,7 @@ inline const QString AlarmForm = QStringLiteral("Alarm Form");
 inline const QString HolidaysEditor = QStringLiteral("Holidays Editor");
 inline const QString NewHoliday = QStringLiteral("New Holiday");
 inline const QString ZonesWindow = QStringLiteral("Zones Window");
+inline const QString SyncWindow = QStringLiteral("Sync Window");
 
 // Values of "Preferences".
 inline const QString TrayDoubleClick = QStringLiteral("Tray Double Click");

@@ -27,6 +27,7 @@
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/sync/sync_window.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -76,6 +77,7 @@ void Tfrm_Events::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
     QAction* mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
+    QAction* mnu_Sync = NamedMenuItem(tools, "mnu_Sync", QStringLiteral("&Synchronisation..."));
     tools->addSeparator()->setVisible(false);
     mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", QStringLiteral("&Float Events Calendar Window"));
     mnu_OnTop->setCheckable(true);
@@ -101,6 +103,10 @@ void Tfrm_Events::buildMenus()
     connect(mnu_Quit, &QAction::triggered, this, &Tfrm_Events::quitRequested);
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
+    connect(mnu_Sync, &QAction::triggered, this, Guarded([this] {
+        switchFloatingOff();
+        OpenSyncWindow();
+    }));
     connect(mnu_OnTop, &QAction::triggered, this, Guarded([this](bool on) { setFloating(on); }));
     connect(mnu_Help, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -75,4 +77,15 @@ QString WidgetDialogs::openFileName(const QString& title, const QString& filter)
 QString WidgetDialogs::saveFileName(const QString& title, const QString& filter)
 {
     return runFileDialog(QFileDialog::AcceptSave, title, filter);
+}
+
+std::optional<QString> WidgetDialogs::askPassword(const QString& text)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Chronella"));
+    dialog.setLabelText(text);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }

@@ -1,0 +1,234 @@
+#include "ui/calendar/events_window.h"
+#include "ui/sync/sync_window.h"
+#include "support/fake_sync_control.h"
+#include "support/window_test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString Server = QStringLiteral("https://dav.example.org/");
+
+void type(QWidget* window, const char* name, const QString& text)
+{
+    auto* edit = child<QLineEdit>(window, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+QString resultText(const QWidget* window)
+{
+    return child<QLabel>(window, "lbl_Result")->text();
+}
+
+bool actionsEnabled(const QWidget* window)
+{
+    return child<QPushButton>(window, "btn_Test")->isEnabled() && child<QPushButton>(window, "btn_SyncNow")->isEnabled();
+}
+
+} // namespace
+
+class TestSyncWindow : public QObject {
+    Q_OBJECT
+
+    std::optional<WindowTestEnvironment> env;
+    std::unique_ptr<FakeSyncControl> control;
+
+    // The window as the Tools menu opens it.
+    Tfrm_Sync* open()
+    {
+        OpenSyncWindow();
+        if (!frm_Sync || !QTest::qWaitForWindowExposed(frm_Sync))
+            qFatal("The Synchronisation window did not open");
+        return frm_Sync;
+    }
+
+    void fillIn(Tfrm_Sync* window, const QString& url)
+    {
+        type(window, "edt_Url", url);
+        type(window, "edt_User", "ann");
+        type(window, "edt_Password", "secret");
+        child<QSpinBox>(window, "spn_Interval")->setValue(30);
+    }
+
+private slots:
+    void init()
+    {
+        env.emplace();
+        control = std::make_unique<FakeSyncControl>();
+    }
+    void cleanup()
+    {
+        env.reset();
+        control.reset();
+    }
+
+    void showsWhatIsStoredAndKept_data()
+    {
+        QTest::addColumn<bool>("keyring");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("keyring, kept") << true << true << "The password is kept in your desktop's keyring."
+                                       << "A password is kept; type to replace it";
+        QTest::newRow("no keyring, none kept")
+            << false << false << "No keyring answers: the password is kept in memory until Chronella ends."
+            << "No password is kept";
+    }
+
+    void showsWhatIsStoredAndKept()
+    {
+        QFETCH(bool, keyring);
+        QFETCH(bool, kept);
+        QFETCH(QString, note);
+        QFETCH(QString, placeholder);
+        control->keyring = keyring;
+        control->passwordKept = kept;
+        control->stored = {Server, "ann", 0};
+        control->last = "Synchronised 14:02: 3 sent, 5 received, 1 conflict";
+        Tfrm_Sync* window = open();
+        QCOMPARE(window->windowTitle(), QString("Synchronisation"));
+        QCOMPARE(child<QLineEdit>(window, "edt_Url")->text(), Server);
+        QCOMPARE(child<QLineEdit>(window, "edt_User")->text(), QString("ann"));
+        QCOMPARE(child<QSpinBox>(window, "spn_Interval")->text(), QString("Only when asked"));
+        QCOMPARE(child<QLineEdit>(window, "edt_Password")->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLineEdit>(window, "edt_Password")->placeholderText(), placeholder);
+        QCOMPARE(child<QLabel>(window, "lbl_PasswordNote")->text(), note);
+        QCOMPARE(resultText(window), control->last);
+        QVERIFY(!child<QComboBox>(window, "cmb_Calendars")->isVisible());
+        // Opened again: the same window, brought forward.
+        OpenSyncWindow();
+        QCOMPARE(frm_Sync.data(), window);
+        QCOMPARE(QApplication::topLevelWidgets().count(window), 1);
+    }
+
+    void testListsCalendarsAndOneIsPicked()
+    {
+        Tfrm_Sync* window = open();
+        fillIn(window, Server);
+        QTest::mouseClick(child<QPushButton>(window, "btn_Test"), Qt::LeftButton);
+        QCOMPARE(control->calls, QStringList{"test https://dav.example.org/|ann|secret"});
+        QVERIFY(!actionsEnabled(window));
+
+        emit control->connectionTested(true, "Found 2 calendars.",
+                                       {{Server + "home/", "Home"}, {Server + "work/", "Work"}});
+        QCOMPARE(resultText(window), QString("Found 2 calendars."));
+        QVERIFY(actionsEnabled(window));
+        // A test that worked keeps what it was given.
+        QCOMPARE(control->calls.mid(1), (QStringList{"settings https://dav.example.org/|ann|30", "password secret"}));
+        auto* calendars = child<QComboBox>(window, "cmb_Calendars");
+        QVERIFY(calendars->isVisible());
+        QCOMPARE(calendars->count(), 2);
+        calendars->setFocus();
+        QTest::keyClick(calendars, Qt::Key_Down);
+        QTest::keyClick(calendars, Qt::Key_Down);
+        QCOMPARE(child<QLineEdit>(window, "edt_Url")->text(), Server + "work/");
+
+        // A failed test keeps nothing and shows no list.
+        control->calls.clear();
+        QTest::mouseClick(child<QPushButton>(window, "btn_Test"), Qt::LeftButton);
+        emit control->connectionTested(false, "The server refused the user name or password.", {});
+        QCOMPARE(resultText(window), QString("The server refused the user name or password."));
+        QCOMPARE(control->calls, QStringList{"test https://dav.example.org/work/|ann|"});
+        QVERIFY(!calendars->isVisible());
+    }
+
+    void insecureAddressIsRefusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Test Connection") << "btn_Test";
+        QTest::newRow("Synchronise Now") << "btn_SyncNow";
+        QTest::newRow("Close") << "btn_Close";
+    }
+
+    void insecureAddressIsRefusedBeforeAnythingIsSent()
+    {
+        QFETCH(QString, button);
+        Tfrm_Sync* window = open();
+        fillIn(window, "http://dav.example.org/");
+        QTest::mouseClick(child<QPushButton>(window, button.toLatin1()), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{InsecureAddressProblem("http://dav.example.org/")});
+        QCOMPARE(control->calls, QStringList{});
+        QVERIFY(frm_Sync && window->isVisible()); // what was typed stays to be corrected
+    }
+
+    void synchroniseNowKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("button") << false;
+        QTest::newRow("Enter") << true;
+    }
+
+    void synchroniseNowKeepsWhatWasTyped()
+    {
+        Tfrm_Sync* window = open();
+        fillIn(window, Server);
+        QFETCH(bool, byEnter);
+        if (byEnter)
+            QTest::keyClick(child<QLineEdit>(window, "edt_User"), Qt::Key_Return);
+        else
+            QTest::mouseClick(child<QPushButton>(window, "btn_SyncNow"), Qt::LeftButton);
+        QCOMPARE(control->calls,
+                 (QStringList{"settings https://dav.example.org/|ann|30", "password secret", "synchronise"}));
+        QCOMPARE(child<QLineEdit>(window, "edt_Password")->text(), QString());
+        QCOMPARE(child<QLineEdit>(window, "edt_Password")->placeholderText(),
+                 QString("A password is kept; type to replace it"));
+        // Unchanged settings are not stored again.
+        control->calls.clear();
+        QTest::mouseClick(child<QPushButton>(window, "btn_SyncNow"), Qt::LeftButton);
+        QCOMPARE(control->calls, QStringList{"synchronise"});
+    }
+
+    void closingKeepsWhatWasTyped()
+    {
+        Tfrm_Sync* window = open();
+        fillIn(window, Server);
+        control->refusal = "the disk is full";
+        QTest::keyClick(child<QLineEdit>(window, "edt_Url"), Qt::Key_Escape);
+        QCOMPARE(control->calls, (QStringList{"settings https://dav.example.org/|ann|30", "password secret"}));
+        QCOMPARE(env->dialogs.texts(),
+                 QStringList{"The synchronisation settings could not be saved: the disk is full"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frm_Sync);
+    }
+
+    void runsShowInTheLastResult()
+    {
+        Tfrm_Sync* window = open();
+        control->start();
+        QCOMPARE(resultText(window), QString("Synchronising..."));
+        QVERIFY(!actionsEnabled(window));
+        QVERIFY(child<QPushButton>(window, "btn_Close")->isEnabled());
+
+        control->paused = true;
+        control->finish(SyncFailure::WrongPassword, "The server refused the user name or password.");
+        QCOMPARE(resultText(window), QString("The server refused the user name or password.\n"
+                                             "Automatic synchronisation waits until the password is corrected."));
+        QVERIFY(actionsEnabled(window));
+    }
+
+    void toolsMenuOpensOneWindow()
+    {
+        Tfrm_Events calendar;
+        calendar.show();
+        QAction* item = child<QAction>(&calendar, "mnu_Sync");
+        QCOMPARE(item->text(), QString("&Synchronisation..."));
+        item->trigger();
+        QPointer<Tfrm_Sync> first = frm_Sync;
+        QVERIFY(first && first->isVisible());
+        item->trigger();
+        QCOMPARE(frm_Sync, first);
+    }
+};
+
+QTEST_MAIN(TestSyncWindow)
+#include "test_sync_window.moc"
