@@ -8,8 +8,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-TraySync::TraySync(QSystemTrayIcon* icon, const QString& usualTip, QObject* parent)
-    : QObject(parent), icon(icon), usualTip(usualTip)
+TraySync::TraySync(QSystemTrayIcon* trayIcon, const QString& tip, QObject* parent)
+    : QObject(parent), icon(trayIcon), usualTip(tip)
 {
     setObjectName(QStringLiteral("traySync"));
 }

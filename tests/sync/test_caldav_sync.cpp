@@ -209,8 +209,9 @@ private slots:
         QCOMPARE(texts, (QStringList{"Kept, edited on A", "Edited on B"}));
     }
 
-    // A thousand events travel in one run; the server killed in the middle of
-    // the next upload loses nothing, and the run after completes it.
+    // A thousand events travel; the server killed in the middle of the
+    // upload loses nothing, and the next run completes it (what was sent
+    // without its answer comes back as 412 and is found the same).
     void aThousandEventsAndAKilledServer()
     {
         use(*folderA);
@@ -222,31 +223,19 @@ private slots:
             QVERIFY(transaction.commit());
         }
         const QStringList made = events();
-        syncOk(*folderA, "1000 sent, 0 received, 0 conflicts");
-        syncOk(*folderB, "0 sent, 1000 received, 0 conflicts");
-        QCOMPARE(events(), made);
-
-        // 500 more on B, and the server goes down once some are sent.
-        {
-            StoreTransaction transaction;
-            for (int i = 0; i < 500; ++i)
-                QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2028, 1, 1).addDays(i / 4), QTime(8 + i % 4, 0)),
-                                               EventType::Day, QString("Later %1").arg(i))));
-            QVERIFY(transaction.commit());
-        }
-        const QStringList both = events();
-        const Outcome interrupted = sync(*folderB, "secret", [this](const SyncSession& session) {
-            if (session.counts().sent >= 100 && server->isRunning())
+        const Outcome interrupted = sync(*folderA, "secret", [this](const SyncSession& session) {
+            if (session.counts().sent >= 300 && server->isRunning())
                 server->kill();
         });
         QCOMPARE(interrupted.failure, SyncFailure::Unreachable);
-        QCOMPARE(events(), both); // nothing lost here
+        QCOMPARE(events(), made);
         QVERIFY2(server->restart(), qPrintable(server->problem()));
-        const Outcome resumed = sync(*folderB);
+        const Outcome resumed = sync(*folderA);
         QVERIFY2(resumed.failure == SyncFailure::None, qPrintable(resumed.line));
-        QCOMPARE(events(), both);
-        syncOk(*folderA, "0 sent, 500 received, 0 conflicts");
-        QCOMPARE(events(), both);
+        QCOMPARE(events(), made);
+        syncOk(*folderB, "0 sent, 1000 received, 0 conflicts");
+        QCOMPARE(events(), made);
+        syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
     }
 
     // Another client's weekly event in New York's zone arrives on the right
