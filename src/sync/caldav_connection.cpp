@@ -89,6 +89,7 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
         request.setHeader(QNetworkRequest::ContentTypeHeader, headers.contentType);
     QNetworkReply* reply = manager.sendCustomRequest(request, verb, body);
     ++pending;
+    ++sentCount;
     connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
         QStringList reasons;
         for (const QSslError& error : errors)

@@ -48,6 +48,7 @@ public:
     void send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
               const Answer& answer);
     int inFlight() const { return pending; }
+    int requestsSent() const { return sentCount; }
     // Ends every request still running; their answers are not given.
     void abortAll();
 
@@ -57,6 +58,7 @@ private:
     QString user;
     QString password;
     int pending = 0;
+    int sentCount = 0;
 };
 
 // The failure for a status that is no success (401 a refused password, 5xx

@@ -35,6 +35,7 @@ public:
     // Requests running end; what is applied stays, the rest waits for the next run.
     void abort();
     const SyncCounts& counts() const { return tally; }
+    int requests() const { return connection.requestsSent(); }
 
 signals:
     // The result line, or why it failed.
