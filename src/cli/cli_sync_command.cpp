@@ -3,6 +3,7 @@
 #include "cli/cli_arguments.h"
 
 #include "core/platform/file_problem.h"
+#include "sync/password_store.h"
 #include "sync/sync_session.h"
 
 #include <QEventLoop>
@@ -27,6 +28,28 @@ QString passwordFrom(const QString& fileName)
     return QString::fromUtf8(line);
 }
 
+// The password the desktop's Secret Service keeps for the server and user.
+QString keptPassword(const SyncSettings& settings)
+{
+    const CliError none{QStringLiteral("No password: give --password-file FILE, or keep the password in your "
+                                       "keyring from Chronella's Synchronisation window.")};
+    if (!PasswordStore::serviceReachable())
+        throw none;
+    PasswordStore passwords;
+    QEventLoop loop;
+    std::optional<QString> found;
+    QObject::connect(&passwords, &PasswordStore::looked, &loop,
+                     [&](bool, const std::optional<QString>& password) {
+                         found = password;
+                         loop.quit();
+                     });
+    passwords.lookup(ServerOf(settings.url), settings.user);
+    loop.exec();
+    if (!found)
+        throw none;
+    return *found;
+}
+
 } // namespace
 
 void SyncCommand(const QStringList& arguments, QTextStream& out)
@@ -46,9 +69,9 @@ void SyncCommand(const QStringList& arguments, QTextStream& out)
     }
     if (!settings.configured())
         throw CliError{QStringLiteral("No calendar server is set: give one with --url ADDRESS.")};
-    if (!line.values.contains(QStringLiteral("--password-file")))
-        throw CliError{QStringLiteral("No password: give --password-file FILE.")};
-    const QString password = passwordFrom(line.values.value(QStringLiteral("--password-file")));
+    const QString password = line.values.contains(QStringLiteral("--password-file"))
+                               ? passwordFrom(line.values.value(QStringLiteral("--password-file")))
+                               : keptPassword(settings);
 
     SyncSession session(settings, password);
     QEventLoop loop;
@@ -73,5 +96,6 @@ QString SyncCommandUsage()
         "  sync [--url URL] [--user NAME] [--password-file FILE]\n"
         "                        synchronises the events with the calendar server once\n"
         "                        and prints the result; --url and --user are also kept\n"
-        "                        for later runs; the password comes from FILE's first line\n");
+        "                        for later runs; the password comes from FILE's first line,\n"
+        "                        else from the keyring where Chronella keeps it\n");
 }

@@ -17,6 +17,8 @@ constexpr int FirstRunDelay = 5000;
 SyncService::SyncService(QObject* parent) : SyncControl(parent), passwords(new PasswordStore(this))
 {
     keyring = PasswordStore::serviceReachable();
+    // A keyring that cannot keep it: the password stays in memory for this run.
+    connect(passwords, &PasswordStore::stored, this, [this](bool ok) { keyring = keyring && ok; });
     connect(&timer, &QTimer::timeout, this, &SyncService::automaticRun);
     followInterval();
     if (settings().configured() && settings().intervalMinutes > 0)
@@ -39,7 +41,7 @@ bool SyncService::setSettings(const SyncSettings& wanted, QString* problem)
         return false;
     }
     // Another server or user: the password at hand is not its password.
-    if (before.url.trimmed() != wanted.url.trimmed() || before.user != wanted.user)
+    if (ServerOf(before.url) != ServerOf(wanted.url) || before.user != wanted.user)
         password.reset();
     paused = false;
     followInterval();
@@ -62,7 +64,7 @@ void SyncService::setPassword(const QString& given)
     paused = false;
     if (keyring) {
         const SyncSettings current = settings();
-        passwords->store(current.url.trimmed(), current.user, given);
+        passwords->store(ServerOf(current.url), current.user, given);
     }
 }
 
@@ -137,7 +139,7 @@ void SyncService::run(bool asked)
                     emit passwordNeeded();
                 }
             });
-    passwords->lookup(current.url.trimmed(), current.user);
+    passwords->lookup(ServerOf(current.url), current.user);
 }
 
 void SyncService::runWith(const QString& given)

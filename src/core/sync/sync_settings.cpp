@@ -36,6 +36,13 @@ bool WriteSyncSettings(const SyncSettings& settings)
     return written && transaction.commit();
 }
 
+QString ServerOf(const QString& url)
+{
+    return QUrl(url.trimmed())
+        .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toString();
+}
+
 QString InsecureAddressProblem(const QString& url)
 {
     const QUrl address(url.trimmed(), QUrl::StrictMode);

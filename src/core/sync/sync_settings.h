@@ -16,6 +16,10 @@ struct SyncSettings {
 SyncSettings ReadSyncSettings();
 bool WriteSyncSettings(const SyncSettings& settings);
 
+// The server of an address (scheme, host and port): one password serves
+// every calendar on it.
+QString ServerOf(const QString& url);
+
 // Why an address may not be used for a calendar server, or empty: plain
 // http:// is refused except on this machine, where nothing crosses a network.
 QString InsecureAddressProblem(const QString& url);

@@ -118,10 +118,6 @@ void Tfrm_Sync::FormShow()
     edt_User->setText(settings.user);
     spn_Interval->setValue(settings.intervalMinutes);
     showPasswordState();
-    lbl_PasswordNote->setText(
-        control->secretServiceAvailable()
-            ? QStringLiteral("The password is kept in your desktop's keyring.")
-            : QStringLiteral("No keyring answers: the password is kept in memory until Chronella ends."));
     showResult(control->busy() ? QStringLiteral("Synchronising...") : control->lastResult());
     enableActions();
     RestoreWindowPlacement(this, StoreKeys::SyncWindow, false);
@@ -182,10 +178,15 @@ void Tfrm_Sync::keep(const SyncSettings& settings, const QString& password)
     }
 }
 
+// Where the password is kept shows only once a run has asked the keyring.
 void Tfrm_Sync::showPasswordState()
 {
     edt_Password->setPlaceholderText(control->hasPassword() ? QStringLiteral("A password is kept; type to replace it")
                                                             : QStringLiteral("No password is kept"));
+    lbl_PasswordNote->setText(
+        control->secretServiceAvailable()
+            ? QStringLiteral("The password is kept in your desktop's keyring.")
+            : QStringLiteral("No keyring answers: the password is kept in memory until Chronella ends."));
 }
 
 void Tfrm_Sync::showResult(const QString& text)
@@ -246,6 +247,7 @@ void Tfrm_Sync::controlStarted()
 void Tfrm_Sync::controlFinished(SyncFailure, const QString& result)
 {
     showResult(result);
+    showPasswordState();
     enableActions();
 }
 
