@@ -1,0 +1,84 @@
+// The rules of synchronisation that need no server: which addresses may be
+// used, and the WebDAV answers of servers that write them differently.
+#include "core/sync/dav_xml.h"
+#include "core/sync/sync_settings.h"
+
+#include <QTest>
+
+class TestSyncRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("problem"); // a part of it; empty: allowed
+        QTest::newRow("https") << "https://dav.example.org/cal/" << "";
+        QTest::newRow("http to this machine") << "http://127.0.0.1:5232/alice/" << "";
+        QTest::newRow("http to localhost") << "http://localhost/dav/" << "";
+        QTest::newRow("http to IPv6 loopback") << "http://[::1]:8080/" << "";
+        QTest::newRow("http elsewhere") << "http://dav.example.org/" << "Plain http:// to dav.example.org";
+        QTest::newRow("http to a look-alike") << "http://127.0.0.1.example.org/" << "Plain http://";
+        QTest::newRow("another scheme") << "ftp://example.org/" << "not an http:// or https:// address";
+        QTest::newRow("no host") << "calendar" << "not a server address";
+    }
+    void addresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, problem);
+        const QString found = InsecureAddressProblem(url);
+        if (problem.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
+    }
+
+    // Prefixes of any name, CDATA, a deleted member, and properties a server
+    // does not have (404 in their own propstat) all read right.
+    void multistatusAsServersWriteIt()
+    {
+        const QByteArray body = R"(<?xml version="1.0" encoding="utf-8"?>
+<D:multistatus xmlns:D="DAV:" xmlns:cal="urn:ietf:params:xml:ns:caldav">
+  <D:response>
+    <D:href>/dav/cal/a%40x.ics</D:href>
+    <D:propstat><D:prop><D:getetag>"1"</D:getetag>
+      <cal:calendar-data><![CDATA[BEGIN:VCALENDAR
+END:VCALENDAR
+]]></cal:calendar-data></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+    <D:propstat><D:prop><D:displayname/></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat>
+  </D:response>
+  <D:response><D:href>/dav/cal/gone.ics</D:href><D:status>HTTP/1.1 404 Not Found</D:status></D:response>
+  <D:response>
+    <D:href>/dav/cal/</D:href>
+    <D:propstat><D:prop>
+      <D:resourcetype><D:collection/><cal:calendar/></D:resourcetype>
+      <D:displayname>Work</D:displayname>
+      <cal:supported-calendar-component-set><cal:comp name="VTODO"/></cal:supported-calendar-component-set>
+      <D:supported-report-set><D:supported-report><D:report><D:sync-collection/></D:report></D:supported-report></D:supported-report-set>
+      <D:current-user-principal><D:href>/dav/principals/alice/</D:href></D:current-user-principal>
+    </D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+  </D:response>
+  <D:sync-token>http://example.org/sync/7</D:sync-token>
+</D:multistatus>)";
+        const DavXml::Multistatus read = DavXml::Parse(body);
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+        QCOMPARE(read.syncToken, QString("http://example.org/sync/7"));
+        QCOMPARE(read.responses.size(), 3);
+        QCOMPARE(read.responses[0].href, QString("/dav/cal/a%40x.ics"));
+        QCOMPARE(read.responses[0].status, 200);
+        QCOMPARE(read.responses[0].etag, QString("\"1\""));
+        QVERIFY(read.responses[0].calendarData.startsWith("BEGIN:VCALENDAR\nEND:VCALENDAR"));
+        QCOMPARE(read.responses[1].status, 404);
+        const DavXml::Response& calendar = read.responses[2];
+        QVERIFY(calendar.collection && calendar.calendar && calendar.syncCollection);
+        QVERIFY(!calendar.holdsEvents); // to-dos only
+        QCOMPARE(calendar.displayName, QString("Work"));
+        QCOMPARE(calendar.principal, QString("/dav/principals/alice/"));
+
+        QVERIFY(!DavXml::Parse("<html><body>Login</body></html>").problem.isEmpty());
+        QVERIFY(!DavXml::Parse("<D:multistatus xmlns:D=\"DAV:\"><D:response>").problem.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncRules)
+#include "test_sync_rules.moc"
