@@ -59,15 +59,6 @@ void SyncSession::start()
     });
 }
 
-void SyncSession::abort()
-{
-    if (done)
-        return;
-    connection.abortAll();
-    flushRecords();
-    fail(SyncFailure::Unreachable, QStringLiteral("The synchronisation was stopped."));
-}
-
 QUrl SyncSession::collectionUrl() const
 {
     QUrl url(state.collection);

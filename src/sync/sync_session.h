@@ -31,9 +31,9 @@ public:
     SyncSession(const SyncSettings& settings, const QString& password, QObject* parent = nullptr);
     ~SyncSession() override;
 
+    // Deleting the session ends the requests running; what is applied stays,
+    // the rest waits for the next run.
     void start();
-    // Requests running end; what is applied stays, the rest waits for the next run.
-    void abort();
     const SyncCounts& counts() const { return tally; }
     int requests() const { return connection.requestsSent(); }
 

@@ -110,6 +110,15 @@ QByteArray ReadTestFile(const QString& path, const QByteArray& missing)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : missing;
 }
 
+NewEvent MakeNewEvent(const QDateTime& moment, const QString& type, const QString& description)
+{
+    NewEvent made;
+    made.moment = moment;
+    made.type = type;
+    made.description = description;
+    return made;
+}
+
 TestHome::TestHome() : formats(FormatSettings::us(), 50), clock(QDateTime(QDate(2026, 12, 15), QTime(10, 30)))
 {
     previousHome = qgetenv("CHRONELLA_HOME");

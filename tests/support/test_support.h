@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/event_store.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
 #include "core/platform/sound_player.h"
@@ -123,6 +124,9 @@ QByteArray ReadTestFile(const QString& path, const QByteArray& missing = QByteAr
 // a fixed "now" (2026-12-15 10:30) make date keys predictable.
 // XDG_CONFIG_HOME points at its "config" folder, so that the desktop's own
 // settings (the autostart entry) are never the real user's.
+// A new event of a kind at a moment, with nothing else set.
+NewEvent MakeNewEvent(const QDateTime& moment, const QString& type, const QString& description);
+
 class TestHome {
 public:
     TestHome();

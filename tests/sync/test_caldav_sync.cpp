@@ -28,15 +28,6 @@ struct Outcome {
     QString line;
 };
 
-NewEvent newEvent(const QDateTime& moment, const QString& type, const QString& description)
-{
-    NewEvent made;
-    made.moment = moment;
-    made.type = type;
-    made.description = description;
-    return made;
-}
-
 // Every event of the open data folder, one line each, sorted.
 QStringList events()
 {
@@ -130,12 +121,12 @@ private slots:
     void changesTravelBothWays()
     {
         use(*folderA);
-        NewEvent dentist = newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Dentist");
+        NewEvent dentist = MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Dentist");
         dentist.location = "Main Street 4";
         dentist.reminders[0] = true;
         dentist.icon = 7;
         QVERIFY(StoreNewEvent(dentist));
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 21), QTime(9, 0)), EventType::Weekday, "Standup")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 21), QTime(9, 0)), EventType::Weekday, "Standup")));
         const QStringList made = events();
         syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
         syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
@@ -160,7 +151,7 @@ private slots:
     void bothEditTheSameEvent()
     {
         use(*folderA);
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Lunch")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Lunch")));
         syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
         syncOk(*folderB, "0 sent, 1 received, 0 conflicts");
 
@@ -190,8 +181,8 @@ private slots:
     void deletionAgainstEdit()
     {
         use(*folderA);
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Keep me")));
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 22), QTime(8, 0)), EventType::Day, "Edit me")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Keep me")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 22), QTime(8, 0)), EventType::Day, "Edit me")));
         syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
         syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
         // B deletes the first and edits the second; A edits the first and deletes the second.
@@ -218,7 +209,7 @@ private slots:
         {
             StoreTransaction transaction;
             for (int i = 0; i < 1000; ++i)
-                QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2027, 1, 1).addDays(i / 4), QTime(8 + i % 4, 0)),
+                QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2027, 1, 1).addDays(i / 4), QTime(8 + i % 4, 0)),
                                                EventType::Day, QString("Event %1").arg(i))));
             QVERIFY(transaction.commit());
         }
@@ -281,7 +272,7 @@ private slots:
     void withoutSyncCollection()
     {
         use(*folderA);
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "First")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "First")));
         syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
         syncOk(*folderB, "0 sent, 1 received, 0 conflicts");
         for (const QTemporaryDir* folder : {&*folderA, &*folderB}) {
@@ -289,7 +280,7 @@ private slots:
             QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
         }
         QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "First, edited"));
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 21), QTime(11, 0)), EventType::Day, "Second")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 21), QTime(11, 0)), EventType::Day, "Second")));
         syncOk(*folderB, "2 sent, 0 received, 0 conflicts");
         syncOk(*folderA, "0 sent, 2 received, 0 conflicts");
         QVERIFY(DeleteEvent(QDateTime(QDate(2026, 12, 21), QTime(11, 0)), EventType::Day));
@@ -322,7 +313,7 @@ private slots:
     void theCommandLine()
     {
         use(*folderA);
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "From the CLI")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "From the CLI")));
         const QString passwordFile = folderA->filePath("password");
         QFile file(passwordFile);
         QVERIFY(file.open(QIODevice::WriteOnly));

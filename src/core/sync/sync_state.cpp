@@ -68,9 +68,8 @@ SyncState ReadSyncState(const QString& address)
     state.collection = ReadSetting(StoreKeys::Sync, CollectionValue);
     state.syncCollection = ReadSetting(StoreKeys::Sync, ChangesValue) == SyncCollectionChanges;
     state.token = ReadSetting(StoreKeys::Sync, TokenValue);
-    const QString sync = StoreKeys::SettingsRoot.mid(1) + StoreKeys::Sync;
-    const auto below = SettingsStore::instance().valuesBelow(sync);
-    const auto items = below.constFind(StoreSql::foldedPath({QString(sync + QStringLiteral("\\Items"))}));
+    const auto below = SettingsStore::instance().valuesBelow(SyncPath);
+    const auto items = below.constFind(StoreSql::foldedPath({ItemsPath}));
     if (items != below.cend()) {
         state.items.reserve(items->size());
         for (const auto& [uid, text] : *items)

@@ -66,15 +66,6 @@ QStringList weekly(const QDate& from, const QList<int>& weekdays, const QString&
     return lines;
 }
 
-NewEvent newEvent(const QDateTime& moment, const QString& type, const QString& description)
-{
-    NewEvent made;
-    made.moment = moment;
-    made.type = type;
-    made.description = description;
-    return made;
-}
-
 // Every field of every event listed on each day of a span.
 QStringList listing(const QDate& from, const QDate& to)
 {
@@ -100,20 +91,20 @@ class TestIcal : public QObject {
     // A calendar of every kind, with everything an event can hold.
     void storeCalendar()
     {
-        NewEvent meeting = newEvent(QDateTime(QDate(2024, 3, 5), QTime(9, 30)), EventType::Day,
+        NewEvent meeting = MakeNewEvent(QDateTime(QDate(2024, 3, 5), QTime(9, 30)), EventType::Day,
                                  "Staff meeting\nagenda: budget, rooms; \"coffee\" \\ more");
         meeting.location = "Room 2, east wing";
         meeting.reminders[0] = meeting.reminders[2] = true;
         meeting.icon = 3;
         QVERIFY(StoreNewEvent(meeting));
-        NewEvent choir = newEvent(QDateTime(QDate(2024, 1, 2), QTime(18, 0)), EventType::Weekday, "Choir – Ökumene");
+        NewEvent choir = MakeNewEvent(QDateTime(QDate(2024, 1, 2), QTime(18, 0)), EventType::Weekday, "Choir – Ökumene");
         choir.reminders[1] = choir.reminders[3] = true;
         QVERIFY(StoreNewEvent(choir));
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2024, 1, 31), QTime(7, 5)), EventType::MonthDay, "Rent")));
-        NewEvent leap = newEvent(QDateTime(QDate(2024, 2, 29), QTime(0, 0)), EventType::YearDay, "Leap day");
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2024, 1, 31), QTime(7, 5)), EventType::MonthDay, "Rent")));
+        NewEvent leap = MakeNewEvent(QDateTime(QDate(2024, 2, 29), QTime(0, 0)), EventType::YearDay, "Leap day");
         leap.icon = 12;
         QVERIFY(StoreNewEvent(leap));
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2024, 12, 24), QTime(19, 0)), EventType::YearDay, "Christmas Eve")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2024, 12, 24), QTime(19, 0)), EventType::YearDay, "Christmas Eve")));
         // Stored before events had identities.
         QVERIFY(WriteSetting("Events\\6/1/2024\\Events", "8:00 PM", "Old event"));
         QVERIFY(WriteSetting("Events\\6/1/2024\\Locations", "8:00 PM", "Old place"));
@@ -195,7 +186,7 @@ private slots:
     {
         qputenv("TZ", "Nowhere/Special");
         tzset();
-        QVERIFY(StoreNewEvent(newEvent(QDateTime(QDate(2026, 12, 15), QTime(9, 0)), EventType::Day, "Dentist")));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 15), QTime(9, 0)), EventType::Day, "Dentist")));
         const QString text = QString::fromUtf8(CalendarAsIcalendar()->text);
         qputenv("TZ", "Asia/Tokyo");
         tzset();
@@ -383,7 +374,7 @@ private slots:
     void identitiesDecideReplaceOrSkip()
     {
         QVERIFY(ImportIcalendarText(calendar(vevent("UID:a\nDTSTART:20261215T090000\nSUMMARY:First\n")), Today));
-        NewEvent mine = newEvent(QDateTime(Today, QTime(11, 0)), EventType::Day, "Mine");
+        NewEvent mine = MakeNewEvent(QDateTime(Today, QTime(11, 0)), EventType::Day, "Mine");
         QVERIFY(StoreNewEvent(mine));
 
         const IcalImportReport report = ImportIcalendarText(
