@@ -3,8 +3,10 @@
 // Radicale checks each upload against the whole calendar, so the first upload
 // takes it tens of minutes; CHRONELLA_BENCH_SYNC_EVENTS sets a smaller count.
 // The CPU time is this process's own: the server runs in another.
+// BM_FindLocalChanges needs no server.
 #include "bench_data.h"
 
+#include "core/sync/local_changes.h"
 #include "core/sync/sync_settings.h"
 #include "support/radicale_server.h"
 #include "sync/sync_session.h"
@@ -83,5 +85,22 @@ void BM_NoChangeSync(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NoChangeSync)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The walk over the calendar that finds what changed here since the last
+// run, over 20,000 events that all match their state.
+void BM_FindLocalChanges(benchmark::State& state)
+{
+    BenchStore store(20000);
+    SyncState synced;
+    const std::optional<LocalChanges> first = FindLocalChanges(synced); // gives every event its identity
+    for (const auto& [uid, hash] : first->hashes.asKeyValueRange())
+        synced.items.insert(uid, SyncedItem{uid + QStringLiteral(".ics"), QStringLiteral("\"1\""), hash, {}});
+    for (auto _ : state) {
+        const std::optional<LocalChanges> local = FindLocalChanges(synced);
+        if (!local || !local->added.isEmpty() || !local->changed.isEmpty())
+            state.SkipWithError("the walk found changes where there are none");
+    }
+}
+BENCHMARK(BM_FindLocalChanges)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
