@@ -117,13 +117,8 @@ void SyncService::run(bool asked)
     }
     if (password || current.user.isEmpty())
         return runWith(password.value_or(QString()));
-    if (!keyring) {
-        if (asked || !askedForPassword) {
-            askedForPassword = true;
-            emit passwordNeeded();
-        }
-        return;
-    }
+    if (!keyring)
+        return needPassword(asked);
     // One answer, for this lookup only.
     auto* waiting = new QObject(this);
     connect(passwords, &PasswordStore::looked, waiting,
@@ -134,12 +129,24 @@ void SyncService::run(bool asked)
                     password = *found;
                     return runWith(*found);
                 }
-                if (asked || !askedForPassword) {
-                    askedForPassword = true;
-                    emit passwordNeeded();
-                }
+                needPassword(asked);
             });
     passwords->lookup(ServerOf(current.url), current.user);
+}
+
+// Asked for by the user, the run says why it did not start; the password is
+// asked for once per run (or again when the user asks).
+void SyncService::needPassword(bool asked)
+{
+    if (asked) {
+        result = QStringLiteral("Not synchronised: no password is kept for %1; type it in the Synchronisation window.")
+                     .arg(ServerOf(settings().url));
+        emit finished(SyncFailure::NoPassword, result);
+    }
+    if (asked || !askedForPassword) {
+        askedForPassword = true;
+        emit passwordNeeded();
+    }
 }
 
 void SyncService::runWith(const QString& given)

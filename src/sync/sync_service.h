@@ -36,6 +36,7 @@ private:
     // Runs with the password at hand, else finds it first.
     void run(bool asked);
     void runWith(const QString& password);
+    void needPassword(bool asked);
     void followInterval();
 
     QTimer timer;

@@ -290,7 +290,8 @@ private slots:
         QVERIFY(events().first().contains("First, edited"));
     }
 
-    // A refused password is told, and the automatic runs wait for the user.
+    // A missing password is asked for; a refused one is told, and the
+    // automatic runs wait for the user.
     void aWrongPasswordStopsAutomaticRuns()
     {
         const Outcome refused = sync(*folderA, "not the password");
@@ -299,6 +300,12 @@ private slots:
 
         SyncService service;
         QSignalSpy finished(&service, &SyncControl::finished);
+        QSignalSpy needed(&service, &SyncControl::passwordNeeded);
+        service.synchroniseNow(); // no password kept: told, and asked for
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.takeFirst().at(0).value<SyncFailure>(), SyncFailure::NoPassword);
+        QCOMPARE(needed.size(), 1);
+
         service.setPassword("not the password");
         service.synchroniseNow();
         QVERIFY(finished.wait(30000));
