@@ -296,8 +296,8 @@ void SyncSession::settleRefused(const Operation& operation, const QUrl& url)
         } else if (reply.status == 404) {
             // Deleted there meanwhile: ours goes again as new.
             applied = changes->apply({}, {url.path(QUrl::FullyEncoded)}, nullptr, &problem);
-            if (operation.kind != Operation::Kind::Delete && !local->added.contains(operation.uid))
-                local->added << operation.uid;
+            if (operation.kind != Operation::Kind::Delete)
+                local->added.insert(operation.uid);
         } else {
             return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
         }

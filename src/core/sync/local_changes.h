@@ -3,7 +3,7 @@
 #include "core/sync/sync_state.h"
 
 #include <QHash>
-#include <QList>
+#include <QSet>
 
 #include <optional>
 
@@ -11,9 +11,9 @@
 // what was made, changed or deleted here since.
 struct LocalChanges {
     QHash<QString, StoredEvent> events; // every event, by identity
-    QList<QString> added;   // no item yet: sent as new
-    QList<QString> changed; // differs from its item: sent over the server's version
-    QList<QString> deleted; // an item without its event: deleted on the server
+    QSet<QString> added;   // no item yet: sent as new
+    QSet<QString> changed; // differs from its item: sent over the server's version
+    QSet<QString> deleted; // an item without its event: deleted on the server
     QByteArray hashOf(const QString& uid) const { return hashes.value(uid); }
     QHash<QString, QByteArray> hashes;
 };

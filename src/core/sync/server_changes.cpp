@@ -89,9 +89,9 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
             local.events.contains(uid) ? std::optional(local.events.value(uid)) : std::nullopt;
         SyncedItem fresh{resource.href, resource.etag, {}, {}};
         const auto settled = [&] {
-            local.added.removeAll(uid);
-            local.changed.removeAll(uid);
-            local.deleted.removeAll(uid);
+            local.added.remove(uid);
+            local.changed.remove(uid);
+            local.deleted.remove(uid);
         };
 
         if (mapping.outcome == VeventMapping::Outcome::Mapped && mapping.events.size() == 1) {
@@ -171,15 +171,14 @@ bool ServerChanges::applyDeletion(const QString& href, EventsByUid& events, Sync
         return ok;
     if (ChangedSince(local, uid, &*item)) {
         // Changed here: it goes back to the server as new.
-        local.changed.removeAll(uid);
-        if (!local.added.contains(uid))
-            local.added << uid;
+        local.changed.remove(uid);
+        local.added.insert(uid);
     } else if (local.events.contains(uid)) {
         ok = ok && events.remove(uid);
         local.events.remove(uid);
         ++counts.received;
     }
-    local.deleted.removeAll(uid);
+    local.deleted.remove(uid);
     state.items.remove(uid);
     return ok && writer.remove(uid);
 }
