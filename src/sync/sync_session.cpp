@@ -1,6 +1,7 @@
 #include "sync/sync_session.h"
 
 #include "core/platform/clock.h"
+#include "core/platform/count_text.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/sync/dav_xml.h"
@@ -13,11 +14,6 @@ constexpr int ApplyBatch = 1000;
 constexpr int InFlight = 6;
 constexpr int MostRounds = 3;
 constexpr int RecordBatch = 500;
-
-QString countOf(int count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
 
 } // namespace
 
@@ -112,7 +108,7 @@ void SyncSession::askChanges()
 void SyncSession::listed(const DavReply& reply, bool bySyncReport)
 {
     if (!reply.ok())
-        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+        return failWith(reply);
     const DavXml::Multistatus listing = DavXml::Parse(reply.body);
     if (!listing.problem.isEmpty())
         return fail(SyncFailure::ServerError,
@@ -164,8 +160,7 @@ void SyncSession::fetchNext()
                         if (!alive || done)
                             return;
                         if (!reply.ok())
-                            return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure,
-                                        reply.problem);
+                            return failWith(reply);
                         const DavXml::Multistatus got = DavXml::Parse(reply.body);
                         if (!got.problem.isEmpty())
                             return fail(SyncFailure::ServerError,
@@ -271,7 +266,7 @@ void SyncSession::sent(const Operation& operation, const QUrl& url, const DavRep
                                                 .arg(SettingsStore::instance().lastError()));
     } else {
         flushRecords();
-        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+        return failWith(reply);
     }
     sendNext();
 }
@@ -299,7 +294,7 @@ void SyncSession::settleRefused(const Operation& operation, const QUrl& url)
             if (operation.kind != Operation::Kind::Delete)
                 local->added.insert(operation.uid);
         } else {
-            return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+            return failWith(reply);
         }
         if (!applied)
             return fail(SyncFailure::Store, QStringLiteral("The server's changes could not be saved: %1").arg(problem));
@@ -322,6 +317,12 @@ bool SyncSession::flushRecords()
     return stateWriter.finish() && ok && transaction.commit();
 }
 
+// A reply that is no success: its own failure, else the server's.
+void SyncSession::failWith(const DavReply& reply)
+{
+    fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+}
+
 void SyncSession::fail(SyncFailure failure, const QString& problem)
 {
     if (done)
@@ -340,7 +341,7 @@ void SyncSession::succeed()
                        .arg(FormatDateTime(QStringLiteral("t"), Clock::now()))
                        .arg(tally.sent)
                        .arg(tally.received)
-                       .arg(countOf(tally.conflicts, "conflict", "conflicts"));
+                       .arg(CountOf(tally.conflicts, QStringLiteral("conflict"), QStringLiteral("conflicts")));
     if (tally.skipped > 0)
         line += QStringLiteral(", %1 not placed (the minute is taken or the event unreadable)").arg(tally.skipped);
     emit finished(SyncFailure::None, line);

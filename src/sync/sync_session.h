@@ -60,6 +60,7 @@ private:
     QUrl collectionUrl() const;
     QUrl resourceUrl(const QString& uid) const;
     void fail(SyncFailure failure, const QString& problem);
+    void failWith(const DavReply& reply);
     void succeed();
 
     SyncSettings settings;

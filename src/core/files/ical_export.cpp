@@ -4,6 +4,7 @@
 #include "core/files/calendar_file_writer.h"
 #include "core/files/ical_mapping.h"
 #include "core/platform/clock.h"
+#include "core/platform/count_text.h"
 #include "core/store/settings_store.h"
 
 #include <cstdlib>
@@ -140,11 +141,10 @@ IcalFileWrite WriteIcalendarFile(const QString& fileName)
 QString IcalendarSavedText(const QString& fileName, const IcalFileWrite& write)
 {
     QString text = QStringLiteral("The iCalendar file %1 was created successfully with %2.")
-                       .arg(fileName, write.events == 1 ? QStringLiteral("1 event")
-                                                        : QStringLiteral("%1 events").arg(write.events));
+                       .arg(fileName, CountOf(write.events, QStringLiteral("event"), QStringLiteral("events")));
     if (write.leftOut > 0)
         text += QStringLiteral(" %1 whose date or time could not be read %2 left out.")
-                    .arg(write.leftOut == 1 ? QStringLiteral("1 event") : QStringLiteral("%1 events").arg(write.leftOut),
+                    .arg(CountOf(write.leftOut, QStringLiteral("event"), QStringLiteral("events")),
                          write.leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     return text;
 }

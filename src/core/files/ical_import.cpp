@@ -2,6 +2,7 @@
 
 #include "core/calendar/events_by_uid.h"
 #include "core/files/ical_pieces.h"
+#include "core/platform/count_text.h"
 #include "core/platform/date_format.h"
 #include "core/platform/file_problem.h"
 #include "core/store/settings_store.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr int NamedSummaries = 10;
 // A calendar file of more than this is not one a person keeps.
 constexpr qint64 LargestFile = qint64(256) << 20;
-
-QString countOf(int count, const QString& one, const QString& many)
-{
-    return count == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(count) + many;
-}
 
 // Writes the events of one VEVENT, counting them in the report; false when
 // the store refused.
@@ -150,31 +146,31 @@ QString IcalImportReportText(const QString& fileName, const IcalImportReport& re
     if (events == 0)
         lines << QStringLiteral("no events (the file holds none).");
     if (report.imported > 0)
-        lines << countOf(report.imported, QStringLiteral("event imported"), QStringLiteral("events imported"));
+        lines << CountOf(report.imported, QStringLiteral("event imported"), QStringLiteral("events imported"));
     if (report.updated > 0)
-        lines << countOf(report.updated, QStringLiteral("event updated"), QStringLiteral("events updated"));
+        lines << CountOf(report.updated, QStringLiteral("event updated"), QStringLiteral("events updated"));
     if (report.expanded > 0) {
         QStringList named = report.expandedSummaries.mid(0, NamedSummaries);
         if (report.expandedSummaries.size() > NamedSummaries)
             named << QStringLiteral("and %1 more").arg(report.expandedSummaries.size() - NamedSummaries);
-        lines << countOf(report.expanded, QStringLiteral("repeating event"), QStringLiteral("repeating events"))
+        lines << CountOf(report.expanded, QStringLiteral("repeating event"), QStringLiteral("repeating events"))
                      + QStringLiteral(" expanded into %1 from %2 to %3: %4")
-                           .arg(countOf(report.expandedEvents, QStringLiteral("single event"),
+                           .arg(CountOf(report.expandedEvents, QStringLiteral("single event"),
                                         QStringLiteral("single events")),
                                 FormatDateTime(QStringLiteral("ddddd"), report.expandedFrom),
                                 FormatDateTime(QStringLiteral("ddddd"), report.expandedTo), named.join(QStringLiteral(", ")));
     }
     if (report.sameMinuteTaken > 0)
-        lines << countOf(report.sameMinuteTaken, QStringLiteral("event"), QStringLiteral("events"))
+        lines << CountOf(report.sameMinuteTaken, QStringLiteral("event"), QStringLiteral("events"))
                      + QStringLiteral(" skipped: same minute taken by another event");
     if (report.noStart > 0)
-        lines << countOf(report.noStart, QStringLiteral("event"), QStringLiteral("events"))
+        lines << CountOf(report.noStart, QStringLiteral("event"), QStringLiteral("events"))
                      + QStringLiteral(" skipped: no DTSTART");
     if (report.unreadable > 0)
-        lines << countOf(report.unreadable, QStringLiteral("event"), QStringLiteral("events"))
+        lines << CountOf(report.unreadable, QStringLiteral("event"), QStringLiteral("events"))
                      + QStringLiteral(" skipped: unreadable");
     if (report.tooManyOccurrences > 0)
-        lines << countOf(report.tooManyOccurrences, QStringLiteral("event"), QStringLiteral("events"))
+        lines << CountOf(report.tooManyOccurrences, QStringLiteral("event"), QStringLiteral("events"))
                      + QStringLiteral(" skipped: more than %1 occurrences").arg(MostOccurrences);
     return lines.join(QLatin1Char('\n'));
 }
