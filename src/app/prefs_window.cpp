@@ -29,8 +29,9 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
       chk_Autostart(Named<QCheckBox>("chk_Autostart", QStringLiteral("Start Chronella when I log in"))),
       chk_Notifications(Named<QCheckBox>("chk_Notifications",
                                          QStringLiteral("Show alarms and reminders as desktop notifications"))),
-      btn_Help(Named<QPushButton>("btn_Help", QStringLiteral("Help"))),
-      btn_Close(Named<QPushButton>("btn_Close", QStringLiteral("Close")))
+      // Enter presses neither: the window has no action for it to confirm.
+      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
 {
     setObjectName(QStringLiteral("frm_ChnPrefs"));
     setWindowTitle(QStringLiteral("Chronella Preferences"));

@@ -521,6 +521,32 @@ private slots:
         QVERIFY(!prefs);
     }
 
+    // Enter wherever the focus is presses no button: nothing in the window
+    // is a default, so the choices stay and no help opens.
+    void preferencesEnterPressesNothing()
+    {
+        QPointer<Tfrm_ChnPrefs> prefs = new Tfrm_ChnPrefs;
+        prefs->show();
+        prefs->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(prefs));
+        for (const char* name : {"txt_TimeServer", "ListView1", "chk_Autostart", "chk_Notifications", "btn_Help",
+                                 "btn_Close"}) {
+            QWidget* control = child<QWidget>(prefs, name);
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_Return);
+            QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            QVERIFY2(std::none_of(windows.begin(), windows.end(),
+                                  [](const QWidget* w) { return qobject_cast<const HelpWindow*>(w) && w->isVisible(); }),
+                     name);
+            QVERIFY2(prefs && prefs->isVisible(), name);
+        }
+        for (const QPushButton* button : prefs->findChildren<QPushButton*>())
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+        QVERIFY(env->dialogs.asked.isEmpty());
+        delete prefs;
+    }
+
     void preferencesStartAtLogin()
     {
         const QString entry = env->home.path() + "/config/autostart/chronella.desktop";
