@@ -196,8 +196,9 @@ void TClass_Chronella::openEventsCalendar()
         connect(frm_Events, &Tfrm_Events::alarmRequested, this, Guarded(this, &TClass_Chronella::openAlarmManagerWith));
         connect(frm_Events, &Tfrm_Events::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
         connect(frm_Events, &Tfrm_Events::quitRequested, this, Guarded(this, &TClass_Chronella::mnu_ExitClick));
+        connect(frm_Events, &Tfrm_Events::preferencesRequested, this, Guarded(this, &TClass_Chronella::mnu_PrefsClick));
         // Without an icon in a tray there would be no way to end the program.
-        frm_Events->offerQuit(!trayIcon || !trayIcon->isVisible());
+        frm_Events->offerTrayMenuItems(!trayIcon || !trayIcon->isVisible());
     }
 }
 
@@ -270,7 +271,7 @@ void TClass_Chronella::mnu_ExitClick()
 
 void TClass_Chronella::Timer1Timer()
 {
-    showTrayIconOnceHosted();
+    followTrayHost();
     const BackgroundStoreWrites background;
     // Another instance or program may have written the store: the windows follow.
     SettingsStore::instance().checkOutsideChanges();
@@ -289,14 +290,16 @@ void TClass_Chronella::Timer1Timer()
     saveLastRun(now);
 }
 
-void TClass_Chronella::showTrayIconOnceHosted()
+void TClass_Chronella::followTrayHost()
 {
-    // A tray host that starts after the program (a panel that comes late).
-    if (trayIcon && !trayIcon->isVisible() && TrayHostPresent()) {
-        trayIcon->show();
-        if (frm_Events)
-            frm_Events->offerQuit(false);
-    }
+    // A tray host that starts after the program (a panel that comes late), or
+    // one that goes away: the calendar's menu stands in for the tray's.
+    const bool hosted = TrayHostPresent();
+    if (!trayIcon || trayIcon->isVisible() == hosted)
+        return;
+    trayIcon->setVisible(hosted);
+    if (frm_Events)
+        frm_Events->offerTrayMenuItems(!hosted);
 }
 
 void TClass_Chronella::showAlarm(const DueAlarm& alarm)

@@ -58,7 +58,7 @@ private:
     void NewEvent1Click();
     void mnu_ExitClick();
     void Timer1Timer();
-    void showTrayIconOnceHosted();
+    void followTrayHost();
     void showAlarm(const DueAlarm& alarm);
     void saveLastRun(const QDateTime& now);
 

@@ -281,6 +281,7 @@ private slots:
         TClass_Chronella hosted;
         hosted.FormKeyPress('C');
         QVERIFY(!child<QAction>(frm_Events, "mnu_Quit")->isVisible());
+        QVERIFY(!child<QAction>(frm_Events, "mnu_Prefs")->isVisible());
     }
 
     void trayMenuAsTabled()
@@ -333,8 +334,16 @@ private slots:
         TClass_Chronella form;
         tick(form);
         QVERIFY(!trayIcon(form)->isVisible());
-        // Without a tray the calendar's menu offers the way out.
+        // Without a tray the calendar's menu offers the way out, and the way
+        // to Preferences.
         QVERIFY(child<QAction>(frm_Events, "mnu_Quit")->isVisible());
+        QAction* prefsItem = child<QAction>(frm_Events, "mnu_Prefs");
+        QVERIFY(prefsItem->isVisible());
+        QCOMPARE(shownCaption(prefsItem), QString("Preferences..."));
+        prefsItem->trigger();
+        QVERIFY(frm_ChnPrefs && frm_ChnPrefs->isVisible() && !frm_ChnPrefs->isModal());
+        frm_ChnPrefs->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Every window closed: the program stays, and a second start's key
         // brings the calendar back.
         frm_Events->close();
@@ -347,7 +356,14 @@ private slots:
         tick(form);
         QVERIFY(trayIcon(form)->isVisible());
         QVERIFY(!child<QAction>(frm_Events, "mnu_Quit")->isVisible());
+        QVERIFY(!child<QAction>(frm_Events, "mnu_Prefs")->isVisible());
         QCOMPARE(trayIcon(form)->toolTip(), QString("Chronella"));
+
+        env->tray.present = false; // the panel goes away: the calendar offers both again
+        tick(form);
+        QVERIFY(!trayIcon(form)->isVisible());
+        QVERIFY(child<QAction>(frm_Events, "mnu_Quit")->isVisible());
+        QVERIFY(child<QAction>(frm_Events, "mnu_Prefs")->isVisible());
     }
 
     void commandKeysAreCaseSensitive()

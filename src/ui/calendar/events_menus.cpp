@@ -46,9 +46,10 @@ QString menuText(const QString& text)
 
 } // namespace
 
-void Tfrm_Events::offerQuit(bool offered)
+void Tfrm_Events::offerTrayMenuItems(bool offered)
 {
     mnu_Quit->setVisible(offered);
+    mnu_Prefs->setVisible(offered);
 }
 
 void Tfrm_Events::buildMenus()
@@ -78,6 +79,8 @@ void Tfrm_Events::buildMenus()
     QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
     QAction* mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
     QAction* mnu_Sync = NamedMenuItem(tools, "mnu_Sync", QStringLiteral("&Synchronisation..."));
+    mnu_Prefs = NamedMenuItem(tools, "mnu_Prefs", QStringLiteral("&Preferences..."));
+    mnu_Prefs->setVisible(false);
     tools->addSeparator()->setVisible(false);
     mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", QStringLiteral("&Float Events Calendar Window"));
     mnu_OnTop->setCheckable(true);
@@ -101,6 +104,10 @@ void Tfrm_Events::buildMenus()
     connect(mnu_DeleteAllEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_DeleteCalClick));
     connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
     connect(mnu_Quit, &QAction::triggered, this, &Tfrm_Events::quitRequested);
+    connect(mnu_Prefs, &QAction::triggered, this, Guarded([this] {
+        switchFloatingOff();
+        emit preferencesRequested();
+    }));
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
     connect(mnu_Sync, &QAction::triggered, this, Guarded([this] {

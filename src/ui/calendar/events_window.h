@@ -29,8 +29,9 @@ public:
 
     // Shows a date: its month in the grid, its events in the list.
     void goToDate(const QDate& date);
-    // Without a tray icon the calendar's menu is the way to end the program.
-    void offerQuit(bool offered);
+    // Without a tray icon the calendar's menu offers what only the tray menu
+    // has: the way to end the program and the way to Preferences.
+    void offerTrayMenuItems(bool offered);
 
 signals:
     // The shell opens these windows (or brings them forward).
@@ -40,6 +41,8 @@ signals:
     void alarmRequested(const QString& description, const QString& time, const QString& date);
     // "Quit Chronella": the whole program ends, as the tray menu's Exit ends it.
     void quitRequested();
+    // "Preferences...": the program's Preferences window.
+    void preferencesRequested();
 
 private:
     void FormShow() override;
@@ -124,6 +127,7 @@ private:
 
     QAction* mnu_OnTop;
     QAction* mnu_Quit;
+    QAction* mnu_Prefs;
     QMenu* pop_Cal;
     QAction* NewEvent1;
     QAction* RemoveDaysIcon1;
