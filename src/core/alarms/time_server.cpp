@@ -14,6 +14,15 @@ QString storedServer()
 
 } // namespace
 
+QString TimeServer::noTimeText(const QString& reason)
+{
+    if (reason.isEmpty())
+        return NoAnswer;
+    if (reason == UnreadableAnswer)
+        return reason;
+    return NoAnswer + QStringLiteral("\n\n") + reason;
+}
+
 QString TimeServer::question()
 {
     const QString stored = storedServer();

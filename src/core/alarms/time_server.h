@@ -17,6 +17,11 @@ inline const QString NoAnswer = QStringLiteral("Unable to connect to server. Try
 // An answer that is not the four bytes of a time (a web page, a cut answer).
 inline const QString UnreadableAnswer = QStringLiteral("The time server's answer could not be read.");
 
+// What the user is told when no time came: the reason the client found
+// (refused, timed out, no such host, naming the server) after NoAnswer; an
+// answer that is not a time is told as itself.
+QString noTimeText(const QString& reason);
+
 // The question before the clock is set: it names the server of the "Time
 // Server" setting when one is set.
 QString question();

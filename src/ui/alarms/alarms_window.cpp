@@ -404,8 +404,8 @@ void Tfrm_Alarms::timeServerAnswered(const QTime& utc)
 
 void Tfrm_Alarms::timeServerFailed(const QString& reason)
 {
-    // Something that is not a time is named as such; the clock stays as it is.
-    Dialogs::inform(reason == TimeServer::UnreadableAnswer ? reason : TimeServer::NoAnswer);
+    // Why no time came, and from which server; the clock stays as it is.
+    Dialogs::inform(TimeServer::noTimeText(reason));
     updateFinished();
 }
 

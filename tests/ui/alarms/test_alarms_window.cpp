@@ -432,23 +432,36 @@ private slots:
     void updateWithoutATimeSaysSo_data()
     {
         QTest::addColumn<QByteArray>("answer"); // empty: no server at all
+        QTest::addColumn<QString>("setting");   // %1: the port
         QTest::addColumn<QString>("told");
-        QTest::newRow("no server") << QByteArray() << TimeServer::NoAnswer;
+        // No time: what the client found out follows, with the server's name.
+        QTest::newRow("refused") << QByteArray() << "127.0.0.1:%1"
+                                 << "Unable to connect to server. Try again later.\n\n"
+                                    "The time server \"127.0.0.1\" refused the connection.";
+        QTest::newRow("no such host") << QByteArray() << "a..b"
+                                      << "Unable to connect to server. Try again later.\n\n"
+                                         "The time server \"a..b\" could not be found.";
         // A web server on the port: its page is no time, and the clock stays.
-        QTest::newRow("a web page") << QByteArray("HTTP/1.1 400 Bad Request\r\n") << TimeServer::UnreadableAnswer;
+        QTest::newRow("a web page") << QByteArray("HTTP/1.1 400 Bad Request\r\n") << "127.0.0.1:%1"
+                                    << TimeServer::UnreadableAnswer;
     }
     void updateWithoutATimeSaysSo()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(QString, setting);
         QFETCH(QString, told);
         RecordingClockSetter setter;
         FakeTimeServer server(answer, false);
         const quint16 port = answer.isEmpty() ? closedPort() : server.serverPort();
-        QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer, QString("127.0.0.1:%1").arg(port)));
+        if (setting.contains("%1"))
+            setting = setting.arg(port);
+        QVERIFY(WriteSetting(StoreKeys::Preferences, StoreKeys::TimeServer, setting));
         Tfrm_Alarms* window = openManager();
         env->dialogs.answers = {Dialogs::Answer::Yes};
         QTest::mouseClick(button(window, "btn_Update"), Qt::LeftButton);
-        QTRY_COMPARE(env->dialogs.texts(), (QStringList{askedFor(port), told}));
+        const QString asked = "This feature will synchronize your system clock with the network time server "
+                            + setting + "?";
+        QTRY_COMPARE(env->dialogs.texts(), (QStringList{asked, told}));
         QVERIFY(setter.requests.isEmpty());
         QVERIFY(button(window, "btn_Update")->isEnabled());
     }
