@@ -11,10 +11,21 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
+namespace {
+
+// How soon a failed accept is tried again.
+constexpr int AcceptRetryMs = 250;
+
+} // namespace
+
+SingleInstance::SingleInstance(std::chrono::milliseconds idleTimeout, QObject* parent)
+    : QObject(parent), idleTimeout(idleTimeout)
+{
+}
 
 SingleInstance::~SingleInstance()
 {
@@ -115,16 +126,22 @@ void SingleInstance::acceptConnections()
         bool broken = false;
         UniqueFd connection = LocalSocket::acceptNext(listener.get(), broken);
         if (connection.isValid()) {
+            acceptFailing = false;
             readKeysFrom(std::move(connection));
-        } else {
-            if (broken) {
-                // Out of descriptors, say: stop rather than be woken for it
-                // forever. The name stays taken, as when listening failed.
-                qWarning("Chronella stops listening on %s: %s", qPrintable(socketPath), qPrintable(qt_error_string()));
-                closeListener();
-            }
-            return;
+            continue;
         }
+        if (broken) {
+            // Out of descriptors, say: the connection waits in the queue. Ask
+            // again in a moment rather than at once, over and over; the name
+            // stays answered, so later starts are never told it does not answer.
+            if (!acceptFailing)
+                qWarning("Chronella cannot take a connection on %s: %s", qPrintable(socketPath),
+                         qPrintable(qt_error_string()));
+            acceptFailing = true;
+            acceptNotifier->setEnabled(false);
+            QTimer::singleShot(AcceptRetryMs, acceptNotifier, [notifier = acceptNotifier] { notifier->setEnabled(true); });
+        }
+        return;
     }
 }
 
@@ -139,12 +156,21 @@ void SingleInstance::readKeysFrom(UniqueFd connection)
     auto peer = std::make_shared<Peer>();
     peer->socket = std::move(connection);
     auto* notifier = new QSocketNotifier(peer->socket.get(), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, notifier, peer] {
+    const auto drop = [notifier] {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    };
+    // A client that says nothing more for a while is let go.
+    auto* idle = new QTimer(notifier);
+    idle->setSingleShot(true);
+    idle->start(idleTimeout);
+    connect(idle, &QTimer::timeout, notifier, drop);
+    connect(notifier, &QSocketNotifier::activated, this, [this, idle, peer, drop] {
         QByteArray bytes;
-        if (!LocalSocket::readAvailable(peer->socket.get(), bytes)) {
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-        }
+        if (LocalSocket::readAvailable(peer->socket.get(), bytes))
+            idle->start();
+        else
+            drop();
         for (const QChar key : QString(peer->decoder.decode(bytes)))
             emit keyReceived(key);
     });

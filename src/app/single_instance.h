@@ -17,7 +17,11 @@ class QSocketNotifier;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    explicit SingleInstance(QObject* parent = nullptr);
+    // A connection that sends nothing for `idleTimeout` is dropped: a stuck or
+    // hostile client holds no descriptor for long.
+    static constexpr std::chrono::milliseconds DefaultIdleTimeout = std::chrono::seconds(5);
+    explicit SingleInstance(QObject* parent = nullptr) : SingleInstance(DefaultIdleTimeout, parent) {}
+    explicit SingleInstance(std::chrono::milliseconds idleTimeout, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // The socket name for this user and data folder; the lock is this name plus ".lock".
@@ -57,4 +61,6 @@ private:
     QSocketNotifier* acceptNotifier = nullptr;
     QString socketPath; // removed when this instance stops listening
     std::unique_ptr<QLockFile> lock;
+    std::chrono::milliseconds idleTimeout;
+    bool acceptFailing = false; // told once, not at every try
 };

@@ -10,6 +10,7 @@
 #include "core/store/color_contrast.h"
 #include "ui/platform/palette_colors.h"
 #include "app/prefs_window.h"
+#include "app/local_socket.h"
 #include "app/single_instance.h"
 #include "ui/calendar/events_window.h"
 #include "core/store/preferences.h"
@@ -23,7 +24,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,7 +45,9 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -154,6 +159,26 @@ public:
 private:
     QProcessEnvironment environment;
     std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+// No descriptor left for this process while it lives: every descriptor below
+// the limit is in use, so the next socket, file or accept fails (EMFILE).
+class ScopedNoFreeDescriptors {
+public:
+    ScopedNoFreeDescriptors()
+    {
+        getrlimit(RLIMIT_NOFILE, &previous);
+        const int lowestFree = ::dup(0); // the number the next descriptor would get
+        ::close(lowestFree);
+        rlimit limit = previous;
+        limit.rlim_cur = rlim_t(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~ScopedNoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &previous); }
+    Q_DISABLE_COPY_MOVE(ScopedNoFreeDescriptors)
+
+private:
+    rlimit previous{};
 };
 
 bool endedWell(const QProcess* process)
@@ -723,6 +748,59 @@ private slots:
         QCOMPARE(keys.first().first().value<QChar>(), QChar('C'));
         SingleInstance second;
         QVERIFY(!second.listen());
+    }
+
+    // Out of descriptors, the running instance cannot take a connection; it
+    // listens on, takes the waiting one once it can, and later starts reach it.
+    void singleInstanceListensOnAfterAFailedAccept()
+    {
+        SingleInstance running;
+        QVERIFY(running.listen());
+        QSignalSpy keys(&running, &SingleInstance::keyReceived);
+        const QString name = SingleInstance::defaultServerName();
+        const UniqueFd waiting = LocalSocket::connectTo(name, QDeadlineTimer(1000));
+        QVERIFY(waiting.isValid());
+        {
+            ScopedNoFreeDescriptors exhausted;
+            QVERIFY(LocalSocket::sendAll(waiting.get(), "C", QDeadlineTimer(1000)));
+            QVERIFY(!LocalSocket::connectTo(name, QDeadlineTimer(100)).isValid()); // truly none left
+            QTest::qWait(700); // the listener is woken and its accept fails, more than once
+            QVERIFY(keys.isEmpty());
+        }
+        QTRY_COMPARE(keys.count(), 1);
+        QCOMPARE(keys.first().first().value<QChar>(), QChar('C'));
+        QVERIFY(SingleInstance::sendToRunning('L'));
+        QTRY_COMPARE(keys.count(), 2);
+        ProgramStarts starts(env->home.path());
+        QProcess* second = starts.start(); // hands its key over and ends
+        QTRY_VERIFY_WITH_TIMEOUT(endedWell(second), 10000);
+        QTRY_COMPARE(keys.count(), 3);
+    }
+
+    // A client that connects and says nothing more is dropped after the
+    // time-out, so idle clients cannot use up the descriptors; one that has
+    // sent its key is heard first.
+    void singleInstanceDropsIdleClients()
+    {
+        SingleInstance running(std::chrono::milliseconds(400));
+        QVERIFY(running.listen());
+        QSignalSpy keys(&running, &SingleInstance::keyReceived);
+        const QString name = SingleInstance::defaultServerName();
+        const UniqueFd silent = LocalSocket::connectTo(name, QDeadlineTimer(1000));
+        const UniqueFd talking = LocalSocket::connectTo(name, QDeadlineTimer(1000));
+        QVERIFY(silent.isValid() && talking.isValid());
+        QElapsedTimer since;
+        since.start();
+        QVERIFY(LocalSocket::sendAll(talking.get(), "T", QDeadlineTimer(1000)));
+        QTRY_COMPARE(keys.count(), 1);
+        QByteArray bytes;
+        QVERIFY(LocalSocket::readAvailable(silent.get(), bytes)); // still connected
+        for (const UniqueFd* client : {&silent, &talking})
+            QTRY_VERIFY_WITH_TIMEOUT(!LocalSocket::readAvailable(client->get(), bytes), 3000); // dropped
+        QVERIFY2(since.elapsed() >= 350, qPrintable(QString::number(since.elapsed())));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY(SingleInstance::sendToRunning('C'));
+        QTRY_COMPARE(keys.count(), 2);
     }
 
     // Only this user may reach the running instance, whatever the umask, and a
