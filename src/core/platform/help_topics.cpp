@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QString HelpTopicText(HelpTopic topic)
 {
     switch (topic) {
@@ -31,13 +33,28 @@ QList<HelpTopic> AllHelpTopics()
     return topics;
 }
 
-QStringList ReadHelpKeywords(const QString& html)
+QList<HelpSection> ReadHelpSections(const QString& html)
 {
     static const QRegularExpression anchor(QStringLiteral(R"re(<a\s+name\s*=\s*"([^"]+)")re"),
                                            QRegularExpression::CaseInsensitiveOption);
+    QList<HelpSection> sections;
+    QList<qsizetype> starts;
+    for (auto it = anchor.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        sections.append({match.captured(1), QString()});
+        starts << match.capturedStart();
+    }
+    starts << html.size();
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        sections[i].html = html.mid(starts[i], starts[i + 1] - starts[i]);
+    return sections;
+}
+
+QStringList ReadHelpKeywords(const QString& html)
+{
     QStringList keywords;
-    for (auto it = anchor.globalMatch(html); it.hasNext();)
-        keywords << it.next().captured(1);
+    for (const HelpSection& section : ReadHelpSections(html))
+        keywords << section.keyword;
     return keywords;
 }
 
@@ -49,4 +66,28 @@ QStringList MatchHelpKeywords(const QStringList& keywords, const QString& text)
             matches << keyword;
     }
     return matches;
+}
+
+QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text)
+{
+    QStringList keywords;
+    for (const HelpPage& page : pages)
+        keywords << page.keyword;
+    QStringList found = MatchHelpKeywords(keywords, text);
+    constexpr int ShortestTextSearch = 3;
+    if (text.trimmed().size() < ShortestTextSearch)
+        return found;
+    QList<QRegularExpression> words;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word),
+                                    QRegularExpression::CaseInsensitiveOption
+                                        | QRegularExpression::UseUnicodePropertiesOption);
+    for (const HelpPage& page : pages) {
+        const QString searched = page.keyword + QLatin1Char('\n') + page.text;
+        if (!found.contains(page.keyword)
+            && std::all_of(words.begin(), words.end(),
+                           [&searched](const QRegularExpression& word) { return word.match(searched).hasMatch(); }))
+            found << page.keyword;
+    }
+    return found;
 }

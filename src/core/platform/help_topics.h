@@ -24,6 +24,25 @@ QList<HelpTopic> AllHelpTopics();
 // The keywords of the help file: the names of its anchors, in file order.
 QStringList ReadHelpKeywords(const QString& html);
 
+// A keyword's topic: the help file from its anchor up to the next anchor.
+struct HelpSection {
+    QString keyword;
+    QString html;
+};
+QList<HelpSection> ReadHelpSections(const QString& html);
+
+// A topic as the search sees it: its keyword and its text without markup.
+struct HelpPage {
+    QString keyword;
+    QString text;
+};
+
+// What the help window's search lists: the keywords that begin with the
+// text, then, in file order, the topics whose keyword or text has a word
+// beginning with each word typed. Texts under three letters, which nearly
+// every topic has, look at the keywords only.
+QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text);
+
 // The keywords that begin with the text, ignoring case (a partial keyword
 // lookup). Exactly one match opens its topic; otherwise the index is shown.
 QStringList MatchHelpKeywords(const QStringList& keywords, const QString& text);

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -136,7 +137,12 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
         const QString html = QString::fromUtf8(file.readAll());
         txt_Help->setSearchPaths({QFileInfo(helpFile).absolutePath()});
         txt_Help->setHtml(html);
-        keywords = ReadHelpKeywords(html);
+        keywords.clear();
+        pages.clear();
+        for (const HelpSection& section : ReadHelpSections(html)) {
+            keywords << section.keyword;
+            pages.append({section.keyword, QTextDocumentFragment::fromHtml(section.html).toPlainText()});
+        }
         loadedFile = helpFile;
     }
     const QStringList matches = MatchHelpKeywords(keywords, topic);
@@ -155,8 +161,8 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
 
 void HelpWindow::filterIndex(const QString& text)
 {
-    // Nothing begins with the text: the whole index, as a list to pick from.
-    const QStringList matches = MatchHelpKeywords(keywords, text);
+    // Nothing found: the whole index, as a list to pick from.
+    const QStringList matches = FindHelpTopics(pages, text);
     lsv_Index->clear();
     lsv_Index->addItems(matches.isEmpty() ? keywords : matches);
     lsv_Index->setCurrentRow(0);

@@ -16,7 +16,8 @@ class QTextBrowser;
 
 // Opens the help file "Chronella.html" beside the program at a topic: exactly
 // one keyword beginning with the text opens its topic, otherwise the keyword
-// index is shown filtered by the text. Without the file, a message says so.
+// index is shown filtered by the text (the topics' text searched as well).
+// Without the file, a message says so.
 void ShowHelpTopic(const QString& topic);
 void ShowHelpTopic(HelpTopic topic);
 
@@ -53,5 +54,6 @@ private:
     QTextBrowser* txt_Help;
     QString loadedFile;
     QStringList keywords;
+    QList<HelpPage> pages; // what the search looks through
     QString shownKeyword;
 };

@@ -55,6 +55,32 @@ private slots:
         QVERIFY(env->dialogs.asked.isEmpty());
         help->close();
     }
+
+    // A word of the topics' text finds them, after the titles that begin
+    // with it; Enter opens the first.
+    void searchFindsTopicsByTheirText()
+    {
+        ShowHelpTopic("Contents");
+        HelpWindow* help = HelpWindow::instance();
+        auto* find = child<QLineEdit>(help, "txt_Find");
+        auto* index = child<QListWidget>(help, "lsv_Index");
+        find->clear();
+        QTest::keyClicks(find, "snooze");
+        QStringList entries;
+        for (int i = 0; i < index->count(); ++i)
+            entries << index->item(i)->text();
+        for (const QString& topic : {"Alarm Manager", "Alarm Window", "Preferences"})
+            QVERIFY2(entries.contains(topic), qPrintable(entries.join(", ")));
+        QVERIFY2(!entries.contains("Holiday Editor"), qPrintable(entries.join(", ")));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(help->currentKeyword(), entries.first());
+
+        find->clear();
+        QTest::keyClicks(find, "time z"); // a title first, then the topics that speak of time zones
+        QCOMPARE(index->item(0)->text(), QString("Time Zones"));
+        QVERIFY(index->count() > 1);
+        help->close();
+    }
 };
 
 QTEST_MAIN(TestHelpWindow)
