@@ -41,7 +41,7 @@ expected=(
   lib/chronella/libchronella_core.so lib/chronella/libchronella_ui.so lib/chronella/libchronella_app.so
   lib/chronella/libchronella_sound.so lib/chronella/libchronella_print.so lib/chronella/libchronella_sync.so
   share/applications/chronella.desktop share/metainfo/chronella.metainfo.xml
-  share/man/man1/chronella-cli.1 share/icons/hicolor/scalable/apps/chronella.svg)
+  share/man/man1/chronella.1 share/man/man1/chronella-cli.1 share/icons/hicolor/scalable/apps/chronella.svg)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/chronella.png")
 done
@@ -77,6 +77,24 @@ appstreamcli validate --no-net "$prefix/share/metainfo/chronella.metainfo.xml" >
   || { appstreamcli validate --no-net "$prefix/share/metainfo/chronella.metainfo.xml" >&2; fail "AppStream file does not validate"; }
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/chronella.metainfo.xml" || fail "AppStream release is not $version"
 
+# Both manual pages render without a warning from groff, under their names;
+# chronella-cli(1) shows every command that `chronella-cli --help` lists.
+man1=$prefix/share/man/man1
+for page in chronella chronella-cli; do
+  warnings=$(groff -man -Tutf8 -ww -z "$man1/$page.1" 2>&1) || fail "groff cannot render $page.1"
+  [ -z "$warnings" ] || fail "$page.1: $warnings"
+  rendered=$(MANWIDTH=200 man -l "$man1/$page.1" 2>/dev/null)
+  grep -q "^       $page - " <<<"$rendered" || fail "$page.1 renders without its NAME line"
+  [ "$page" = chronella ] && { grep -q 'chronella-cli(1)' <<<"$rendered" || fail "chronella.1 does not name chronella-cli(1)"; }
+done
+cli_page=$(MANWIDTH=200 man -l "$man1/chronella-cli.1")
+commands=$("$prefix/bin/chronella-cli" --help | awk '/^Commands:/ { on = 1; next } on && /^$/ { exit }
+                                                   on && /^  [a-z]/ { print $1 }')
+[ "$(wc -w <<<"$commands")" -ge 10 ] || fail "chronella-cli --help lists only: $commands"
+for command in $commands; do
+  grep -q "^       chronella-cli $command\b" <<<"$cli_page" || fail "chronella-cli.1 does not show '$command'"
+done
+
 # From another folder, through the link, on the installed libraries alone.
 mkdir "$work/elsewhere"
 printed=$(cd "$work/elsewhere" && "$prefix/bin/chronella-cli" --version)
@@ -91,7 +109,8 @@ if [ "${3-}" = --package ]; then
   [ -f "$deb" ] || fail "no $(basename "$deb")"
   contents=$(dpkg-deb --contents "$deb")
   for entry in './usr/bin/chronella -> ../lib/chronella/chronella' ./usr/share/applications/chronella.desktop \
-               ./usr/lib/chronella/libchronella_core.so ./usr/lib/chronella/Chronella.html; do
+               ./usr/lib/chronella/libchronella_core.so ./usr/lib/chronella/Chronella.html \
+               ./usr/share/man/man1/chronella.1 ./usr/share/man/man1/chronella-cli.1; do
     grep -qF " $entry" <<<"$contents" || fail "the package lacks $entry"
   done
   depends=$(dpkg-deb --field "$deb" Depends)
