@@ -197,7 +197,8 @@ void TClass_Chronella::openEventsCalendar()
         connect(frm_Events, &Tfrm_Events::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
         connect(frm_Events, &Tfrm_Events::quitRequested, this, Guarded(this, &TClass_Chronella::mnu_ExitClick));
         connect(frm_Events, &Tfrm_Events::preferencesRequested, this, Guarded(this, &TClass_Chronella::mnu_PrefsClick));
-        // Without an icon in a tray there would be no way to end the program.
+        // Without an icon in a tray there would be no way to end the program
+        // or to reach Preferences.
         frm_Events->offerTrayMenuItems(!trayIcon || !trayIcon->isVisible());
     }
 }
