@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -24,6 +26,23 @@
 namespace {
 QString helpFileOverride;
 std::function<void(const QUrl&)> shellOpener;
+
+// Where a keyword's topic lies in the shown text: from its anchor to the
+// next anchor; -1 as the start when the document has no such anchor.
+std::pair<int, int> topicSpan(const QTextDocument* document, const QString& keyword)
+{
+    int start = -1;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QStringList anchors = it.fragment().charFormat().anchorNames();
+            if (start < 0 && anchors.contains(keyword))
+                start = it.fragment().position();
+            else if (start >= 0 && !anchors.isEmpty() && !anchors.contains(keyword))
+                return {start, it.fragment().position()};
+        }
+    }
+    return {start, document->characterCount()};
+}
 } // namespace
 
 QString HelpFilePath()
@@ -188,4 +207,25 @@ void HelpWindow::openKeyword(const QString& keyword)
     if (!shown.isEmpty())
         lsv_Index->setCurrentItem(shown.first());
     txt_Help->scrollToAnchor(keyword);
+    pickOutFoundWord(keyword);
+}
+
+void HelpWindow::pickOutFoundWord(const QString& keyword)
+{
+    // Only where the text search applies and the name did not find the topic.
+    const QString searched = txt_Find->text().trimmed();
+    if (searched.size() < 3 || keyword.startsWith(searched, Qt::CaseInsensitive))
+        return;
+    const auto [topicStart, topicEnd] = topicSpan(txt_Help->document(), keyword);
+    if (topicStart < 0)
+        return;
+    const QString firstWord = searched.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    const QTextCursor found = txt_Help->document()->find(
+        QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(firstWord),
+                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
+        topicStart);
+    if (found.isNull() || found.position() > topicEnd)
+        return;
+    txt_Help->setTextCursor(found);
+    txt_Help->ensureCursorVisible();
 }

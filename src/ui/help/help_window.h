@@ -48,6 +48,7 @@ private:
     explicit HelpWindow(QWidget* parent = nullptr);
     void filterIndex(const QString& text);
     void openKeyword(const QString& keyword);
+    void pickOutFoundWord(const QString& keyword);
 
     QLineEdit* txt_Find;
     QListWidget* lsv_Index;

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBrowser>
 #include <QTest>
 
 class TestHelpWindow : public QObject {
@@ -74,6 +75,18 @@ private slots:
         QVERIFY2(!entries.contains("Holiday Editor"), qPrintable(entries.join(", ")));
         QTest::keyClick(find, Qt::Key_Return);
         QCOMPARE(help->currentKeyword(), entries.first());
+        // A topic found by its text opens with the word picked out in it.
+        const int preferences = int(entries.indexOf("Preferences"));
+        for (int i = 0; i < preferences; ++i)
+            QTest::keyClick(find, Qt::Key_Down);
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(help->currentKeyword(), QString("Preferences"));
+        auto* text = child<QTextBrowser>(help, "txt_Help");
+        const QTextCursor picked = text->textCursor();
+        QCOMPARE(picked.selectedText().toLower(), QString("snooze"));
+        const QString shown = text->document()->toPlainText();
+        QVERIFY(picked.position() > shown.indexOf("Window to open when double clicking Tray Icon:")); // in its topic
+        QVERIFY(text->cursorRect(picked).intersects(text->viewport()->rect())); // in sight
 
         find->clear();
         QTest::keyClicks(find, "time z"); // a title first, then the topics that speak of time zones
