@@ -79,9 +79,7 @@ QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text)
         return found;
     QList<QRegularExpression> words;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        words << QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word),
-                                    QRegularExpression::CaseInsensitiveOption
-                                        | QRegularExpression::UseUnicodePropertiesOption);
+        words << HelpWordStart(word);
     for (const HelpPage& page : pages) {
         const QString searched = page.keyword + QLatin1Char('\n') + page.text;
         if (!found.contains(page.keyword)
@@ -90,4 +88,10 @@ QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text)
             found << page.keyword;
     }
     return found;
+}
+
+QRegularExpression HelpWordStart(const QString& word)
+{
+    return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 }

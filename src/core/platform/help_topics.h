@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,8 @@ struct HelpPage {
 // beginning with each word typed. Texts under three letters, which nearly
 // every topic has, look at the keywords only.
 QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text);
+// What the search looks for of each word typed: a word beginning with it, in any case.
+QRegularExpression HelpWordStart(const QString& word);
 
 // The keywords that begin with the text, ignoring case (a partial keyword
 // lookup). Exactly one match opens its topic; otherwise the index is shown.

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QTextBrowser>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -220,10 +219,7 @@ void HelpWindow::pickOutFoundWord(const QString& keyword)
     if (topicStart < 0)
         return;
     const QString firstWord = searched.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    const QTextCursor found = txt_Help->document()->find(
-        QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(firstWord),
-                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
-        topicStart);
+    const QTextCursor found = txt_Help->document()->find(HelpWordStart(firstWord), topicStart);
     if (found.isNull() || found.position() > topicEnd)
         return;
     txt_Help->setTextCursor(found);
