@@ -45,6 +45,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,7 +169,7 @@ public:
     ScopedNoFreeDescriptors()
     {
         getrlimit(RLIMIT_NOFILE, &previous);
-        const int lowestFree = ::dup(0); // the number the next descriptor would get
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC); // the number the next one gets
         ::close(lowestFree);
         rlimit limit = previous;
         limit.rlim_cur = rlim_t(lowestFree);
