@@ -155,7 +155,7 @@ void SyncService::runWith(const QString& given)
     connect(session, &SyncSession::finished, this, [this](SyncFailure failure, const QString& line) {
         session->deleteLater();
         session = nullptr;
-        result = failure == SyncFailure::None
+        result = failure == SyncFailure::None || failure == SyncFailure::Refused
                    ? line
                    : QStringLiteral("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
         if (failure == SyncFailure::WrongPassword) {

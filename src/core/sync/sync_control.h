@@ -23,6 +23,7 @@ enum class SyncFailure {
     Unreachable,   // no answer, refused connection, network down
     ServerError,   // the server failed (5xx) or answered what we cannot read
     Store,         // the calendar's store refused to read or write
+    Refused,       // synchronised, but the server would not keep some changes made here
 };
 
 // What the windows and the tray ask of calendar synchronisation. It lives in
