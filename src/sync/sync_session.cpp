@@ -169,8 +169,10 @@ void SyncSession::fetchNext()
                         for (const DavXml::Response& response : got.responses) {
                             if (response.status == 404)
                                 deletedHrefs << response.href;
-                            else if (!response.calendarData.isEmpty())
+                            else if (response.status >= 200 && response.status < 300 && !response.calendarData.isEmpty())
                                 fetched << FetchedResource{response.href, response.etag, response.calendarData};
+                            else // not given this time: the token stays, so the next run asks again
+                                newToken.reset();
                         }
                         if (fetched.size() >= ApplyBatch && !applyFetched(false))
                             return;

@@ -19,7 +19,7 @@
 // 3. the changed resources fetched by calendar-multiget, 100 at a time, and
 //    applied (ServerChanges) a thousand per store transaction; the token
 //    moves with the last of them, so an interrupted run starts over from the
-//    old one and loses nothing;
+//    old one and loses nothing (as does one the server did not give whole);
 // 4. what changed here sent: PUT with If-None-Match: * (new) or If-Match
 //    (changed), DELETE with If-Match; a 412 (the server changed meanwhile)
 //    fetches the server's version and settles it as a conflict; an upload

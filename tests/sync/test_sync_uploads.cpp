@@ -1,6 +1,7 @@
-// What a server answers to an upload decides whether it counts as sent:
-// against a real xandikos on loopback, which refuses inside a 207 what it
-// cannot read, and against a scripted server for each kind of answer.
+// What a server answers decides what counts as sent and received: each
+// status inside a multistatus answer counts. Against a real xandikos on
+// loopback, which refuses inside a 207 what it cannot read, and against a
+// scripted server for each kind of answer.
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_store.h"
 #include "core/store/settings_store.h"
@@ -68,6 +69,7 @@ public:
     struct Request {
         QByteArray verb;
         QByteArray path;
+        QByteArray body;
     };
     struct Answer {
         QByteArray statusLine; // "201 Created"
@@ -108,8 +110,8 @@ private:
             if (buffer.size() < headEnd + 4 + length)
                 return;
             const QList<QByteArray> first = lines.first().trimmed().split(' ');
+            const Request request{first.value(0), first.value(1), buffer.mid(headEnd + 4, length)};
             buffer.remove(0, headEnd + 4 + length);
-            const Request request{first.value(0), first.value(1)};
             requests << request;
             const Answer answer = script(request);
             QByteArray reply = "HTTP/1.1 " + answer.statusLine + "\r\nContent-Length: "
@@ -300,6 +302,34 @@ private slots:
                                    [](const ScriptedDavServer::Request& request) { return request.verb == "PUT"; }),
                      1);
         }
+    }
+
+    // A change the server lists but then does not give (an error inside
+    // the multistatus of the fetch) is not passed over: the token stays
+    // where it was, so the next run asks for it again.
+    void aChangeNotGivenIsAskedForAgain()
+    {
+        ScriptedDavServer server;
+        server.script = [&](const ScriptedDavServer::Request& request) -> ScriptedDavServer::Answer {
+            if (request.body.contains("sync-collection"))
+                return {"207 Multi-Status", {},
+                        multistatusHead + "<d:response><d:href>/cal/theirs.ics</d:href><d:propstat><d:prop>"
+                            "<d:getetag>\"1\"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
+                            "</d:response><d:sync-token>http://example.org/sync/2</d:sync-token></d:multistatus>"};
+            if (request.body.contains("calendar-multiget"))
+                return {"207 Multi-Status", {},
+                        multistatusHead + "<d:response><d:href>/cal/theirs.ics</d:href><d:status>HTTP/1.1 500 "
+                            "Internal Server Error</d:status></d:response></d:multistatus>"};
+            return {"404 Not Found", {}, {}};
+        };
+        use(*folderA);
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "sync-collection"));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Token", "http://example.org/sync/1"));
+        const Outcome outcome = synchronise(server.collection());
+        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
+        QCOMPARE(ReadSyncState(server.collection()).token, QString("http://example.org/sync/1"));
     }
 };
 
