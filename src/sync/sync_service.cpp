@@ -77,7 +77,13 @@ void SyncService::askKeyring()
 {
     if (!PasswordStore::serviceReachable())
         return placeIs(PasswordPlace::Memory);
+    lookUp();
+}
+
+void SyncService::lookUp()
+{
     const SyncSettings current = settings();
+    lookups << std::pair(ServerOf(current.url), current.user);
     passwords->lookup(ServerOf(current.url), current.user);
 }
 
@@ -85,6 +91,10 @@ void SyncService::askKeyring()
 // and one at hand that it does not keep yet goes there now that it can.
 void SyncService::keyringLooked(bool available, const std::optional<QString>& found)
 {
+    const SyncSettings current = settings();
+    // An answer for the server or user before the settings changed.
+    if (lookups.isEmpty() || lookups.takeFirst() != std::pair(ServerOf(current.url), current.user))
+        return;
     if (!available)
         return placeIs(PasswordPlace::Memory);
     if (found && (!password || *password == *found)) {
@@ -93,7 +103,6 @@ void SyncService::keyringLooked(bool available, const std::optional<QString>& fo
     }
     if (!password)
         return placeIs(PasswordPlace::Keyring); // nothing kept yet; a password typed will be
-    const SyncSettings current = settings();
     passwords->store(ServerOf(current.url), current.user, *password);
 }
 
@@ -163,13 +172,13 @@ void SyncService::run(bool asked)
     // One answer, for this lookup only; keyringLooked has taken the password.
     auto* waiting = new QObject(this);
     connect(passwords, &PasswordStore::looked, waiting,
-            [this, waiting, asked](bool, const std::optional<QString>& found) {
+            [this, waiting, asked](bool, const std::optional<QString>&) {
                 waiting->deleteLater();
-                if (found)
-                    return runWith(*found);
+                if (password)
+                    return runWith(*password);
                 needPassword(asked);
             });
-    passwords->lookup(ServerOf(current.url), current.user);
+    lookUp();
 }
 
 // Asked for by the user, the run says why it did not start; the password is

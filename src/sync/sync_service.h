@@ -39,6 +39,7 @@ private:
     void runWith(const QString& password);
     void needPassword(bool asked);
     void followInterval();
+    void lookUp();
     void keyringLooked(bool available, const std::optional<QString>& found);
     void placeIs(PasswordPlace now);
 
@@ -46,6 +47,7 @@ private:
     PasswordStore* passwords;
     std::optional<QString> password;
     PasswordPlace place = PasswordPlace::Unknown;
+    QList<std::pair<QString, QString>> lookups; // server and user of each lookup not answered yet
     bool askedForPassword = false;
     bool paused = false;
     QString result;
