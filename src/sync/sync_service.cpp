@@ -16,9 +16,10 @@ constexpr int FirstRunDelay = 5000;
 
 SyncService::SyncService(QObject* parent) : SyncControl(parent), passwords(new PasswordStore(this))
 {
-    keyring = PasswordStore::serviceReachable();
     // A keyring that cannot keep it: the password stays in memory for this run.
-    connect(passwords, &PasswordStore::stored, this, [this](bool ok) { keyring = keyring && ok; });
+    connect(passwords, &PasswordStore::stored, this,
+            [this](bool ok) { placeIs(ok ? PasswordPlace::Keyring : PasswordPlace::Memory); });
+    connect(passwords, &PasswordStore::looked, this, &SyncService::keyringLooked);
     connect(&timer, &QTimer::timeout, this, &SyncService::automaticRun);
     followInterval();
     if (settings().configured() && settings().intervalMinutes > 0)
@@ -41,8 +42,10 @@ bool SyncService::setSettings(const SyncSettings& wanted, QString* problem)
         return false;
     }
     // Another server or user: the password at hand is not its password.
-    if (ServerOf(before.url) != ServerOf(wanted.url) || before.user != wanted.user)
+    if (ServerOf(before.url) != ServerOf(wanted.url) || before.user != wanted.user) {
         password.reset();
+        askKeyring();
+    }
     paused = false;
     followInterval();
     return true;
@@ -62,10 +65,51 @@ void SyncService::setPassword(const QString& given)
     password = given;
     askedForPassword = false;
     paused = false;
-    if (keyring) {
-        const SyncSettings current = settings();
-        passwords->store(ServerOf(current.url), current.user, given);
+    if (!PasswordStore::serviceReachable())
+        return placeIs(PasswordPlace::Memory);
+    // Where it is kept shows once the keyring has answered.
+    placeIs(PasswordPlace::Unknown);
+    const SyncSettings current = settings();
+    passwords->store(ServerOf(current.url), current.user, given);
+}
+
+void SyncService::askKeyring()
+{
+    if (!PasswordStore::serviceReachable())
+        return placeIs(PasswordPlace::Memory);
+    lookUp();
+}
+
+void SyncService::lookUp()
+{
+    const SyncSettings current = settings();
+    lookups << std::pair(ServerOf(current.url), current.user);
+    passwords->lookup(ServerOf(current.url), current.user);
+}
+
+// Every answer of a lookup, whoever asked: a password kept there is taken,
+// and one at hand that it does not keep yet goes there now that it can.
+void SyncService::keyringLooked(bool available, const std::optional<QString>& found)
+{
+    const SyncSettings current = settings();
+    // An answer for the server or user before the settings changed.
+    if (lookups.isEmpty() || lookups.takeFirst() != std::pair(ServerOf(current.url), current.user))
+        return;
+    if (!available)
+        return placeIs(PasswordPlace::Memory);
+    if (found && (!password || *password == *found)) {
+        password = found;
+        return placeIs(PasswordPlace::Keyring);
     }
+    if (!password)
+        return placeIs(PasswordPlace::Keyring); // nothing kept yet; a password typed will be
+    passwords->store(ServerOf(current.url), current.user, *password);
+}
+
+void SyncService::placeIs(PasswordPlace now)
+{
+    place = now;
+    emit passwordPlaceChanged();
 }
 
 void SyncService::testConnection(const QString& url, const QString& user, const QString& given)
@@ -115,23 +159,26 @@ void SyncService::run(bool asked)
         emit finished(SyncFailure::NotSetUp, result);
         return;
     }
-    if (password || current.user.isEmpty())
+    if (password || current.user.isEmpty()) {
+        // A keyring that could not keep the password may be unlocked by now.
+        if (password && place != PasswordPlace::Keyring)
+            askKeyring();
         return runWith(password.value_or(QString()));
-    if (!keyring)
+    }
+    if (!PasswordStore::serviceReachable()) {
+        placeIs(PasswordPlace::Memory);
         return needPassword(asked);
-    // One answer, for this lookup only.
+    }
+    // One answer, for this lookup only; keyringLooked has taken the password.
     auto* waiting = new QObject(this);
     connect(passwords, &PasswordStore::looked, waiting,
-            [this, waiting, asked](bool available, const std::optional<QString>& found) {
+            [this, waiting, asked](bool, const std::optional<QString>&) {
                 waiting->deleteLater();
-                keyring = available;
-                if (found) {
-                    password = *found;
-                    return runWith(*found);
-                }
+                if (password)
+                    return runWith(*password);
                 needPassword(asked);
             });
-    passwords->lookup(ServerOf(current.url), current.user);
+    lookUp();
 }
 
 // Asked for by the user, the run says why it did not start; the password is
@@ -155,7 +202,7 @@ void SyncService::runWith(const QString& given)
     connect(session, &SyncSession::finished, this, [this](SyncFailure failure, const QString& line) {
         session->deleteLater();
         session = nullptr;
-        result = failure == SyncFailure::None
+        result = failure == SyncFailure::None || failure == SyncFailure::Refused
                    ? line
                    : QStringLiteral("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
         if (failure == SyncFailure::WrongPassword) {

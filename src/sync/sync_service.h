@@ -22,7 +22,8 @@ public:
 
     SyncSettings settings() const override;
     bool setSettings(const SyncSettings& settings, QString* problem) override;
-    bool secretServiceAvailable() const override { return keyring; }
+    PasswordPlace passwordPlace() const override { return place; }
+    void askKeyring() override;
     bool hasPassword() const override { return password.has_value(); }
     void setPassword(const QString& password) override;
     void testConnection(const QString& url, const QString& user, const QString& password) override;
@@ -38,11 +39,15 @@ private:
     void runWith(const QString& password);
     void needPassword(bool asked);
     void followInterval();
+    void lookUp();
+    void keyringLooked(bool available, const std::optional<QString>& found);
+    void placeIs(PasswordPlace now);
 
     QTimer timer;
     PasswordStore* passwords;
     std::optional<QString> password;
-    bool keyring = true; // until the Secret Service is found missing
+    PasswordPlace place = PasswordPlace::Unknown;
+    QList<std::pair<QString, QString>> lookups; // server and user of each lookup not answered yet
     bool askedForPassword = false;
     bool paused = false;
     QString result;

@@ -5,6 +5,7 @@
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/sync/dav_xml.h"
+#include "core/sync/upload_answer.h"
 #include "sync/calendar_discovery.h"
 
 namespace {
@@ -168,8 +169,10 @@ void SyncSession::fetchNext()
                         for (const DavXml::Response& response : got.responses) {
                             if (response.status == 404)
                                 deletedHrefs << response.href;
-                            else if (!response.calendarData.isEmpty())
+                            else if (response.status >= 200 && response.status < 300 && !response.calendarData.isEmpty())
                                 fetched << FetchedResource{response.href, response.etag, response.calendarData};
+                            else // not given this time: the token stays, so the next run asks again
+                                newToken.reset();
                         }
                         if (fetched.size() >= ApplyBatch && !applyFetched(false))
                             return;
@@ -249,32 +252,87 @@ void SyncSession::sendNext()
 
 void SyncSession::sent(const Operation& operation, const QUrl& url, const DavReply& reply)
 {
-    if (reply.status == 412) {
-        settleRefused(operation, url);
-    } else if (reply.ok() || (operation.kind == Operation::Kind::Delete && reply.status == 404)) {
-        ++tally.sent;
-        if (operation.kind == Operation::Kind::Delete) {
-            state.items.remove(operation.uid);
-            records << std::pair(operation.uid, std::nullopt);
-        } else {
-            const SyncedItem item{url.path(QUrl::FullyEncoded), reply.etag, local->hashOf(operation.uid), {}};
-            state.items.insert(operation.uid, item);
-            records << std::pair(operation.uid, std::optional(item));
-        }
-        if (records.size() >= RecordBatch && !flushRecords())
-            return fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
-                                                .arg(SettingsStore::instance().lastError()));
-    } else {
+    const bool deletion = operation.kind == Operation::Kind::Delete;
+    const UploadAnswer answer = reply.status == 0 ? UploadAnswer{}
+                                                  : ReadUploadAnswer(reply.status, reply.etag, reply.body, deletion);
+    switch (answer.outcome) {
+    case UploadAnswer::Outcome::Conflict:
+        settleConflict(operation, url);
+        break;
+    case UploadAnswer::Outcome::Refused:
+        refuse(answer.reason);
+        break;
+    case UploadAnswer::Outcome::Stored:
+        // Without its version the next run could not tell it from a change there.
+        if (!deletion && answer.etag.isEmpty())
+            return fetchVersion(operation, url);
+        if (!recordSent(operation, url, answer.etag))
+            return;
+        break;
+    case UploadAnswer::Outcome::Failed:
         flushRecords();
-        return failWith(reply);
+        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure,
+                    reply.problem.isEmpty() ? StatusProblem(reply.status, url) : reply.problem);
     }
     sendNext();
+}
+
+// What the server would not keep stays a change here, sent again next
+// time; it is no deletion there.
+void SyncSession::refuse(const QString& reason)
+{
+    ++tally.refused;
+    if (!tally.refusals.contains(reason))
+        tally.refusals << reason;
+}
+
+// A server that stored the upload without saying its version is asked for it.
+void SyncSession::fetchVersion(const Operation& operation, const QUrl& url)
+{
+    QPointer<SyncSession> alive(this);
+    connection.send("PROPFIND", url, DavXml::EtagProperties(), CalDavConnection::Headers::atDepth("0"),
+                    [this, alive, operation, url](const DavReply& reply) {
+                        if (!alive || done)
+                            return;
+                        if (reply.status == 0 || reply.failure == SyncFailure::WrongPassword)
+                            return failWith(reply);
+                        QString etag;
+                        if (reply.status == 207) {
+                            for (const DavXml::Response& response : DavXml::Parse(reply.body).responses) {
+                                if (response.status >= 200 && response.status < 300 && !response.etag.isEmpty())
+                                    etag = response.etag;
+                            }
+                        }
+                        if (etag.isEmpty())
+                            refuse(QStringLiteral("the server took it but shows no version of it"));
+                        else if (!recordSent(operation, url, etag))
+                            return;
+                        sendNext();
+                    });
+}
+
+bool SyncSession::recordSent(const Operation& operation, const QUrl& url, const QString& etag)
+{
+    ++tally.sent;
+    if (operation.kind == Operation::Kind::Delete) {
+        state.items.remove(operation.uid);
+        records << std::pair(operation.uid, std::nullopt);
+    } else {
+        const SyncedItem item{url.path(QUrl::FullyEncoded), etag, local->hashOf(operation.uid), {}};
+        state.items.insert(operation.uid, item);
+        records << std::pair(operation.uid, std::optional(item));
+    }
+    if (records.size() < RecordBatch || flushRecords())
+        return true;
+    fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
+                                 .arg(SettingsStore::instance().lastError()));
+    return false;
 }
 
 // The server refused a change because its version changed meanwhile: its
 // version is fetched and settled like any server change (a conflict when
 // ours differs; for a delete, the server's version comes back).
-void SyncSession::settleRefused(const Operation& operation, const QUrl& url)
+void SyncSession::settleConflict(const Operation& operation, const QUrl& url)
 {
     ++settling;
     QPointer<SyncSession> alive(this);
@@ -344,5 +402,9 @@ void SyncSession::succeed()
                        .arg(CountOf(tally.conflicts, QStringLiteral("conflict"), QStringLiteral("conflicts")));
     if (tally.skipped > 0)
         line += QStringLiteral(", %1 not placed (the minute is taken or the event unreadable)").arg(tally.skipped);
-    emit finished(SyncFailure::None, line);
+    if (tally.refused > 0)
+        line += QStringLiteral(", %1 not sent (the server refused: %2)")
+                    .arg(tally.refused)
+                    .arg(tally.refusals.join(QStringLiteral("; ")));
+    emit finished(tally.refused > 0 ? SyncFailure::Refused : SyncFailure::None, line);
 }

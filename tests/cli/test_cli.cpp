@@ -409,6 +409,18 @@ private slots:
         QCOMPARE(parsedArray(result.out), parsedArray(expected));
     }
 
+    // Replacing an event is editing it: other calendars (a synchronised
+    // server) must see the same event changed, not a deletion and a new one.
+    void replacedEventKeepsItsIdentity()
+    {
+        WriteSetting("Events\\12/15/2026\\UIDs", "9:00 AM", "staff@other.example");
+        const CliRun replaced = runProgram(home->path(), {"add-event", "2026-12-15", "09:00", "Board meeting", "--replace"});
+        QCOMPARE(replaced.status, 0);
+        const QJsonArray listed = parsedArray(runProgram(home->path(), {"events", "2026-12-15", "--json"}).out);
+        QCOMPARE(listed.first()["description"], QJsonValue("Board meeting"));
+        QCOMPARE(listed.first()["uid"], QJsonValue("staff@other.example"));
+    }
+
     // What add-event stores, the calendar lists and next counts among what is
     // due; next runs on the real clock, so the event is tomorrow's.
     void addedEventIsListedAndDue()

@@ -13,7 +13,8 @@ public:
     ~FakeSyncControl() override { SetProgramSyncControl(nullptr); }
 
     SyncSettings stored;
-    bool keyring = true;
+    PasswordPlace place = PasswordPlace::Keyring;
+    int keyringAsked = 0;
     bool passwordKept = false;
     bool running = false;
     bool paused = false;
@@ -33,12 +34,19 @@ public:
         stored = settings;
         return true;
     }
-    bool secretServiceAvailable() const override { return keyring; }
+    PasswordPlace passwordPlace() const override { return place; }
+    void askKeyring() override { ++keyringAsked; }
     bool hasPassword() const override { return passwordKept; }
     void setPassword(const QString& password) override
     {
         calls << QStringLiteral("password ") + password;
         passwordKept = true;
+        place = PasswordPlace::Unknown; // until the test answers for the keyring
+    }
+    void keyringAnswers(PasswordPlace answer)
+    {
+        place = answer;
+        emit passwordPlaceChanged();
     }
     void testConnection(const QString& url, const QString& user, const QString& password) override
     {

@@ -1,17 +1,9 @@
 #include "support/radicale_server.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QHostAddress>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcessEnvironment>
-#include <QTcpServer>
-#include <QTcpSocket>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -20,34 +12,12 @@ namespace {
 // Debian's interpreter, which has Radicale; a python3 earlier on PATH may not.
 const QString python = QStringLiteral("/usr/bin/python3");
 constexpr int startWithinMs = 5000;
-constexpr int answerWithinMs = 10000;
 constexpr int portAttempts = 5;
-
-int freeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    const int port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 } // namespace
 
-QByteArray RadicaleServer::Reply::header(const QByteArray& name) const
-{
-    for (const auto& [key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
-}
-
 RadicaleServer::RadicaleServer()
 {
-    // Loopback only, whatever proxy the environment names.
-    network.setProxy(QNetworkProxy::NoProxy);
     process.setProgram(python);
     process.setArguments({QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"),
                           folder.filePath(QStringLiteral("config"))});
@@ -103,7 +73,7 @@ bool RadicaleServer::start()
     // Another program may take the port between our probe and Radicale's
     // bind; then a new one is tried.
     for (int attempt = 0; attempt < portAttempts; ++attempt) {
-        serverPort = freeLoopbackPort();
+        serverPort = FreeLoopbackPort();
         if (serverPort == 0) {
             lastProblem = QStringLiteral("no free loopback port");
             return false;
@@ -133,35 +103,14 @@ bool RadicaleServer::launch()
         lastProblem = QStringLiteral("%1 did not start: %2").arg(python, process.errorString());
         return false;
     }
-    if (waitUntilAnswering())
+    if (WaitUntilCalendarServerAnswers(network, process, serverPort, startWithinMs,
+                                       {{"Authorization", basicAuthorization(user(), password())}}))
         return true;
     kill();
     lastProblem = QStringLiteral("Radicale did not answer on port %1 within %2 ms. It said:\n%3")
                       .arg(serverPort)
                       .arg(startWithinMs)
                       .arg(QString::fromUtf8(serverLog()));
-    return false;
-}
-
-bool RadicaleServer::waitUntilAnswering()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < startWithinMs) {
-        if (process.state() != QProcess::Running)
-            return false;
-        QTcpSocket socket;
-        socket.setProxy(QNetworkProxy::NoProxy);
-        socket.connectToHost(QHostAddress::LocalHost, quint16(serverPort));
-        if (socket.waitForConnected(200)) {
-            socket.abort();
-            // Something answers; Radicale's own DAV header shows it is ours
-            // and not another program that took the port.
-            const Reply options = send("OPTIONS", QStringLiteral("/"));
-            return process.state() == QProcess::Running && options.header("DAV").contains("calendar-access");
-        }
-        process.waitForFinished(50); // notices at once when Radicale gives up
-    }
     return false;
 }
 
@@ -246,36 +195,11 @@ RadicaleServer::Reply RadicaleServer::remove(const QString& href, const Headers&
 RadicaleServer::Reply RadicaleServer::send(const QByteArray& verb, const QString& href, const QByteArray& body,
                                            const Headers& headers)
 {
-    const QUrl url = baseUrl().resolved(QUrl(href));
-    Reply result;
-    if (url.host() != QLatin1String("127.0.0.1")) {
-        result.error = QStringLiteral("%1 is not this server").arg(url.toString());
-        return result;
-    }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(answerWithinMs);
-    bool authorised = false;
-    for (const auto& [name, value] : headers) {
-        request.setRawHeader(name, value);
-        authorised = authorised || name.compare("Authorization", Qt::CaseInsensitive) == 0;
-    }
+    Headers all = headers;
+    const bool authorised = std::any_of(headers.cbegin(), headers.cend(), [](const auto& header) {
+        return header.first.compare("Authorization", Qt::CaseInsensitive) == 0;
+    });
     if (!authorised)
-        request.setRawHeader("Authorization", basicAuthorization(user(), password()));
-    QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // A server that ends meanwhile answers nothing more.
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    if (!reply->isFinished())
-        reply->abort();
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isOpen())
-        result.body = reply->readAll();
-    result.headers = reply->rawHeaderPairs();
-    if (reply->error() != QNetworkReply::NoError)
-        result.error = reply->errorString();
-    reply->deleteLater();
-    return result;
+        all.append({"Authorization", basicAuthorization(user(), password())});
+    return SendToLoopback(network, process, verb, baseUrl().resolved(QUrl(href)), body, all);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/loopback_http.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -8,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <utility>
-
 // A calendar server (Radicale, from Debian) on a free loopback port, for
 // tests: its own configuration, users file and storage in a temporary folder;
 // one user, alice, who may reach her own collections only. The requests it
@@ -17,14 +17,8 @@
 // answer. Nothing goes beyond 127.0.0.1.
 class RadicaleServer {
 public:
-    struct Reply {
-        int status = 0;     // HTTP status; 0 when the server did not answer
-        QByteArray body;
-        QList<std::pair<QByteArray, QByteArray>> headers;
-        QString error;      // Qt's network error, if any (4xx and 5xx give one too)
-        QByteArray header(const QByteArray& name) const;
-    };
-    using Headers = QList<std::pair<QByteArray, QByteArray>>;
+    using Reply = LoopbackReply;
+    using Headers = LoopbackHeaders;
 
     RadicaleServer();
     ~RadicaleServer(); // stops the server
@@ -66,7 +60,6 @@ public:
 
 private:
     bool launch();
-    bool waitUntilAnswering();
     void writeFiles();
 
     QTemporaryDir folder;

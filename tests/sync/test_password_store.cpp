@@ -1,8 +1,14 @@
 // Runs on a private session bus (dbus-run-session): first with no Secret
 // Service on it, then with a keyring daemon of its own, started unlocked with
 // a known password in a scratch home folder.
+#include "core/sync/sync_settings.h"
+#include "support/test_support.h"
 #include "sync/password_store.h"
+#include "sync/sync_service.h"
+#include "sync/sync_session.h"
 
+#include <QDBusArgument>
+#include <QDBusMetaType>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -17,6 +23,31 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+
+// A secret as the Secret Service carries it: session, parameters, value, type.
+struct Secret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+Q_DECLARE_METATYPE(Secret)
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Secret& secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Secret& secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
 
 namespace {
 
@@ -54,12 +85,45 @@ std::pair<bool, QString> answerOf(QSignalSpy& spy)
     return {spy.at(0).at(0).toBool(), spy.at(0).at(1).toString()};
 }
 
-QDBusMessage callSecretService(const QString& method, const QVariantList& arguments)
+QDBusMessage callSecretService(const QString& method, const QVariantList& arguments,
+                               const QString& interface = QStringLiteral("org.freedesktop.Secret.Service"))
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets"),
-                                                       QStringLiteral("org.freedesktop.Secret.Service"), method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets"), interface, method);
     call.setArguments(arguments);
     return QDBusConnection::sessionBus().call(call);
+}
+
+QDBusObjectPath defaultCollection()
+{
+    return callSecretService(QStringLiteral("ReadAlias"), {QStringLiteral("default")})
+        .arguments()
+        .value(0)
+        .value<QDBusObjectPath>();
+}
+
+QString lockDefaultCollection()
+{
+    const QDBusMessage locked = callSecretService(
+        QStringLiteral("Lock"), {QVariant::fromValue(QList<QDBusObjectPath>{defaultCollection()})});
+    return locked.type() == QDBusMessage::ReplyMessage ? QString() : locked.errorMessage();
+}
+
+// As the user does at the desktop's prompt, through the daemon's own way of
+// unlocking with the keyring's password (no prompt to answer here).
+QString unlockDefaultCollection()
+{
+    const QDBusMessage session =
+        callSecretService(QStringLiteral("OpenSession"), {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
+    if (session.type() != QDBusMessage::ReplyMessage)
+        return session.errorMessage();
+    const Secret password{session.arguments().value(1).value<QDBusObjectPath>(), {}, "known",
+                          QStringLiteral("text/plain")};
+    const QDBusMessage unlocked =
+        callSecretService(QStringLiteral("UnlockWithMasterPassword"),
+                          {QVariant::fromValue(defaultCollection()), QVariant::fromValue(password)},
+                          QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"));
+    return unlocked.type() == QDBusMessage::ReplyMessage ? QString() : unlocked.errorMessage();
 }
 
 } // namespace
@@ -98,7 +162,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<std::optional<QString>>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<std::optional<QString>>();
+        qDBusRegisterMetaType<Secret>();
+    }
 
     // Before any keyring runs on this bus.
     void withoutSecretServiceAnswersAtOnce()
@@ -198,6 +266,36 @@ private slots:
         QVERIFY(!ok);
         QVERIFY(problem.contains(QLatin1String("locked")));
         QVERIFY2(clock.elapsed() < promptlyMs, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The program's password handling over a keyring that is locked, then
+    // unlocked while Chronella runs: the password is said to be in the
+    // keyring only once the keyring has kept it, and it is kept there, for
+    // the command line to find, as soon as the keyring can, without a restart.
+    void aKeyringUnlockedLaterKeepsThePassword()
+    {
+        startKeyring();
+        if (QTest::currentTestFailed())
+            return;
+        const TestHome home;
+        QVERIFY(WriteSyncSettings({serverUrl, QStringLiteral("alice"), 0}));
+        QVERIFY2(lockDefaultCollection().isEmpty(), qPrintable(lockDefaultCollection()));
+
+        SyncService service;
+        QSignalSpy answered(&service, &SyncControl::passwordPlaceChanged);
+        service.setPassword(QStringLiteral("typed while locked"));
+        QCOMPARE(service.passwordPlace(), SyncControl::PasswordPlace::Unknown);
+        QTRY_COMPARE_WITH_TIMEOUT(service.passwordPlace(), SyncControl::PasswordPlace::Memory, 10000);
+        PasswordStore commandLine;
+        QVERIFY(!lookUp(commandLine, ServerOf(serverUrl), QStringLiteral("alice")).password);
+
+        const QString unlockProblem = unlockDefaultCollection();
+        QVERIFY2(unlockProblem.isEmpty(), qPrintable(unlockProblem));
+        service.askKeyring(); // as opening the Synchronisation window or the next run does
+        QTRY_COMPARE_WITH_TIMEOUT(service.passwordPlace(), SyncControl::PasswordPlace::Keyring, 10000);
+        QCOMPARE(lookUp(commandLine, ServerOf(serverUrl), QStringLiteral("alice")).password,
+                 std::optional<QString>(QStringLiteral("typed while locked")));
+        QVERIFY(answered.size() >= 2);
     }
 
     // With no default keyring, keeping a password would prompt to make one.

@@ -130,9 +130,14 @@ bool StoreNewEvent(const NewEvent& event)
     const QString time = FormatDateTime(TimeKeyFormat, event.moment);
 
     StoreTransaction transaction;
+    // Replacing the event at its minute edits it: it keeps its identity, so
+    // that other calendars see the same event changed, not a new one.
+    QString uid = event.uid;
+    if (uid.isEmpty() && !readEvents(eventsPath(key), time).isEmpty())
+        uid = readEvents(uidsPath(key), time);
     writeEvents(eventsPath(key), time, event.description);
     writeEvents(locationsPath(key), time, event.location);
-    writeEvents(uidsPath(key), time, event.uid.isEmpty() ? NewEventUid() : event.uid);
+    writeEvents(uidsPath(key), time, uid.isEmpty() ? NewEventUid() : uid);
     // An unticked box writes nothing: a flag stored earlier at this time stays.
     for (int r = 0; r < ReminderKinds.size(); ++r) {
         if (event.reminders[r])

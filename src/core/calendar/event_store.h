@@ -75,7 +75,7 @@ struct NewEvent {
     QString location;
     bool reminders[4] = {false, false, false, false};
     int icon = 0;
-    QString uid; // empty: a fresh one
+    QString uid; // empty: the identity of the event it replaces, else a fresh one
 };
 // True when it was saved.
 bool StoreNewEvent(const NewEvent& event);

@@ -63,6 +63,19 @@ QString innerHref(QXmlStreamReader& xml)
     return href;
 }
 
+// The local name of the first element inside the one the reader stands on;
+// the reader ends on its end.
+QString firstElementName(QXmlStreamReader& xml)
+{
+    QString name;
+    while (xml.readNextStartElement()) {
+        if (name.isEmpty())
+            name = xml.name().toString();
+        xml.skipCurrentElement();
+    }
+    return name;
+}
+
 // Reads one <prop> into the response; the reader ends on </prop>.
 void readProp(QXmlStreamReader& xml, Response& response)
 {
@@ -116,11 +129,16 @@ Response readResponse(QXmlStreamReader& xml)
 {
     Response response;
     int responseStatus = 0;
+    QString condition, description; // kept apart: a propstat found replaces the response read so far
     while (xml.readNextStartElement()) {
         if (is(xml, Dav, "href") && response.href.isEmpty()) {
             response.href = elementText(xml);
         } else if (is(xml, Dav, "status")) {
             responseStatus = StatusCode(elementText(xml));
+        } else if (is(xml, Dav, "error")) {
+            condition = firstElementName(xml);
+        } else if (is(xml, Dav, "responsedescription")) {
+            description = elementText(xml);
         } else if (is(xml, Dav, "propstat")) {
             Response found;
             int propStatus = 0;
@@ -145,6 +163,8 @@ Response readResponse(QXmlStreamReader& xml)
     }
     if (responseStatus != 0)
         response.status = responseStatus;
+    response.condition = condition;
+    response.description = description;
     return response;
 }
 
@@ -169,6 +189,14 @@ Multistatus Parse(const QByteArray& body)
     if (xml.hasError())
         result.problem = xml.errorString();
     return result;
+}
+
+QString ErrorCondition(const QByteArray& body)
+{
+    QXmlStreamReader xml(body);
+    if (!xml.readNextStartElement() || !is(xml, Dav, "error"))
+        return {};
+    return firstElementName(xml);
 }
 
 QByteArray DiscoveryProperties()

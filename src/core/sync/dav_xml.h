@@ -24,6 +24,8 @@ struct Response {
     QString calendarHome;         // calendar-home-set's href
     bool syncCollection = false;  // offers REPORT sync-collection
     QString syncToken;
+    QString condition;            // the precondition its <error> names ("valid-calendar-data")
+    QString description;          // its <responsedescription>, the server's words
 };
 
 struct Multistatus {
@@ -33,6 +35,9 @@ struct Multistatus {
 };
 
 Multistatus Parse(const QByteArray& body);
+// The condition a <D:error> body names (its first element's local name);
+// empty when the body is no such error.
+QString ErrorCondition(const QByteArray& body);
 
 // PROPFIND bodies.
 QByteArray DiscoveryProperties();  // principal, home set, kind, name, components, reports, token

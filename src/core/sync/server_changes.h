@@ -13,6 +13,8 @@ struct SyncCounts {
     int received = 0;
     int conflicts = 0;
     int skipped = 0; // server events the calendar cannot hold (a taken minute, no start)
+    int refused = 0; // changes here the server would not keep: sent again next time
+    QStringList refusals; // why, in the server's words, each reason once
 };
 
 // One calendar object resource as the server gave it.

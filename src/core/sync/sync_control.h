@@ -23,6 +23,7 @@ enum class SyncFailure {
     Unreachable,   // no answer, refused connection, network down
     ServerError,   // the server failed (5xx) or answered what we cannot read
     Store,         // the calendar's store refused to read or write
+    Refused,       // synchronised, but the server would not keep some changes made here
 };
 
 // What the windows and the tray ask of calendar synchronisation. It lives in
@@ -37,9 +38,16 @@ public:
     // Stored; the timer follows the new interval. False with the store's reason.
     virtual bool setSettings(const SyncSettings& settings, QString* problem) = 0;
 
-    // True when the desktop's Secret Service keeps the password; false when it
-    // is kept in memory for this run only.
-    virtual bool secretServiceAvailable() const = 0;
+    // Where the password is kept, as the desktop's Secret Service (the
+    // keyring) last answered: Unknown until it has answered, Memory (for
+    // this run only) when it cannot keep one.
+    enum class PasswordPlace { Unknown, Keyring, Memory };
+    Q_ENUM(PasswordPlace)
+    virtual PasswordPlace passwordPlace() const = 0;
+    // Asks the keyring again, which may have been unlocked meanwhile: for
+    // the password it keeps, or to keep the one at hand. Answers with
+    // passwordPlaceChanged.
+    virtual void askKeyring() = 0;
     virtual bool hasPassword() const = 0;
     // Kept in the Secret Service when there is one, else for this run.
     virtual void setPassword(const QString& password) = 0;
@@ -61,4 +69,6 @@ signals:
     void connectionTested(bool ok, const QString& message, const QList<CalendarChoice>& calendars);
     // An automatic run needs the password and nothing keeps one: ask once.
     void passwordNeeded();
+    // The keyring answered: passwordPlace() and hasPassword() may say otherwise now.
+    void passwordPlaceChanged();
 };

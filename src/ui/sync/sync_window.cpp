@@ -25,6 +25,7 @@ QPointer<Tfrm_Sync> frm_Sync;
 namespace {
 
 const QString PausedNote = QStringLiteral("Automatic synchronisation waits until the password is corrected.");
+const QString MemoryNote = QStringLiteral("No keyring can keep it: the password is kept in memory until Chronella ends.");
 
 } // namespace
 
@@ -95,8 +96,7 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     layout->addStretch();
 
     // Wide enough for the longer of the password notes on one line.
-    lbl_PasswordNote->setText(
-        QStringLiteral("No keyring answers: the password is kept in memory until Chronella ends."));
+    lbl_PasswordNote->setText(MemoryNote);
     lbl_Result->setMinimumHeight(3 * lbl_Result->fontMetrics().lineSpacing() + 2 * lbl_Result->frameWidth() +
                                  2 * lbl_Result->margin());
     resize(std::max(480, sizeHint().width()), sizeHint().height());
@@ -109,6 +109,7 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     connect(control, &SyncControl::started, this, Guarded(this, &Tfrm_Sync::controlStarted));
     connect(control, &SyncControl::finished, this, Guarded(this, &Tfrm_Sync::controlFinished));
     connect(control, &SyncControl::connectionTested, this, Guarded(this, &Tfrm_Sync::connectionTested));
+    connect(control, &SyncControl::passwordPlaceChanged, this, Guarded(this, &Tfrm_Sync::showPasswordState));
 }
 
 void Tfrm_Sync::FormShow()
@@ -118,6 +119,8 @@ void Tfrm_Sync::FormShow()
     edt_User->setText(settings.user);
     spn_Interval->setValue(settings.intervalMinutes);
     showPasswordState();
+    // The keyring may have been unlocked, or a password kept there, since it last answered.
+    control->askKeyring();
     showResult(control->busy() ? QStringLiteral("Synchronising...") : control->lastResult());
     enableActions();
     RestoreWindowPlacement(this, StoreKeys::SyncWindow, false);
@@ -178,15 +181,22 @@ void Tfrm_Sync::keep(const SyncSettings& settings, const QString& password)
     }
 }
 
-// Where the password is kept shows only once a run has asked the keyring.
+// Where the password is kept shows only once the keyring has answered.
 void Tfrm_Sync::showPasswordState()
 {
     edt_Password->setPlaceholderText(control->hasPassword() ? QStringLiteral("A password is kept; type to replace it")
                                                             : QStringLiteral("No password is kept"));
-    lbl_PasswordNote->setText(
-        control->secretServiceAvailable()
-            ? QStringLiteral("The password is kept in your desktop's keyring.")
-            : QStringLiteral("No keyring answers: the password is kept in memory until Chronella ends."));
+    switch (control->passwordPlace()) {
+    case SyncControl::PasswordPlace::Unknown:
+        lbl_PasswordNote->setText(QStringLiteral("Asking your desktop's keyring..."));
+        break;
+    case SyncControl::PasswordPlace::Keyring:
+        lbl_PasswordNote->setText(QStringLiteral("The password is kept in your desktop's keyring."));
+        break;
+    case SyncControl::PasswordPlace::Memory:
+        lbl_PasswordNote->setText(MemoryNote);
+        break;
+    }
 }
 
 void Tfrm_Sync::showResult(const QString& text)

@@ -226,6 +226,7 @@ private slots:
     void newEventAsksBeforeReplacing()
     {
         storeEvent("Tue", "9:00 AM", "Old weekly");
+        WriteSetting("Events\\Tue\\UIDs", "9:00 AM", "weekly@other.example");
         open();
         ScriptedDialogs& dialogs = env->dialogs;
         QPointer<Tfrm_NewEvent> seen;
@@ -265,12 +266,15 @@ private slots:
         QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString("Piano lesson"));
         QCOMPARE(ReadSetting("Events\\Tue\\Reminders\\Week Before", "9:00 AM"), QString("Yes"));
         QCOMPARE(ReadSetting("Events\\Tue\\Icons", "9:00 AM"), QString("3"));
+        // Replaced, it is the same event changed, as other calendars should see it.
+        QCOMPARE(ReadSetting("Events\\Tue\\UIDs", "9:00 AM"), QString("weekly@other.example"));
         QCOMPARE(listed(window), QStringList{"9:00 AM Piano lesson Tue"});
     }
 
     void editMovesTheEventToAnotherDay()
     {
         storeEvent("12/15/2026", "9:00 AM", "Dentist");
+        WriteSetting("Events\\12/15/2026\\UIDs", "9:00 AM", "dentist@other.example");
         open();
         QVERIFY(answerModal(
             [&] {
@@ -282,6 +286,7 @@ private slots:
         QVERIFY(listed(window).isEmpty());
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "9:00 AM"), QString("Dentist"));
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Icons", "9:00 AM"), QString("0"));
+        QCOMPARE(ReadSetting("Events\\12/20/2026\\UIDs", "9:00 AM"), QString("dentist@other.example"));
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
 
         button("btn_Edit")->click(); // nothing selected now

@@ -74,24 +74,27 @@ private slots:
 
     void showsWhatIsStoredAndKept_data()
     {
-        QTest::addColumn<bool>("keyring");
+        QTest::addColumn<SyncControl::PasswordPlace>("place");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("placeholder");
-        QTest::newRow("keyring, kept") << true << true << "The password is kept in your desktop's keyring."
+        QTest::newRow("keyring, kept") << SyncControl::PasswordPlace::Keyring << true
+                                       << "The password is kept in your desktop's keyring."
                                        << "A password is kept; type to replace it";
         QTest::newRow("no keyring, none kept")
-            << false << false << "No keyring answers: the password is kept in memory until Chronella ends."
-            << "No password is kept";
+            << SyncControl::PasswordPlace::Memory << false
+            << "No keyring can keep it: the password is kept in memory until Chronella ends." << "No password is kept";
+        QTest::newRow("keyring not answered yet") << SyncControl::PasswordPlace::Unknown << false
+                                                  << "Asking your desktop's keyring..." << "No password is kept";
     }
 
     void showsWhatIsStoredAndKept()
     {
-        QFETCH(bool, keyring);
+        QFETCH(SyncControl::PasswordPlace, place);
         QFETCH(bool, kept);
         QFETCH(QString, note);
         QFETCH(QString, placeholder);
-        control->keyring = keyring;
+        control->place = place;
         control->passwordKept = kept;
         control->stored = {Server, "ann", 0};
         control->last = "Synchronised 14:02: 3 sent, 5 received, 1 conflict";
@@ -109,6 +112,23 @@ private slots:
         OpenSyncWindow();
         QCOMPARE(frm_Sync.data(), window);
         QCOMPARE(QApplication::topLevelWidgets().count(window), 1);
+    }
+
+    // A typed password is said to be in the keyring only once the keyring
+    // has kept it; a keyring that cannot is told as such. Opening the window
+    // asks the keyring again, which may have been unlocked since.
+    void wherePasswordIsKeptShowsOnceTheKeyringAnswers()
+    {
+        Tfrm_Sync* window = open();
+        QCOMPARE(control->keyringAsked, 1);
+        fillIn(window, Server);
+        QTest::mouseClick(child<QPushButton>(window, "btn_SyncNow"), Qt::LeftButton);
+        auto* note = child<QLabel>(window, "lbl_PasswordNote");
+        QCOMPARE(note->text(), QString("Asking your desktop's keyring..."));
+        control->keyringAnswers(SyncControl::PasswordPlace::Memory);
+        QCOMPARE(note->text(), QString("No keyring can keep it: the password is kept in memory until Chronella ends."));
+        control->keyringAnswers(SyncControl::PasswordPlace::Keyring);
+        QCOMPARE(note->text(), QString("The password is kept in your desktop's keyring."));
     }
 
     void testListsCalendarsAndOneIsPicked()

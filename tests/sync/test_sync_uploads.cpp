@@ -1,0 +1,337 @@
+// What a server answers decides what counts as sent and received: each
+// status inside a multistatus answer counts. Against a real xandikos on
+// loopback, which refuses inside a 207 what it cannot read, and against a
+// scripted server for each kind of answer.
+#include "core/calendar/event_catalog.h"
+#include "core/calendar/event_store.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "core/sync/sync_state.h"
+#include "support/test_support.h"
+#include "support/xandikos_server.h"
+#include "sync/sync_session.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+#include <functional>
+#include <optional>
+
+namespace {
+
+struct Outcome {
+    SyncFailure failure = SyncFailure::None;
+    QString line;
+};
+
+Outcome synchronise(const QString& calendar)
+{
+    SyncSettings settings;
+    settings.url = calendar;
+    settings.user = "alice";
+    WriteSyncSettings(settings);
+    SyncSession session(settings, "secret");
+    QSignalSpy finished(&session, &SyncSession::finished);
+    session.start();
+    if (finished.isEmpty() && !finished.wait(60000))
+        return {SyncFailure::Unreachable, "no answer in time"};
+    return {finished.first().at(0).value<SyncFailure>(), finished.first().at(1).toString()};
+}
+
+// The number before the words in the result line ("3 sent", "2 not sent"); 0 when absent.
+int countIn(const QString& line, const QString& words)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QString("(\\d+) %1").arg(words)).match(line);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QStringList descriptions()
+{
+    QStringList texts;
+    const std::optional<EventCatalog> catalog = CollectAllEvents();
+    for (const StoredEvent& event : catalog ? catalog->events : QList<StoredEvent>{})
+        texts << event.description;
+    texts.sort();
+    return texts;
+}
+
+// A calendar server of a few lines: it answers each request as the test's
+// script says, over HTTP/1.1 on loopback, and keeps the requests it got.
+class ScriptedDavServer : public QObject {
+public:
+    struct Request {
+        QByteArray verb;
+        QByteArray path;
+        QByteArray body;
+    };
+    struct Answer {
+        QByteArray statusLine; // "201 Created"
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+    };
+    std::function<Answer(const Request&)> script;
+    QList<Request> requests;
+
+    ScriptedDavServer()
+    {
+        listener.listen(QHostAddress::LocalHost);
+        connect(&listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = listener.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        });
+    }
+    QString collection() const
+    {
+        return QString("http://127.0.0.1:%1/cal/").arg(listener.serverPort());
+    }
+
+private:
+    void read(QTcpSocket* socket)
+    {
+        QByteArray& buffer = buffers[socket];
+        buffer += socket->readAll();
+        for (;;) {
+            const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+            if (headEnd < 0)
+                return;
+            const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+            qsizetype length = 0;
+            for (const QByteArray& line : lines) {
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            }
+            if (buffer.size() < headEnd + 4 + length)
+                return;
+            const QList<QByteArray> first = lines.first().trimmed().split(' ');
+            const Request request{first.value(0), first.value(1), buffer.mid(headEnd + 4, length)};
+            buffer.remove(0, headEnd + 4 + length);
+            requests << request;
+            const Answer answer = script(request);
+            QByteArray reply = "HTTP/1.1 " + answer.statusLine + "\r\nContent-Length: "
+                             + QByteArray::number(answer.body.size()) + "\r\n";
+            for (const auto& [name, value] : answer.headers)
+                reply += name + ": " + value + "\r\n";
+            socket->write(reply + "\r\n" + answer.body);
+        }
+    }
+
+    QTcpServer listener;
+    QHash<QTcpSocket*, QByteArray> buffers;
+};
+
+const QByteArray multistatusHead = "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
+                                   "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">";
+
+} // namespace
+
+class TestSyncUploads : public QObject {
+    Q_OBJECT
+
+    std::optional<TestHome> home;
+    std::optional<QTemporaryDir> folderA, folderB;
+
+    void use(const QTemporaryDir& folder)
+    {
+        SettingsStore::closeInstance();
+        qputenv("CHRONELLA_HOME", folder.path().toUtf8());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A zone with summer time, in whose rules xandikos's reader has found fault.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        qRegisterMetaType<SyncFailure>();
+    }
+    void init()
+    {
+        home.emplace();
+        folderA.emplace();
+        folderB.emplace();
+    }
+    void cleanup()
+    {
+        SettingsStore::closeInstance();
+        folderA.reset();
+        folderB.reset();
+        home.reset();
+    }
+
+    // Three events made here. What xandikos refuses is told with its reason
+    // and stays here to be sent again; what it keeps is counted as sent and
+    // reaches another device; nothing is lost on either side, also when
+    // the calendar is then read without sync-collection.
+    void xandikosKeepsOrRefusesEachUpload()
+    {
+        XandikosServer server;
+        QVERIFY2(server.start(), qPrintable(server.problem()));
+        const QString calendar = server.calendarUrl().toString();
+        use(*folderA);
+        for (int day = 0; day < 3; ++day)
+            QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 14 + day), QTime(9, 0)), EventType::Day,
+                                               QString("Event %1").arg(day))));
+        const QStringList made = descriptions();
+
+        const Outcome first = synchronise(calendar);
+        const int sent = countIn(first.line, "sent,");
+        const int refused = countIn(first.line, "not sent");
+        QCOMPARE(sent + refused, 3);
+        if (refused > 0) {
+            QCOMPARE(first.failure, SyncFailure::Refused);
+            QVERIFY2(first.line.contains("the server refused: Not a valid calendar file"), qPrintable(first.line));
+        } else {
+            QCOMPARE(first.failure, SyncFailure::None);
+        }
+        QCOMPARE(descriptions(), made);
+        const LoopbackReply listing =
+            server.send("PROPFIND", calendar, "<propfind xmlns=\"DAV:\"><prop><getetag/></prop></propfind>",
+                        {{"Depth", "1"}, {"Content-Type", "application/xml"}});
+        QCOMPARE(listing.status, 207);
+        QCOMPARE(int(listing.body.count("<ns0:getetag>")) - 1, sent); // the calendar's own, then each event's
+
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
+        const Outcome again = synchronise(calendar);
+        QCOMPARE(countIn(again.line, "received"), 0);
+        QCOMPARE(countIn(again.line, "not sent"), refused);
+        QCOMPARE(descriptions(), made);
+
+        use(*folderB);
+        const Outcome other = synchronise(calendar);
+        QCOMPARE(countIn(other.line, "received"), sent);
+    }
+
+    // Each answer to a PUT of a new event, and what it leaves: the result
+    // line, the version recorded (none: the event is still new here), and
+    // that the next run, whose listing shows nothing, sends it again rather
+    // than taking it as deleted there.
+    void eachAnswerToAnUpload_data()
+    {
+        QTest::addColumn<QByteArray>("putStatus");
+        QTest::addColumn<QByteArray>("putEtag");
+        QTest::addColumn<QByteArray>("putBody");
+        QTest::addColumn<QByteArray>("versionFound"); // the ETag a PROPFIND of the event finds; empty: none
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("recorded");
+
+        const QByteArray refusedInside =
+            multistatusHead + "<d:response><d:href>/cal/x.ics</d:href><d:status>HTTP/1.1 412 Precondition Failed"
+            "</d:status><d:error><c:valid-calendar-data/></d:error><d:responsedescription>Not a valid calendar "
+            "file: broken zone</d:responsedescription></d:response></d:multistatus>";
+        QTest::newRow("207 refusing inside") << QByteArray("207 Multi-Status") << QByteArray() << refusedInside
+                                             << QByteArray("\"never\"")
+                                             << "0 sent, 0 received, 0 conflicts, 1 not sent "
+                                                "(the server refused: Not a valid calendar file: broken zone)"
+                                             << "";
+        const QByteArray keptInside = multistatusHead + "<d:response><d:href>/cal/x.ics</d:href><d:propstat><d:prop>"
+                                      "<d:getetag>\"inside\"</d:getetag></d:prop><d:status>HTTP/1.1 201 Created"
+                                      "</d:status></d:propstat></d:response></d:multistatus>";
+        QTest::newRow("207 keeping it, its version inside")
+            << QByteArray("207 Multi-Status") << QByteArray() << keptInside << QByteArray()
+            << "1 sent, 0 received, 0 conflicts" << "\"inside\"";
+        QTest::newRow("201 with its version") << QByteArray("201 Created") << QByteArray("\"v1\"") << QByteArray()
+                                              << QByteArray() << "1 sent, 0 received, 0 conflicts" << "\"v1\"";
+        QTest::newRow("201 without a version, asked for")
+            << QByteArray("201 Created") << QByteArray() << QByteArray() << QByteArray("\"asked\"")
+            << "1 sent, 0 received, 0 conflicts" << "\"asked\"";
+        QTest::newRow("201 without a version, none there")
+            << QByteArray("201 Created") << QByteArray() << QByteArray() << QByteArray()
+            << "0 sent, 0 received, 0 conflicts, 1 not sent (the server refused: the server took it but shows no "
+               "version of it)"
+            << "";
+        QTest::newRow("403 naming its rule")
+            << QByteArray("403 Forbidden") << QByteArray()
+            << QByteArray("<d:error xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+                          "<c:supported-calendar-component/></d:error>")
+            << QByteArray()
+            << "0 sent, 0 received, 0 conflicts, 1 not sent (the server refused: HTTP 403, supported-calendar-component)"
+            << "";
+    }
+
+    void eachAnswerToAnUpload()
+    {
+        QFETCH(QByteArray, putStatus);
+        QFETCH(QByteArray, putEtag);
+        QFETCH(QByteArray, putBody);
+        QFETCH(QByteArray, versionFound);
+        QFETCH(QString, line);
+        QFETCH(QString, recorded);
+        ScriptedDavServer server;
+        server.script = [&](const ScriptedDavServer::Request& request) -> ScriptedDavServer::Answer {
+            if (request.verb == "PROPFIND" && request.path == "/cal/") // the listing: nothing there
+                return {"207 Multi-Status", {}, multistatusHead + "</d:multistatus>"};
+            if (request.verb == "PUT") {
+                QList<std::pair<QByteArray, QByteArray>> headers;
+                if (!putEtag.isEmpty())
+                    headers.append({"ETag", putEtag});
+                return {putStatus, headers, putBody};
+            }
+            if (request.verb == "PROPFIND" && !versionFound.isEmpty())
+                return {"207 Multi-Status", {},
+                        multistatusHead + "<d:response><d:href>" + request.path + "</d:href><d:propstat><d:prop>"
+                            "<d:getetag>" + versionFound + "</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
+                            "</d:propstat></d:response></d:multistatus>"};
+            return {"404 Not Found", {}, {}};
+        };
+        use(*folderA);
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Mine")));
+
+        const Outcome outcome = synchronise(server.collection());
+        QVERIFY2(outcome.line.endsWith(line), qPrintable(outcome.line));
+        QCOMPARE(outcome.failure, recorded.isEmpty() ? SyncFailure::Refused : SyncFailure::None);
+        const SyncState state = ReadSyncState(server.collection());
+        QCOMPARE(state.items.size(), recorded.isEmpty() ? 0 : 1);
+        if (!recorded.isEmpty())
+            QCOMPARE(state.items.cbegin()->etag, recorded);
+
+        if (recorded.isEmpty()) {
+            server.requests.clear();
+            synchronise(server.collection());
+            QCOMPARE(descriptions(), QStringList{"Mine"});
+            QCOMPARE(std::count_if(server.requests.cbegin(), server.requests.cend(),
+                                   [](const ScriptedDavServer::Request& request) { return request.verb == "PUT"; }),
+                     1);
+        }
+    }
+
+    // A change the server lists but then does not give (an error inside
+    // the multistatus of the fetch) is not passed over: the token stays
+    // where it was, so the next run asks for it again.
+    void aChangeNotGivenIsAskedForAgain()
+    {
+        ScriptedDavServer server;
+        server.script = [&](const ScriptedDavServer::Request& request) -> ScriptedDavServer::Answer {
+            if (request.body.contains("sync-collection"))
+                return {"207 Multi-Status", {},
+                        multistatusHead + "<d:response><d:href>/cal/theirs.ics</d:href><d:propstat><d:prop>"
+                            "<d:getetag>\"1\"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
+                            "</d:response><d:sync-token>http://example.org/sync/2</d:sync-token></d:multistatus>"};
+            if (request.body.contains("calendar-multiget"))
+                return {"207 Multi-Status", {},
+                        multistatusHead + "<d:response><d:href>/cal/theirs.ics</d:href><d:status>HTTP/1.1 500 "
+                            "Internal Server Error</d:status></d:response></d:multistatus>"};
+            return {"404 Not Found", {}, {}};
+        };
+        use(*folderA);
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "sync-collection"));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Token", "http://example.org/sync/1"));
+        const Outcome outcome = synchronise(server.collection());
+        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
+        QCOMPARE(ReadSyncState(server.collection()).token, QString("http://example.org/sync/1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncUploads)
+#include "test_sync_uploads.moc"
