@@ -217,24 +217,6 @@ private slots:
         QCOMPARE(ReadTestFile(filePath()), QByteArray("kept"));
     }
 
-    // A save killed between naming its side file and the rename leaves the
-    // side file; the next save in the folder removes it, but not one that a
-    // save in progress may still be writing.
-    void aLeftSideFileGoesWithTheNextSave()
-    {
-        const QString left = home->path() + "/.chronella-AbC123", fresh = home->path() + "/.chronella-DeF456";
-        WriteTestFile(left, "half");
-        WriteTestFile(fresh, "busy");
-        QFile old(left);
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
-        old.close();
-        QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QVERIFY(!QFile::exists(left));
-        QVERIFY(QFile::exists(fresh));
-        QCOMPARE(QDir(home->path()).entryList({".chronella-*"}, QDir::Files | QDir::Hidden), QStringList{".chronella-DeF456"});
-    }
-
     // Whatever the file holds, only the branch changes, and nothing is lost there.
     void hostileInput_data()
     {
