@@ -130,9 +130,10 @@ private slots:
         result = run({"import", file});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, "Imported 5 values from " + file + ".\n");
+        // The line break inside a description comes back as one.
         QCOMPARE(run({"events", "12/15/2026"}).out,
                  QString("9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
-                         "6:00 PM\tChoir practice\\twith a \\\\ in it\t\tTue\tweekly\n"));
+                         "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n"));
 
     }
 

@@ -162,8 +162,9 @@ private:
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0)
             return;
-        writer.add({current, line.mid(1, qMax<qsizetype>(0, equals - 2)).toString(),
-                    line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3)).toString()});
+        QString text = line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3)).toString();
+        text.replace(QChar::LineSeparator, QLatin1Char('\n')); // the writer's line break
+        writer.add({current, line.mid(1, qMax<qsizetype>(0, equals - 2)).toString(), std::move(text)});
     }
 
     QString branch;

@@ -8,7 +8,8 @@
 // first 19 characters and its last one. Any other line holding "=" is a
 // value of the current key, split at its first "=": the name between the
 // first character and the one before the "=", the text from the second
-// character after it to the one before the last. Values of a current key that
+// character after it to the one before the last, a Unicode line separator in
+// it read as a line break (see calendar_file_writer.h). Values of a current key that
 // is not the branch or below it are skipped, as are all other lines. Reading
 // merges: values replace values of the same key and name, an empty text
 // deletes one, nothing else changes. A file that is not valid UTF-8 is read

@@ -106,15 +106,22 @@ private slots:
         QCOMPARE(storeDump(), before);
     }
 
-    // A line break would cut the value and make its next line a value of its own.
-    void lineBreaksBecomeBlanks()
+    // A line break would cut the value and make its next line a value of its
+    // own: in a text it is written as the Unicode line separator, which keeps
+    // the value on its line for any reader and is read back as a line break.
+    // In a name, which is a time, it is a blank.
+    void lineBreaksSurviveTheRoundTrip()
     {
         WriteSetting("Events\\Tue\\Events", "8:00 PM", "first\r\nsecond\rthird\n\"x\"=\"y\"");
+        WriteSetting("Events\\Tue\\Events", "9:00\nPM", "plain");
         QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QVERIFY(ReadTestFile(filePath()).contains("\"8:00 PM\"=\"first second third \"x\"=\"y\"\"\r\n"));
+        const QByteArray separator = "\xE2\x80\xA8";
+        QVERIFY(ReadTestFile(filePath()).contains("\"8:00 PM\"=\"first" + separator + "second" + separator + "third"
+                                                  + separator + "\"x\"=\"y\"\"\r\n\"9:00 PM\"=\"plain\"\r\n"));
         QVERIFY(StoreKey().deleteKey(StoreKeys::SettingsRoot + "Events"));
         QVERIFY(ReadCalendarFile(Branch, filePath()));
-        QCOMPARE(ReadSetting("Events\\Tue\\Events", "8:00 PM"), QString("first second third \"x\"=\"y\""));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "8:00 PM"), QString("first\nsecond\nthird\n\"x\"=\"y\""));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 PM"), QString("plain"));
     }
 
     void savingOverAFileReplacesItWhole()
