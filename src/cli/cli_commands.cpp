@@ -98,7 +98,6 @@ void importCalendar(const QStringList& arguments, QTextStream& out)
     const CalendarImport imported = ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]);
     if (!imported)
         throw CliError{ImportFailedMessage(imported)};
-    // A file with nothing to import (not a calendar file at all) shows as 0.
     const QString count = imported.valuesWritten == 1 ? QStringLiteral("1 value")
                                                       : QStringLiteral("%1 values").arg(imported.valuesWritten);
     out << QStringLiteral("Imported %1 from %2.\n").arg(count, arguments[1]);

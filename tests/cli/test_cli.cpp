@@ -137,7 +137,7 @@ private slots:
 
     }
 
-    // Every failure says why; a file with nothing to import says so by its count.
+    // Every failure says why; a file that is no calendar file is refused as one.
     void fileFailuresSayWhy()
     {
         const QString missing = home->path() + "/missing.kal";
@@ -156,8 +156,16 @@ private slots:
             file.write(QByteArray(1, char((i * 7919) % 251)));
         file.close();
         result = run({"import", noise});
-        QCOMPARE(result.status, 0);
-        QCOMPARE(result.out, "Imported 0 values from " + noise + ".\n");
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err, "An error occurred trying to import the specified file. The file " + noise
+                                 + " is not a calendar file.\n");
+        const QString services = home->path() + "/services";
+        WriteTestFile(services, "# Network services\nftp\t\t21/tcp\nssh\t\t22/tcp\t\t# SSH Remote Login Protocol\n");
+        result = run({"import", services});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, "An error occurred trying to import the specified file. The file " + services
+                                 + " is not a calendar file.\n");
 
         const QString nowhere = home->path() + "/no/such/folder/x.kal";
         result = run({"export", nowhere});

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// Reads a calendar file (see calendar_file_writer.h) into the store. A line
+// Reads a calendar file (see calendar_file_writer.h) into the store. Its first
+// line is the header "REGEDIT4"; a file that starts otherwise, or holds no
+// key or value line after it, is no calendar file and is refused before a
+// value is stored. A line
 // holding "HKEY_CURRENT_USER" anywhere names the current key, unless it
 // starts with a double quote, as every value line does: the line less its
 // first 19 characters and its last one. Any other line holding "=" is a
@@ -32,6 +35,9 @@ CalendarImport ImportCalendarText(const QString& branchPath, const QString& text
 // missing file, a folder, a device or a pipe is refused before anything is
 // read.
 CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileName, qint64 pieceSize = 1 << 16);
+
+// The reason given for a file without the header or without a key or value.
+QString NotCalendarFileText(const QString& fileName);
 
 // What the user is told when an import fails: this, then the reason.
 inline const QString ImportFailedText = QStringLiteral("An error occurred trying to import the specified file.");

@@ -129,6 +129,15 @@ private slots:
                                               + " does not exist.");
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
         QVERIFY(!QGuiApplication::overrideCursor());
+
+        // A file of another kind is refused as the command line refuses it.
+        const QString services = env->home.path() + "/services";
+        WriteTestFile(services, "# Network services\nftp\t\t21/tcp\n");
+        dialogs->answers = {Dialogs::Answer::Yes};
+        dialogs->fileNames = {services};
+        trigger("mnu_ImportEvents");
+        QCOMPARE(dialogs->texts().last(), "An error occurred trying to import the specified file. The file " + services
+                                              + " is not a calendar file.");
     }
 
     // Another program holds the store: the import's own message says so, and
