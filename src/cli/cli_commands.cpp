@@ -65,7 +65,7 @@ const QString Usage = QStringLiteral(
     "  chronella-cli sync --url https://dav.example.org/alice/calendar/ --user alice --password-file ~/.dav\n"
     "\n"
     "DATE is a date as Chronella shows it (for example 12/24/2026) or yyyy-mm-dd;\n"
-    "TIME a time as Chronella shows it (for example 2:30 PM) or HH:MM.\n"
+    "TIME a time as Chronella shows it (for example 2:30 PM) or HH:MM, without seconds.\n"
     "Tabs, line breaks and backslashes inside a field print as \\t, \\n and \\\\.\n"
     "Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.\n"
     "Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.\n");

@@ -286,6 +286,11 @@ private slots:
             << "You must enter a description before saving this new event.\n" << dec17 << "";
         QTest::newRow("add-event, no time") << QStringList{"add-event", "2026-12-17", "25:00", "x"} << 1 << ""
                                             << "'25:00' is not a time; give it as 2:30 PM or HH:MM.\n" << dec17 << "";
+        // Events and alarms keep minutes: seconds would be dropped without a word.
+        for (const QString& time : {"10:00:30", "10:00:00", "10:00:30 AM", "2:30:05 pm"})
+            QTest::addRow("add-event, seconds %s", qPrintable(time))
+                << QStringList{"add-event", "2026-12-17", time, "x"} << 1 << ""
+                << "'" + time + "' is not a time in hours and minutes; give it as 2:30 PM or HH:MM.\n" << dec17 << "";
         QTest::newRow("add-event, an unknown reminder")
             << QStringList{"add-event", "2026-12-17", "08:00", "x", "--remind", "day,year"} << 1 << ""
             << "'year' is not a reminder; give day, week, 2weeks or month, separated by commas.\n" << dec17 << "";
@@ -324,6 +329,10 @@ private slots:
             << QStringList{"alarms"} << dailyOnly;
         QTest::newRow("add-alarm, no date") << QStringList{"add-alarm", "dialy", "07:15", "x"} << 1 << ""
                                             << "'dialy' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n"
+                                            << QStringList{"alarms"} << dailyOnly;
+        QTest::newRow("add-alarm, seconds") << QStringList{"add-alarm", "daily", "07:15:30", "x"} << 1 << ""
+                                            << "'07:15:30' is not a time in hours and minutes; give it as 2:30 PM or "
+                                               "HH:MM.\n"
                                             << QStringList{"alarms"} << dailyOnly;
         QTest::newRow("add-alarm, too many words") << QStringList{"add-alarm", "daily", "07:15", "x", "y"} << 2 << ""
                                                    << addAlarmUsage << QStringList{"alarms"} << dailyOnly;
