@@ -175,6 +175,22 @@ private slots:
         QCOMPARE(folderNames(folder()), kept);
     }
 
+    // A save on a full disk says so and leaves the old file as it was.
+    void aFullDiskIsToldAndKeepsTheOldFile()
+    {
+        TinyDisk disk(64);
+        if (!disk.isMounted())
+            QSKIP("mounting a small file system needs root");
+        const QString target = disk.path() + "/calendar.kal";
+        WriteTestFile(target, "old");
+        disk.fill();
+        WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", QString(100000, 'x'));
+        const FileWriteResult written = WriteCalendarFile(StoreKeys::EventsBranch, target);
+        QCOMPARE(written.failure, QString("The disk is full."));
+        QCOMPARE(ReadTestFile(target), QByteArray("old"));
+        QCOMPARE(folderNames(disk.path()), (QStringList{"calendar.kal", "filler"}));
+    }
+
     void replacingKeepsTheModeAndLeavesNothingBeside()
     {
         const QString target = folder() + "/calendar.kal";
