@@ -78,11 +78,16 @@ private slots:
 
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");
-        QCOMPARE(dialogs->texts().last(), DeleteQuestion);
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
         QCOMPARE(listedRows(), 0);
         QCOMPARE(backups().size(), 1);
         QCOMPARE(backups().first(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
+        // Afterwards the user is told where the deleted events are kept.
+        const QString backup = CalendarBackupFolder() + "/" + backups().first();
+        QCOMPARE(dialogs->texts().mid(1), (QStringList{DeleteQuestion, "All Calendar Events were deleted. A copy of "
+                                                       "them was saved to " + backup + "; to get them back, import "
+                                                       "that file with Import Calendar Events."}));
+        QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
         QCOMPARE(ReadTestFile(CalendarBackupFolder() + "/" + backups().first()), ReadTestFile(calendarFile()));
 
         dialogs->answers = {Dialogs::Answer::Yes};
@@ -92,7 +97,7 @@ private slots:
         QCOMPARE(dialogs->fileDialogs.last(), QString("Open|Calendar Files (*.kal)"));
         QCOMPARE(CalendarFileText(StoreKeys::EventsBranch), before);
         QTRY_COMPARE(listedRows(), 1); // shown at once
-        QCOMPARE(dialogs->asked.size(), 3); // no error
+        QCOMPARE(dialogs->asked.size(), 4); // no error
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -228,11 +233,11 @@ private slots:
         QCOMPARE(backups().first(), QString("Calendar Events 2026-01-03 08-00-00.kal"));
         QCOMPARE(backups().last(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
 
-        // An empty calendar needs no backup.
+        // An empty calendar needs no backup, and deleting it tells nothing.
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");
         QCOMPARE(backups().size(), 10);
-        QCOMPARE(dialogs->asked.size(), 2); // the two questions only
+        QCOMPARE(dialogs->asked.size(), 3); // the two questions and the first one's backup
     }
 
     void theNewBackupStaysEvenWhenOthersAreNamedLater()
