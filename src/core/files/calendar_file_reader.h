@@ -2,18 +2,17 @@
 
 #include <QString>
 
-// Reads a calendar file (see calendar_file_writer.h) into the store. Its first
-// line is the header "REGEDIT4"; a file that starts otherwise, or holds no
-// key or value line after it, is no calendar file and is refused before a
-// value is stored. A line
-// holding "HKEY_CURRENT_USER" anywhere names the current key, unless it
-// starts with a double quote, as every value line does: the line less its
-// first 19 characters and its last one. Any other line holding "=" is a
-// value of the current key, split at its first "=": the name between the
-// first character and the one before the "=", the text from the second
-// character after it to the one before the last, a Unicode line separator in
-// it read as a line break (see calendar_file_writer.h). Values of a current key that
-// is not the branch or below it are skipped, as are all other lines. Reading
+// Reads a calendar file (see calendar_file_writer.h) into the store. Its
+// first line is the header "REGEDIT4"; a file that starts otherwise, or holds
+// no key or value line after it, is no calendar file and is refused before a
+// value is stored. A line holding "HKEY_CURRENT_USER" anywhere names the
+// current key, unless it starts with a double quote, as every value line
+// does: the line less its first 19 characters and its last one. Any other
+// line holding "=" is a value of the current key, split at its first "=":
+// the name between the first character and the one before the "=", the text
+// from the second character after it to the one before the last, a Unicode
+// line separator in it read as a line break. Values of a current key that is
+// not the branch or below it are skipped, as are all other lines. Reading
 // merges: values replace values of the same key and name, an empty text
 // deletes one, nothing else changes. A file that is not valid UTF-8 is read
 // as Windows-1252.

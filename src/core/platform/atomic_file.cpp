@@ -85,10 +85,9 @@ int syncFolder(const QString& folder)
 }
 
 // A save killed between naming its side file and renaming it leaves the side
-// file behind. Only names made for this target count; of those, one that a
-// save in progress holds locked, or that was touched within the minute, is
-// still in use; and a file of another user or one with other names is no
-// side file of ours.
+// file behind. Only a name made for this very target counts, and only a
+// regular file of this user with no other link; of those, one that a save in
+// progress holds locked, or that was touched within the minute, is in use.
 void removeLeftSideFiles(const QString& target)
 {
     const QFileInfo info(target);
@@ -119,24 +118,23 @@ int linkUnnamed(int fd, const QByteArray& to)
 
 // Puts an unnamed, written file at the target. A new name is linked at
 // once; an existing file is replaced by linking beside it and renaming, as
-// a link never replaces. -1 when the system cannot name unnamed files (no
-// /proc), else 0 or the error number.
+// a link never replaces. 0 or the error number of the rename; -1 when the
+// file could not be linked (no /proc, a file system that refuses): the save
+// then goes through a named side file, which says what is wrong if anything.
 int placeUnnamed(int fd, const QString& target)
 {
     const QByteArray to = encoded(target);
     const int linked = linkUnnamed(fd, to);
-    if (linked == 0 || (linked != EEXIST && linked != ENOENT))
-        return linked;
-    if (linked == ENOENT && ::access("/proc/self/fd", X_OK) != 0)
-        return -1;
-    const QString folder = QFileInfo(target).absolutePath() + QLatin1Char('/') + SaveSideFilePrefix(target);
+    if (linked != EEXIST)
+        return linked == 0 ? 0 : -1;
+    const QString prefix = QFileInfo(target).absolutePath() + QLatin1Char('/') + SaveSideFilePrefix(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray side = encoded(folder + randomLetters());
+        const QByteArray side = encoded(prefix + randomLetters());
         const int error = linkUnnamed(fd, side);
         if (error == EEXIST)
             continue;
         if (error != 0)
-            return error;
+            return -1;
         if (std::rename(side.constData(), to.constData()) == 0)
             return 0;
         const int renameError = errno;
@@ -150,9 +148,9 @@ int placeUnnamed(int fd, const QString& target)
 // locked while it is written and renamed.
 int saveThroughNamedFile(const QString& target, mode_t mode, const QByteArray& bytes)
 {
-    const QString folder = QFileInfo(target).absolutePath() + QLatin1Char('/') + SaveSideFilePrefix(target);
+    const QString prefix = QFileInfo(target).absolutePath() + QLatin1Char('/') + SaveSideFilePrefix(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray side = encoded(folder + randomLetters());
+        const QByteArray side = encoded(prefix + randomLetters());
         const UniqueFd fd(::open(side.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (!fd.isValid() && errno == EEXIST)
             continue;
