@@ -61,10 +61,10 @@ QString reasonFor(sqlite3* db)
 SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
 {
     openFile();
-    if (!db)
-        openFailure = error; // every later write says why, not only that it cannot
     if (db)
         checkOutsideChanges(); // the version every later check compares with
+    else
+        openFailure = error; // every later write says why, not only that it cannot
 }
 
 void SettingsStore::openFile()
