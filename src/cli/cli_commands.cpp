@@ -65,7 +65,7 @@ const QString Usage = QStringLiteral(
     "  chronella-cli sync --url https://dav.example.org/alice/calendar/ --user alice --password-file ~/.dav\n"
     "\n"
     "DATE is a date as Chronella shows it (for example 12/24/2026) or yyyy-mm-dd;\n"
-    "TIME a time as Chronella shows it (for example 2:30 PM) or HH:MM.\n"
+    "TIME a time as Chronella shows it (for example 2:30 PM) or HH:MM, without seconds.\n"
     "Tabs, line breaks and backslashes inside a field print as \\t, \\n and \\\\.\n"
     "Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.\n"
     "Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.\n");
@@ -98,7 +98,6 @@ void importCalendar(const QStringList& arguments, QTextStream& out)
     const CalendarImport imported = ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]);
     if (!imported)
         throw CliError{ImportFailedMessage(imported)};
-    // A file with nothing to import (not a calendar file at all) shows as 0.
     const QString count = imported.valuesWritten == 1 ? QStringLiteral("1 value")
                                                       : QStringLiteral("%1 values").arg(imported.valuesWritten);
     out << QStringLiteral("Imported %1 from %2.\n").arg(count, arguments[1]);

@@ -130,13 +130,14 @@ private slots:
         result = run({"import", file});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, "Imported 5 values from " + file + ".\n");
+        // The line break inside a description comes back as one.
         QCOMPARE(run({"events", "12/15/2026"}).out,
                  QString("9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
-                         "6:00 PM\tChoir practice\\twith a \\\\ in it\t\tTue\tweekly\n"));
+                         "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n"));
 
     }
 
-    // Every failure says why; a file with nothing to import says so by its count.
+    // Every failure says why; a file that is no calendar file is refused as one.
     void fileFailuresSayWhy()
     {
         const QString missing = home->path() + "/missing.kal";
@@ -155,8 +156,16 @@ private slots:
             file.write(QByteArray(1, char((i * 7919) % 251)));
         file.close();
         result = run({"import", noise});
-        QCOMPARE(result.status, 0);
-        QCOMPARE(result.out, "Imported 0 values from " + noise + ".\n");
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err, "An error occurred trying to import the specified file. The file " + noise
+                                 + " is not a calendar file.\n");
+        const QString services = home->path() + "/services";
+        WriteTestFile(services, "# Network services\nftp\t\t21/tcp\nssh\t\t22/tcp\t\t# SSH Remote Login Protocol\n");
+        result = run({"import", services});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, "An error occurred trying to import the specified file. The file " + services
+                                 + " is not a calendar file.\n");
 
         const QString nowhere = home->path() + "/no/such/folder/x.kal";
         result = run({"export", nowhere});
@@ -277,6 +286,11 @@ private slots:
             << "You must enter a description before saving this new event.\n" << dec17 << "";
         QTest::newRow("add-event, no time") << QStringList{"add-event", "2026-12-17", "25:00", "x"} << 1 << ""
                                             << "'25:00' is not a time; give it as 2:30 PM or HH:MM.\n" << dec17 << "";
+        // Events and alarms keep minutes: seconds would be dropped without a word.
+        for (const QString& time : {"10:00:30", "10:00:00", "10:00:30 AM", "2:30:05 pm"})
+            QTest::addRow("add-event, seconds %s", qPrintable(time))
+                << QStringList{"add-event", "2026-12-17", time, "x"} << 1 << ""
+                << "'" + time + "' is not a time in hours and minutes; give it as 2:30 PM or HH:MM.\n" << dec17 << "";
         QTest::newRow("add-event, an unknown reminder")
             << QStringList{"add-event", "2026-12-17", "08:00", "x", "--remind", "day,year"} << 1 << ""
             << "'year' is not a reminder; give day, week, 2weeks or month, separated by commas.\n" << dec17 << "";
@@ -315,6 +329,10 @@ private slots:
             << QStringList{"alarms"} << dailyOnly;
         QTest::newRow("add-alarm, no date") << QStringList{"add-alarm", "dialy", "07:15", "x"} << 1 << ""
                                             << "'dialy' is not a date; give it as 12/24/2026 or yyyy-mm-dd.\n"
+                                            << QStringList{"alarms"} << dailyOnly;
+        QTest::newRow("add-alarm, seconds") << QStringList{"add-alarm", "daily", "07:15:30", "x"} << 1 << ""
+                                            << "'07:15:30' is not a time in hours and minutes; give it as 2:30 PM or "
+                                               "HH:MM.\n"
                                             << QStringList{"alarms"} << dailyOnly;
         QTest::newRow("add-alarm, too many words") << QStringList{"add-alarm", "daily", "07:15", "x", "y"} << 2 << ""
                                                    << addAlarmUsage << QStringList{"alarms"} << dailyOnly;

@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +97,32 @@ ScopedFormats::~ScopedFormats()
 {
     FormatSettings::setCurrent(previous);
     setTwoDigitYearWindow(previousYearWindow);
+}
+
+TinyDisk::TinyDisk(int kilobytes)
+{
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
+    mounted = dir.isValid() && ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+TinyDisk::~TinyDisk()
+{
+    if (mounted)
+        ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+}
+
+void TinyDisk::fill() const
+{
+    const QByteArray filler = QFile::encodeName(dir.path() + "/filler");
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const QByteArray block(4096, 'f');
+    while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) {
+    }
+    // What is left is less than a block: a byte at a time takes it.
+    while (fd >= 0 && ::write(fd, "f", 1) > 0) {
+    }
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void WriteTestFile(const QString& path, const QByteArray& bytes)

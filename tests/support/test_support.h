@@ -114,6 +114,23 @@ bool RanAsOrdinaryUser(const std::source_location& caller = std::source_location
 // Everything else stays readable. False when no such page was found.
 bool DamageLongValue(const QString& storeFile, char filler);
 
+// A file system of a few kilobytes, for as long as it lives: a tmpfs mounted
+// on a temporary folder (which needs root, as CI runs). fill() takes all the
+// room that is left, so that the next write finds the disk full.
+class TinyDisk {
+public:
+    explicit TinyDisk(int kilobytes);
+    ~TinyDisk();
+    Q_DISABLE_COPY_MOVE(TinyDisk)
+    bool isMounted() const { return mounted; }
+    QString path() const { return dir.path(); }
+    void fill() const;
+
+private:
+    QTemporaryDir dir;
+    bool mounted = false;
+};
+
 // Writes a file whole, replacing what was there; the test fails when it cannot.
 void WriteTestFile(const QString& path, const QByteArray& bytes);
 // A file's bytes, or `missing` when it cannot be read.

@@ -54,6 +54,12 @@ CalendarBackup BackUpCalendarEvents()
     return {bool(written), path, written.failure};
 }
 
+QString DeletedWithBackupText(const CalendarBackup& backup)
+{
+    return QStringLiteral("All Calendar Events were deleted. A copy of them was saved to ") + backup.path
+         + QStringLiteral("; to get them back, import that file with Import Calendar Events.");
+}
+
 QString BackupFailedText(const CalendarBackup& backup)
 {
     return QStringLiteral("The calendar could not be backed up to ") + backup.path

@@ -20,3 +20,5 @@ CalendarBackup BackUpCalendarEvents();
 
 // The text of the warning when a backup could not be written, and why.
 QString BackupFailedText(const CalendarBackup& backup);
+// What the user is told once the events are deleted: where the backup is.
+QString DeletedWithBackupText(const CalendarBackup& backup);

@@ -20,6 +20,7 @@
 namespace {
 
 const QString KeyMark = QStringLiteral("HKEY_CURRENT_USER");
+const QString Header = QStringLiteral("REGEDIT4");
 
 // Store names compare without regard to ASCII case, and only ASCII case: a
 // wider folding would let a key the store holds apart pass for the branch.
@@ -135,20 +136,31 @@ public:
     }
 
     // Reads the lines of a text; false once the store refuses everything
-    // alike, when the rest need not be read.
+    // alike or the text is no calendar file, when the rest need not be read.
     bool readLines(QStringView text)
     {
         return ForEachLine(text, [this](QStringView line) {
             read(line);
-            return !writer.stopped();
+            return !writer.stopped() && !refused;
         });
     }
+
+    // A calendar file starts with its header and holds a key or a value.
+    bool isCalendarFile() const { return !refused && !headerExpected && sawEntry; }
 
 private:
     void read(QStringView line)
     {
+        if (headerExpected) {
+            headerExpected = false;
+            if (line.startsWith(QChar::ByteOrderMark))
+                line = line.sliced(1);
+            refused = line.trimmed() != Header;
+            return;
+        }
         // A value line starts with a quote, whatever its text names.
         if (!line.startsWith(QLatin1Char('"')) && line.contains(KeyMark)) {
+            sawEntry = true;
             current = line.mid(19).toString();
             current.chop(1);
             // The store takes the path without empty names; the branch test
@@ -157,19 +169,24 @@ private:
             inside = inBranch(current, branch);
             return;
         }
-        if (!inside)
-            return;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0)
             return;
-        writer.add({current, line.mid(1, qMax<qsizetype>(0, equals - 2)).toString(),
-                    line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3)).toString()});
+        sawEntry = true;
+        if (!inside)
+            return;
+        QString text = line.mid(equals + 2, qMax<qsizetype>(0, line.size() - equals - 3)).toString();
+        text.replace(QChar::LineSeparator, QLatin1Char('\n')); // the writer's line break
+        writer.add({current, line.mid(1, qMax<qsizetype>(0, equals - 2)).toString(), std::move(text)});
     }
 
     QString branch;
     BatchedWriter& writer;
     QString current;
     bool inside = false; // no current key yet, or one outside the branch
+    bool headerExpected = true;
+    bool refused = false; // the first line is not the header
+    bool sawEntry = false;
 };
 
 // Reads the file piece by piece, each piece cut after its last byte of the
@@ -238,7 +255,10 @@ QString openRegularFile(QFile& file, const QString& fileName)
 CalendarImport ImportCalendarText(const QString& branchPath, const QString& text)
 {
     BatchedWriter writer(SettingsStore::instance());
-    LineReader(branchPath, writer).readLines(text);
+    LineReader reader(branchPath, writer);
+    reader.readLines(text);
+    if (!reader.isCalendarFile())
+        return {0, QStringLiteral("The text is not a calendar file.")};
     return writer.finish();
 }
 
@@ -265,8 +285,15 @@ CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileNa
     const bool read = readPieces(file, pieceSize, endsLine, [&](const QByteArray& piece) {
         return reader.readLines(utf8 ? QString(decoder.decode(piece)) : DecodeWindows1252(piece));
     });
+    if (read && !reader.isCalendarFile())
+        return {0, NotCalendarFileText(fileName)};
     CalendarImport result = writer.finish();
     if (!read && result)
         return {result.valuesWritten, unreadable.failure};
     return result;
+}
+
+QString NotCalendarFileText(const QString& fileName)
+{
+    return QStringLiteral("The file %1 is not a calendar file.").arg(fileName);
 }

@@ -9,6 +9,13 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
+// A text keeps its line breaks as the Unicode line separator: any reader of
+// the format keeps the value on its line, and ours reads it back as a break.
+QString valueText(const QString& text)
+{
+    return UnifyLineBreaks(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
 QString keyLine(const QString& path)
 {
     // A line break in a name would split its line, and the reader would take
@@ -23,7 +30,7 @@ void appendKey(QString& text, const QString& path)
         return;
     for (const QString& name : key.valueNames()) {
         text += QLatin1Char('"') + BlankLineBreaks(name) + QStringLiteral("\"=\"")
-              + BlankLineBreaks(key.readValue(name)) + QLatin1Char('"') + LineEnd;
+              + valueText(key.readValue(name)) + QLatin1Char('"') + LineEnd;
     }
     for (const QString& subkey : key.subkeyNames()) {
         const QString subkeyPath = path + QLatin1Char('\\') + subkey;

@@ -10,7 +10,10 @@
 // store: "REGEDIT4", an empty line, then each key as a line
 // "[HKEY_CURRENT_USER" + path + "]" followed by its values as lines
 // "name"="text", depth first in the store's order; every line ends with CR LF.
-// Nothing is escaped. The text is UTF-8 without a byte-order mark.
+// Nothing is escaped, except that a line break in a text is written as the
+// Unicode line separator (U+2028), which the reader turns back into a line
+// break; one in a name or key is written as a blank. The text is UTF-8
+// without a byte-order mark.
 
 // The text of the branch (a full store path with its leading backslash,
 // "\Software\...\Events"); a missing branch gives just its key line. None,

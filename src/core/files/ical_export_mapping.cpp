@@ -2,6 +2,7 @@
 #include "core/files/ical_mapping.h"
 
 #include "core/files/ical_values.h"
+#include "core/platform/text_lines.h"
 
 #include <QTimeZone>
 
@@ -78,7 +79,9 @@ icaltimezone* ExportZone()
 icalcomponent* VeventOfEvent(const StoredEvent& event, icaltimezone* zone, const icaltimetype& stamp)
 {
     icalcomponent* vevent = icalcomponent_new_vevent();
-    const QString summary = FirstLineOf(event.description);
+    // A bare CR would not survive the file: every line break goes as one.
+    const QString description = UnifyLineBreaks(event.description);
+    const QString summary = FirstLineOf(description);
     icalcomponent_add_property(vevent, icalproperty_new_uid(event.uid.toUtf8().constData()));
     icalcomponent_add_property(vevent, icalproperty_new_dtstamp(stamp));
     icalcomponent_set_dtstart(vevent, IcalMoment(firstDateOf(event.meaning), event.clock, zone));
@@ -86,10 +89,11 @@ icalcomponent* VeventOfEvent(const StoredEvent& event, icaltimezone* zone, const
         icalcomponent_add_property(
             vevent, icalproperty_new_rrule(icalrecurrencetype_from_string(ruleOf(event.meaning).constData())));
     icalcomponent_add_property(vevent, icalproperty_new_summary(summary.toUtf8().constData()));
-    if (summary != event.description)
-        icalcomponent_add_property(vevent, icalproperty_new_description(event.description.toUtf8().constData()));
+    if (summary != description)
+        icalcomponent_add_property(vevent, icalproperty_new_description(description.toUtf8().constData()));
     if (!event.location.isEmpty())
-        icalcomponent_add_property(vevent, icalproperty_new_location(event.location.toUtf8().constData()));
+        icalcomponent_add_property(vevent,
+                                   icalproperty_new_location(UnifyLineBreaks(event.location).toUtf8().constData()));
     if (event.icon != 0)
         addXProperty(vevent, IconProperty, QByteArray::number(event.icon));
     for (int r = 0; r < 4; ++r) {

@@ -218,9 +218,10 @@ QByteArray Entry::contents() const
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Chronella\n"
-                          "Exec=%1\n"
+                          "TryExec=%1\n"
+                          "Exec=%2\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execArgument(launchPath(programFile)))
+        .arg(escapeString(launchPath(programFile)), execArgument(launchPath(programFile)))
         .toUtf8();
 }
 

@@ -31,3 +31,10 @@ bool ForEachLine(QStringView text, Take&& take)
 // The text with every line break (CR LF, CR or LF) made one blank, so that it
 // stays on one line of a file.
 QString BlankLineBreaks(const QString& text);
+
+// The text with every line break (CR LF, CR, LF, and the Unicode line and
+// paragraph separators) made one LF.
+QString UnifyLineBreaks(const QString& text);
+
+// The text less the line breaks before and after it; blanks stay.
+QString TrimLineBreaks(const QString& text);

@@ -153,6 +153,7 @@ private:
     QString error;
     QString readError;
     QString readOnlyReason;
+    QString openFailure; // why the file could not be opened, when it could not
     bool storeWideFailure = false;
     int backgroundDepth = 0; // nested BackgroundStoreWrites
     int callerTellsDepth = 0; // nested CallerTellsStoreFailures

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -43,6 +44,12 @@ QString reasonFor(sqlite3* db)
     case SQLITE_NOTADB:
         return QStringLiteral("the settings file is damaged");
     case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // A full disk also fails a sync, a truncation or the shared index.
+        if (const int cause = sqlite3_system_errno(db); cause == ENOSPC || cause == EDQUOT)
+            return QStringLiteral("the disk is full");
+        if ((sqlite3_errcode(db) & 0xff) == SQLITE_CANTOPEN)
+            return QString::fromUtf8(sqlite3_errmsg(db));
         return QStringLiteral("a disk error (%1)").arg(QString::fromUtf8(sqlite3_errmsg(db)));
     default:
         return QString::fromUtf8(sqlite3_errmsg(db));
@@ -56,6 +63,8 @@ SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
     openFile();
     if (db)
         checkOutsideChanges(); // the version every later check compares with
+    else
+        openFailure = error; // every later write says why, not only that it cannot
 }
 
 void SettingsStore::openFile()
@@ -287,7 +296,7 @@ sqlite3_stmt* SettingsStore::readStatement(int slot, const char* sql)
 
 bool SettingsStore::fail()
 {
-    error = reasonFor(db);
+    error = !db && !openFailure.isEmpty() ? openFailure : reasonFor(db);
     switch (db ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN) {
     case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_FULL: case SQLITE_READONLY: case SQLITE_CORRUPT:
     case SQLITE_NOTADB: case SQLITE_IOERR: case SQLITE_CANTOPEN:

@@ -132,7 +132,7 @@ bool SettingsStore::beginWrite()
     // ends, and begins again once the write is over.
     endRead();
     if (!db) {
-        error = QStringLiteral("the settings store is not open");
+        error = openFailure.isEmpty() ? QStringLiteral("the settings store is not open") : openFailure;
         storeWideFailure = true;
     } else if (isReadOnly()) {
         error = readOnlyReason;

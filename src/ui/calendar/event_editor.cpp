@@ -10,6 +10,7 @@
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
+#include "core/platform/text_lines.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,7 +131,9 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
           << btn_Cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    // Enter in a one-line field saves; on Help or Cancel it presses that button.
+    // Enter in a field saves, in the description too (Shift+Enter starts a
+    // new line there); on Help or Cancel it presses that button.
+    txt_Description->installEventFilter(this);
     btn_Save->setDefault(true);
     btn_Help->setAutoDefault(true);
     btn_Cancel->setAutoDefault(true);
@@ -137,6 +141,23 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
     connect(btn_Save, &QPushButton::clicked, this, Guarded(this, &Tfrm_NewEvent::btn_SaveClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_Help, &QPushButton::clicked, this, Guarded(this, &Tfrm_NewEvent::btn_HelpClick));
+}
+
+bool Tfrm_NewEvent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txt_Description && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+            if (modifiers == Qt::ShiftModifier)
+                txt_Description->insertPlainText(QStringLiteral("\n"));
+            else
+                btn_Save->click();
+            return true;
+        }
+    }
+    return FormDialog::eventFilter(watched, event);
 }
 
 void Tfrm_NewEvent::FormShow()
@@ -202,7 +223,7 @@ void Tfrm_NewEvent::btn_SaveClick()
     if (!oph_Date->acceptEntry() || !oph_Time->acceptEntry())
         return;
     const QDateTime moment(oph_Date->date(), oph_Time->time());
-    const QString description = txt_Description->toPlainText();
+    const QString description = TrimLineBreaks(txt_Description->toPlainText());
     if (description.isEmpty()) {
         Dialogs::inform(MissingEventDescriptionText);
         return;

@@ -42,6 +42,9 @@ signals:
     // "Save" of an edited event: the old row goes, the new one takes its place.
     void rowReplaced(const EventRow& edited, const EventRow& replacement);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormShow() override;
     void btn_SaveClick();

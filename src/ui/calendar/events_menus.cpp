@@ -355,4 +355,6 @@ void Tfrm_Events::mnu_DeleteCalClick()
         return;
     }
     UpdateCalendar();
+    if (!backup.path.isEmpty()) // an empty calendar needed none
+        Dialogs::inform(DeletedWithBackupText(backup));
 }

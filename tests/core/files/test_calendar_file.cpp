@@ -106,15 +106,22 @@ private slots:
         QCOMPARE(storeDump(), before);
     }
 
-    // A line break would cut the value and make its next line a value of its own.
-    void lineBreaksBecomeBlanks()
+    // A line break would cut the value and make its next line a value of its
+    // own: in a text it is written as the Unicode line separator, which keeps
+    // the value on its line for any reader and is read back as a line break.
+    // In a name, which is a time, it is a blank.
+    void lineBreaksSurviveTheRoundTrip()
     {
         WriteSetting("Events\\Tue\\Events", "8:00 PM", "first\r\nsecond\rthird\n\"x\"=\"y\"");
+        WriteSetting("Events\\Tue\\Events", "9:00\nPM", "plain");
         QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QVERIFY(ReadTestFile(filePath()).contains("\"8:00 PM\"=\"first second third \"x\"=\"y\"\"\r\n"));
+        const QByteArray separator = "\xE2\x80\xA8";
+        QVERIFY(ReadTestFile(filePath()).contains("\"8:00 PM\"=\"first" + separator + "second" + separator + "third"
+                                                  + separator + "\"x\"=\"y\"\"\r\n\"9:00 PM\"=\"plain\"\r\n"));
         QVERIFY(StoreKey().deleteKey(StoreKeys::SettingsRoot + "Events"));
         QVERIFY(ReadCalendarFile(Branch, filePath()));
-        QCOMPARE(ReadSetting("Events\\Tue\\Events", "8:00 PM"), QString("first second third \"x\"=\"y\""));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "8:00 PM"), QString("first\nsecond\nthird\n\"x\"=\"y\""));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 PM"), QString("plain"));
     }
 
     void savingOverAFileReplacesItWhole()
@@ -188,7 +195,7 @@ private slots:
     // once and then fails as a whole, saying why.
     void aLockedStoreFailsTheImportAtOnce()
     {
-        QByteArray file = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
+        QByteArray file = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
         for (int i = 0; i < 5000; ++i) // two batches
             file += "\"" + QByteArray::number(i) + "\"=\"x\"\r\n";
         WriteTestFile(filePath(), file);
@@ -217,25 +224,42 @@ private slots:
         QCOMPARE(ReadTestFile(filePath()), QByteArray("kept"));
     }
 
-    // A save killed between naming its side file and the rename leaves the
-    // side file; the next save in the folder removes it, but not one that a
-    // save in progress may still be writing.
-    void aLeftSideFileGoesWithTheNextSave()
+    // What does not start with the header, or holds nothing after it, is no
+    // calendar file: refused as such, with nothing stored.
+    void onlyACalendarFileIsRead_data()
     {
-        const QString left = home->path() + "/.chronella-AbC123", fresh = home->path() + "/.chronella-DeF456";
-        WriteTestFile(left, "half");
-        WriteTestFile(fresh, "busy");
-        QFile old(left);
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
-        old.close();
-        QVERIFY(WriteCalendarFile(Branch, filePath()));
-        QVERIFY(!QFile::exists(left));
-        QVERIFY(QFile::exists(fresh));
-        QCOMPARE(QDir(home->path()).entryList({".chronella-*"}, QDir::Files | QDir::Hidden), QStringList{".chronella-DeF456"});
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("calendar");
+        const QByteArray value = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n\"a\"=\"b\"\r\n";
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("header only") << QByteArray("REGEDIT4\r\n\r\n") << false;
+        QTest::newRow("values without the header") << value << false;
+        QTest::newRow("the header after a first line") << "\r\nREGEDIT4\r\n" + value << false;
+        QTest::newRow("a list of services") << QByteArray("# Network services\nftp\t\t21/tcp\nssh\t\t22/tcp\n") << false;
+        QTest::newRow("a settings file") << QByteArray("[General]\nname=value\n") << false;
+        QTest::newRow("the empty calendar") << "REGEDIT4\r\n\r\n" + BranchLine << true;
+        QTest::newRow("values of another branch") << QByteArray("REGEDIT4\r\n[HKEY_CURRENT_USER\\Other]\r\n\"a\"=\"b\"\r\n")
+                                                  << true;
+        QTest::newRow("byte-order mark and blanks") << "\xEF\xBB\xBFREGEDIT4 \r\n" + value << true;
+        QTest::newRow("LF line ends") << QByteArray("REGEDIT4\n") + value << true;
+    }
+    void onlyACalendarFileIsRead()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, calendar);
+        WriteTestFile(filePath(), file);
+        const QStringList before = storeDump();
+        for (const qint64 pieceSize : {1, 3, 1 << 16}) {
+            const CalendarImport imported = ReadCalendarFile(Branch, filePath(), pieceSize);
+            QCOMPARE(imported.failure, calendar ? QString() : "The file " + filePath() + " is not a calendar file.");
+            QCOMPARE(bool(ImportCalendarText(Branch, QString::fromUtf8(file))), calendar);
+            if (!calendar)
+                QCOMPARE(storeDump(), before);
+        }
     }
 
-    // Whatever the file holds, only the branch changes, and nothing is lost there.
+    // Whatever the file holds after its header, only the branch changes, and
+    // nothing is lost there.
     void hostileInput_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -248,8 +272,6 @@ private slots:
         for (int i = 0; i < 256; ++i)
             binary += char(i);
 
-        QTest::newRow("empty file") << QByteArray() << true << QStringList{};
-        QTest::newRow("header only") << QByteArray("REGEDIT4\r\n\r\n") << true << QStringList{};
         QTest::newRow("value before any key") << QByteArray("\"9:00 AM\"=\"Early\"\r\n") << true << QStringList{};
         QTest::newRow("another branch")
             << QByteArray("[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Preferences]\r\n\"Open Calendar\"=\"Yes\"\r\n")
@@ -302,7 +324,7 @@ private slots:
         WriteSetting("Preferences", "Open Calendar", "No");
         WriteSetting("Events\\Mon\\Events", "9:00 AM", "Kept");
         const QStringList before = storeDump();
-        WriteTestFile(filePath(), file);
+        WriteTestFile(filePath(), "REGEDIT4\r\n\r\n" + file);
         const CalendarImport imported = ReadCalendarFile(Branch, filePath());
         QTEST(bool(imported), "result");
         QFETCH(QStringList, added);
@@ -370,7 +392,7 @@ private slots:
                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
-        QByteArray file = "[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
+        QByteArray file = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Velmora\\Chronella\\Events\\Tue\\Events]\r\n";
         for (const char* value : {"\"a\"=\"1\"", "\"b\"=\"poison\"", "\"c\"=\"3\""})
             file += QByteArray(value) + "\r\n";
         WriteTestFile(filePath(), file);

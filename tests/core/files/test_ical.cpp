@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
 
@@ -179,6 +180,39 @@ private slots:
         QVERIFY(!text.contains("DTEND"));
         QVERIFY(!text.contains("CalIndex"));
         QCOMPARE(text.count("BEGIN:VEVENT"), 6);
+    }
+
+    // Every form of line break is one line break in the file: a bare CR
+    // would be lost or cut the title short.
+    void everyLineBreakIsWrittenAsOne_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("CR") << "a\tb\rc" << "a\tb" << "a\tb\\nc";
+        QTest::newRow("CR LF") << "a\r\nc" << "a" << "a\\nc";
+        QTest::newRow("LF") << "a\nc" << "a" << "a\\nc";
+        QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "c" << "a" << "a\\nc";
+        QTest::newRow("CR CR LF") << "a\r\r\nc" << "a" << "a\\n\\nc";
+    }
+    void everyLineBreakIsWrittenAsOne()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, summary);
+        QFETCH(QString, details);
+        NewEvent event = MakeNewEvent(QDateTime(QDate(2026, 12, 16), QTime(9, 0)), EventType::Day, description);
+        event.location = "Main\rStreet";
+        QVERIFY(StoreNewEvent(event));
+        const QString text = QString::fromUtf8(CalendarAsIcalendar()->text.replace("\r\n ", ""));
+        QVERIFY2(text.contains("SUMMARY:" + summary + "\r\nDESCRIPTION:" + details + "\r\nLOCATION:Main\\nStreet\r\n"),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QRegularExpression("\r(?!\n)")));
+
+        // Read back, the text has its lines as the file has them.
+        const QByteArray exported = CalendarAsIcalendar()->text;
+        StoreKey().deleteKey(StoreKeys::EventsBranch);
+        QCOMPARE(ImportIcalendarText(exported, Today).imported, 1);
+        QCOMPARE(storedEvents(), QStringList{"12/16/2026 9:00 AM " + QString(details).replace("\\n", "\n")});
     }
 
     // A zone libical does not know: the times are the computer's clock, floating.

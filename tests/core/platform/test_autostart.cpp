@@ -134,7 +134,9 @@ private slots:
         QVERIFY(QFile::link(program, home.path() + "/usr/bin/chronella"));
         const Autostart::Entry autostart(entryFile(home), program);
         QCOMPARE(autostart.set(true), QString());
+        // TryExec: once the program is removed, the desktop skips the entry.
         QCOMPARE(ReadTestFile(entryFile(home)), QString("[Desktop Entry]\nType=Application\nName=Chronella\n"
+                                                        "TryExec=%1/usr/bin/chronella\n"
                                                         "Exec=%1/usr/bin/chronella\n"
                                                         "X-GNOME-Autostart-enabled=true\n")
                                                     .arg(home.path())

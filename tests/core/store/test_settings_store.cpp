@@ -171,6 +171,52 @@ private slots:
         QTRY_COMPARE(ReadSetting("Preferences", "Shared"), QString("2"));
     }
 
+    // A store on a full disk says so, in the words of the message the user
+    // sees, whenever SQLite meets the lack of room: on opening, on its first
+    // write or later, with large values or small.
+    void aFullDiskIsToldAsFull_data()
+    {
+        QTest::addColumn<QString>("filled"); // when the disk fills up
+        QTest::addColumn<int>("valueSize");
+        QTest::newRow("before the store opens") << "before open" << 4000;
+        QTest::newRow("before it opens again") << "before reopen" << 4000;
+        QTest::newRow("before its first write") << "before write" << 4000;
+        QTest::newRow("after a few writes") << "after writes" << 4000;
+        QTest::newRow("after a few small writes") << "after writes" << 40;
+    }
+    void aFullDiskIsToldAsFull()
+    {
+        QFETCH(QString, filled);
+        QFETCH(int, valueSize);
+        TestHome home;
+        TinyDisk disk(512);
+        if (!disk.isMounted())
+            QSKIP("mounting a small file system needs root");
+        SettingsStore::closeInstance();
+        qputenv("CHRONELLA_HOME", disk.path().toUtf8());
+        ScriptedDialogs dialogs;
+        if (filled == "before reopen") {
+            QVERIFY(WriteSetting("Preferences", "Before", "0"));
+            SettingsStore::closeInstance();
+        }
+        if (filled.startsWith("before") && filled != "before write")
+            disk.fill();
+        SettingsStore& store = SettingsStore::instance();
+        if (filled == "before write")
+            disk.fill();
+        bool written = true;
+        for (int i = 0; i < 2000 && written; ++i) {
+            if (i == 3 && filled == "after writes")
+                disk.fill();
+            written = WriteSetting("Preferences", "Value " + QString::number(i), QString(valueSize, 'x'));
+        }
+        QVERIFY(!written);
+        QCOMPARE(store.lastError(), QString("the disk is full"));
+        QTRY_VERIFY(!dialogs.asked.isEmpty());
+        QCOMPARE(dialogs.texts().first(), QString("Chronella could not save your changes to its settings store (the disk is full)."));
+        SettingsStore::closeInstance();
+    }
+
     // What the store holds after a transaction, and what the user was told.
     void transactionOutcomes_data()
     {

@@ -78,11 +78,16 @@ private slots:
 
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");
-        QCOMPARE(dialogs->texts().last(), DeleteQuestion);
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
         QCOMPARE(listedRows(), 0);
         QCOMPARE(backups().size(), 1);
         QCOMPARE(backups().first(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
+        // Afterwards the user is told where the deleted events are kept.
+        const QString backup = CalendarBackupFolder() + "/" + backups().first();
+        QCOMPARE(dialogs->texts().mid(1), (QStringList{DeleteQuestion, "All Calendar Events were deleted. A copy of "
+                                                       "them was saved to " + backup + "; to get them back, import "
+                                                       "that file with Import Calendar Events."}));
+        QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
         QCOMPARE(ReadTestFile(CalendarBackupFolder() + "/" + backups().first()), ReadTestFile(calendarFile()));
 
         dialogs->answers = {Dialogs::Answer::Yes};
@@ -92,7 +97,7 @@ private slots:
         QCOMPARE(dialogs->fileDialogs.last(), QString("Open|Calendar Files (*.kal)"));
         QCOMPARE(CalendarFileText(StoreKeys::EventsBranch), before);
         QTRY_COMPARE(listedRows(), 1); // shown at once
-        QCOMPARE(dialogs->asked.size(), 3); // no error
+        QCOMPARE(dialogs->asked.size(), 4); // no error
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -129,6 +134,15 @@ private slots:
                                               + " does not exist.");
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
         QVERIFY(!QGuiApplication::overrideCursor());
+
+        // A file of another kind is refused as the command line refuses it.
+        const QString services = env->home.path() + "/services";
+        WriteTestFile(services, "# Network services\nftp\t\t21/tcp\n");
+        dialogs->answers = {Dialogs::Answer::Yes};
+        dialogs->fileNames = {services};
+        trigger("mnu_ImportEvents");
+        QCOMPARE(dialogs->texts().last(), "An error occurred trying to import the specified file. The file " + services
+                                              + " is not a calendar file.");
     }
 
     // Another program holds the store: the import's own message says so, and
@@ -219,11 +233,11 @@ private slots:
         QCOMPARE(backups().first(), QString("Calendar Events 2026-01-03 08-00-00.kal"));
         QCOMPARE(backups().last(), QString("Calendar Events 2026-12-15 10-30-00.kal"));
 
-        // An empty calendar needs no backup.
+        // An empty calendar needs no backup, and deleting it tells nothing.
         dialogs->answers = {Dialogs::Answer::Yes};
         trigger("mnu_DeleteAllEvents");
         QCOMPARE(backups().size(), 10);
-        QCOMPARE(dialogs->asked.size(), 2); // the two questions only
+        QCOMPARE(dialogs->asked.size(), 3); // the two questions and the first one's backup
     }
 
     void theNewBackupStaysEvenWhenOthersAreNamedLater()

@@ -120,7 +120,9 @@ private slots:
         QTest::newRow("Enter in the date") << "oph_Date" << int(Qt::Key_Return) << true << true;
         QTest::newRow("Enter in the time") << "oph_Time" << int(Qt::Key_Enter) << true << true;
         QTest::newRow("Enter in the location") << "txt_Location" << int(Qt::Key_Return) << true << true;
-        QTest::newRow("Enter in the description") << "txt_Description" << int(Qt::Key_Return) << false << false;
+        QTest::newRow("Enter in the description") << "txt_Description" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter of the keypad in the description") << "txt_Description" << int(Qt::Key_Enter) << true
+                                                                << true;
         QTest::newRow("Enter on Cancel") << "btn_Cancel" << int(Qt::Key_Return) << false << true;
         QTest::newRow("Escape in the date") << "oph_Date" << int(Qt::Key_Escape) << false << true;
         QTest::newRow("Escape in the description") << "txt_Description" << int(Qt::Key_Escape) << false << true;
@@ -142,16 +144,52 @@ private slots:
         QVERIFY(env->dialogs.asked.isEmpty());
     }
 
-    void enterInTheDescriptionStartsANewLine()
+    // Enter saves, as in every dialog, also with the cursor before the text;
+    // Shift+Enter starts a new line.
+    void shiftEnterInTheDescriptionStartsANewLine()
     {
         openEditor();
         auto* description = control<QPlainTextEdit>("txt_Description");
         description->moveCursor(QTextCursor::End);
-        QTest::keyClick(description, Qt::Key_Return);
+        QTest::keyClick(description, Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClicks(description, "drill");
         QCOMPARE(description->toPlainText(), QString("Dentist\ndrill"));
-        QTest::keyClick(control<QLineEdit>("txt_Location"), Qt::Key_Return);
+        description->moveCursor(QTextCursor::Start);
+        QTest::keyClick(description, Qt::Key_Return);
         QCOMPARE(ReadSetting(savedKey, "9:00 AM"), QString("Dentist\ndrill"));
+        QVERIFY(editorClosed());
+    }
+
+    // Line breaks before and after the text would make an empty first line,
+    // the title other calendars show; blanks are the user's own.
+    void saveTrimsLineBreaksAroundTheDescription_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("before and after") << "\n\nDentist\n\n" << "Dentist";
+        QTest::newRow("inside stay") << "\nDentist\ndrill\n" << "Dentist\ndrill";
+        QTest::newRow("blanks stay") << "  \n Dentist \n" << "  \n Dentist ";
+        QTest::newRow("only blanks") << "   " << "   ";
+    }
+    void saveTrimsLineBreaksAroundTheDescription()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        openEditor();
+        editor->setDescription(typed);
+        control<QPushButton>("btn_Save")->click();
+        QCOMPARE(ReadSetting(savedKey, "9:00 AM"), saved);
+        QVERIFY(editorClosed());
+    }
+
+    void onlyLineBreaksAreNoDescription()
+    {
+        openEditor();
+        editor->setDescription("\n\n");
+        control<QPushButton>("btn_Save")->click();
+        QCOMPARE(env->dialogs.texts(), QStringList{"You must enter a description before saving this new event."});
+        QCOMPARE(ReadSetting(savedKey, "9:00 AM"), QString());
+        QVERIFY(!editorClosed());
     }
 
     void twoDigitYearsSlideWithToday_data()

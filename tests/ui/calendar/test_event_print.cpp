@@ -75,6 +75,13 @@ private slots:
 
     void monthPrintsToAPdfAndTheCalendarComesBack()
     {
+        // A file of the user's beside the prints, old and named as side files once were, stays.
+        const QString own = documents->path() + "/.chronella-AbC123";
+        WriteTestFile(own, "mine");
+        QFile ownFile(own);
+        QVERIFY(ownFile.open(QIODevice::ReadWrite));
+        QVERIFY(ownFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        ownFile.close();
         printFromMenu([](Tfrm_EventPrint* options) {
             QVERIFY(range(options, 2)->isChecked()); // nothing stored: the month
             QVERIFY(child<QCheckBox>(options, "CheckBox1")->isChecked());
@@ -96,6 +103,7 @@ private slots:
         });
         QCOMPARE(SavedPdfPath(*dialogs), pdf);
         QVERIFY(QFile::exists(documents->path() + "/Chronella Events - December 2026 (2).pdf"));
+        QCOMPARE(ReadTestFile(own), QByteArray("mine"));
     }
 
     void aPrintThatCannotBeWrittenSaysSo()

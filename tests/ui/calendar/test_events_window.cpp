@@ -371,6 +371,26 @@ private slots:
         QVERIFY(listed(window).isEmpty());
     }
 
+    // The editor opens with the cursor before the description: Enter saves
+    // the move and adds no line break.
+    void enterInTheMovedEventsEditorSavesIt()
+    {
+        storeEvent("15", "9:00 AM", "Pay rent", 5);
+        open();
+        dropOnDay(window, listOf(window), QDate(2026, 12, 20));
+        auto* menu = child<QMenu>(window, "pop_Drop");
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+        QVERIFY(answerModal([&] {
+            auto* description = child<QPlainTextEdit>(frm_NewEvent, "txt_Description");
+            QCOMPARE(frm_NewEvent->focusWidget(), description);
+            QCOMPARE(description->textCursor().position(), 0);
+            QTest::keyClick(description, Qt::Key_Return);
+        }, [&] { menuItem("mnu_MoveListItems")->trigger(); }));
+        QCOMPARE(ReadSetting("Events\\20\\Events", "9:00 AM"), QString("Pay rent"));
+        QCOMPARE(ReadSetting("Events\\15\\Events", "9:00 AM"), QString());
+    }
+
     void dropRowOnItsOwnDaySetsTheDayIcon()
     {
         storeEvent("12/15/2026", "9:00 AM", "Dentist", 5);
