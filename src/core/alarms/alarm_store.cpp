@@ -1,5 +1,6 @@
 #include "core/alarms/alarm_store.h"
 
+#include "core/alarms/alarm_minute.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
@@ -120,6 +121,22 @@ QString DefaultAlarmDescription(bool daily, const QDateTime& moment)
 {
     return daily ? QStringLiteral("Daily Alarm set for ") + FormatDateTime(AlarmTimeKeyFormat, moment)
                  : QStringLiteral("Alarm set for ") + FormatDateTime(QStringLiteral("ddddd t"), moment);
+}
+
+bool AlarmAlreadyPassed(const NewAlarm& alarm, const QDateTime& now)
+{
+    return !alarm.daily && ClassifyAlarmMinute(alarm.date, alarm.time, now) == AlarmMinute::Missed;
+}
+
+QString SavedAlarmText(const NewAlarm& alarm, const QDateTime& now)
+{
+    const QDateTime moment(alarm.date, alarm.time);
+    const QString time = FormatDateTime(AlarmTimeKeyFormat, moment);
+    if (alarm.daily)
+        return QStringLiteral("Saved the daily alarm at %1.").arg(time);
+    const QString saved = QStringLiteral("Saved the alarm at %1 on %2").arg(time, FormatDateTime(AlarmDayKeyFormat, moment));
+    return saved + (AlarmAlreadyPassed(alarm, now) ? QStringLiteral(", which has already passed: it rings now as missed.")
+                                                   : QStringLiteral("."));
 }
 
 CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace)

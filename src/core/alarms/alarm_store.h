@@ -80,5 +80,13 @@ CreateOutcome CreateAlarm(const NewAlarm& alarm);
 // unless `replace`, which stores the new one in its place.
 CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace = false);
 
+// True when a one-off alarm saved now has a minute already passed, and so
+// rings at once, as missed.
+bool AlarmAlreadyPassed(const NewAlarm& alarm, const QDateTime& now);
+// What is said once an alarm is saved: "Saved the alarm at 9:00 AM on
+// 12/15/2026.", or "Saved the daily alarm at 6:45 AM."; for one already
+// passed, that it rings now as missed.
+QString SavedAlarmText(const NewAlarm& alarm, const QDateTime& now);
+
 // The description an alarm created without one gets.
 QString DefaultAlarmDescription(bool daily, const QDateTime& moment);
