@@ -43,13 +43,15 @@ AlarmBenchStore& store()
     return data;
 }
 
-// A tick of a running program with nothing due: three reads.
+// A tick of a running program with nothing due: the alarm branch read in
+// one read transaction of its own, as each turn of the event loop has.
 void BM_Tick(benchmark::State& state)
 {
     AlarmBenchStore& data = store();
     AlarmTick tick;
-    tick.run(data.now); // the first tick's reminder scan is not measured here
+    tick.run(data.now); // the first tick's reminder scan and missed alarms are not measured here
     for (auto _ : state) {
+        const StoreReadScope turn;
         TickResult result = tick.run(data.now);
         benchmark::DoNotOptimize(result);
     }

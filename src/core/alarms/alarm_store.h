@@ -26,6 +26,18 @@ struct AlarmText {
 AlarmText SplitAlarmValue(const QString& value);
 QString JoinAlarmValue(const QString& description, const QString& sound);
 
+// One key of the "Alarms" branch: its name (a day key or "Daily") and its
+// values (name and text) in store order.
+using StoredAlarmValues = QList<std::pair<QString, QString>>;
+struct StoredAlarmKey {
+    QString name;
+    StoredAlarmValues values;
+};
+// The keys that hold values, in store order, in two reads however many day
+// keys the branch holds (one emptied by the tick stays until the Alarm
+// Manager rewrites the branch).
+QList<StoredAlarmKey> ReadAlarmBranch();
+
 // One row of the Alarm Manager's list.
 struct AlarmRow {
     QString time;        // time key

@@ -35,15 +35,20 @@ QString MissedStatus(const QDateTime& moment)
 
 TickResult AlarmTick::run(const QDateTime& now)
 {
+    const QList<StoredAlarmKey> stored = ReadAlarmBranch();
+    const auto daily = std::find_if(stored.cbegin(), stored.cend(), [](const StoredAlarmKey& key) {
+        return key.name.compare(DailyKeyName, Qt::CaseInsensitive) == 0;
+    });
+    const StoredAlarmValues& dailyValues = daily == stored.cend() ? StoredAlarmValues() : daily->values;
     if (!started) {
         started = true;
-        takeLastRun();
+        takeLastRun(dailyValues);
     }
     TickResult result;
     QList<DueAlarm> due;
     QList<DueAlarm> missed;
-    takeOneOffs(now, due, missed);
-    takeDaily(now, due);
+    takeOneOffs(now, stored, due, missed);
+    takeDaily(now, dailyValues, due);
     if (missed.size() > MostMissedWindows)
         result.missedList = missed;
     else
@@ -55,7 +60,8 @@ TickResult AlarmTick::run(const QDateTime& now)
 
 // Rings the one-off alarms whose minute has come, the missed ones oldest
 // first.
-void AlarmTick::takeOneOffs(const QDateTime& now, QList<DueAlarm>& due, QList<DueAlarm>& missed)
+void AlarmTick::takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& stored, QList<DueAlarm>& due,
+                            QList<DueAlarm>& missed)
 {
     struct Found {
         QDateTime moment;
@@ -65,28 +71,17 @@ void AlarmTick::takeOneOffs(const QDateTime& now, QList<DueAlarm>& due, QList<Du
         bool missed;
     };
     QList<Found> found;
-    {
-        const StoreReadScope oneView;
-        StoreKey alarms;
-        if (!alarms.openKey(StoreKeys::SettingsRoot + StoreKeys::Alarms, false))
-            return;
-        StoreKey day;
-        for (const QString& keyName : alarms.subkeyNames()) {
-            if (keyName.compare(DailyKeyName, Qt::CaseInsensitive) == 0)
+    for (const StoredAlarmKey& key : stored) {
+        const std::optional<QDate> date = TryParseShortDate(key.name); // "Daily" is none
+        if (!date || *date > now.date())
+            continue;
+        for (const auto& [name, value] : key.values) {
+            const std::optional<QTime> time = TryParseShortTime(name);
+            if (!time || rangUnremoved.contains(rangKey(key.name, name)))
                 continue;
-            const std::optional<QDate> date = TryParseShortDate(keyName);
-            // Later days are left unread.
-            if (!date || *date > now.date() || !day.openKey(StoreKeys::SettingsRoot + AlarmKeyPath(keyName), false))
-                continue;
-            for (const QString& name : day.valueNames()) {
-                const std::optional<QTime> time = TryParseShortTime(name);
-                if (!time || rangUnremoved.contains(rangKey(keyName, name)))
-                    continue;
-                const AlarmMinute minute = ClassifyAlarmMinute(*date, *time, now);
-                if (minute != AlarmMinute::Ahead)
-                    found.append({QDateTime(*date, *time), keyName, name, day.readValue(name),
-                                  minute == AlarmMinute::Missed});
-            }
+            const AlarmMinute minute = ClassifyAlarmMinute(*date, *time, now);
+            if (minute != AlarmMinute::Ahead)
+                found.append({QDateTime(*date, *time), key.name, name, value, minute == AlarmMinute::Missed});
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
@@ -101,14 +96,10 @@ void AlarmTick::takeOneOffs(const QDateTime& now, QList<DueAlarm>& due, QList<Du
     }
 }
 
-void AlarmTick::takeDaily(const QDateTime& now, QList<DueAlarm>& due)
+void AlarmTick::takeDaily(const QDateTime& now, const StoredAlarmValues& daily, QList<DueAlarm>& due)
 {
     const DueMinutes window = DueMinutesAt(now);
-    const StoreReadScope oneView;
-    StoreKey daily;
-    if (!daily.openKey(StoreKeys::SettingsRoot + AlarmKeyPath(DailyKeyName), false))
-        return;
-    for (const QString& name : daily.valueNames()) {
+    for (const auto& [name, value] : daily) {
         const std::optional<QTime> time = TryParseShortTime(name);
         if (!time)
             continue;
@@ -117,7 +108,7 @@ void AlarmTick::takeDaily(const QDateTime& now, QList<DueAlarm>& due)
             if (!window.contains(WallMinute(date, *time)) || rangDaily.value(name).contains(date))
                 continue;
             rangDaily[name].insert(date);
-            addIfShown(ExpiredStatus, daily.readValue(name), due);
+            addIfShown(ExpiredStatus, value, due);
         }
     }
 }
@@ -126,16 +117,12 @@ void AlarmTick::takeDaily(const QDateTime& now, QList<DueAlarm>& due)
 // before it had its minute while the run before (or none) was there, and
 // does not ring again that date: a restart within its minute, or in the
 // repeated hour of the autumn change.
-void AlarmTick::takeLastRun()
+void AlarmTick::takeLastRun(const StoredAlarmValues& daily)
 {
     const QDateTime lastRun = Prefs::lastRun();
     if (!lastRun.isValid())
         return;
-    const StoreReadScope oneView;
-    StoreKey daily;
-    if (!daily.openKey(StoreKeys::SettingsRoot + AlarmKeyPath(DailyKeyName), false))
-        return;
-    for (const QString& name : daily.valueNames()) {
+    for (const auto& [name, value] : daily) {
         const std::optional<QTime> time = TryParseShortTime(name);
         if (time && WallMinute(lastRun.date(), *time) <= WallMinute(lastRun))
             rangDaily[name].insert(lastRun.date());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/alarms/alarm_store.h"
 #include "core/alarms/reminder_scan.h"
 
 #include <QDate>
@@ -58,9 +59,10 @@ public:
     void remindAgain() { lookAgain = true; }
 
 private:
-    void takeOneOffs(const QDateTime& now, QList<DueAlarm>& due, QList<DueAlarm>& missed);
-    void takeDaily(const QDateTime& now, QList<DueAlarm>& due);
-    void takeLastRun();
+    void takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& stored, QList<DueAlarm>& due,
+                     QList<DueAlarm>& missed);
+    void takeDaily(const QDateTime& now, const StoredAlarmValues& daily, QList<DueAlarm>& due);
+    void takeLastRun(const StoredAlarmValues& daily);
     QList<Reminder> takeReminders(const QDateTime& now);
     bool remove(const QString& dayKey, const QString& time);
 
