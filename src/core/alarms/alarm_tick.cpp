@@ -35,6 +35,21 @@ QString MissedStatus(const QDateTime& moment)
 
 TickResult AlarmTick::run(const QDateTime& now)
 {
+    TickResult result;
+    // Within the minute of the last look, an unchanged store holds nothing
+    // new to ring: what was due then rang.
+    SettingsStore& store = SettingsStore::instance();
+    if (WallMinute(now) != lookedAt || store.changeCount() != changesLookedAt) {
+        takeAlarms(now, result);
+        lookedAt = WallMinute(now);
+        changesLookedAt = store.changeCount(); // after the removals of rung alarms
+    }
+    result.reminders = takeReminders(now);
+    return result;
+}
+
+void AlarmTick::takeAlarms(const QDateTime& now, TickResult& result)
+{
     const QList<StoredAlarmKey> stored = ReadAlarmBranch();
     const auto daily = std::find_if(stored.cbegin(), stored.cend(), [](const StoredAlarmKey& key) {
         return key.name.compare(DailyKeyName, Qt::CaseInsensitive) == 0;
@@ -44,7 +59,6 @@ TickResult AlarmTick::run(const QDateTime& now)
         started = true;
         takeLastRun(dailyValues);
     }
-    TickResult result;
     QList<DueAlarm> due;
     QList<DueAlarm> missed;
     takeOneOffs(now, stored, due, missed);
@@ -54,8 +68,6 @@ TickResult AlarmTick::run(const QDateTime& now)
     else
         result.alarms = missed;
     result.alarms += due;
-    result.reminders = takeReminders(now);
-    return result;
 }
 
 // Rings the one-off alarms whose minute has come, the missed ones oldest

@@ -59,6 +59,7 @@ public:
     void remindAgain() { lookAgain = true; }
 
 private:
+    void takeAlarms(const QDateTime& now, TickResult& result);
     void takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& stored, QList<DueAlarm>& due,
                      QList<DueAlarm>& missed);
     void takeDaily(const QDateTime& now, const StoredAlarmValues& daily, QList<DueAlarm>& due);
@@ -67,6 +68,8 @@ private:
     bool remove(const QString& dayKey, const QString& time);
 
     bool started = false;
+    QDateTime lookedAt;        // the wall minute of the last look at the alarms
+    quint64 changesLookedAt = 0; // the store's change count then
     QHash<QString, QSet<QDate>> rangDaily; // time key: the dates it rang on
     // One-off alarms that rang but could not be removed (a store refusing
     // writes): they must not ring on every tick after.

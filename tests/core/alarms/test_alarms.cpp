@@ -265,6 +265,25 @@ private slots:
         QVERIFY(tick.run(at(12, 15, 10, 30, 25)).alarms.isEmpty());
     }
 
+    // Another program (chronella-cli) stores one within the minute of the
+    // last tick: the next tick rings it once the store's check has seen the
+    // change, as the main form checks before each tick.
+    void alarmStoredByAnotherProgramRingsAtTheNextTick()
+    {
+        TestHome home;
+        AlarmTick tick;
+        QVERIFY(tick.run(at(12, 15, 10, 30, 5)).alarms.isEmpty());
+        {
+            SettingsStore other(SettingsStore::instance().filePath());
+            StoreKey day(other);
+            QVERIFY(day.openKey(SettingsRoot + AlarmKeyPath("12/15/2026"), true));
+            QVERIFY(day.writeValue("10:30 AM", "From a script|a.wav"));
+        }
+        QVERIFY(SettingsStore::instance().checkOutsideChanges());
+        QCOMPARE(shown(tick.run(at(12, 15, 10, 30, 15)).alarms), QStringList{Expired + "From a script"});
+        QVERIFY(tick.run(at(12, 15, 10, 30, 25)).alarms.isEmpty());
+    }
+
     // The real tick through changes of the clock in London: the spring change
     // of daylight saving (1:00 AM GMT becomes 2:00 AM BST), the autumn one
     // (2:00 AM BST becomes 1:00 AM GMT again), the clock set by hand, and a
