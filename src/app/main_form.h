@@ -16,7 +16,8 @@ class TraySync;
 class WakeWatcher;
 
 // The hidden main form: owns the tray icon and its menu, the tick (every ten
-// seconds and at the start of each minute) and the routines that open the three working windows. It is never shown.
+// seconds and at the start of each minute) and the routines that open the
+// three working windows. It is never shown.
 class TClass_Chronella : public QWidget {
     Q_OBJECT
 public:

@@ -31,7 +31,7 @@ constexpr int MostMissedWindows = 3;
 struct TickResult {
     QList<DueAlarm> alarms;     // one window each, in this order
     QList<DueAlarm> missedList; // more than MostMissedWindows missed ones, oldest first
-    QList<Reminder> reminders;  // the first tick of a run only
+    QList<Reminder> reminders;  // the first tick of each date, and the one after a wake
 };
 
 // The tick's decisions, as a function of "now" and the store. A one-off
@@ -47,7 +47,10 @@ struct TickResult {
 // after its minute. When a one-off and a daily alarm are due together, both
 // ring. A value without "|" shows nothing, though a one-off one is still
 // removed. Reminders are looked for on the first tick of each date and on
-// the tick after remindAgain(); each shows once per date.
+// the tick after remindAgain(); each shows once per date. Within a minute,
+// a tick reads the alarms again only after a change to the store that the
+// store knows of: a caller that runs beside other programs checks their
+// changes first (SettingsStore::checkOutsideChanges), as the main form does.
 class AlarmTick {
 public:
     TickResult run(const QDateTime& now);
