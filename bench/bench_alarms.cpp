@@ -43,14 +43,32 @@ AlarmBenchStore& store()
     return data;
 }
 
-// A tick of a running program with nothing due: three reads.
+// A tick of a running program with nothing due, in one read transaction of
+// its own as each turn of the event loop has. Within a minute, on a store
+// unchanged since the last tick, nothing is read.
 void BM_Tick(benchmark::State& state)
 {
     AlarmBenchStore& data = store();
     AlarmTick tick;
-    tick.run(data.now); // the first tick's reminder scan is not measured here
+    tick.run(data.now); // the first tick's reminder scan and missed alarms are not measured here
     for (auto _ : state) {
+        const StoreReadScope turn;
         TickResult result = tick.run(data.now);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+// The same at the first tick of each minute: the alarm branch is read.
+void BM_TickNewMinute(benchmark::State& state)
+{
+    AlarmBenchStore& data = store();
+    AlarmTick tick;
+    tick.run(data.now);
+    int minute = 0;
+    for (auto _ : state) {
+        const StoreReadScope turn;
+        minute = 1 - minute;
+        TickResult result = tick.run(data.now.addSecs(minute * 60));
         benchmark::DoNotOptimize(result);
     }
 }
@@ -68,4 +86,5 @@ void BM_ReminderScan(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Tick)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TickNewMinute)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReminderScan)->Repetitions(5)->ReportAggregatesOnly(true);

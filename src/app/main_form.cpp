@@ -9,6 +9,7 @@
 #include "ui/alarms/alarms_window.h"
 #include "ui/alarms/missed_alarms_window.h"
 #include "ui/alarms/reminder_window.h"
+#include "core/alarms/alarm_minute.h"
 #include "core/alarms/last_run.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
@@ -67,6 +68,7 @@ void BringForward(QWidget* window)
 
 TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent)
     : QWidget(parent), PopupMenu1(Named<QMenu>("PopupMenu1", this)), Timer1(Named<QTimer>("Timer1", this)),
+      minuteTimer(Named<QTimer>("minuteTimer", this)),
       trayIcon(nullptr), wakeWatcher(new WakeWatcher(this))
 {
     setObjectName(QStringLiteral("Class_Chronella"));
@@ -99,9 +101,17 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
     Timer1->setInterval(10000);
     connect(Timer1, &QTimer::timeout, this, Guarded(this, &TClass_Chronella::Timer1Timer));
     Timer1->start();
+    // Besides the ten-second tick, one at the start of each minute, so that
+    // an alarm rings on its minute; each tick sets it again, which follows a
+    // clock that was set.
+    minuteTimer->setSingleShot(true);
+    minuteTimer->setTimerType(Qt::PreciseTimer);
+    connect(minuteTimer, &QTimer::timeout, this, Guarded(this, &TClass_Chronella::Timer1Timer));
+    minuteTimer->start(MillisecondsToNextMinute(Clock::now()));
     // Back from a suspend, a due or missed alarm rings at once, not at the
-    // next of the ten-second ticks.
+    // next of the ten-second ticks, and the reminders are looked for again.
     connect(wakeWatcher, &WakeWatcher::woke, this, Guarded([this] {
+        tick.remindAgain();
         Timer1->start();
         Timer1Timer();
     }));
@@ -278,7 +288,8 @@ void TClass_Chronella::Timer1Timer()
     SettingsStore::instance().checkOutsideChanges();
 
     const QDateTime now = Clock::now();
-    const TickResult due = tick.run(now, Clock::steadyMilliseconds());
+    minuteTimer->start(MillisecondsToNextMinute(now));
+    const TickResult due = tick.run(now);
     if (!due.missedList.isEmpty())
         showMissedAlarms(due.missedList);
     for (const DueAlarm& alarm : due.alarms)

@@ -15,8 +15,9 @@ class QTimer;
 class TraySync;
 class WakeWatcher;
 
-// The hidden main form: owns the tray icon and its menu, the ten-second tick
-// and the routines that open the three working windows. It is never shown.
+// The hidden main form: owns the tray icon and its menu, the tick (every ten
+// seconds and at the start of each minute) and the routines that open the
+// three working windows. It is never shown.
 class TClass_Chronella : public QWidget {
     Q_OBJECT
 public:
@@ -72,6 +73,7 @@ private:
     QAction* mnu_Task;
     QAction* mnu_Exit;
     QTimer* Timer1;
+    QTimer* minuteTimer;
     QList<QIcon> ImageList1; // menu images 0 to 2, tray icon 3
     QSystemTrayIcon* trayIcon;
     TraySync* traySync = nullptr;

@@ -166,8 +166,5 @@ void AddAlarm(const QStringList& arguments, QTextStream& out)
         throw CliError{DuplicateAlarmText};
     if (outcome.result == CreateResult::Failed)
         throw CliError{QStringLiteral("The alarm at %1 could not be saved: %2.").arg(time, storeError())};
-    if (alarm.daily)
-        out << QStringLiteral("Saved the daily alarm at %1.\n").arg(time);
-    else
-        out << QStringLiteral("Saved the alarm at %1 on %2.\n").arg(time, FormatDateTime(AlarmDayKeyFormat, moment));
+    out << SavedAlarmText(alarm, Clock::now()) << QLatin1Char('\n');
 }

@@ -1,10 +1,10 @@
 #include "app/main_form.h"
 #include "core/alarms/alarm_store.h"
 #include "core/platform/date_format.h"
-#include "core/store/preferences.h"
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarm_window.h"
+#include "ui/alarms/alarms_window.h"
 #include "ui/alarms/missed_alarms_window.h"
 
 #include <QApplication>
@@ -30,8 +30,8 @@ QString description(int n)
     return QStringLiteral("Missed %1").arg(n);
 }
 
-// Stores `count` one-off alarms that came due after the last run, newest
-// first, so that the order shown is the tick's own.
+// Stores `count` one-off alarms whose minutes passed before the first tick,
+// newest first, so that the order shown is the tick's own.
 void storeMissed(int count)
 {
     for (int n = count - 1; n >= 0; --n) {
@@ -39,7 +39,6 @@ void storeMissed(int count)
         QVERIFY(WriteSetting(AlarmKeyPath(FormatDateTime(AlarmDayKeyFormat, at)),
                              FormatDateTime(AlarmTimeKeyFormat, at), description(n) + "|Bell.wav"));
     }
-    QVERIFY(Prefs::setLastRun(QDateTime(Today, QTime(0, 30))));
 }
 
 void tick(TClass_Chronella& form)
@@ -135,6 +134,24 @@ private slots:
         tick(form);
         QCOMPARE(list->topLevelItemCount(), missed);
         QVERIFY(alarmWindows().isEmpty());
+    }
+
+    // Created in the Alarm Manager for a time already passed, an alarm rings
+    // as missed at the next tick.
+    void aPassedAlarmFromTheManagerRingsAtTheNextTick()
+    {
+        TClass_Chronella form;
+        form.openAlarmManagerWith("Call back", "9:00 AM", "12/15/2026");
+        QVERIFY(frm_Alarms);
+        QTest::mouseClick(child<QPushButton>(frm_Alarms, "btn_AlarmCreate"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.asked.size(), 1);
+        QVERIFY(alarmWindows().isEmpty());
+
+        tick(form);
+        QCOMPARE(alarmWindows().size(), 1);
+        QCOMPARE(child<QLabel>(frm_Alarm, "Label1")->text(), MissedStatus(QDateTime(Today, QTime(9, 0))));
+        QCOMPARE(child<QLabel>(frm_Alarm, "Label2")->text(), QString("Call back"));
+        QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), "9:00 AM").isEmpty());
     }
 
     void doubleClickOpensTheAlarmAndEnterTheNext()

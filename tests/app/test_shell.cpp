@@ -231,6 +231,27 @@ private slots:
         QVERIFY(sound.playing.isEmpty());
     }
 
+    // Besides the ten-second tick there is one at the start of each minute,
+    // so that an alarm rings on its minute and not up to ten seconds later.
+    void anAlarmRingsAtTheStartOfItsMinute()
+    {
+        RecordingSound sound;
+        QVERIFY(WriteSetting("Alarms\\12/15/2026", "10:31 AM", "On the minute|Bell.wav"));
+        ScopedClock before(QDateTime(QDate(2026, 12, 15), QTime(10, 30, 59, 400)));
+        TClass_Chronella form;
+        QVERIFY(!frm_Alarm);
+        // The clock reaches the minute while the program waits.
+        ScopedClock onTheMinute(QDateTime(QDate(2026, 12, 15), QTime(10, 31)));
+        QElapsedTimer waited;
+        waited.start();
+        QTRY_VERIFY_WITH_TIMEOUT(frm_Alarm, 3000);
+        QVERIFY(waited.elapsed() < 3000); // not the ten-second timer
+        QCOMPARE(labelText(frm_Alarm, "Label2"), QString("On the minute"));
+        // The next one waits for the start of the next minute.
+        const int next = child<QTimer>(&form, "minuteTimer")->remainingTime();
+        QVERIFY2(next > 55000 && next <= 60000, qPrintable(QString::number(next)));
+    }
+
     void firstTickStacksReminderWindows()
     {
         QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
@@ -269,7 +290,7 @@ private slots:
         QVERIFY(shown[1]->y() > 0);
         QCOMPARE(frm_Reminder.data(), shown[1]);
 
-        // Only the first tick of a run looks for reminders.
+        // A later tick of the same day shows them no more.
         tick(form);
         QCOMPARE(frm_Reminder.data(), shown[1]);
 

@@ -4,7 +4,9 @@
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarm_window.h"
+#include "ui/alarms/reminder_window.h"
 
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -14,6 +16,22 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// The captions of the reminder windows open, sorted.
+QStringList reminderCaptions()
+{
+    QStringList captions;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* reminder = qobject_cast<Tfrm_Reminder*>(widget); reminder && reminder->isVisible())
+            captions << reminder->windowTitle();
+    }
+    captions.sort();
+    return captions;
+}
+
+} // namespace
 
 // Waking from a suspend runs the tick at once. A private bus of our own
 // stands in for the system bus, and the test sends logind's signal on it.
@@ -86,6 +104,25 @@ private slots:
         QVERIFY(ReadSetting("Alarms\\12/15/2026", "10:30 AM").isEmpty());
         // The next tick comes a whole interval after this one.
         QVERIFY(child<QTimer>(&form, "Timer1")->remainingTime() > 8000);
+    }
+
+    // Back from a suspend the reminders are looked for again, so that one who
+    // suspends instead of restarting sees them: one added since shows, one
+    // shown already today does not show again.
+    void wakingLooksForRemindersAgain()
+    {
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Dentist"));
+        TClass_Chronella form;
+        QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
+        QCOMPARE(reminderCaptions(), QStringList{"Reminder - Dentist"});
+
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "11:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "11:00 AM", "Car service"));
+        prepareForSleep(true);
+        prepareForSleep(false);
+        QTRY_COMPARE_WITH_TIMEOUT(reminderCaptions(), (QStringList{"Reminder - Car service", "Reminder - Dentist"}),
+                                  2000);
     }
 
     void withoutABusNothingIsHeardOrReported()

@@ -313,9 +313,16 @@ private slots:
                                          << 0 << "Saved the daily alarm at 7:15 AM.\n" << ""
                                          << QStringList{"alarms"} << dailyOnly + "7:15 AM\tDaily\tStretch\tChimes.wav\n";
         QTest::newRow("add-alarm once, made-up description, the program's sound")
-            << QStringList{"add-alarm", "12/20/2026", "7:00 AM", ""} << 0
-            << "Saved the alarm at 7:00 AM on 12/20/2026.\n" << "" << QStringList{"alarms"}
-            << "7:00 AM\t12/20/2026\tAlarm set for 12/20/2026 7:00 AM\tChronella Alarm.wav\n" + dailyOnly;
+            << QStringList{"add-alarm", "12/20/2099", "7:00 AM", ""} << 0
+            << "Saved the alarm at 7:00 AM on 12/20/2099.\n" << "" << QStringList{"alarms"}
+            << "7:00 AM\t12/20/2099\tAlarm set for 12/20/2099 7:00 AM\tChronella Alarm.wav\n" + dailyOnly;
+        QTest::newRow("add-alarm once, a time already passed")
+            << QStringList{"add-alarm", "2026-12-15", "09:00", "Call back"} << 0
+            << "Saved the alarm at 9:00 AM on 12/15/2026, which has already passed: it rings now as missed.\n" << ""
+            << QStringList{"alarms"} << "9:00 AM\t12/15/2026\tCall back\tChronella Alarm.wav\n" + dailyOnly;
+        QTest::newRow("add-alarm daily, a time already passed today")
+            << QStringList{"add-alarm", "daily", "09:00", "Stretch"} << 0 << "Saved the daily alarm at 9:00 AM.\n" << ""
+            << QStringList{"alarms"} << dailyOnly + "9:00 AM\tDaily\tStretch\tChronella Alarm.wav\n";
         QTest::newRow("add-alarm at a daily alarm's minute")
             << QStringList{"add-alarm", "Daily", "06:45", "Again"} << 1 << ""
             << "You already have an alarm set for the selected date and time.\n" << QStringList{"alarms"} << dailyOnly;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -83,6 +84,23 @@ ScopedClock::~ScopedClock()
 {
     fixedNow = previous;
     Clock::setNow(previous);
+}
+
+ScopedTimeZone::ScopedTimeZone(const QByteArray& zone)
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        previous = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    if (previous)
+        qputenv("TZ", *previous);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 ScopedFormats::ScopedFormats(const FormatSettings& settings, std::optional<int> yearWindow)

@@ -88,6 +88,18 @@ private:
     QDateTime previous; // invalid: the system clock
 };
 
+// Puts the process in a time zone (TZ), for local times that daylight saving
+// moves.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const QByteArray& zone);
+    ~ScopedTimeZone();
+    Q_DISABLE_COPY_MOVE(ScopedTimeZone)
+
+private:
+    std::optional<QByteArray> previous; // empty: TZ was not set
+};
+
 // Sets the date and time formats, and the two-digit-year window when given.
 class ScopedFormats {
 public:

@@ -1,10 +1,12 @@
 #include "core/alarms/alarm_store.h"
 
+#include "core/alarms/alarm_minute.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/store/store_sql.h"
 
 
 using StoreKeys::SettingsRoot;
@@ -38,20 +40,31 @@ QString JoinAlarmValue(const QString& description, const QString& sound)
     return description + QLatin1Char('|') + sound;
 }
 
+QList<StoredAlarmKey> ReadAlarmBranch()
+{
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
+    const QString path = SettingsRoot + StoreKeys::Alarms;
+    StoreKey branch(store);
+    if (!branch.openKey(path, false))
+        return {};
+    const auto below = store.valuesBelow(path);
+    QList<StoredAlarmKey> keys;
+    for (const QString& name : branch.subkeyNames()) {
+        const auto values = below.constFind(StoreSql::foldedPath({path, u"\\", name}));
+        if (values != below.cend())
+            keys.append({name, *values});
+    }
+    return keys;
+}
+
 QList<AlarmRow> CollectAlarmRows()
 {
-    const StoreReadScope oneView;
     QList<AlarmRow> rows;
-    StoreKey alarms;
-    if (!alarms.openKey(SettingsRoot + StoreKeys::Alarms, false))
-        return rows;
-    StoreKey day;
-    for (const QString& keyName : alarms.subkeyNames()) {
-        if (!day.openKey(SettingsRoot + AlarmKeyPath(keyName), false))
-            continue;
-        for (const QString& name : day.valueNames()) {
-            const AlarmText text = SplitAlarmValue(day.readValue(name));
-            rows.append({normalisedTime(name), keyName, text.description, text.sound});
+    for (const StoredAlarmKey& key : ReadAlarmBranch()) {
+        for (const auto& [name, value] : key.values) {
+            const AlarmText text = SplitAlarmValue(value);
+            rows.append({normalisedTime(name), key.name, text.description, text.sound});
         }
     }
     return rows;
@@ -120,6 +133,22 @@ QString DefaultAlarmDescription(bool daily, const QDateTime& moment)
 {
     return daily ? QStringLiteral("Daily Alarm set for ") + FormatDateTime(AlarmTimeKeyFormat, moment)
                  : QStringLiteral("Alarm set for ") + FormatDateTime(QStringLiteral("ddddd t"), moment);
+}
+
+bool AlarmAlreadyPassed(const NewAlarm& alarm, const QDateTime& now)
+{
+    return !alarm.daily && ClassifyAlarmMinute(alarm.date, alarm.time, now) == AlarmMinute::Missed;
+}
+
+QString SavedAlarmText(const NewAlarm& alarm, const QDateTime& now)
+{
+    const QDateTime moment(alarm.date, alarm.time);
+    const QString time = FormatDateTime(AlarmTimeKeyFormat, moment);
+    if (alarm.daily)
+        return QStringLiteral("Saved the daily alarm at %1.").arg(time);
+    const QString saved = QStringLiteral("Saved the alarm at %1 on %2").arg(time, FormatDateTime(AlarmDayKeyFormat, moment));
+    return saved + (AlarmAlreadyPassed(alarm, now) ? QStringLiteral(", which has already passed: it rings now as missed.")
+                                                   : QStringLiteral("."));
 }
 
 CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace)

@@ -26,6 +26,18 @@ struct AlarmText {
 AlarmText SplitAlarmValue(const QString& value);
 QString JoinAlarmValue(const QString& description, const QString& sound);
 
+// One key of the "Alarms" branch: its name (a day key or "Daily") and its
+// values (name and text) in store order.
+using StoredAlarmValues = QList<std::pair<QString, QString>>;
+struct StoredAlarmKey {
+    QString name;
+    StoredAlarmValues values;
+};
+// The keys that hold values, in store order, in two reads however many day
+// keys the branch holds (one emptied by the tick stays until the Alarm
+// Manager rewrites the branch).
+QList<StoredAlarmKey> ReadAlarmBranch();
+
 // One row of the Alarm Manager's list.
 struct AlarmRow {
     QString time;        // time key
@@ -79,6 +91,14 @@ CreateOutcome CreateAlarm(const NewAlarm& alarm);
 // The same rule without telling anyone: Duplicate when one exists there,
 // unless `replace`, which stores the new one in its place.
 CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace = false);
+
+// True when a one-off alarm saved now has a minute already passed, and so
+// rings at once, as missed.
+bool AlarmAlreadyPassed(const NewAlarm& alarm, const QDateTime& now);
+// What is said once an alarm is saved: "Saved the alarm at 9:00 AM on
+// 12/15/2026.", or "Saved the daily alarm at 6:45 AM."; for one already
+// passed, that it rings now as missed.
+QString SavedAlarmText(const NewAlarm& alarm, const QDateTime& now);
 
 // The description an alarm created without one gets.
 QString DefaultAlarmDescription(bool daily, const QDateTime& moment);

@@ -1,5 +1,6 @@
 #include "core/alarms/alarm_tick.h"
 
+#include "core/alarms/alarm_minute.h"
 #include "core/alarms/alarm_store.h"
 #include "core/platform/date_format.h"
 #include "core/store/preferences.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int LookBackMinutes = 1;
 
 QString rangKey(const QString& dayKey, const QString& time)
 {
@@ -34,113 +33,131 @@ QString MissedStatus(const QDateTime& moment)
         + QLatin1Char(' ') + FormatDateTime(AlarmTimeKeyFormat, moment) + QLatin1Char(':');
 }
 
-TickResult AlarmTick::run(const QDateTime& now, std::optional<qint64> steadyMs)
+TickResult AlarmTick::run(const QDateTime& now)
 {
     TickResult result;
-    QList<DueAlarm> missed;
-    const TickClocks clocks{now, steadyMs};
-    if (!started) {
-        // A first start has no "Last Run": nothing counts as missed.
-        const QDateTime lastRun = Prefs::lastRun();
-        if (lastRun.isValid()) {
-            // Chronella was not running in the minute before this tick
-            // either: an alarm there was missed too.
-            takeMissed({lastRun, StartOfMinute(now)}, missed);
-            // Started again within a daily alarm's minute: it rang in the
-            // run that ended then.
-            if (StartOfMinute(lastRun) == StartOfMinute(now))
-                firedDaily.insert(FormatDateTime(AlarmTimeKeyFormat, now), now.date());
-        }
-    } else if (const std::optional<MissedSpan> span = MissedSpanBetween(previousTick, clocks)) {
-        takeMissed(*span, missed);
+    // Within the minute of the last look, an unchanged store holds nothing
+    // new to ring: what was due then rang.
+    SettingsStore& store = SettingsStore::instance();
+    if (WallMinute(now) != lookedAt || store.changeCount() != changesLookedAt) {
+        takeAlarms(now, result);
+        lookedAt = WallMinute(now);
+        changesLookedAt = store.changeCount(); // after the removals of rung alarms
     }
+    result.reminders = takeReminders(now);
+    return result;
+}
+
+void AlarmTick::takeAlarms(const QDateTime& now, TickResult& result)
+{
+    const QList<StoredAlarmKey> stored = ReadAlarmBranch();
+    const auto daily = std::find_if(stored.cbegin(), stored.cend(), [](const StoredAlarmKey& key) {
+        return key.name.compare(DailyKeyName, Qt::CaseInsensitive) == 0;
+    });
+    const StoredAlarmValues& dailyValues = daily == stored.cend() ? StoredAlarmValues() : daily->values;
+    if (!started) {
+        started = true;
+        takeLastRun(dailyValues);
+    }
+    QList<DueAlarm> due;
+    QList<DueAlarm> missed;
+    takeOneOffs(now, stored, due, missed);
+    takeDaily(now, dailyValues, due);
     if (missed.size() > MostMissedWindows)
         result.missedList = missed;
     else
         result.alarms = missed;
-    takeOneOff(now, result.alarms);
-    takeDaily(now, result.alarms);
-    previousTick = clocks;
-    if (!started) {
-        started = true;
-        result.reminders = ScanReminders(now);
-    }
-    return result;
+    result.alarms += due;
 }
 
-// Rings the one-off alarms of the span as missed, oldest first.
-void AlarmTick::takeMissed(const MissedSpan& span, QList<DueAlarm>& due)
+// Rings the one-off alarms whose minute has come, the missed ones oldest
+// first.
+void AlarmTick::takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& stored, QList<DueAlarm>& due,
+                            QList<DueAlarm>& missed)
 {
-    const QDateTime& after = span.after;
-    const QDateTime& before = span.before;
-    if (after >= before)
-        return;
-    struct Missed {
+    struct Found {
         QDateTime moment;
         QString dayKey;
         QString time;
         QString value;
+        bool missed;
     };
-    QList<Missed> missed;
-    {
-        const StoreReadScope oneView;
-        StoreKey alarms;
-        if (!alarms.openKey(StoreKeys::SettingsRoot + StoreKeys::Alarms, false))
-            return;
-        StoreKey day;
-        for (const QString& keyName : alarms.subkeyNames()) {
-            if (keyName.compare(DailyKeyName, Qt::CaseInsensitive) == 0)
+    QList<Found> found;
+    for (const StoredAlarmKey& key : stored) {
+        const std::optional<QDate> date = TryParseShortDate(key.name); // "Daily" is none
+        if (!date || *date > now.date())
+            continue;
+        for (const auto& [name, value] : key.values) {
+            const std::optional<QTime> time = TryParseShortTime(name);
+            if (!time || rangUnremoved.contains(rangKey(key.name, name)))
                 continue;
-            const std::optional<QDate> parsedDate = TryParseShortDate(keyName);
-            if (!parsedDate)
-                continue;
-            const QDate date = *parsedDate;
-            if (date < after.date() || date > before.date()
-                || !day.openKey(StoreKeys::SettingsRoot + AlarmKeyPath(keyName), false))
-                continue;
-            for (const QString& name : day.valueNames()) {
-                const std::optional<QTime> time = TryParseShortTime(name);
-                if (!time)
-                    continue;
-                const QDateTime moment(date, *time);
-                if (span.contains(moment) && !rangUnremoved.contains(rangKey(keyName, name)))
-                    missed.append({moment, keyName, name, day.readValue(name)});
-            }
+            const AlarmMinute minute = ClassifyAlarmMinute(*date, *time, now);
+            if (minute != AlarmMinute::Ahead)
+                found.append({QDateTime(*date, *time), key.name, name, value, minute == AlarmMinute::Missed});
         }
     }
-    std::stable_sort(missed.begin(), missed.end(),
-                     [](const Missed& a, const Missed& b) { return a.moment < b.moment; });
-    for (const Missed& alarm : missed) {
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return WallMinute(a.moment) < WallMinute(b.moment);
+    });
+    for (const Found& alarm : found) {
         remove(alarm.dayKey, alarm.time);
-        addIfShown(MissedStatus(alarm.moment), alarm.value, due, alarm.moment);
+        if (alarm.missed)
+            addIfShown(MissedStatus(alarm.moment), alarm.value, missed, alarm.moment);
+        else
+            addIfShown(ExpiredStatus, alarm.value, due);
     }
 }
 
-void AlarmTick::takeOneOff(const QDateTime& now, QList<DueAlarm>& due)
+void AlarmTick::takeDaily(const QDateTime& now, const StoredAlarmValues& daily, QList<DueAlarm>& due)
 {
-    QString dayKey = FormatDateTime(AlarmDayKeyFormat, now);
-    QString time = FormatDateTime(AlarmTimeKeyFormat, now);
-    QString value = ReadSetting(AlarmKeyPath(dayKey), time);
-    if (value.isEmpty()) {
-        const QDateTime back = AddMinutes(now, -LookBackMinutes);
-        dayKey = FormatDateTime(AlarmDayKeyFormat, back);
-        time = FormatDateTime(AlarmTimeKeyFormat, back);
-        value = ReadSetting(AlarmKeyPath(dayKey), time);
+    const DueMinutes window = DueMinutesAt(now);
+    for (const auto& [name, value] : daily) {
+        const std::optional<QTime> time = TryParseShortTime(name);
+        if (!time)
+            continue;
+        // The due minutes may reach back across midnight.
+        for (const QDate& date : {window.first.date(), window.last.date()}) {
+            if (!window.contains(WallMinute(date, *time)) || rangDaily.value(name).contains(date))
+                continue;
+            rangDaily[name].insert(date);
+            addIfShown(ExpiredStatus, value, due);
+        }
     }
-    if (value.isEmpty() || rangUnremoved.contains(rangKey(dayKey, time)))
-        return;
-    remove(dayKey, time);
-    addIfShown(ExpiredStatus, value, due);
 }
 
-void AlarmTick::takeDaily(const QDateTime& now, QList<DueAlarm>& due)
+// Started again: a daily alarm whose minute on the date of "Last Run" came
+// before it had its minute while the run before (or none) was there, and
+// does not ring again that date: a restart within its minute, or in the
+// repeated hour of the autumn change.
+void AlarmTick::takeLastRun(const StoredAlarmValues& daily)
 {
-    const QString time = FormatDateTime(AlarmTimeKeyFormat, now);
-    const QString value = ReadSetting(AlarmKeyPath(DailyKeyName), time);
-    if (value.isEmpty() || firedDaily.value(time) == now.date())
+    const QDateTime lastRun = Prefs::lastRun();
+    if (!lastRun.isValid())
         return;
-    firedDaily.insert(time, now.date());
-    addIfShown(ExpiredStatus, value, due);
+    for (const auto& [name, value] : daily) {
+        const std::optional<QTime> time = TryParseShortTime(name);
+        if (time && WallMinute(lastRun.date(), *time) <= WallMinute(lastRun))
+            rangDaily[name].insert(lastRun.date());
+    }
+}
+
+QList<Reminder> AlarmTick::takeReminders(const QDateTime& now)
+{
+    if (now.date() != remindedOn) {
+        remindedOn = now.date();
+        remindedToday.clear();
+    } else if (!lookAgain) {
+        return {};
+    }
+    lookAgain = false;
+    QList<Reminder> fresh;
+    for (const Reminder& reminder : ScanReminders(now)) {
+        if (remindedToday.contains(reminder))
+            continue;
+        remindedToday.append(reminder);
+        fresh.append(reminder);
+    }
+    return fresh;
 }
 
 bool AlarmTick::remove(const QString& dayKey, const QString& time)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/alarms/clock_gap.h"
+#include "core/alarms/alarm_store.h"
 #include "core/alarms/reminder_scan.h"
 
 #include <QDate>
@@ -31,38 +31,53 @@ constexpr int MostMissedWindows = 3;
 struct TickResult {
     QList<DueAlarm> alarms;     // one window each, in this order
     QList<DueAlarm> missedList; // more than MostMissedWindows missed ones, oldest first
-    QList<Reminder> reminders;  // the first tick of a run only
+    QList<Reminder> reminders;  // the first tick of each date, and the one after a wake
 };
 
-// The ten-second tick's decisions, as a function of "now" and the store. A
-// one-off alarm rings at its minute or in the minute after it (a busy
-// program), and is removed from the store; a daily alarm rings once per date.
-// Alarms whose minute passed while the program was not running (after "Last
-// Run"), or during a gap between two ticks longer than that look-back (a
-// stall, or a jump of the wall clock such as a suspend: see clock_gap.h),
-// ring on the first tick after, with their own status line; more than
-// MostMissedWindows of them go to the missed list instead. Daily alarms are
-// never missed: they ring at their minute only. When a one-off and a daily alarm are due together, both ring.
-// A value without "|" shows nothing, though a one-off one is still removed.
+// The tick's decisions, as a function of "now" and the store. A one-off
+// alarm rings as due in its minute or the minute after (a busy program; see
+// alarm_minute.h for what the changes of daylight saving do to those), and
+// is removed from the store. Every one-off alarm still stored after that has
+// not rung, however it got there (stored for a time already passed, while
+// Chronella was stopped or before it first ran, or skipped when the clock
+// jumped ahead): it rings on the next tick with its own status line; more
+// than MostMissedWindows of them go to the missed list instead. A daily
+// alarm rings in the same minutes, at most once per date: not again when
+// the clock is set back, nor after a restart on a date whose "Last Run" came
+// after its minute. When a one-off and a daily alarm are due together, both
+// ring. A value without "|" shows nothing, though a one-off one is still
+// removed. Reminders are looked for on the first tick of each date and on
+// the tick after remindAgain(); each shows once per date. Within a minute,
+// a tick reads the alarms again only after a change to the store that the
+// store knows of: a caller that runs beside other programs checks their
+// changes first (SettingsStore::checkOutsideChanges), as the main form does.
 class AlarmTick {
 public:
-    // steadyMs: a steady clock's reading (Clock::steadyMilliseconds), which
-    // tells a jump of the wall clock from a stall; without it every gap
-    // counts as a stall.
-    TickResult run(const QDateTime& now, std::optional<qint64> steadyMs = std::nullopt);
-    // True until the first tick of the run has looked for reminders.
-    bool remindersPending() const { return !started; }
+    TickResult run(const QDateTime& now);
+    // True when the next tick looks for reminders whatever the date: its
+    // first, or the one after remindAgain().
+    bool remindersPending() const { return !remindedOn.isValid() || lookAgain; }
+    // Back from a suspend: the next tick looks for reminders again, showing
+    // only those not shown yet that date.
+    void remindAgain() { lookAgain = true; }
 
 private:
-    void takeMissed(const MissedSpan& span, QList<DueAlarm>& due);
-    void takeOneOff(const QDateTime& now, QList<DueAlarm>& due);
-    void takeDaily(const QDateTime& now, QList<DueAlarm>& due);
+    void takeAlarms(const QDateTime& now, TickResult& result);
+    void takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& stored, QList<DueAlarm>& due,
+                     QList<DueAlarm>& missed);
+    void takeDaily(const QDateTime& now, const StoredAlarmValues& daily, QList<DueAlarm>& due);
+    void takeLastRun(const StoredAlarmValues& daily);
+    QList<Reminder> takeReminders(const QDateTime& now);
     bool remove(const QString& dayKey, const QString& time);
 
-    bool started = false;         // false: the reminders are still pending
-    TickClocks previousTick;
-    QHash<QString, QDate> firedDaily; // time key: the date it rang on
+    bool started = false;
+    QDateTime lookedAt;        // the wall minute of the last look at the alarms
+    quint64 changesLookedAt = 0; // the store's change count then
+    QHash<QString, QSet<QDate>> rangDaily; // time key: the dates it rang on
     // One-off alarms that rang but could not be removed (a store refusing
-    // writes): they must not ring on every tick of their minute.
+    // writes): they must not ring on every tick after.
     QSet<QString> rangUnremoved;
+    QDate remindedOn; // invalid: no look yet
+    bool lookAgain = false;
+    QList<Reminder> remindedToday;
 };

@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 
-// When Chronella last ran (Prefs::lastRun): the missed-alarm check of the
-// first tick starts there.
+// When Chronella last ran (Prefs::lastRun): at the first tick, a daily alarm
+// whose minute on that date came before it does not ring again that date
+// (a restart within its minute). One-off alarms need no such mark: one still
+// stored after its minute has not rung.
 
 // How often the running program refreshes it: a crash loses at most this
 // much, and the store is not synced on every tick.

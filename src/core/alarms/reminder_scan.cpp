@@ -44,8 +44,7 @@ QList<Reminder> ScanReminders(const QDateTime& now)
     StoreKey reminders;
     for (int kind = 0; kind < ReminderKinds.size(); ++kind) {
         const QDate target = ReminderTarget(kind, now.date());
-        for (const QString& format : {EventType::Day, EventType::MonthDay, EventType::YearDay}) {
-            const QString key = FormatDateTime(format, target);
+        for (const QString& key : KeysOfDate(target).inOrder()) {
             const QString path = EventKeyPath(key);
             if (!reminders.openKey(StoreKeys::SettingsRoot + path + QStringLiteral("\\Reminders\\")
                                        + ReminderKinds[kind],

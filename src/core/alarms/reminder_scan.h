@@ -24,6 +24,6 @@ struct Reminder {
 QDate ReminderTarget(int kind, const QDate& today);
 
 // Events that asked for a reminder of each kind, found under the target
-// date's day key, month-day key and year-day key (weekly events have none),
-// in window order: kind, key kind, the store's order of times.
+// date's keys as the day's list visits them (day, weekday, month-day and
+// year-day key), in window order: kind, key kind, the store's order of times.
 QList<Reminder> ScanReminders(const QDateTime& now);

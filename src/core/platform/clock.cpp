@@ -1,7 +1,5 @@
 #include "core/platform/clock.h"
 
-#include <QElapsedTimer>
-
 namespace {
 QDateTime fixedNow;
 }
@@ -19,13 +17,4 @@ QDate Clock::today()
 void Clock::setNow(const QDateTime& fixed)
 {
     fixedNow = fixed;
-}
-
-qint64 Clock::steadyMilliseconds()
-{
-    if (fixedNow.isValid())
-        return fixedNow.toMSecsSinceEpoch();
-    QElapsedTimer steady;
-    steady.start();
-    return steady.msecsSinceReference();
 }

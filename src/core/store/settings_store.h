@@ -83,6 +83,10 @@ public:
     // True (and changed() emitted) when another process committed since the
     // last check.
     bool checkOutsideChanges();
+    // Counts the changes this process knows of: its own commits and the
+    // other processes' that checkOutsideChanges() found. The same count
+    // means the same store, as far as this process can tell.
+    quint64 changeCount() const { return changesKnown; }
 
     std::optional<KeyId> findKey(const QString& keyPath);
     std::optional<KeyId> createKey(const QString& keyPath);
@@ -165,6 +169,7 @@ private:
     bool transactionFailed = false;
     bool changedInTransaction = false;
     long long dataVersion = -1;
+    quint64 changesKnown = 0;
     QObject turnGuard; // cancels a pending end of the turn's read with the store
     StoreNotifier changes;
     std::function<void(const QString&)> onWriteFailure;

@@ -80,6 +80,7 @@ bool SettingsStore::checkOutsideChanges()
     const bool changed = dataVersion >= 0 && version != dataVersion;
     dataVersion = version;
     if (changed) {
+        ++changesKnown;
         emit changes.changedOutside();
         emit changes.changed();
     }
@@ -162,8 +163,10 @@ bool SettingsStore::finishWrite(bool keep)
     writeBegun = false;
     if (readDepth > 0)
         readOpen = exec("BEGIN");
-    if (committed && changedInTransaction)
+    if (committed && changedInTransaction) {
+        ++changesKnown;
         emit changes.changed();
+    }
     changedInTransaction = false;
     return committed;
 }

@@ -317,6 +317,9 @@ void Tfrm_Alarms::btn_AlarmCreateClick()
     const CreateOutcome outcome = CreateAlarm(alarm);
     txt_AlarmDescription->setText(outcome.description);
     fillList();
+    // Accepted as asked, but it will not ring when the user may expect it.
+    if (outcome.result == CreateResult::Created && AlarmAlreadyPassed(alarm, Clock::now()))
+        Dialogs::inform(SavedAlarmText(alarm, Clock::now()));
 }
 
 void Tfrm_Alarms::btn_AlarmDeleteClick()

@@ -1,10 +1,10 @@
 #include "core/alarms/alarm_store.h"
 #include "core/alarms/alarm_tick.h"
-#include "core/alarms/clock_gap.h"
 #include "core/alarms/last_run.h"
 #include "core/alarms/reminder_scan.h"
 #include "core/alarms/snooze_state.h"
 #include "core/calendar/event_store.h"
+#include "core/platform/date_format.h"
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
@@ -16,6 +16,8 @@
 #include <sqlite3.h>
 
 using StoreKeys::SettingsRoot;
+
+Q_DECLARE_METATYPE(NewAlarm)
 
 namespace {
 
@@ -62,45 +64,66 @@ QStringList shown(const QList<DueAlarm>& alarms)
 
 const QString Expired = "The Following Alarm has Expired: ";
 
+// The timer's ticks, every ten seconds of real time from `from` until `to`,
+// in local time.
+QList<QDateTime> tenSecondTicks(const QDateTime& from, const QDateTime& to)
+{
+    QList<QDateTime> ticks;
+    for (QDateTime tick = from; tick < to; tick = tick.addSecs(10))
+        ticks << tick.toLocalTime();
+    return ticks;
+}
+
 } // namespace
 
 class TestAlarms : public QObject {
     Q_OBJECT
 
+    // A zone with daylight saving, for the changes of the clock.
+    ScopedTimeZone london{"Europe/London"};
+
 private slots:
     // ---- the tick ----
 
+    // A one-off alarm rings as due in its minute or, for a program too busy
+    // to tick then, in the minute after; one still stored later than that has
+    // not rung, and rings as missed.
     void oneOffTick_data()
     {
         QTest::addColumn<QString>("dayKey");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QDateTime>("tick");
-        QTest::addColumn<bool>("rings");
-        QTest::newRow("at its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 30) << true;
-        QTest::newRow("end of its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 30, 59) << true;
-        QTest::newRow("look-back one minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 31, 50) << true;
-        QTest::newRow("two minutes late") << "12/15/2026" << "9:29 AM" << at(12, 15, 9, 31) << false;
-        QTest::newRow("before its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 29, 50) << false;
-        QTest::newRow("look-back across midnight") << "12/14/2026" << "11:59 PM" << at(12, 15, 0, 0, 5) << true;
-        QTest::newRow("same time of another day") << "12/15/2026" << "11:59 PM" << at(12, 15, 0, 0, 5) << false;
+        QTest::addColumn<QString>("rings"); // "due", "missed", or empty: it stays for later
+        QTest::newRow("at its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 30) << "due";
+        QTest::newRow("end of its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 30, 59) << "due";
+        QTest::newRow("look-back one minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 31, 50) << "due";
+        QTest::newRow("two minutes late") << "12/15/2026" << "9:29 AM" << at(12, 15, 9, 31) << "missed";
+        QTest::newRow("days late") << "12/1/2026" << "9:29 AM" << at(12, 15, 9, 31) << "missed";
+        QTest::newRow("before its minute") << "12/15/2026" << "9:30 AM" << at(12, 15, 9, 29, 50) << "";
+        QTest::newRow("look-back across midnight") << "12/14/2026" << "11:59 PM" << at(12, 15, 0, 0, 5) << "due";
+        QTest::newRow("same time of another day") << "12/15/2026" << "11:59 PM" << at(12, 15, 0, 0, 5) << "";
+        QTest::newRow("a later day") << "12/16/2026" << "9:00 AM" << at(12, 15, 9, 30) << "";
     }
     void oneOffTick()
     {
         QFETCH(QString, dayKey);
         QFETCH(QString, time);
         QFETCH(QDateTime, tick);
-        QFETCH(bool, rings);
+        QFETCH(QString, rings);
         TestHome home;
         storeAlarm(dayKey, time, "Standup|chime.wav");
 
         AlarmTick ticks;
         const QList<DueAlarm> due = ticks.run(tick).alarms;
-        if (rings) {
-            QCOMPARE(due, (QList<DueAlarm>{{ExpiredStatus, "Standup", "chime.wav"}}));
-            QVERIFY(alarmValue(dayKey, time).isEmpty());
-        } else {
+        if (rings.isEmpty()) {
             QVERIFY(due.isEmpty());
             QCOMPARE(alarmValue(dayKey, time), QString("Standup|chime.wav"));
+        } else {
+            const QDateTime moment(*TryParseShortDate(dayKey), *TryParseShortTime(time));
+            const QDateTime missedAt = rings == "missed" ? moment : QDateTime();
+            const QString status = rings == "missed" ? MissedStatus(moment) : ExpiredStatus;
+            QCOMPARE(due, (QList<DueAlarm>{{status, "Standup", "chime.wav", missedAt}}));
+            QVERIFY(alarmValue(dayKey, time).isEmpty());
         }
         // Later ticks of the same minute find nothing more.
         QVERIFY(ticks.run(tick.addSecs(5)).alarms.isEmpty());
@@ -144,7 +167,7 @@ private slots:
     }
 
     // Another instance holds the write lock: the alarm rings, stays in the
-    // store, and the later ticks of its minute leave it alone.
+    // store, and the later ticks leave it alone.
     void oneOffRingsOnceWhenItsRemovalIsRefused()
     {
         TestHome home;
@@ -159,49 +182,52 @@ private slots:
         QCOMPARE(shown(ticks.run(at(12, 15, 9, 30, 0)).alarms), QStringList{Expired + "Standup"});
         QVERIFY(ticks.run(at(12, 15, 9, 30, 10)).alarms.isEmpty());
         QVERIFY(ticks.run(at(12, 15, 9, 31, 0)).alarms.isEmpty());
+        QVERIFY(ticks.run(at(12, 15, 9, 35, 0)).alarms.isEmpty());
         QCOMPARE(alarmValue("12/15/2026", "9:30 AM"), QString("Standup|chime.wav"));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
     }
 
-    // One-off alarms whose minute passed unseen: after "Last Run" at a start,
-    // or in a gap between ticks. Fixture: 12/14 11:00 PM, 12/15 6:00 AM,
-    // 9:00 AM and 10:30 AM.
+    // Every one-off alarm still stored after its minute has not rung, however
+    // it got there: in a store that never ran, stored while Chronella was
+    // stopped (before or after "Last Run"), or missed in a gap between ticks.
+    // Fixture: 12/14 11:00 PM, 12/15 6:00 AM, 9:00 AM and 10:30 AM.
     void missedAlarms_data()
     {
         QTest::addColumn<QDateTime>("lastRun");
         QTest::addColumn<QList<QDateTime>>("ticks");
         QTest::addColumn<QStringList>("rang");
         const QString missed = "The Following Alarm Expired at ";
-        QTest::newRow("first start: nothing missed")
-            << QDateTime() << QList<QDateTime>{at(12, 15, 10, 30, 5)} << QStringList{Expired + "Now"};
+        const QStringList allThree{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early",
+                                   missed + "12/15/2026 9:00 AM: Nine"};
+        QTest::newRow("a store that never ran")
+            << QDateTime() << QList<QDateTime>{at(12, 15, 10, 30, 5)} << allThree + QStringList{Expired + "Now"};
         QTest::newRow("after a start")
-            << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 10, 30, 5)}
-            << QStringList{missed + "12/15/2026 6:00 AM: Early", missed + "12/15/2026 9:00 AM: Nine",
-                           Expired + "Now"};
-        QTest::newRow("last run the evening before")
-            << at(12, 14, 22, 0) << QList<QDateTime>{at(12, 15, 10, 30, 5)}
-            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early",
-                           missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
-        QTest::newRow("older than the last run stay")
-            << at(12, 15, 6, 0, 30) << QList<QDateTime>{at(12, 15, 10, 30, 5)}
-            << QStringList{missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
+            << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 10, 30, 5)} << allThree + QStringList{Expired + "Now"};
+        QTest::newRow("stored before the last run")
+            << at(12, 15, 9, 30) << QList<QDateTime>{at(12, 15, 10, 30, 5)} << allThree + QStringList{Expired + "Now"};
         QTest::newRow("in the minute before the first tick")
             << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 9, 1, 5)}
-            << QStringList{missed + "12/15/2026 6:00 AM: Early", missed + "12/15/2026 9:00 AM: Nine"};
+            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early",
+                           Expired + "Nine"};
         QTest::newRow("a daily alarm after a restart within its minute")
-            << at(12, 15, 7, 0, 20) << QList<QDateTime>{at(12, 15, 7, 0, 45)} << QStringList{};
+            << at(12, 15, 7, 0, 20) << QList<QDateTime>{at(12, 15, 7, 0, 45)}
+            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early"};
         QTest::newRow("a daily alarm after a restart before its minute")
-            << at(12, 15, 6, 59, 50) << QList<QDateTime>{at(12, 15, 7, 0, 5)} << QStringList{Expired + "Daily"};
-        QTest::newRow("only at the first tick")
+            << at(12, 15, 6, 59, 50) << QList<QDateTime>{at(12, 15, 7, 0, 5)}
+            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early",
+                           Expired + "Daily"};
+        QTest::newRow("only once")
             << at(12, 15, 5, 0) << QList<QDateTime>{at(12, 15, 8, 0), at(12, 15, 8, 0, 10)}
-            << QStringList{missed + "12/15/2026 6:00 AM: Early"};
+            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early"};
         QTest::newRow("after a gap")
             << QDateTime() << QList<QDateTime>{at(12, 15, 8, 59, 55), at(12, 15, 10, 30, 5)}
-            << QStringList{missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
+            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early",
+                           missed + "12/15/2026 9:00 AM: Nine", Expired + "Now"};
         QTest::newRow("ten-second ticks leave no gap")
             << QDateTime() << QList<QDateTime>{at(12, 15, 8, 59, 55), at(12, 15, 9, 0, 5)}
-            << QStringList{Expired + "Nine"};
+            << QStringList{missed + "12/14/2026 11:00 PM: Late", missed + "12/15/2026 6:00 AM: Early",
+                           Expired + "Nine"};
     }
     void missedAlarms()
     {
@@ -225,76 +251,172 @@ private slots:
         QCOMPARE(alarmValue(DailyKeyName, "7:00 AM"), QString("Daily|a.wav"));
     }
 
-    // Gaps between ticks told apart by the steady clock. Fixture: 12/15
-    // 7:00 AM, 8:00 AM, 9:00 AM, 9:30 AM, 11:00 AM and a daily 9:15 AM.
-    // Each tick: wall clock and steady seconds.
-    void clockGaps_data()
+    // Stored while Chronella runs for a minute already passed (the Alarm
+    // Manager and the command line accept one): it rings at the next tick.
+    void alarmStoredForAPassedMinuteRingsAtTheNextTick()
     {
-        QTest::addColumn<QList<TickClocks>>("ticks");
-        QTest::addColumn<int>("gap"); // ClockGap between the last two ticks
-        QTest::addColumn<QStringList>("rang");
-        QTest::addColumn<QStringList>("left"); // one-off times still stored
-        const QString missed = "The Following Alarm Expired at 12/15/2026 ";
-        const auto ticks = [](QList<std::pair<QDateTime, qint64>> readings) {
-            QList<TickClocks> list;
-            for (const auto& [wall, steadySeconds] : readings)
-                list.append({wall, steadySeconds * 1000});
-            return list;
-        };
-        const QStringList all{"7:00 AM", "8:00 AM", "9:00 AM", "9:30 AM", "11:00 AM"};
-        QTest::newRow("no jump")
-            << ticks({{at(12, 15, 8, 59, 55), 0}, {at(12, 15, 9, 0, 5), 10}}) << int(ClockGap::None)
-            << QStringList{Expired + "Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
-        QTest::newRow("forward 2 h: the skipped alarms ring as missed, others stay")
-            << ticks({{at(12, 15, 7, 30), 0}, {at(12, 15, 9, 30, 10), 10}}) << int(ClockGap::JumpedForward)
-            << QStringList{missed + "8:00 AM: Eight", missed + "9:00 AM: Nine", Expired + "Half nine"}
-            << QStringList{"7:00 AM", "11:00 AM"};
-        QTest::newRow("forward over the look-back minute: missed")
-            << ticks({{at(12, 15, 8, 58, 55), 0}, {at(12, 15, 9, 1, 5), 10}}) << int(ClockGap::JumpedForward)
-            << QStringList{missed + "9:00 AM: Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
-        QTest::newRow("a stall of the same length: due by the look-back")
-            << ticks({{at(12, 15, 8, 58, 55), 0}, {at(12, 15, 9, 1, 5), 130}}) << int(ClockGap::Stall)
-            << QStringList{Expired + "Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
-        QTest::newRow("a minute of drift is no jump")
-            << ticks({{at(12, 15, 8, 59, 0), 0}, {at(12, 15, 9, 0, 5), 10}}) << int(ClockGap::Stall)
-            << QStringList{Expired + "Nine"} << QStringList{"7:00 AM", "8:00 AM", "9:30 AM", "11:00 AM"};
-        QTest::newRow("backward: nothing missed")
-            << ticks({{at(12, 15, 10, 0), 0}, {at(12, 15, 8, 30, 5), 10}}) << int(ClockGap::JumpedBack)
-            << QStringList{} << all;
-        QTest::newRow("backward onto an alarm's minute: it rings as due")
-            << ticks({{at(12, 15, 10, 0), 0}, {at(12, 15, 8, 0, 5), 10}}) << int(ClockGap::JumpedBack)
-            << QStringList{Expired + "Eight"} << QStringList{"7:00 AM", "9:00 AM", "9:30 AM", "11:00 AM"};
-        QTest::newRow("forward, then ticks as usual")
-            << ticks({{at(12, 15, 7, 30), 0}, {at(12, 15, 8, 30), 10}, {at(12, 15, 8, 30, 10), 20}})
-            << int(ClockGap::None) << QStringList{missed + "8:00 AM: Eight"}
-            << QStringList{"7:00 AM", "9:00 AM", "9:30 AM", "11:00 AM"};
+        TestHome home;
+        AlarmTick tick;
+        QVERIFY(tick.run(at(12, 15, 10, 30, 5)).alarms.isEmpty());
+        storeAlarm("12/15/2026", "9:00 AM", "Late|a.wav");
+        QCOMPARE(tick.run(at(12, 15, 10, 30, 15)).alarms,
+                 (QList<DueAlarm>{{MissedStatus(at(12, 15, 9, 0)), "Late", "a.wav", at(12, 15, 9, 0)}}));
+        QVERIFY(alarmValue("12/15/2026", "9:00 AM").isEmpty());
+        QVERIFY(tick.run(at(12, 15, 10, 30, 25)).alarms.isEmpty());
     }
-    void clockGaps()
+
+    // Another program (chronella-cli) stores one within the minute of the
+    // last tick: the next tick rings it once the store's check has seen the
+    // change, as the main form checks before each tick.
+    void alarmStoredByAnotherProgramRingsAtTheNextTick()
     {
-        QFETCH(QList<TickClocks>, ticks);
-        QFETCH(int, gap);
+        TestHome home;
+        AlarmTick tick;
+        QVERIFY(tick.run(at(12, 15, 10, 30, 5)).alarms.isEmpty());
+        {
+            SettingsStore other(SettingsStore::instance().filePath());
+            StoreKey day(other);
+            QVERIFY(day.openKey(SettingsRoot + AlarmKeyPath("12/15/2026"), true));
+            QVERIFY(day.writeValue("10:30 AM", "From a script|a.wav"));
+        }
+        QVERIFY(SettingsStore::instance().checkOutsideChanges());
+        QCOMPARE(shown(tick.run(at(12, 15, 10, 30, 15)).alarms), QStringList{Expired + "From a script"});
+        QVERIFY(tick.run(at(12, 15, 10, 30, 25)).alarms.isEmpty());
+    }
+
+    // The real tick through changes of the clock in London: the spring change
+    // of daylight saving (1:00 AM GMT becomes 2:00 AM BST), the autumn one
+    // (2:00 AM BST becomes 1:00 AM GMT again), the clock set by hand, and a
+    // stall. Each alarm: key, time and value; each ring: the tick's date and
+    // time, status and description.
+    void clockChanges_data()
+    {
+        QTest::addColumn<QStringList>("alarms");
+        QTest::addColumn<QDateTime>("lastRun"); // invalid: none
+        QTest::addColumn<QList<QDateTime>>("ticks");
+        QTest::addColumn<QStringList>("rang");
+        QTest::addColumn<QStringList>("left"); // one-off alarms still stored
+        const QString missed = "The Following Alarm Expired at ";
+        const auto utc = [](int year, int month, int day, int hour, int minute, int second) {
+            return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+        };
+
+        QTest::newRow("spring: a skipped minute rings at the first minute after the gap")
+            << QStringList{"3/28/2027|12:59 AM|Before|a.wav", "3/28/2027|1:30 AM|Skipped|a.wav",
+                           "3/28/2027|2:00 AM|Two|a.wav", "Daily|1:45 AM|Pills|a.wav", "3/28/2027|2:30 AM|Later|a.wav"}
+            << QDateTime() << tenSecondTicks(utc(2027, 3, 28, 0, 58, 5), utc(2027, 3, 28, 1, 2, 0))
+            << QStringList{"3/28 00:59:05 GMT " + Expired + "Before", "3/28 02:00:05 BST " + Expired + "Skipped",
+                           "3/28 02:00:05 BST " + Expired + "Two", "3/28 02:00:05 BST " + Expired + "Pills"}
+            << QStringList{"3/28/2027 2:30 AM"};
+        QTest::newRow("spring: a skipped minute while stopped rings as missed")
+            << QStringList{"3/28/2027|1:30 AM|Skipped|a.wav"} << utc(2027, 3, 27, 23, 0, 0)
+            << QList<QDateTime>{utc(2027, 3, 28, 2, 0, 5).toLocalTime()}
+            << QStringList{"3/28 03:00:05 BST " + missed + "3/28/2027 1:30 AM: Skipped"} << QStringList{};
+        QTest::newRow("autumn: the repeated hour rings each alarm once")
+            << QStringList{"Daily|1:15 AM|Daily|a.wav", "10/25/2026|1:30 AM|Once|a.wav",
+                           "10/25/2026|2:10 AM|After|a.wav"}
+            << QDateTime() << tenSecondTicks(utc(2026, 10, 24, 23, 55, 5), utc(2026, 10, 25, 2, 15, 0))
+            << QStringList{"10/25 01:15:05 BST " + Expired + "Daily", "10/25 01:30:05 BST " + Expired + "Once",
+                           "10/25 02:10:05 GMT " + Expired + "After"}
+            << QStringList{};
+        QTest::newRow("autumn: started again in the repeated hour")
+            << QStringList{"Daily|1:15 AM|Daily|a.wav", "10/25/2026|1:40 AM|Second time|a.wav"}
+            << utc(2026, 10, 25, 0, 20, 0) // 1:20 AM BST
+            << tenSecondTicks(utc(2026, 10, 25, 1, 10, 5), utc(2026, 10, 25, 1, 45, 0))
+            << QStringList{"10/25 01:40:05 GMT " + Expired + "Second time"} << QStringList{};
+        QTest::newRow("set back a day: a daily alarm rings once per date")
+            << QStringList{"Daily|8:00 AM|Wake up|a.wav"} << QDateTime()
+            << QList<QDateTime>{at(12, 15, 8, 0, 5), at(12, 16, 8, 0, 5), at(12, 15, 8, 0, 15), at(12, 15, 8, 0, 25),
+                                at(12, 16, 8, 0, 35), at(12, 17, 8, 0, 5)}
+            << QStringList{"12/15 08:00:05 GMT " + Expired + "Wake up", "12/16 08:00:05 GMT " + Expired + "Wake up",
+                           "12/17 08:00:05 GMT " + Expired + "Wake up"}
+            << QStringList{};
+        QTest::newRow("set forward and back: the skipped alarms ring once, as missed")
+            << QStringList{"12/15/2026|9:00 AM|Nine|a.wav", "12/15/2026|11:00 AM|Eleven|a.wav"} << QDateTime()
+            << QList<QDateTime>{at(12, 15, 8, 30, 5), at(12, 15, 10, 30, 5), at(12, 15, 8, 30, 15),
+                                at(12, 15, 9, 0, 5), at(12, 15, 11, 0, 5)}
+            << QStringList{"12/15 10:30:05 GMT " + missed + "12/15/2026 9:00 AM: Nine",
+                           "12/15 11:00:05 GMT " + Expired + "Eleven"}
+            << QStringList{};
+        QTest::newRow("a stall: the minute before rings as due, earlier ones as missed")
+            << QStringList{"12/15/2026|9:00 AM|Nine|a.wav", "12/15/2026|9:01 AM|Nine one|a.wav",
+                           "12/15/2026|9:03 AM|Nine three|a.wav"}
+            << QDateTime() << QList<QDateTime>{at(12, 15, 8, 59, 55), at(12, 15, 9, 2, 5)}
+            << QStringList{"12/15 09:02:05 GMT " + missed + "12/15/2026 9:00 AM: Nine",
+                           "12/15 09:02:05 GMT " + Expired + "Nine one"}
+            << QStringList{"12/15/2026 9:03 AM"};
+    }
+    void clockChanges()
+    {
+        QFETCH(QStringList, alarms);
+        QFETCH(QDateTime, lastRun);
+        QFETCH(QList<QDateTime>, ticks);
         QFETCH(QStringList, rang);
         QFETCH(QStringList, left);
         TestHome home;
-        storeAlarm("12/15/2026", "7:00 AM", "Seven|a.wav");
-        storeAlarm("12/15/2026", "8:00 AM", "Eight|a.wav");
-        storeAlarm("12/15/2026", "9:00 AM", "Nine|a.wav");
-        storeAlarm("12/15/2026", "9:30 AM", "Half nine|a.wav");
-        storeAlarm("12/15/2026", "11:00 AM", "Eleven|a.wav");
-        storeAlarm(DailyKeyName, "9:15 AM", "Daily|a.wav"); // rings at its minute only
+        for (const QString& alarm : alarms) {
+            const QStringList parts = alarm.split('|');
+            storeAlarm(parts[0], parts[1], parts[2] + "|" + parts[3]);
+        }
+        if (lastRun.isValid())
+            QVERIFY(Prefs::setLastRun(lastRun.toLocalTime()));
 
-        QCOMPARE(int(ClassifyGap(ticks[ticks.size() - 2], ticks.last())), gap);
         AlarmTick tick;
         QStringList seen;
-        for (const TickClocks& clocks : ticks)
-            seen << shown(tick.run(clocks.wall, clocks.steadyMs).alarms);
+        for (const QDateTime& now : ticks) {
+            for (const QString& line : shown(tick.run(now).alarms))
+                seen << now.toString("M/d hh:mm:ss t ") + line;
+        }
         QCOMPARE(seen, rang);
-        StoreKey day;
-        QVERIFY(day.openKey(SettingsRoot + AlarmKeyPath("12/15/2026"), false));
-        QStringList names = day.valueNames();
-        names.sort();
-        left.sort();
-        QCOMPARE(names, left);
+        QStringList stored;
+        for (const AlarmRow& row : CollectAlarmRows()) {
+            if (row.date != DailyKeyName)
+                stored << row.date + " " + row.time;
+        }
+        QCOMPARE(stored, left);
+    }
+
+    // What the command line and the Alarm Manager say once an alarm is saved:
+    // a one-off alarm whose minute has passed rings at once, as missed.
+    void savedAlarmText_data()
+    {
+        QTest::addColumn<NewAlarm>("alarm");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+        const QString passed = ", which has already passed: it rings now as missed.";
+        const auto once = [](const QDateTime& moment) { return NewAlarm{moment.date(), moment.time(), false, "", ""}; };
+        QTest::newRow("daily, its time passed today")
+            << NewAlarm{QDate(2026, 12, 15), QTime(9, 0), true, "", ""} << at(12, 15, 10, 30)
+            << "Saved the daily alarm at 9:00 AM.";
+        QTest::newRow("later") << once(at(12, 15, 10, 31)) << at(12, 15, 10, 30, 59)
+                               << "Saved the alarm at 10:31 AM on 12/15/2026.";
+        QTest::newRow("this minute") << once(at(12, 15, 10, 30)) << at(12, 15, 10, 30, 59)
+                                     << "Saved the alarm at 10:30 AM on 12/15/2026.";
+        QTest::newRow("the minute before: due") << once(at(12, 15, 10, 29)) << at(12, 15, 10, 30, 59)
+                                                << "Saved the alarm at 10:29 AM on 12/15/2026.";
+        QTest::newRow("passed") << once(at(12, 15, 10, 28)) << at(12, 15, 10, 30)
+                                << "Saved the alarm at 10:28 AM on 12/15/2026" + passed;
+        QTest::newRow("yesterday") << once(at(12, 14, 23, 0)) << at(12, 15, 10, 30)
+                                   << "Saved the alarm at 11:00 PM on 12/14/2026" + passed;
+        const QDateTime afterTheGap = QDateTime(QDate(2027, 3, 28), QTime(1, 0, 30), Qt::UTC).toLocalTime();
+        QTest::newRow("spring: a skipped minute, at the first minute after the gap")
+            << once(QDateTime(QDate(2027, 3, 28), QTime(1, 30))) << afterTheGap
+            << "Saved the alarm at 1:30 AM on 3/28/2027.";
+        QTest::newRow("spring: a skipped minute, later")
+            << once(QDateTime(QDate(2027, 3, 28), QTime(1, 30))) << afterTheGap.addSecs(60)
+            << "Saved the alarm at 1:30 AM on 3/28/2027" + passed;
+        QTest::newRow("autumn: in the repeated hour, a minute still to come")
+            << once(QDateTime(QDate(2026, 10, 25), QTime(1, 40)))
+            << QDateTime(QDate(2026, 10, 25), QTime(1, 10), Qt::UTC).toLocalTime()
+            << "Saved the alarm at 1:40 AM on 10/25/2026.";
+    }
+    void savedAlarmText()
+    {
+        QFETCH(NewAlarm, alarm);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, text);
+        QCOMPARE(SavedAlarmText(alarm, now), text);
+        QCOMPARE(AlarmAlreadyPassed(alarm, now), text.endsWith("missed."));
     }
 
     // More than three missed one-off alarms go to one list, oldest first;
@@ -329,7 +451,6 @@ private slots:
     {
         TestHome home;
         storeAlarm("12/15/2026", "9:00 AM", "no bar");
-        QVERIFY(Prefs::setLastRun(at(12, 15, 8, 0)));
         AlarmTick tick;
         QVERIFY(tick.run(at(12, 15, 10, 30)).alarms.isEmpty());
         QVERIFY(alarmValue("12/15/2026", "9:00 AM").isEmpty());
@@ -381,8 +502,12 @@ private slots:
             << QDate(2026, 1, 15) << EventType::MonthDay << 1 << QDate(2026, 12, 8) << "Tuesday, December 15, 2026";
         QTest::newRow("two weeks before, yearly")
             << QDate(2020, 12, 29) << EventType::YearDay << 2 << QDate(2026, 12, 15) << "Tuesday, December 29, 2026";
-        QTest::newRow("weekly never reminds")
-            << QDate(2026, 12, 15) << EventType::Weekday << 0 << QDate(2026, 12, 14) << "";
+        QTest::newRow("day before, weekly")
+            << QDate(2026, 12, 1) << EventType::Weekday << 0 << QDate(2026, 12, 14) << "Tuesday, December 15, 2026";
+        QTest::newRow("month before, weekly")
+            << QDate(2026, 12, 18) << EventType::Weekday << 3 << QDate(2026, 12, 15) << "Friday, January 15, 2027";
+        QTest::newRow("day before, weekly, another weekday")
+            << QDate(2026, 12, 16) << EventType::Weekday << 0 << QDate(2026, 12, 14) << "";
         QTest::newRow("month before on December 31")
             << QDate(2027, 1, 31) << EventType::Day << 3 << QDate(2026, 12, 31) << "Sunday, January 31, 2027";
         QTest::newRow("month before on January 31, short February")
@@ -417,29 +542,52 @@ private slots:
         QCOMPARE(found[0].caption(), QString("Reminder - Dentist"));
     }
 
-    // Window order: kind, then day key, month-day key, year-day key; only
-    // "Yes" counts; only the first tick of a run scans.
-    void remindersInOrderOnFirstTickOnly()
+    // Window order: kind, then day key, weekday key, month-day key, year-day
+    // key; only "Yes" counts. The first tick of a run looks, and the first
+    // tick of each new date.
+    void remindersInOrderOnTheFirstTickOfEachDay()
     {
         TestHome home;
         QVERIFY(WriteSetting("Events\\12/16\\Reminders\\Day Before", "8:00 AM", "Yes"));
         QVERIFY(WriteSetting("Events\\12/16\\Events", "8:00 AM", "Yearly"));
         QVERIFY(WriteSetting("Events\\16\\Reminders\\Day Before", "7:00 AM", "yes")); // not exactly "Yes"
+        QVERIFY(WriteSetting("Events\\Wed\\Reminders\\Day Before", "7:30 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\Wed\\Events", "7:30 AM", "Weekly"));
         QVERIFY(WriteSetting("Events\\1/15/2027\\Reminders\\Month Before", "9:00 AM", "Yes"));
         QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
         QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Once"));
+        QVERIFY(WriteSetting("Events\\12/17/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/17/2026\\Events", "9:00 AM", "Thursday"));
 
         AlarmTick tick;
         QVERIFY(tick.remindersPending());
-        const QList<Reminder> found = tick.run(at(12, 15, 10, 30)).reminders;
+        const auto lines = [](const QList<Reminder>& found) {
+            QStringList shownLines;
+            for (const Reminder& r : found)
+                shownLines << r.heading() + " " + r.date.toString(Qt::ISODate) + " " + r.time + " " + r.caption();
+            return shownLines;
+        };
+        QCOMPARE(lines(tick.run(at(12, 15, 10, 30)).reminders),
+                 (QStringList{"Day Before Reminder 2026-12-16 9:00 AM Reminder - Once",
+                              "Day Before Reminder 2026-12-16 7:30 AM Reminder - Weekly",
+                              "Day Before Reminder 2026-12-16 8:00 AM Reminder - Yearly",
+                              "Month Before Reminder 2027-01-15 9:00 AM Reminder - "}));
         QVERIFY(!tick.remindersPending());
-        QStringList lines;
-        for (const Reminder& r : found)
-            lines << r.heading() + " " + r.date.toString(Qt::ISODate) + " " + r.time + " " + r.caption();
-        QCOMPARE(lines, (QStringList{"Day Before Reminder 2026-12-16 9:00 AM Reminder - Once",
-                                     "Day Before Reminder 2026-12-16 8:00 AM Reminder - Yearly",
-                                     "Month Before Reminder 2027-01-15 9:00 AM Reminder - "}));
         QVERIFY(tick.run(at(12, 15, 10, 30, 10)).reminders.isEmpty());
+        QVERIFY(tick.run(at(12, 15, 23, 59, 55)).reminders.isEmpty());
+        // A user who never restarts sees the next day's at its first tick.
+        QCOMPARE(lines(tick.run(at(12, 16, 0, 0, 5)).reminders),
+                 QStringList{"Day Before Reminder 2026-12-17 9:00 AM Reminder - Thursday"});
+        QVERIFY(tick.run(at(12, 16, 0, 0, 15)).reminders.isEmpty());
+
+        // Back from a suspend it looks again: only what it has not shown today.
+        QVERIFY(WriteSetting("Events\\12/17/2026\\Reminders\\Day Before", "10:00 AM", "Yes"));
+        tick.remindAgain();
+        QVERIFY(tick.remindersPending());
+        QCOMPARE(lines(tick.run(at(12, 16, 8, 0, 5)).reminders),
+                 QStringList{"Day Before Reminder 2026-12-17 10:00 AM Reminder - "});
+        QVERIFY(!tick.remindersPending());
+        QVERIFY(tick.run(at(12, 16, 8, 0, 15)).reminders.isEmpty());
     }
 
     // ---- the store ----

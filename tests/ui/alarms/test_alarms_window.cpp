@@ -215,6 +215,25 @@ private slots:
         QCOMPARE(listed(window).size(), 2);
     }
 
+    // A time already passed is stored as asked, and the Manager says that it
+    // rings at once, as missed; the minute before this one rings as due.
+    void aPassedTimeIsSavedAndRingsNowAsMissed()
+    {
+        Tfrm_Alarms* window = openManager();
+        create(window, "Call back", "12/15/2026", "9:00 AM");
+        QCOMPARE(ReadSetting("Alarms\\12/15/2026", "9:00 AM"), "Call back|" + soundBox(window)->currentText());
+        QCOMPARE(env->dialogs.texts(),
+                 QStringList{"Saved the alarm at 9:00 AM on 12/15/2026, which has already passed: it rings now as "
+                             "missed."});
+        QCOMPARE(env->dialogs.asked[0].icon, Dialogs::Icon::Information);
+        QCOMPARE(listed(window).size(), 1);
+
+        create(window, "Just now", "12/15/2026", "10:29 AM");
+        create(window, "Every day", "12/15/2026", "9:00 AM", true);
+        QCOMPARE(env->dialogs.asked.size(), 1);
+        QCOMPARE(listed(window).size(), 3);
+    }
+
     void emptyDescriptionGetsOneThatStaysInTheBox_data()
     {
         QTest::addColumn<bool>("daily");
