@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -130,9 +131,20 @@ QStringList rowTexts(const QWidget* window)
 {
     QStringList texts;
     const TaskListView* rows = listOf(window);
-    for (int i = 0; i < rows->topLevelItemCount(); ++i)
-        texts << rows->topLevelItem(i)->text(TaskListView::TaskColumn);
+    for (int i = 0; i < rows->rowCount(); ++i)
+        texts << rows->rowIndex(i).data().toString();
     return texts;
+}
+
+// Where the task text of the row shows.
+QRect rowRect(const QWidget* window, int row)
+{
+    return listOf(window)->visualRect(listOf(window)->rowIndex(row));
+}
+
+QModelIndexList selectedRows(const QWidget* window)
+{
+    return listOf(window)->selectionModel()->selectedRows();
 }
 
 QStringList entriesOf(const QComboBox* box)
@@ -217,7 +229,7 @@ class TestTaskWindow : public QObject {
 
     static void clickRow(Tfrm_Task* window, int index, Qt::KeyboardModifiers modifiers = {})
     {
-        const QRect rect = listOf(window)->visualItemRect(listOf(window)->topLevelItem(index));
+        const QRect rect = rowRect(window, index);
         QTest::mouseClick(listOf(window)->viewport(), Qt::LeftButton, modifiers, rect.center());
     }
 
@@ -317,12 +329,12 @@ private slots:
         clickNode(window, "Home/Shopping");
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nBread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\n"));
-        QCOMPARE(listOf(window)->selectedItems(), QList<QTreeWidgetItem*>{listOf(window)->topLevelItem(1)});
+        QCOMPARE(selectedRows(window), QModelIndexList{listOf(window)->rowIndex(1)});
 
         clickNode(window, "Work/Projects");
         QCOMPARE(rowTexts(window), QStringList{"Report"});
         clickNode(window, "Work");
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->rowCount(), 0);
         QVERIFY(window->openList().path().isEmpty());
     }
 
@@ -338,7 +350,7 @@ private slots:
         QCOMPARE(rowTexts(window).size(), 3);
         QTest::keyClick(treeOf(window), Qt::Key_Return);
         QCOMPARE(heading(window)->text(), QString("Inbox"));
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->rowCount(), 0);
     }
 
     void columnHeadingsSort()
@@ -367,7 +379,7 @@ private slots:
         QCOMPARE(rowTexts(window), QStringList{"Task"});
         button(window, "btn_Forward")->click();
         QCOMPARE(treeOf(window)->currentItem(), treeOf(window)->topNode());
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->rowCount(), 0);
         button(window, "btn_Back")->click();
         QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Only"));
         QCOMPARE(rowTexts(window), QStringList{"Task"});
@@ -450,7 +462,7 @@ private slots:
         Tfrm_Task* window = open();
         button(window, "btn_New")->click();
         button(window, "btn_Save")->click();
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->rowCount(), 0);
         QCOMPARE(readFile("Inbox.lst"), QByteArray("\r\n")); // nothing changed: not written
         QVERIFY(window->openList().panelHoldsNewTask());
         QVERIFY(panel(window)->isVisible());
@@ -623,7 +635,7 @@ private slots:
         menuItem(window, "mnu_FolderDelete")->trigger(); // the folder that holds the list
         QVERIFY(!exists("Home"));
         QVERIFY(!node(window, "Home"));
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(listOf(window)->rowCount(), 0);
 
         env->dialogs.asked.clear();
         clickNode(window, "Work");
@@ -662,14 +674,14 @@ private slots:
 
         int drags = 0;
         listOf(window)->setDragLauncher([&drags](TaskListView*) { ++drags; });
-        const QPoint start = listOf(window)->visualItemRect(listOf(window)->topLevelItem(1)).center();
+        const QPoint start = rowRect(window, 1).center();
         QWidget* view = listOf(window)->viewport();
         QTest::mousePress(view, Qt::LeftButton, {}, start); // on a selected row: the selection stays
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 10), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 0);
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 11), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 1);
-        QCOMPARE(listOf(window)->selectedItems().size(), 3);
+        QCOMPARE(selectedRows(window).size(), 3);
 
         // A drop arrives through QDrag::exec, which offscreen input cannot drive.
         const QTreeWidgetItem* targetNode = node(window, "Target");
@@ -799,14 +811,14 @@ private slots:
         QCOMPARE(taskText(window)->toPlainText(), QString("Cheese"));
 
         // A right click selects Bread without filling the panel.
-        const QRect bread = listOf(window)->visualItemRect(listOf(window)->topLevelItem(1));
+        const QRect bread = rowRect(window, 1);
         QTest::mouseClick(listOf(window)->viewport(), Qt::RightButton, {}, bread.center());
         popupMenu(window, "pop_Tasks")->close();
         menuItem(window, "mnu_TaskEdit")->trigger();
         QTest::mouseClick(button(window, "btn_Folder"), Qt::LeftButton); // <-Back
 
         // A press on Bread released on Apples is no click either.
-        const QRect apples = listOf(window)->visualItemRect(listOf(window)->topLevelItem(2));
+        const QRect apples = rowRect(window, 2);
         QTest::mousePress(listOf(window)->viewport(), Qt::LeftButton, {}, QPoint(bread.center().x(), bread.bottom() - 1));
         QTest::mouseRelease(listOf(window)->viewport(), Qt::LeftButton, {}, QPoint(apples.center().x(), apples.top() + 2));
         QTest::mouseClick(button(window, "btn_New"), Qt::LeftButton);
