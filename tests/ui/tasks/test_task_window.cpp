@@ -28,6 +28,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace StoreKeys;
 
 namespace {
@@ -799,6 +801,29 @@ private slots:
         QCOMPARE(ReadSetting(Preferences, TaskColumnPrefix + "0"), QString("200"));
         QCOMPARE(ReadSetting(Preferences, TaskColumnPrefix + "1"), QString("90"));
         QVERIFY(!ReadSetting(TaskWindow, "Left").isEmpty());
+    }
+
+    // Closing replaces no file that already holds what it would write: each
+    // replaced file is a wait for the disk.
+    void closingReplacesNoUnchangedFile()
+    {
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4"); // Home/Shopping
+        const auto fileNumber = [](const QString& path) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        const QString list = taskRoot() + "/Home/Shopping.lst";
+        button(open(), "btn_Close")->click();
+        QTRY_VERIFY(!frm_Task);
+        const ino_t priorities = fileNumber(PriorityListPath());
+        const ino_t shopping = fileNumber(list);
+        QVERIFY(priorities != 0); // written at the first close: the built-in entries
+        button(open(), "btn_Close")->click();
+        QTRY_VERIFY(!frm_Task);
+        QCOMPARE(fileNumber(PriorityListPath()), priorities);
+        QCOMPARE(fileNumber(list), shopping);
+        QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
     }
 
     // The panel writes into the row it was filled from, however the
