@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -135,12 +136,22 @@ void BM_CloseTaskWindow(benchmark::State& state)
     }
 }
 
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 // The memory the open list costs: the heap the window holds with the list
-// open, per task (the window's own few hundred kilobytes are a few bytes of it).
+// open, per task (the window's own few hundred kilobytes are a few bytes of
+// it), and how far opening it raised the process's peak resident size. Run
+// it alone (--benchmark_filter=BM_TaskWindowMemory) for the peak to count.
 void BM_TaskWindowMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
     useOneBigList(count);
+    const double peakBefore = peakResidentMiB();
     double held = 0;
     for (auto _ : state) {
         const double before = heapBytesInUse();
@@ -148,6 +159,7 @@ void BM_TaskWindowMemory(benchmark::State& state)
         held = heapBytesInUse() - before;
         closeWindow(window);
     }
+    state.counters["peak_growth_MiB"] = peakResidentMiB() - peakBefore;
     state.counters["heap_MiB"] = held / (1024 * 1024);
     state.counters["heap_bytes_per_task"] = held / count;
 }
