@@ -4,6 +4,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/tasks/priority_list.h"
+#include "core/tasks/task_file.h"
 #include "support/print_support.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarms_window.h"
@@ -690,12 +691,21 @@ private slots:
         dropOnTree(window, listOf(window), treeOf(window)->visualItemRect(targetNode).center());
         QCOMPARE(treeOf(window)->currentItem(), targetNode);
         QCOMPARE(heading(window)->text(), QString("Letters")); // the open list stays
-        QTRY_VERIFY(popupMenu(window, "pop_Drop")->isVisible());
-        (move ? menuItem(window, "mnu_MoveListItems") : menuItem(window, "mnu_CopyListItems"))->trigger();
-        popupMenu(window, "pop_Drop")->close();
+        QMenu* dropMenu = popupMenu(window, "pop_Drop");
+        QTRY_VERIFY(dropMenu->isVisible());
+        QAction* command = menuItem(window, move ? "mnu_MoveListItems" : "mnu_CopyListItems");
+        QTest::mouseClick(dropMenu, Qt::LeftButton, {}, dropMenu->actionGeometry(command).center());
+        QTRY_VERIFY(!dropMenu->isVisible());
         QCOMPARE(readFile("Target.lst"), target);
+        // The window stays on the open list, less what moved, until the
+        // target is opened; the open list is written then.
+        QCOMPARE(heading(window)->text(), QString("Letters"));
         QCOMPARE(rowTexts(window), left);
-        QCOMPARE(readFile("Letters.lst"), source); // written at its next save only
+        QCOMPARE(readFile("Letters.lst"), source);
+        clickNode(window, "Target");
+        QCOMPARE(heading(window)->text(), QString("Target"));
+        QCOMPARE(rowTexts(window).size(), 3);
+        QCOMPARE(ReadTaskList(taskRoot() + "/Letters.lst")->size(), left.size());
     }
 
     void taskDropOnTheOpenListItselfLosesNothing_data()
