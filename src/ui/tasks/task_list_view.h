@@ -38,10 +38,6 @@ public:
     QList<RowId> selectedRowIds() const;
     void selectRow(RowId id);
 
-    int rowCount() const { return rows->rowCount(); }
-    // The cell of the row's task text.
-    QModelIndex rowIndex(int row) const { return rows->index(row, TaskColumn); }
-
     // Starts the drag; replaceable so tests can see a drag begin.
     void setDragLauncher(std::function<void(TaskListView*)> launch) { launchDrag = std::move(launch); }
 

@@ -101,8 +101,6 @@ QVariant TaskRowsModel::data(const QModelIndex& index, int role) const
         if (index.column() == TaskColumn)
             return row.task.done ? Qt::Checked : Qt::Unchecked;
         return {};
-    case RowIdRole:
-        return row.id;
     default:
         return {};
     }

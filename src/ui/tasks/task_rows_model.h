@@ -13,8 +13,6 @@ class TaskRowsModel : public QAbstractTableModel {
 public:
     using RowId = OpenTaskList::RowId;
     enum Column { TaskColumn, DateColumn, PriorityColumn, ColumnCount };
-    // The row's number in the open list, as data of its first cell.
-    static constexpr int RowIdRole = Qt::UserRole + 1;
 
     explicit TaskRowsModel(QObject* parent = nullptr);
 

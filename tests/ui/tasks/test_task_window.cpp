@@ -12,9 +12,11 @@
 #include "ui/platform/panel_label.h"
 #include "ui/tasks/priority_box.h"
 #include "ui/tasks/task_list_view.h"
+#include "ui/tasks/task_rows_model.h"
 #include "ui/tasks/task_tree.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 #include <sys/stat.h>
@@ -133,21 +136,35 @@ QMenu* popupMenu(const QWidget* window, const char* name)
 QStringList rowTexts(const QWidget* window)
 {
     QStringList texts;
-    const TaskListView* rows = listOf(window);
+    const QAbstractItemModel* rows = listOf(window)->model();
     for (int i = 0; i < rows->rowCount(); ++i)
-        texts << rows->rowIndex(i).data().toString();
+        texts << rows->index(i, TaskListView::TaskColumn).data().toString();
     return texts;
+}
+
+int rowCount(const QWidget* window)
+{
+    return listOf(window)->model()->rowCount();
+}
+
+// The cell of the row's task text.
+QModelIndex rowIndex(const QWidget* window, int row)
+{
+    return listOf(window)->model()->index(row, TaskListView::TaskColumn);
 }
 
 // Where the task text of the row shows.
 QRect rowRect(const QWidget* window, int row)
 {
-    return listOf(window)->visualRect(listOf(window)->rowIndex(row));
+    return listOf(window)->visualRect(rowIndex(window, row));
 }
 
+// Top to bottom.
 QModelIndexList selectedRows(const QWidget* window)
 {
-    return listOf(window)->selectionModel()->selectedRows();
+    QModelIndexList rows = listOf(window)->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 QStringList entriesOf(const QComboBox* box)
@@ -332,12 +349,12 @@ private slots:
         clickNode(window, "Home/Shopping");
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nBread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\n"));
-        QCOMPARE(selectedRows(window), QModelIndexList{listOf(window)->rowIndex(1)});
+        QCOMPARE(selectedRows(window), QModelIndexList{rowIndex(window, 1)});
 
         clickNode(window, "Work/Projects");
         QCOMPARE(rowTexts(window), QStringList{"Report"});
         clickNode(window, "Work");
-        QCOMPARE(listOf(window)->rowCount(), 0);
+        QCOMPARE(rowCount(window), 0);
         QVERIFY(window->openList().path().isEmpty());
     }
 
@@ -353,7 +370,7 @@ private slots:
         QCOMPARE(rowTexts(window).size(), 3);
         QTest::keyClick(treeOf(window), Qt::Key_Return);
         QCOMPARE(heading(window)->text(), QString("Inbox"));
-        QCOMPARE(listOf(window)->rowCount(), 0);
+        QCOMPARE(rowCount(window), 0);
     }
 
     void columnHeadingsSort()
@@ -361,10 +378,15 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
+        clickRow(window, 0); // Cheese
+        clickRow(window, 2, Qt::ControlModifier); // and Apples
         clickHeading(window, TaskListView::DateColumn);
         QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Apples", "Bread"})); // latest first
         clickHeading(window, TaskListView::DateColumn);
         QCOMPARE(rowTexts(window), (QStringList{"Bread", "Apples", "Cheese"}));
+        // The selection and the current row move with their tasks.
+        QCOMPARE(selectedRows(window), (QModelIndexList{rowIndex(window, 1), rowIndex(window, 2)}));
+        QCOMPARE(listOf(window)->currentIndex().row(), 1);
         clickHeading(window, TaskListView::PriorityColumn);
         QCOMPARE(rowTexts(window), (QStringList{"Bread", "Apples", "Cheese"})); // "2" < "High" < "Low"
         clickHeading(window, TaskListView::TaskColumn);
@@ -372,6 +394,44 @@ private slots:
         // The file follows the order shown.
         button(window, "btn_Close")->click();
         QCOMPARE(readFile("Home/Shopping.lst").left(7), QByteArray("Apples|"));
+    }
+
+    // The rows behind the task list, checked by Qt's own model tester too:
+    // rows scattered over the list go in one step, a new order keeps the
+    // marks on their tasks, a tick reaches the window.
+    void taskRowsModelKeepsItsRowsInStep()
+    {
+        TaskRowsModel rows;
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<OpenTaskList::Row> shown;
+        for (int i = 1; i <= 6; ++i)
+            shown << OpenTaskList::Row{OpenTaskList::RowId(i), Task{QString("T%1").arg(i), "", "", i == 2}};
+        rows.setRows(shown);
+        QItemSelectionModel selection(&rows);
+        selection.select(rows.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto texts = [&rows] {
+            QStringList list;
+            for (int r = 0; r < rows.rowCount(); ++r)
+                list << rows.index(r, TaskRowsModel::TaskColumn).data().toString();
+            return list;
+        };
+
+        rows.removeIds({1, 3, 4, 6});
+        QCOMPARE(texts(), (QStringList{"T2", "T5"}));
+        rows.setTask(7, Task{"T7", "", "", false});
+        rows.reorder({2, 1, 0});
+        QCOMPARE(texts(), (QStringList{"T7", "T5", "T2"}));
+        QCOMPARE(rows.index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(selection.selectedRows(), QModelIndexList{rows.index(2, 0)});
+
+        QList<std::pair<OpenTaskList::RowId, bool>> ticks;
+        connect(&rows, &TaskRowsModel::doneChanged, this,
+                [&ticks](OpenTaskList::RowId id, bool done) { ticks.append({id, done}); });
+        QVERIFY(rows.setData(rows.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(!rows.setData(rows.index(0, 1), "text", Qt::EditRole)); // cells are not edited
+        QCOMPARE(ticks, (QList<std::pair<OpenTaskList::RowId, bool>>{{7, true}}));
+        QCOMPARE(rows.rowOf(5), 1);
+        QCOMPARE(rows.idAt(9), OpenTaskList::RowId(0));
     }
 
     void backAndForwardWalkTheFullOrderAndWrap()
@@ -382,7 +442,7 @@ private slots:
         QCOMPARE(rowTexts(window), QStringList{"Task"});
         button(window, "btn_Forward")->click();
         QCOMPARE(treeOf(window)->currentItem(), treeOf(window)->topNode());
-        QCOMPARE(listOf(window)->rowCount(), 0);
+        QCOMPARE(rowCount(window), 0);
         button(window, "btn_Back")->click();
         QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Only"));
         QCOMPARE(rowTexts(window), QStringList{"Task"});
@@ -465,7 +525,7 @@ private slots:
         Tfrm_Task* window = open();
         button(window, "btn_New")->click();
         button(window, "btn_Save")->click();
-        QCOMPARE(listOf(window)->rowCount(), 0);
+        QCOMPARE(rowCount(window), 0);
         QCOMPARE(readFile("Inbox.lst"), QByteArray("\r\n")); // nothing changed: not written
         QVERIFY(window->openList().panelHoldsNewTask());
         QVERIFY(panel(window)->isVisible());
@@ -638,7 +698,7 @@ private slots:
         menuItem(window, "mnu_FolderDelete")->trigger(); // the folder that holds the list
         QVERIFY(!exists("Home"));
         QVERIFY(!node(window, "Home"));
-        QCOMPARE(listOf(window)->rowCount(), 0);
+        QCOMPARE(rowCount(window), 0);
 
         env->dialogs.asked.clear();
         clickNode(window, "Work");
