@@ -145,23 +145,30 @@ double peakResidentMiB()
 
 // The memory the open list costs: the heap the window holds with the list
 // open, per task (the window's own few hundred kilobytes are a few bytes of
-// it), and how far opening it raised the process's peak resident size. Run
-// it alone (--benchmark_filter=BM_TaskWindowMemory) for the peak to count.
+// it), also once a task changed, and how far opening it raised the process's
+// peak resident size. Run it alone (--benchmark_filter=BM_TaskWindowMemory)
+// for the peak to count.
 void BM_TaskWindowMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
     useOneBigList(count);
     const double peakBefore = peakResidentMiB();
     double held = 0;
+    double heldChanged = 0;
     for (auto _ : state) {
         const double before = heapBytesInUse();
         Tfrm_Task* window = openWindowOnBigList();
         held = heapBytesInUse() - before;
+        // A tick, as a click on a check box makes it: the list is changed.
+        QAbstractItemModel* rows = window->findChild<TaskListView*>(QStringLiteral("ListView1"))->model();
+        rows->setData(rows->index(0, TaskListView::TaskColumn), Qt::Checked, Qt::CheckStateRole);
+        heldChanged = heapBytesInUse() - before;
         closeWindow(window);
     }
     state.counters["peak_growth_MiB"] = peakResidentMiB() - peakBefore;
     state.counters["heap_MiB"] = held / (1024 * 1024);
     state.counters["heap_bytes_per_task"] = held / count;
+    state.counters["changed_heap_bytes_per_task"] = heldChanged / count;
 }
 
 } // namespace
