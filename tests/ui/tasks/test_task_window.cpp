@@ -764,7 +764,7 @@ private slots:
         QCOMPARE(readFile("Letters.lst"), source);
         clickNode(window, "Target");
         QCOMPARE(heading(window)->text(), QString("Target"));
-        QCOMPARE(rowTexts(window).size(), 3);
+        QCOMPARE(rowTexts(window), (QStringList{"A", "B", "C"})); // the heading click's order stays
         QCOMPARE(ReadTaskList(taskRoot() + "/Letters.lst")->size(), left.size());
     }
 
