@@ -114,18 +114,39 @@ QList<qsizetype> OpenTaskList::sortByHeading(TaskSortColumn clicked)
     return order;
 }
 
+namespace {
+
+// The rows share their texts with the tasks as stored until one is changed:
+// the same text is the same field, without reading its characters.
+bool sameField(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+bool sameTask(const Task& a, const Task& b)
+{
+    return a.done == b.done && sameField(a.text, b.text) && sameField(a.date, b.date)
+           && sameField(a.priority, b.priority);
+}
+
+} // namespace
+
 bool OpenTaskList::changedSinceRead() const
 {
-    return tasks() != stored;
+    if (shown.size() != stored.size())
+        return true;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (!sameTask(shown[i].task, stored[i]))
+            return true;
+    }
+    return false;
 }
 
 bool OpenTaskList::save()
 {
-    if (!isOpen() || fileUnreadable || !QFileInfo::exists(filePath))
+    if (!isOpen() || fileUnreadable || !changedSinceRead() || !QFileInfo::exists(filePath))
         return true;
     const QList<Task> current = tasks();
-    if (current == stored)
-        return true;
     if (!WriteTaskList(filePath, current))
         return false;
     stored = current;

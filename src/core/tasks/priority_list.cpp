@@ -5,6 +5,7 @@
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_text_codec.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -37,7 +38,13 @@ bool WritePriorityList(const QStringList& entries)
     QString text;
     for (const QString& entry : entries)
         text += entry + QStringLiteral("\r\n");
-    return ReplaceWholeFile(PriorityListPath(), EncodeTaskText(text));
+    const QByteArray bytes = EncodeTaskText(text);
+    // The entries are written at every close of the Task Lists: a file that
+    // holds them already is not replaced, which would wait for the disk.
+    QFile file(PriorityListPath());
+    if (file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes)
+        return true;
+    return ReplaceWholeFile(PriorityListPath(), bytes);
 }
 
 namespace {

@@ -20,8 +20,9 @@ inline const QStringList BuiltInPriorities = {QStringLiteral("1"), QStringLitera
 // caller must then not write the entries back over the user's file.
 QStringList ReadPriorityList(bool* unreadable = nullptr);
 
-// Replaces the file with the entries, one per line, in UTF-8. False after
-// telling the user when it could not be written; the old file then stays whole.
+// Replaces the file with the entries, one per line, in UTF-8; a file that
+// holds exactly those bytes already is left as it is. False after telling the
+// user when it could not be written; the old file then stays whole.
 bool WritePriorityList(const QStringList& entries);
 
 // The box keeps its entries in alphabetical order without regard to case.

@@ -3,6 +3,8 @@
 #include "core/tasks/list_file_io.h"
 #include "core/tasks/task_text_codec.h"
 
+#include <QSet>
+
 namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
@@ -51,10 +53,24 @@ std::optional<QList<Task>> ReadTaskList(const QString& path)
     const std::optional<QByteArray> bytes = ReadWholeFile(path);
     if (!bytes)
         return std::nullopt;
+    // Dates and priorities repeat from task to task: equal ones share one
+    // text, which a long list would otherwise hold once for every task.
+    QSet<QString> seen;
+    const auto shared = [&seen](QString& field) {
+        const auto found = seen.constFind(field);
+        if (found != seen.cend())
+            field = *found;
+        else
+            seen.insert(field);
+    };
     QList<Task> tasks;
     for (const QString& line : SplitLines(DecodeTaskText(*bytes).text)) {
-        if (!line.isEmpty())
-            tasks << ParseTaskLine(line);
+        if (line.isEmpty())
+            continue;
+        Task task = ParseTaskLine(line);
+        shared(task.date);
+        shared(task.priority);
+        tasks << task;
     }
     return tasks;
 }

@@ -8,18 +8,12 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSet>
-#include <QSignalBlocker>
 
-namespace {
+#include <algorithm>
 
-constexpr int RowIdRole = Qt::UserRole + 1;
-
-} // namespace
-
-TaskListView::TaskListView(QWidget* parent) : QTreeWidget(parent)
+TaskListView::TaskListView(QWidget* parent) : QTreeView(parent), rows(new TaskRowsModel(this))
 {
-    setHeaderLabels({QStringLiteral("Task"), QStringLiteral("Date"), QStringLiteral("Priority")});
+    setModel(rows);
     setColumnWidth(TaskColumn, 200);
     setColumnWidth(DateColumn, 75);
     // The last column fills what is left; at its heading's width, not Qt's
@@ -46,132 +40,66 @@ TaskListView::TaskListView(QWidget* parent) : QTreeWidget(parent)
         drag->setMimeData(mime);
         drag->exec(Qt::MoveAction | Qt::CopyAction);
     };
-    connect(this, &QTreeWidget::itemClicked, this, &TaskListView::rowChosen);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, &TaskListView::editRequested);
-    // Only the user's changes come here: the list's own filling blocks them.
-    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
-        if (column == TaskColumn)
-            emit doneChanged(idOf(row), row->checkState(TaskColumn) == Qt::Checked);
-    });
+    connect(this, &QTreeView::clicked, this, &TaskListView::rowChosen);
+    connect(this, &QTreeView::doubleClicked, this, &TaskListView::editRequested);
+    // Only the user's ticks come here: the list's own filling sets no marks.
+    connect(rows, &TaskRowsModel::doneChanged, this, &TaskListView::doneChanged);
 }
 
-void TaskListView::setTask(QTreeWidgetItem* row, const Task& task)
+void TaskListView::showRows(const QList<OpenTaskList::Row>& shown)
 {
-    row->setText(TaskColumn, task.text);
-    row->setText(DateColumn, task.date);
-    row->setText(PriorityColumn, task.priority);
-    row->setCheckState(TaskColumn, task.done ? Qt::Checked : Qt::Unchecked);
-}
-
-QTreeWidgetItem* TaskListView::addRow(RowId id, const Task& task)
-{
-    auto* row = new QTreeWidgetItem;
-    row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
-    row->setData(TaskColumn, RowIdRole, id);
-    setTask(row, task);
-    addTopLevelItem(row);
-    return row;
-}
-
-void TaskListView::showRows(const QList<OpenTaskList::Row>& rows)
-{
-    const QSignalBlocker blocker(this);
-    clear();
-    for (const OpenTaskList::Row& row : rows)
-        addRow(row.id, row.task);
+    rows->setRows(shown);
 }
 
 void TaskListView::showTask(RowId id, const Task& task)
 {
-    const QSignalBlocker blocker(this);
-    if (QTreeWidgetItem* row = rowWithId(id))
-        setTask(row, task);
-    else
-        addRow(id, task);
+    rows->setTask(id, task);
 }
 
 void TaskListView::removeRows(const QList<RowId>& ids)
 {
-    const QSet<RowId> gone(ids.begin(), ids.end());
-    QList<QTreeWidgetItem*> rows;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        if (gone.contains(idOf(topLevelItem(i))))
-            rows << topLevelItem(i);
-    }
-    qDeleteAll(rows);
-}
-
-TaskListView::RowId TaskListView::idOf(const QTreeWidgetItem* row)
-{
-    return row ? row->data(TaskColumn, RowIdRole).toULongLong() : 0;
-}
-
-QTreeWidgetItem* TaskListView::rowWithId(RowId id) const
-{
-    for (int i = 0; id != 0 && i < topLevelItemCount(); ++i) {
-        if (idOf(topLevelItem(i)) == id)
-            return topLevelItem(i);
-    }
-    return nullptr;
+    rows->removeIds(ids);
 }
 
 void TaskListView::reorderRows(const QList<qsizetype>& order)
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    QTreeWidgetItem* current = currentItem();
-    // All rows out and back in one step each: row by row, the view would lay
-    // itself out again for every row (minutes for a list of 100,000).
-    const QList<QTreeWidgetItem*> rows = invisibleRootItem()->takeChildren();
-    QList<QTreeWidgetItem*> sorted;
-    sorted.reserve(rows.size());
-    for (qsizetype index : order)
-        sorted << rows[index];
-    addTopLevelItems(sorted);
-    if (current)
-        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem* row : selected)
-        row->setSelected(true);
+    rows->reorder(order);
 }
 
-QTreeWidgetItem* TaskListView::selectedRow() const
+QList<int> TaskListView::selectedRows() const
 {
-    QTreeWidgetItem* current = currentItem();
-    if (current && current->isSelected())
-        return current;
-    const QList<QTreeWidgetItem*> chosen = selectedRows();
-    return chosen.isEmpty() ? nullptr : chosen.first();
+    QList<int> chosen;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        chosen << index.row();
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }
 
 TaskListView::RowId TaskListView::selectedRowId() const
 {
-    return idOf(selectedRow());
-}
-
-QList<QTreeWidgetItem*> TaskListView::selectedRows() const
-{
-    QList<QTreeWidgetItem*> rows;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        if (topLevelItem(i)->isSelected())
-            rows << topLevelItem(i);
-    }
-    return rows;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row()))
+        return rows->idAt(current.row());
+    const QList<int> chosen = selectedRows();
+    return chosen.isEmpty() ? 0 : rows->idAt(chosen.first());
 }
 
 QList<TaskListView::RowId> TaskListView::selectedRowIds() const
 {
     QList<RowId> ids;
-    for (const QTreeWidgetItem* row : selectedRows())
-        ids << idOf(row);
+    for (int row : selectedRows())
+        ids << rows->idAt(row);
     return ids;
 }
 
 void TaskListView::selectRow(RowId id)
 {
-    QTreeWidgetItem* row = rowWithId(id);
-    if (!row)
+    const int row = rows->rowOf(id);
+    if (row < 0)
         return;
-    setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollToItem(row);
+    const QModelIndex index = rows->index(row, TaskColumn);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
 }
 
 void TaskListView::keyPressEvent(QKeyEvent* event)
@@ -180,9 +108,9 @@ void TaskListView::keyPressEvent(QKeyEvent* event)
         emit editRequested();
         return;
     }
-    const QTreeWidgetItem* before = currentItem();
-    QTreeWidget::keyPressEvent(event);
-    if (currentItem() != before)
+    const QModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    if (currentIndex().row() != before.row())
         emit rowChosen();
 }
 
@@ -190,7 +118,7 @@ void TaskListView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         dragStart.press(event->position().toPoint());
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 void TaskListView::mouseMoveEvent(QMouseEvent* event)
@@ -203,13 +131,13 @@ void TaskListView::mouseMoveEvent(QMouseEvent* event)
             launchDrag(this);
         return;
     }
-    QTreeWidget::mouseMoveEvent(event);
+    QTreeView::mouseMoveEvent(event);
 }
 
 void TaskListView::mouseReleaseEvent(QMouseEvent* event)
 {
     dragStart.release();
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
 }
 
 void TaskListView::dragEnterEvent(QDragEnterEvent* event)

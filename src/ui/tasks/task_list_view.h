@@ -2,8 +2,9 @@
 
 #include "core/tasks/open_task_list.h"
 #include "ui/platform/drag_start.h"
+#include "ui/tasks/task_rows_model.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <utility>
@@ -12,14 +13,15 @@
 // mark and the columns Task, Date and Priority. Rows are not edited in place;
 // each carries the number of its row in the open list. A left-button move of
 // more than 10 pixels drags the selected rows.
-class TaskListView : public QTreeWidget {
+class TaskListView : public QTreeView {
     Q_OBJECT
 public:
     using RowId = OpenTaskList::RowId;
 
     explicit TaskListView(QWidget* parent = nullptr);
 
-    enum Column { TaskColumn, DateColumn, PriorityColumn };
+    enum Column { TaskColumn = TaskRowsModel::TaskColumn, DateColumn = TaskRowsModel::DateColumn,
+                  PriorityColumn = TaskRowsModel::PriorityColumn };
 
     // The rows, in their order; the rows shown before go.
     void showRows(const QList<OpenTaskList::Row>& rows);
@@ -57,13 +59,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    static RowId idOf(const QTreeWidgetItem* row);
-    static void setTask(QTreeWidgetItem* row, const Task& task);
-    QTreeWidgetItem* addRow(RowId id, const Task& task);
-    QTreeWidgetItem* rowWithId(RowId id) const;
-    QTreeWidgetItem* selectedRow() const;
-    QList<QTreeWidgetItem*> selectedRows() const;
+    QList<int> selectedRows() const;
 
+    TaskRowsModel* rows;
     DragStart dragStart{11};
     std::function<void(TaskListView*)> launchDrag;
 };

@@ -173,12 +173,13 @@ void Tfrm_Task::closeEvent(QCloseEvent* event)
 {
     // A change that cannot be written (the user was told why) keeps the
     // window open, unless the user lets it go.
-    if (!taskList.save()
-        && !Dialogs::askYesNo(QStringLiteral("Close the Task Lists and lose the changes to %1?").arg(taskList.path()))) {
-        event->ignore();
-        return;
+    if (!taskList.save()) {
+        if (!Dialogs::askYesNo(QStringLiteral("Close the Task Lists and lose the changes to %1?").arg(taskList.path()))) {
+            event->ignore();
+            return;
+        }
+        taskList.letGoOfChanges();
     }
-    taskList.letGoOfChanges(); // written, or let go
     WorkingWindow::closeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/tasks/priority_list.h"
+#include "core/tasks/task_file.h"
 #include "support/print_support.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarms_window.h"
@@ -11,13 +12,16 @@
 #include "ui/platform/panel_label.h"
 #include "ui/tasks/priority_box.h"
 #include "ui/tasks/task_list_view.h"
+#include "ui/tasks/task_rows_model.h"
 #include "ui/tasks/task_tree.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -25,7 +29,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace StoreKeys;
 
@@ -129,10 +136,35 @@ QMenu* popupMenu(const QWidget* window, const char* name)
 QStringList rowTexts(const QWidget* window)
 {
     QStringList texts;
-    const TaskListView* rows = listOf(window);
-    for (int i = 0; i < rows->topLevelItemCount(); ++i)
-        texts << rows->topLevelItem(i)->text(TaskListView::TaskColumn);
+    const QAbstractItemModel* rows = listOf(window)->model();
+    for (int i = 0; i < rows->rowCount(); ++i)
+        texts << rows->index(i, TaskListView::TaskColumn).data().toString();
     return texts;
+}
+
+int rowCount(const QWidget* window)
+{
+    return listOf(window)->model()->rowCount();
+}
+
+// The cell of the row's task text.
+QModelIndex rowIndex(const QWidget* window, int row)
+{
+    return listOf(window)->model()->index(row, TaskListView::TaskColumn);
+}
+
+// Where the task text of the row shows.
+QRect rowRect(const QWidget* window, int row)
+{
+    return listOf(window)->visualRect(rowIndex(window, row));
+}
+
+// Top to bottom.
+QModelIndexList selectedRows(const QWidget* window)
+{
+    QModelIndexList rows = listOf(window)->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 QStringList entriesOf(const QComboBox* box)
@@ -217,7 +249,7 @@ class TestTaskWindow : public QObject {
 
     static void clickRow(Tfrm_Task* window, int index, Qt::KeyboardModifiers modifiers = {})
     {
-        const QRect rect = listOf(window)->visualItemRect(listOf(window)->topLevelItem(index));
+        const QRect rect = rowRect(window, index);
         QTest::mouseClick(listOf(window)->viewport(), Qt::LeftButton, modifiers, rect.center());
     }
 
@@ -317,12 +349,12 @@ private slots:
         clickNode(window, "Home/Shopping");
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nBread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\n"));
-        QCOMPARE(listOf(window)->selectedItems(), QList<QTreeWidgetItem*>{listOf(window)->topLevelItem(1)});
+        QCOMPARE(selectedRows(window), QModelIndexList{rowIndex(window, 1)});
 
         clickNode(window, "Work/Projects");
         QCOMPARE(rowTexts(window), QStringList{"Report"});
         clickNode(window, "Work");
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(window), 0);
         QVERIFY(window->openList().path().isEmpty());
     }
 
@@ -338,7 +370,7 @@ private slots:
         QCOMPARE(rowTexts(window).size(), 3);
         QTest::keyClick(treeOf(window), Qt::Key_Return);
         QCOMPARE(heading(window)->text(), QString("Inbox"));
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(window), 0);
     }
 
     void columnHeadingsSort()
@@ -346,10 +378,15 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         Tfrm_Task* window = open();
+        clickRow(window, 0); // Cheese
+        clickRow(window, 2, Qt::ControlModifier); // and Apples
         clickHeading(window, TaskListView::DateColumn);
         QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Apples", "Bread"})); // latest first
         clickHeading(window, TaskListView::DateColumn);
         QCOMPARE(rowTexts(window), (QStringList{"Bread", "Apples", "Cheese"}));
+        // The selection and the current row move with their tasks.
+        QCOMPARE(selectedRows(window), (QModelIndexList{rowIndex(window, 1), rowIndex(window, 2)}));
+        QCOMPARE(listOf(window)->currentIndex().row(), 1);
         clickHeading(window, TaskListView::PriorityColumn);
         QCOMPARE(rowTexts(window), (QStringList{"Bread", "Apples", "Cheese"})); // "2" < "High" < "Low"
         clickHeading(window, TaskListView::TaskColumn);
@@ -357,6 +394,44 @@ private slots:
         // The file follows the order shown.
         button(window, "btn_Close")->click();
         QCOMPARE(readFile("Home/Shopping.lst").left(7), QByteArray("Apples|"));
+    }
+
+    // The rows behind the task list, checked by Qt's own model tester too:
+    // rows scattered over the list go in one step, a new order keeps the
+    // marks on their tasks, a tick reaches the window.
+    void taskRowsModelKeepsItsRowsInStep()
+    {
+        TaskRowsModel rows;
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<OpenTaskList::Row> shown;
+        for (int i = 1; i <= 6; ++i)
+            shown << OpenTaskList::Row{OpenTaskList::RowId(i), Task{QString("T%1").arg(i), "", "", i == 2}};
+        rows.setRows(shown);
+        QItemSelectionModel selection(&rows);
+        selection.select(rows.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const auto texts = [&rows] {
+            QStringList list;
+            for (int r = 0; r < rows.rowCount(); ++r)
+                list << rows.index(r, TaskRowsModel::TaskColumn).data().toString();
+            return list;
+        };
+
+        rows.removeIds({1, 3, 4, 6});
+        QCOMPARE(texts(), (QStringList{"T2", "T5"}));
+        rows.setTask(7, Task{"T7", "", "", false});
+        rows.reorder({2, 1, 0});
+        QCOMPARE(texts(), (QStringList{"T7", "T5", "T2"}));
+        QCOMPARE(rows.index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(selection.selectedRows(), QModelIndexList{rows.index(2, 0)});
+
+        QList<std::pair<OpenTaskList::RowId, bool>> ticks;
+        connect(&rows, &TaskRowsModel::doneChanged, this,
+                [&ticks](OpenTaskList::RowId id, bool done) { ticks.append({id, done}); });
+        QVERIFY(rows.setData(rows.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(!rows.setData(rows.index(0, 1), "text", Qt::EditRole)); // cells are not edited
+        QCOMPARE(ticks, (QList<std::pair<OpenTaskList::RowId, bool>>{{7, true}}));
+        QCOMPARE(rows.rowOf(5), 1);
+        QCOMPARE(rows.idAt(9), OpenTaskList::RowId(0));
     }
 
     void backAndForwardWalkTheFullOrderAndWrap()
@@ -367,7 +442,7 @@ private slots:
         QCOMPARE(rowTexts(window), QStringList{"Task"});
         button(window, "btn_Forward")->click();
         QCOMPARE(treeOf(window)->currentItem(), treeOf(window)->topNode());
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(window), 0);
         button(window, "btn_Back")->click();
         QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Only"));
         QCOMPARE(rowTexts(window), QStringList{"Task"});
@@ -450,7 +525,7 @@ private slots:
         Tfrm_Task* window = open();
         button(window, "btn_New")->click();
         button(window, "btn_Save")->click();
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(window), 0);
         QCOMPARE(readFile("Inbox.lst"), QByteArray("\r\n")); // nothing changed: not written
         QVERIFY(window->openList().panelHoldsNewTask());
         QVERIFY(panel(window)->isVisible());
@@ -623,7 +698,7 @@ private slots:
         menuItem(window, "mnu_FolderDelete")->trigger(); // the folder that holds the list
         QVERIFY(!exists("Home"));
         QVERIFY(!node(window, "Home"));
-        QCOMPARE(listOf(window)->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(window), 0);
 
         env->dialogs.asked.clear();
         clickNode(window, "Work");
@@ -662,26 +737,35 @@ private slots:
 
         int drags = 0;
         listOf(window)->setDragLauncher([&drags](TaskListView*) { ++drags; });
-        const QPoint start = listOf(window)->visualItemRect(listOf(window)->topLevelItem(1)).center();
+        const QPoint start = rowRect(window, 1).center();
         QWidget* view = listOf(window)->viewport();
         QTest::mousePress(view, Qt::LeftButton, {}, start); // on a selected row: the selection stays
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 10), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 0);
         sendMouse(view, QEvent::MouseMove, start + QPoint(0, 11), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(drags, 1);
-        QCOMPARE(listOf(window)->selectedItems().size(), 3);
+        QCOMPARE(selectedRows(window).size(), 3);
 
         // A drop arrives through QDrag::exec, which offscreen input cannot drive.
         const QTreeWidgetItem* targetNode = node(window, "Target");
         dropOnTree(window, listOf(window), treeOf(window)->visualItemRect(targetNode).center());
         QCOMPARE(treeOf(window)->currentItem(), targetNode);
         QCOMPARE(heading(window)->text(), QString("Letters")); // the open list stays
-        QTRY_VERIFY(popupMenu(window, "pop_Drop")->isVisible());
-        (move ? menuItem(window, "mnu_MoveListItems") : menuItem(window, "mnu_CopyListItems"))->trigger();
-        popupMenu(window, "pop_Drop")->close();
+        QMenu* dropMenu = popupMenu(window, "pop_Drop");
+        QTRY_VERIFY(dropMenu->isVisible());
+        QAction* command = menuItem(window, move ? "mnu_MoveListItems" : "mnu_CopyListItems");
+        QTest::mouseClick(dropMenu, Qt::LeftButton, {}, dropMenu->actionGeometry(command).center());
+        QTRY_VERIFY(!dropMenu->isVisible());
         QCOMPARE(readFile("Target.lst"), target);
+        // The window stays on the open list, less what moved, until the
+        // target is opened; the open list is written then.
+        QCOMPARE(heading(window)->text(), QString("Letters"));
         QCOMPARE(rowTexts(window), left);
-        QCOMPARE(readFile("Letters.lst"), source); // written at its next save only
+        QCOMPARE(readFile("Letters.lst"), source);
+        clickNode(window, "Target");
+        QCOMPARE(heading(window)->text(), QString("Target"));
+        QCOMPARE(rowTexts(window), (QStringList{"A", "B", "C"})); // the heading click's order stays
+        QCOMPARE(ReadTaskList(taskRoot() + "/Letters.lst")->size(), left.size());
     }
 
     void taskDropOnTheOpenListItselfLosesNothing_data()
@@ -789,6 +873,29 @@ private slots:
         QVERIFY(!ReadSetting(TaskWindow, "Left").isEmpty());
     }
 
+    // Closing replaces no file that already holds what it would write: each
+    // replaced file is a wait for the disk.
+    void closingReplacesNoUnchangedFile()
+    {
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4"); // Home/Shopping
+        const auto fileNumber = [](const QString& path) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        const QString list = taskRoot() + "/Home/Shopping.lst";
+        button(open(), "btn_Close")->click();
+        QTRY_VERIFY(!frm_Task);
+        const ino_t priorities = fileNumber(PriorityListPath());
+        const ino_t shopping = fileNumber(list);
+        QVERIFY(priorities != 0); // written at the first close: the built-in entries
+        button(open(), "btn_Close")->click();
+        QTRY_VERIFY(!frm_Task);
+        QCOMPARE(fileNumber(PriorityListPath()), priorities);
+        QCOMPARE(fileNumber(list), shopping);
+        QCOMPARE(readFile("Home/Shopping.lst"), ShoppingBytes);
+    }
+
     // The panel writes into the row it was filled from, however the
     // selection moved since.
     void panelNeverWritesOverAnotherTask()
@@ -799,14 +906,14 @@ private slots:
         QCOMPARE(taskText(window)->toPlainText(), QString("Cheese"));
 
         // A right click selects Bread without filling the panel.
-        const QRect bread = listOf(window)->visualItemRect(listOf(window)->topLevelItem(1));
+        const QRect bread = rowRect(window, 1);
         QTest::mouseClick(listOf(window)->viewport(), Qt::RightButton, {}, bread.center());
         popupMenu(window, "pop_Tasks")->close();
         menuItem(window, "mnu_TaskEdit")->trigger();
         QTest::mouseClick(button(window, "btn_Folder"), Qt::LeftButton); // <-Back
 
         // A press on Bread released on Apples is no click either.
-        const QRect apples = listOf(window)->visualItemRect(listOf(window)->topLevelItem(2));
+        const QRect apples = rowRect(window, 2);
         QTest::mousePress(listOf(window)->viewport(), Qt::LeftButton, {}, QPoint(bread.center().x(), bread.bottom() - 1));
         QTest::mouseRelease(listOf(window)->viewport(), Qt::LeftButton, {}, QPoint(apples.center().x(), apples.top() + 2));
         QTest::mouseClick(button(window, "btn_New"), Qt::LeftButton);
