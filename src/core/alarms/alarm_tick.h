@@ -16,8 +16,14 @@ struct DueAlarm {
     QString description;
     QString sound;
     QDateTime missedAt = {}; // a missed one-off alarm's date and time; invalid otherwise
+    QString ringingId = {};  // its record among the ringing alarms (ringing_alarms.h); empty: none yet
 
-    bool operator==(const DueAlarm& other) const = default;
+    // The same window content; which record keeps it is not compared.
+    bool operator==(const DueAlarm& other) const
+    {
+        return status == other.status && description == other.description && sound == other.sound
+            && missedAt == other.missedAt;
+    }
 };
 
 inline const QString ExpiredStatus = QStringLiteral("The Following Alarm has Expired:");
@@ -58,6 +64,8 @@ private:
     void takeOneOff(const QDateTime& now, QList<DueAlarm>& due);
     void takeDaily(const QDateTime& now, QList<DueAlarm>& due);
     bool remove(const QString& dayKey, const QString& time);
+    void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due,
+                    const QDateTime& missedAt = QDateTime());
 
     bool started = false;         // false: the reminders are still pending
     TickClocks previousTick;
@@ -65,4 +73,6 @@ private:
     // One-off alarms that rang but could not be removed (a store refusing
     // writes): they must not ring on every tick of their minute.
     QSet<QString> rangUnremoved;
+    // The ringing record the one-off just removed went to: its window's.
+    QString movedTo;
 };
