@@ -42,7 +42,8 @@ struct TickResult {
 
 // The ten-second tick's decisions, as a function of "now" and the store. A
 // one-off alarm rings at its minute or in the minute after it (a busy
-// program), and is removed from the store; a daily alarm rings once per date.
+// program), and leaves "Alarms" for the ringing alarms (ringing_alarms.h),
+// where it waits for an answer; a daily alarm rings once per date.
 // Alarms whose minute passed while the program was not running (after "Last
 // Run"), or during a gap between two ticks longer than that look-back (a
 // stall, or a jump of the wall clock such as a suspend: see clock_gap.h),

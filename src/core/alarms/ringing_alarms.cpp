@@ -24,7 +24,7 @@ const QString OneOffKind = QStringLiteral("One-off");
 const QString DailyKind = QStringLiteral("Daily");
 const QString MomentFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
-QString keyPath(const QString& id)
+QString recordPath(const QString& id)
 {
     return StoreKeys::SettingsRoot + StoreKeys::RingingAlarms + QLatin1Char('\\') + id;
 }
@@ -37,14 +37,14 @@ QString freeId(const RingingAlarm& alarm)
                          (alarm.kind == RingingAlarm::Kind::Daily ? DailyKind : OneOffKind);
     SettingsStore& store = SettingsStore::instance();
     QString id = base;
-    for (int n = 2; store.findKey(keyPath(id)); ++n)
+    for (int n = 2; store.findKey(recordPath(id)); ++n)
         id = base + QStringLiteral(" (%1)").arg(n);
     return id;
 }
 
-void write(StoreWriteBatch& batch, const RingingAlarm& alarm)
+void writeRecord(StoreWriteBatch& batch, const RingingAlarm& alarm)
 {
-    const QString path = keyPath(alarm.id);
+    const QString path = recordPath(alarm.id);
     const bool snoozing = alarm.snoozeEnd.isValid();
     batch.write(path, DescriptionValue, alarm.description);
     batch.write(path, SoundValue, alarm.sound);
@@ -54,10 +54,10 @@ void write(StoreWriteBatch& batch, const RingingAlarm& alarm)
     batch.write(path, SnoozeValue, snoozing ? alarm.snoozeEntry : QString());
 }
 
-std::optional<RingingAlarm> read(const QString& id)
+std::optional<RingingAlarm> readRecord(const QString& id)
 {
     StoreKey key;
-    if (!key.openKey(keyPath(id), false))
+    if (!key.openKey(recordPath(id), false))
         return std::nullopt;
     RingingAlarm alarm;
     alarm.id = id;
@@ -87,7 +87,7 @@ std::optional<QString> MoveToRinging(const QString& dayKey, const QString& time)
         alarm.sound = text.sound;
         alarm.moment = date && minute ? QDateTime(*date, *minute) : QDateTime();
         alarm.id = id = freeId(alarm);
-        write(batch, alarm);
+        writeRecord(batch, alarm);
     }
     batch.write(StoreKeys::SettingsRoot + AlarmKeyPath(dayKey), time, QString());
     if (!batch.commit())
@@ -101,7 +101,7 @@ bool KeepRinging(RingingAlarm& alarm)
     const QString id = alarm.id.isEmpty() ? freeId(alarm) : alarm.id;
     RingingAlarm kept = alarm;
     kept.id = id;
-    write(batch, kept);
+    writeRecord(batch, kept);
     if (!batch.commit())
         return false;
     alarm.id = id;
@@ -113,7 +113,7 @@ bool DropRinging(const QString& id)
     if (id.isEmpty())
         return true;
     StoreKey key;
-    return key.deleteKey(keyPath(id));
+    return key.deleteKey(recordPath(id));
 }
 
 std::optional<RingingAlarm> FindRinging(const QString& id)
@@ -121,7 +121,7 @@ std::optional<RingingAlarm> FindRinging(const QString& id)
     if (id.isEmpty())
         return std::nullopt;
     const StoreReadScope oneView;
-    return read(id);
+    return readRecord(id);
 }
 
 QList<RingingAlarm> CollectRinging()
@@ -132,7 +132,7 @@ QList<RingingAlarm> CollectRinging()
     if (!branch.openKey(StoreKeys::SettingsRoot + StoreKeys::RingingAlarms, false))
         return alarms;
     for (const QString& id : branch.subkeyNames()) {
-        if (std::optional<RingingAlarm> alarm = read(id))
+        if (std::optional<RingingAlarm> alarm = readRecord(id))
             alarms.append(*alarm);
     }
     std::stable_sort(alarms.begin(), alarms.end(),

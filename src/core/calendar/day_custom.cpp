@@ -12,7 +12,6 @@ using StoreKeys::SettingsRoot;
 
 namespace {
 
-
 // Writing the empty text deletes the value (and, like every write, creates the key).
 bool writeDayValue(const QString& key, const QString& name, const QString& text)
 {
