@@ -13,6 +13,7 @@
 #include "support/recording_notification_server.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarm_window.h"
+#include "ui/alarms/missed_alarms_window.h"
 #include "ui/platform/chronella_application.h"
 #include "ui/platform/desktop_notifications.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 // An alarm that rang is kept in the store until the user answers it: the end
 // of the program, by Exit, the end of the session or a crash, loses none,
@@ -200,6 +202,24 @@ private slots:
         QCOMPARE(status(snoozing), SnoozeOverStatus);
         QCOMPARE(sound->playing, ProgramFolder() + "/Bell.wav");
         QVERIFY(!FindRinging(running.id)->snoozeEnd.isValid());
+    }
+
+    // More than a few go to one list, as missed alarms do; dismissing it
+    // lets them go.
+    void manyAtTheNextStartGoToOneList()
+    {
+        for (int n = 0; n < MostMissedWindows + 1; ++n) {
+            RingingAlarm alarm{{}, QString("Alarm %1").arg(n), "Bell.wav", QDateTime(Today, QTime(8 + n, 0))};
+            QVERIFY(KeepRinging(alarm));
+        }
+        TClass_Chronella form;
+        QVERIFY(alarmWindows().isEmpty());
+        QPointer<Tfrm_MissedAlarms> list = frm_MissedAlarms.data();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(child<QTreeWidget>(list, "lst_Missed")->topLevelItemCount(), MostMissedWindows + 1);
+        QTest::mouseClick(child<QPushButton>(list, "btn_DismissAll"), Qt::LeftButton);
+        QTRY_VERIFY(!list);
+        QVERIFY(CollectRinging().isEmpty());
     }
 
     // The real program, ended as a session ends it, with two alarm windows
