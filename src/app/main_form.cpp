@@ -11,6 +11,7 @@
 #include "ui/alarms/reminder_window.h"
 #include "core/alarms/alarm_minute.h"
 #include "core/alarms/last_run.h"
+#include "core/alarms/ringing_alarms.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
 #include "core/platform/clock.h"
@@ -162,6 +163,7 @@ void TClass_Chronella::FormCreate(const QString& firstArgument)
         openAlarmManager();
     if (Prefs::opensAtStart(Prefs::Window::TaskLists))
         openTaskLists();
+    ringAlarmsOfTheLastRun();
     traySync->startWhenSetUp();
     // "\OnInstall" hands the focus back to an installer; there is none here.
     Q_UNUSED(firstArgument);
@@ -324,6 +326,32 @@ void TClass_Chronella::showAlarm(const DueAlarm& alarm)
     frm_Alarm->activateWindow();
 }
 
+void TClass_Chronella::ringAlarmsOfTheLastRun()
+{
+    const RingingAtStart kept = RingingAlarmsAtStart(Clock::now());
+    if (kept.ring.size() > MostMissedWindows) {
+        showMissedAlarms(kept.ring);
+    } else {
+        for (const DueAlarm& alarm : kept.ring)
+            showAlarm(alarm);
+    }
+    for (const DueAlarm& alarm : kept.snoozing) {
+        auto* window = new Tfrm_Alarm;
+        window->setAlarm(alarm);
+        window->resumeSnooze();
+    }
+}
+
+void TClass_Chronella::closeAlarmWindows()
+{
+    if (frm_MissedAlarms)
+        frm_MissedAlarms->closeForProgramEnd();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* alarm = qobject_cast<Tfrm_Alarm*>(widget))
+            alarm->closeForProgramEnd();
+    }
+}
+
 void TClass_Chronella::showMissedAlarms(const QList<DueAlarm>& missed)
 {
     if (!frm_MissedAlarms) {
@@ -350,5 +378,7 @@ void TClass_Chronella::closeEvent(QCloseEvent* event)
 {
     FormDestroy();
     event->accept();
+    closeAlarmWindows();
+    // The other windows close as the user closes them, keeping their places.
     QCoreApplication::quit();
 }

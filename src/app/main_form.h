@@ -61,6 +61,10 @@ private:
     void Timer1Timer();
     void followTrayHost();
     void showAlarm(const DueAlarm& alarm);
+    // What rang in the last run and was not answered rings again, or goes on snoozing.
+    void ringAlarmsOfTheLastRun();
+    // Nothing of an alarm may hold the program's end up: the alarms stay kept.
+    void closeAlarmWindows();
     void saveLastRun(const QDateTime& now);
 
     QMenu* PopupMenu1;

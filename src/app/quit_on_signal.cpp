@@ -29,8 +29,11 @@ QuitOnSignal::QuitOnSignal(std::function<void()> quitAction, QObject* parent)
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char byte;
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
-        // A second signal while quitting does nothing more.
+        // A second signal ends the program at once, as if none were handled:
+        // the quit may wait for the user (a task list that cannot be saved).
         notifier->setEnabled(false);
+        for (const int signalNumber : QuitSignals)
+            ::signal(signalNumber, SIG_DFL);
         quit();
     });
     struct sigaction action = {};

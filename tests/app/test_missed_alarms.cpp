@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 #include "core/alarms/alarm_store.h"
+#include "core/alarms/ringing_alarms.h"
 #include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
@@ -114,10 +115,12 @@ private slots:
         QCOMPARE(alarmWindows().size(), listing ? 0 : missed);
         QCOMPARE(bool(frm_MissedAlarms), listing);
         QCOMPARE(listed.size(), listing ? 1 : 0);
-        // Every one of them left the store, as a rung alarm does.
+        // Every one of them left the alarms, as a rung alarm does, and is
+        // kept until answered.
         for (int n = 0; n < missed; ++n)
             QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), FormatDateTime(AlarmTimeKeyFormat, missedMoment(n)))
                         .isEmpty());
+        QCOMPARE(CollectRinging().size(), missed);
         if (!listing)
             return;
         QCOMPARE(listed.first().first().toInt(), missed);
@@ -180,6 +183,10 @@ private slots:
         QCOMPARE(rows(list), (QStringList{row(2), row(3), row(4)}));
         QVERIFY(window->isVisible());
         QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), "1:00 AM").isEmpty());
+        // Opened, each is its window's to answer.
+        QCOMPARE(CollectRinging().size(), 5);
+        QTest::mouseClick(child<QPushButton>(frm_Alarm, "btn_Close"), Qt::LeftButton);
+        QCOMPARE(CollectRinging().size(), 4);
     }
 
     void dismissAllAndEscapeClose_data()
@@ -205,6 +212,7 @@ private slots:
         QVERIFY(alarmWindows().isEmpty());
         // Nothing rings again at the next start.
         QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), "1:00 AM").isEmpty());
+        QVERIFY(CollectRinging().isEmpty());
     }
 };
 

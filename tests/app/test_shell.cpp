@@ -16,6 +16,7 @@
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
+#include "support/program_starts.h"
 #include "support/window_test_support.h"
 #include "ui/platform/date_edit.h"
 #include "ui/tasks/task_window.h"
@@ -31,10 +32,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocalServer>
-#include <QLockFile>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -51,8 +49,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -120,48 +116,6 @@ QStringList tickedRows(const Tfrm_ChnPrefs* prefs)
     return rows;
 }
 
-// Starts of the real program in a test home. However the test ends, they are
-// killed, and the socket and lock that a killed instance leaves are cleared.
-class ProgramStarts {
-public:
-    explicit ProgramStarts(const QString& home) : environment(QProcessEnvironment::systemEnvironment())
-    {
-        environment.insert("CHRONELLA_HOME", home);
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-    }
-    ~ProgramStarts()
-    {
-        for (const auto& process : processes)
-            stop(process.get());
-        // Only when no living instance (this test's own, say) holds the name.
-        const QString name = SingleInstance::defaultServerName();
-        QLockFile lock(name + ".lock");
-        if (lock.tryLock(0))
-            QLocalServer::removeServer(name);
-    }
-    Q_DISABLE_COPY_MOVE(ProgramStarts)
-
-    QProcess* start(const QStringList& arguments = {})
-    {
-        processes.push_back(std::make_unique<QProcess>());
-        QProcess* process = processes.back().get();
-        process->setProcessEnvironment(environment);
-        process->start(QCoreApplication::applicationDirPath() + "/chronella", arguments);
-        return process;
-    }
-    static void stop(QProcess* process)
-    {
-        if (process->state() == QProcess::NotRunning)
-            return;
-        process->kill();
-        process->waitForFinished();
-    }
-
-private:
-    QProcessEnvironment environment;
-    std::vector<std::unique_ptr<QProcess>> processes;
-};
-
 // No descriptor left for this process while it lives: every descriptor below
 // the limit is in use, so the next socket, file or accept fails (EMFILE).
 class ScopedNoFreeDescriptors {
@@ -181,12 +135,6 @@ public:
 private:
     rlimit previous{};
 };
-
-bool endedWell(const QProcess* process)
-{
-    return process->state() == QProcess::NotRunning && process->exitStatus() == QProcess::NormalExit
-        && process->exitCode() == 0;
-}
 
 } // namespace
 
@@ -795,7 +743,7 @@ private slots:
         QTRY_COMPARE(keys.count(), 2);
         ProgramStarts starts(env->home.path());
         QProcess* second = starts.start(); // hands its key over and ends
-        QTRY_VERIFY_WITH_TIMEOUT(endedWell(second), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(EndedWell(second), 10000);
         QTRY_COMPARE(keys.count(), 3);
     }
 
@@ -858,7 +806,7 @@ private slots:
 
         ProgramStarts starts(env->home.path());
         QProcess* second = starts.start();
-        QTRY_VERIFY_WITH_TIMEOUT(endedWell(second), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(EndedWell(second), 10000);
         QTRY_VERIFY(frm_Events && frm_Events->isVisible());
 
         // "\InDesign" runs on beside it and asks it for nothing.
@@ -878,7 +826,7 @@ private slots:
         QProcess* designer = starts.start({"\\InDesign"});
         QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendToRunning('C'), 10000);
         QProcess* second = starts.start();
-        QTRY_VERIFY_WITH_TIMEOUT(endedWell(second), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(EndedWell(second), 10000);
         QCOMPARE(designer->state(), QProcess::Running);
     }
 
@@ -889,7 +837,7 @@ private slots:
         QProcess* program = starts.start({"\\InDesign"});
         QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::sendToRunning('L'), 10000);
         program->terminate(); // SIGTERM, as at the end of a session
-        QTRY_VERIFY_WITH_TIMEOUT(endedWell(program), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(EndedWell(program), 10000);
         SettingsStore::instance().checkOutsideChanges();
         QVERIFY(Prefs::lastRun().isValid());
     }
@@ -905,7 +853,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(a->state() == QProcess::NotRunning || b->state() == QProcess::NotRunning, 15000);
             QProcess* ended = a->state() == QProcess::NotRunning ? a : b;
             QProcess* resident = ended == a ? b : a;
-            QVERIFY(endedWell(ended));
+            QVERIFY(EndedWell(ended));
             QVERIFY(!resident->waitForFinished(500));
             QVERIFY(SingleInstance::sendToRunning('C')); // the one left listens
             ProgramStarts::stop(resident);

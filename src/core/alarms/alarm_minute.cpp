@@ -12,6 +12,12 @@ QDateTime WallMinute(const QDateTime& moment)
     return WallMinute(moment.date(), moment.time());
 }
 
+QDateTime StartOfMinute(const QDateTime& moment)
+{
+    const QTime t = moment.time();
+    return QDateTime(moment.date(), QTime(t.hour(), t.minute()));
+}
+
 DueMinutes DueMinutesAt(const QDateTime& now)
 {
     const QDateTime last = WallMinute(now);

@@ -34,5 +34,9 @@ DueMinutes DueMinutesAt(const QDateTime& now);
 enum class AlarmMinute { Ahead, Due, Missed };
 AlarmMinute ClassifyAlarmMinute(const QDate& date, const QTime& time, const QDateTime& now);
 
+// The moment's minute, seconds dropped: a moment in local time, unlike
+// WallMinute.
+QDateTime StartOfMinute(const QDateTime& moment);
+
 // Milliseconds from `now` to the start of the next minute.
 int MillisecondsToNextMinute(const QDateTime& now);

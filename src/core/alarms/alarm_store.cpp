@@ -102,6 +102,16 @@ bool RewriteAlarms(const QList<AlarmRow>& rows)
     return transaction.commit();
 }
 
+DeleteResult DeleteAlarm(const AlarmRow& row)
+{
+    // One transaction: the rows read are the rows written back.
+    StoreTransaction transaction;
+    QList<AlarmRow> rows = CollectAlarmRows();
+    if (!rows.removeOne(row))
+        return DeleteResult::Gone;
+    return RewriteAlarms(rows) && transaction.commit() ? DeleteResult::Deleted : DeleteResult::Failed;
+}
+
 const QList<QuickPickEntry>& QuickPickEntries()
 {
     static const QList<QuickPickEntry> entries = {

@@ -58,6 +58,15 @@ QList<AlarmRow> CollectAlarmRows();
 // row survives. True when saved.
 bool RewriteAlarms(const QList<AlarmRow>& rows);
 
+// Deletes one listed alarm: the branch is rewritten from what the store
+// holds now, less that row, so that nothing the list missed comes back.
+// Gone when the store no longer holds it (it rang, or another program
+// deleted it), which changes nothing.
+enum class DeleteResult { Deleted, Gone, Failed };
+DeleteResult DeleteAlarm(const AlarmRow& row);
+inline const QString AlarmGoneText =
+    QStringLiteral("This alarm is no longer set: it has gone off, or it was deleted elsewhere.");
+
 // The quick-pick entries of the Alarm Manager and their minutes.
 struct QuickPickEntry {
     QString text;

@@ -2,6 +2,7 @@
 
 #include "core/alarms/alarm_minute.h"
 #include "core/alarms/alarm_store.h"
+#include "core/alarms/ringing_alarms.h"
 #include "core/platform/date_format.h"
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
@@ -15,14 +16,6 @@ namespace {
 QString rangKey(const QString& dayKey, const QString& time)
 {
     return dayKey + QLatin1Char('\n') + time;
-}
-
-void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due,
-                const QDateTime& missedAt = QDateTime())
-{
-    const AlarmText text = SplitAlarmValue(value);
-    if (text.complete)
-        due.append({status, text.description, text.sound, missedAt});
 }
 
 } // namespace
@@ -160,10 +153,22 @@ QList<Reminder> AlarmTick::takeReminders(const QDateTime& now)
     return fresh;
 }
 
+void AlarmTick::addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due,
+                           const QDateTime& missedAt)
+{
+    const AlarmText text = SplitAlarmValue(value);
+    const QString ringingId = std::exchange(movedTo, QString());
+    if (text.complete)
+        due.append({status, text.description, text.sound, missedAt, ringingId});
+}
+
+// A rung one-off alarm stays kept among the ringing ones until answered.
 bool AlarmTick::remove(const QString& dayKey, const QString& time)
 {
-    if (WriteSetting(AlarmKeyPath(dayKey), time, QString()))
+    if (const std::optional<QString> id = MoveToRinging(dayKey, time)) {
+        movedTo = *id;
         return true;
+    }
     rangUnremoved.insert(rangKey(dayKey, time));
     return false;
 }

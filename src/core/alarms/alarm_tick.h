@@ -16,8 +16,14 @@ struct DueAlarm {
     QString description;
     QString sound;
     QDateTime missedAt = {}; // a missed one-off alarm's date and time; invalid otherwise
+    QString ringingId = {};  // its record among the ringing alarms (ringing_alarms.h); empty: none yet
 
-    bool operator==(const DueAlarm& other) const = default;
+    // The same window content; which record keeps it is not compared.
+    bool operator==(const DueAlarm& other) const
+    {
+        return status == other.status && description == other.description && sound == other.sound
+            && missedAt == other.missedAt;
+    }
 };
 
 inline const QString ExpiredStatus = QStringLiteral("The Following Alarm has Expired:");
@@ -37,7 +43,8 @@ struct TickResult {
 // The tick's decisions, as a function of "now" and the store. A one-off
 // alarm rings as due in its minute or the minute after (a busy program; see
 // alarm_minute.h for what the changes of daylight saving do to those), and
-// is removed from the store. Every one-off alarm still stored after that has
+// leaves "Alarms" for the ringing alarms (ringing_alarms.h), where it
+// waits for an answer. Every one-off alarm still stored after that has
 // not rung, however it got there (stored for a time already passed, while
 // Chronella was stopped or before it first ran, or skipped when the clock
 // jumped ahead): it rings on the next tick with its own status line; more
@@ -69,6 +76,8 @@ private:
     void takeLastRun(const StoredAlarmValues& daily);
     QList<Reminder> takeReminders(const QDateTime& now);
     bool remove(const QString& dayKey, const QString& time);
+    void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due,
+                    const QDateTime& missedAt = QDateTime());
 
     bool started = false;
     QDateTime lookedAt;        // the wall minute of the last look at the alarms
@@ -80,4 +89,6 @@ private:
     QDate remindedOn; // invalid: no look yet
     bool lookAgain = false;
     QList<Reminder> remindedToday;
+    // The ringing record the one-off just removed went to: its window's.
+    QString movedTo;
 };

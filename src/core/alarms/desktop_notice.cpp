@@ -23,7 +23,9 @@ DesktopNotice NotificationFor(const DueAlarm& alarm, const QDateTime& ringing)
             body,
             DesktopNotice::Urgency::Critical,
             AlarmNoticeCategory,
-            {{SnoozeNoticeAction, QStringLiteral("Snooze")}, {DismissNoticeAction, QStringLiteral("Dismiss")}}};
+            {{DefaultNoticeAction, QStringLiteral("Show")},
+             {SnoozeNoticeAction, QStringLiteral("Snooze")},
+             {DismissNoticeAction, QStringLiteral("Dismiss")}}};
 }
 
 DesktopNotice NotificationForMissed(const QList<DueAlarm>& missed)

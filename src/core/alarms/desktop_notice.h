@@ -37,11 +37,15 @@ inline const QString NoticeDesktopEntry = QStringLiteral("chronella");
 
 inline const QString AlarmNoticeCategory = QStringLiteral("x-chronella.alarm");
 inline const QString ReminderNoticeCategory = QStringLiteral("x-chronella.reminder");
+// A click on the notice itself, by the protocol's name for it.
+inline const QString DefaultNoticeAction = QStringLiteral("default");
 inline const QString SnoozeNoticeAction = QStringLiteral("snooze");
 inline const QString DismissNoticeAction = QStringLiteral("dismiss");
 
 // An alarm window's notice, posted when it starts ringing at `ringing`:
-// critical, so that it stays until answered, with Snooze and Dismiss. The
+// critical, so that it stays until answered, with Snooze and Dismiss, and a
+// click on it that brings the window to the front (some services offer no
+// other way to reach the window). The
 // body is the time, and the window's status line when it says more than that
 // the alarm expired (a missed alarm, a snooze that ran out).
 DesktopNotice NotificationFor(const DueAlarm& alarm, const QDateTime& ringing);

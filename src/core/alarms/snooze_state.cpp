@@ -48,14 +48,23 @@ QString SnoozeState::snooze(const QString& entryText)
 {
     elapsed = true;
     shared.snoozing = true;
+    resumedFor.reset();
     return SnoozingStatus(entryText);
+}
+
+QString SnoozeState::resume(const QString& entryText, int remainingSeconds)
+{
+    const QString status = snooze(entryText);
+    resumedFor = remainingSeconds;
+    return status;
 }
 
 bool SnoozeState::secondTick(int elapsedSeconds)
 {
-    if (elapsedSeconds <= shared.lengthMinutes * 60)
+    if (elapsedSeconds <= resumedFor.value_or(shared.lengthMinutes * 60))
         return false;
     elapsed = false;
+    resumedFor.reset();
     shared.snoozing = false;
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The snooze entries of an alarm window and their minutes.
 struct SnoozeEntry {
     QString text;
@@ -38,6 +40,10 @@ public:
     // "<- Snooze": the status line to show; the window stops the sound and
     // restarts its clock in elapsed-time mode.
     QString snooze(const QString& entryText);
+    // A snooze of the last run that goes on for the seconds it had left:
+    // the status line to show, the window counting from zero in elapsed-time mode.
+    QString resume(const QString& entryText, int remainingSeconds);
+    int lengthMinutes() const { return shared.lengthMinutes; }
 
     // On each second of the clock: true when the snooze ran out (more than
     // the length in whole seconds): the window restarts its clock in clock
@@ -56,4 +62,5 @@ private:
 
     SharedSnooze& shared;
     bool elapsed = false; // the clock counts the snooze instead of showing the time
+    std::optional<int> resumedFor; // a resumed snooze's seconds, in place of the length
 };

@@ -6,12 +6,11 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
+using StoreKeys::CalColor;
+using StoreKeys::CalIndex;
 using StoreKeys::SettingsRoot;
 
 namespace {
-
-const QString CalColor = QStringLiteral("CalColor");
-const QString CalIndex = QStringLiteral("CalIndex");
 
 // Writing the empty text deletes the value (and, like every write, creates the key).
 bool writeDayValue(const QString& key, const QString& name, const QString& text)

@@ -7,13 +7,13 @@
 
 #include <QUuid>
 
+using StoreKeys::CalColor;
+using StoreKeys::CalIndex;
 using StoreKeys::SettingsRoot;
 
 namespace {
 
 const QString TimeKeyFormat = QStringLiteral("t");
-const QString CalColor = QStringLiteral("CalColor");
-const QString CalIndex = QStringLiteral("CalIndex");
 
 QString eventsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Events"); }
 QString locationsPath(const QString& key) { return EventKeyPath(key) + QStringLiteral("\\Locations"); }

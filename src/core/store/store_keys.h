@@ -11,9 +11,14 @@ inline const QString SettingsRoot = QStringLiteral("\\Software\\Velmora\\Chronel
 inline const QString Events = QStringLiteral("Events");
 // The whole calendar as a full store path, as the calendar file names it.
 inline const QString EventsBranch = SettingsRoot + Events;
+// Values of a day's key below "Events": its colour and its icon.
+inline const QString CalColor = QStringLiteral("CalColor");
+inline const QString CalIndex = QStringLiteral("CalIndex");
 inline const QString Holidays = QStringLiteral("Holidays");
 inline const QString Alarms = QStringLiteral("Alarms");
 inline const QString DailyAlarms = QStringLiteral("Alarms\\Daily");
+// Alarms that rang and wait for an answer (ringing_alarms.h), outside "Alarms".
+inline const QString RingingAlarms = QStringLiteral("Ringing Alarms");
 inline const QString Preferences = QStringLiteral("Preferences");
 inline const QString Sync = QStringLiteral("Sync"); // calendar server settings and sync state
 inline const QString PrintEvents = QStringLiteral("Print Events");

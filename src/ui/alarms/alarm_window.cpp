@@ -3,6 +3,7 @@
 #include "ui/platform/guarded.h"
 
 #include "core/alarms/alarm_sound.h"
+#include "core/alarms/alarm_minute.h"
 #include "core/platform/clock.h"
 #include "core/platform/sound_player.h"
 #include "core/store/preferences.h"
@@ -22,6 +23,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QPointer<Tfrm_Alarm> frm_Alarm;
 
@@ -105,6 +108,44 @@ void Tfrm_Alarm::setAlarm(const DueAlarm& alarm)
     Label1->setText(alarm.status);
     Label2->setText(alarm.description);
     Label3->setText(alarm.sound);
+    if (const std::optional<RingingAlarm> kept = FindRinging(alarm.ringingId)) {
+        ringing = *kept;
+        return;
+    }
+    // Not kept yet: a daily alarm, which stays among the alarms as it rings.
+    const bool missed = alarm.missedAt.isValid();
+    ringing = {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : StartOfMinute(Clock::now()),
+               missed ? RingingAlarm::Kind::OneOff : RingingAlarm::Kind::Daily};
+}
+
+void Tfrm_Alarm::resumeSnooze()
+{
+    const qint64 left = std::max<qint64>(Clock::now().secsTo(ringing.snoozeEnd), 0);
+    Label1->setText(snooze.resume(ringing.snoozeEntry, int(left)));
+    restartClock(ClockFace::Mode::Elapsed);
+}
+
+void Tfrm_Alarm::closeForProgramEnd()
+{
+    programEnding = true;
+    close();
+}
+
+void Tfrm_Alarm::keep(const QDateTime& snoozeEnd, const QString& snoozeEntry)
+{
+    RingingAlarm wanted = ringing;
+    wanted.snoozeEnd = snoozeEnd;
+    wanted.snoozeEntry = snoozeEnd.isValid() ? snoozeEntry : QString();
+    if (!wanted.id.isEmpty() && wanted == ringing)
+        return; // kept as it is
+    if (KeepRinging(wanted))
+        ringing = wanted;
+}
+
+void Tfrm_Alarm::letGo()
+{
+    if (DropRinging(ringing.id))
+        ringing.id.clear();
 }
 
 void Tfrm_Alarm::showEvent(QShowEvent* event)
@@ -124,6 +165,7 @@ void Tfrm_Alarm::FormShow()
     filling = true;
     ComboBox1->setCurrentIndex(index);
     filling = false;
+    keep();
     postNotice();
 }
 
@@ -168,12 +210,16 @@ void Tfrm_Alarm::btn_SnoozeClick()
     OvcClock1->stop();
     PlaySoundFile(QString(), true);
     restartClock(ClockFace::Mode::Elapsed);
+    keep(Clock::now().addSecs(qint64(snooze.lengthMinutes()) * 60), ComboBox1->currentText());
 }
 
 void Tfrm_Alarm::btn_SilenceClick()
 {
     closeNotice();
     PlaySoundFile(QString(), true);
+    // Silence changes nothing of a snooze, which still rings at its end.
+    if (!snooze.elapsedMode())
+        letGo();
 }
 
 void Tfrm_Alarm::btn_CloseClick()
@@ -192,12 +238,18 @@ void Tfrm_Alarm::OvcClock1SecondChange()
     restartClock(ClockFace::Mode::Clock);
     startSound();
     Label1->setText(SnoozeOverStatus);
+    keep();
+    bringToFront();
+    postNotice();
+}
+
+void Tfrm_Alarm::bringToFront()
+{
     if (isMinimized())
         showNormal();
     show();
     raise();
     activateWindow();
-    postNotice();
 }
 
 void Tfrm_Alarm::postNotice()
@@ -219,7 +271,9 @@ void Tfrm_Alarm::noticeAction(quint64 ticket, const QString& action)
 {
     if (ticket != notice || notice == 0)
         return;
-    if (action == SnoozeNoticeAction) {
+    if (action == DefaultNoticeAction) {
+        bringToFront();
+    } else if (action == SnoozeNoticeAction) {
         // Answered away from the window: it steps aside until the snooze is over.
         btn_SnoozeClick();
         hide();
@@ -232,14 +286,17 @@ void Tfrm_Alarm::noticeAction(quint64 ticket, const QString& action)
 void Tfrm_Alarm::closeEvent(QCloseEvent* event)
 {
     closeNotice();
-    if (snooze.closeRequest() == SnoozeState::CloseAction::Hide) {
+    // The end of the program is never refused: what rings waits in the store.
+    if (!programEnding && snooze.closeRequest() == SnoozeState::CloseAction::Hide) {
         hide();
         event->ignore();
         return;
     }
     PlaySoundFile(QString(), true);
     // The stored place is the first window's.
-    if (stackIndex == 0)
+    if (stackIndex == 0 && isVisible())
         SaveWindowPlacement(this, StoreKeys::AlarmForm, false);
+    if (!programEnding)
+        letGo();
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/alarms/alarm_tick.h"
+#include "core/alarms/ringing_alarms.h"
 #include "core/alarms/snooze_state.h"
 #include "ui/platform/clock_face.h"
 #include "ui/platform/desktop_notifications.h"
@@ -15,7 +16,10 @@ class QPushButton;
 
 // The window of one alarm that came due: it loops the alarm's sound beside a
 // clock face and lets the user silence it, snooze it or cancel it. The snooze
-// length and the snoozing flag are shared by every alarm window.
+// length and the snoozing flag are shared by every alarm window. While it
+// rings or snoozes, its alarm is kept among the ringing alarms of the store,
+// so that the end of the program loses neither; silencing or closing it lets
+// go of it.
 class Tfrm_Alarm : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +29,12 @@ public:
 
     // Filled by the tick before the window shows.
     void setAlarm(const DueAlarm& alarm);
+    // A snooze of the last run goes on, the window hidden, until the end
+    // its ringing record holds.
+    void resumeSnooze();
+    // The program ends: the window closes without asking or hiding, and its
+    // alarm stays kept for the next start.
+    void closeForProgramEnd();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,6 +50,11 @@ private:
     void btn_SilenceClick();
     void btn_CloseClick();
     void OvcClock1SecondChange();
+    void bringToFront();
+    // The ringing record follows the window: kept (with the snooze's end
+    // while snoozing) or let go.
+    void keep(const QDateTime& snoozeEnd = {}, const QString& snoozeEntry = {});
+    void letGo();
     // The desktop notification beside the window: posted when it starts to
     // ring, taken away by any answer, and answerable itself.
     void postNotice();
@@ -57,6 +72,8 @@ private:
     QPushButton* btn_Close;
 
     SnoozeState snooze;
+    RingingAlarm ringing; // as kept in the store; no id while not kept
+    bool programEnding = false;
     QPointer<DesktopNotifications> notifications; // the program's, when the window was made
     DesktopNotifications::Ticket notice = 0;
     int stackIndex = 0; // how many alarm windows were open when it showed

@@ -200,10 +200,10 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     connect(NMTime1, &TimeClient::answered, this,
             Guarded([this](const QTime& utc, const QString&) { timeServerAnswered(utc); }));
     connect(NMTime1, &TimeClient::failed, this, Guarded(this, &Tfrm_Alarms::timeServerFailed));
-    // Delete writes the whole list back: it must hold what chronella-cli or
-    // another instance added meanwhile.
-    connect(&SettingsStore::instance().notifier(), &StoreNotifier::changedOutside, this,
-            Guarded(this, &Tfrm_Alarms::followOutsideChange));
+    // What rang leaves the list at once; what chronella-cli or another
+    // instance changed comes in at the tick's check.
+    connect(&SettingsStore::instance().notifier(), &StoreNotifier::changed, this,
+            Guarded(this, &Tfrm_Alarms::followStore));
 }
 
 void Tfrm_Alarms::FormShow()
@@ -231,11 +231,13 @@ void Tfrm_Alarms::changeEvent(QEvent* event)
         SettingsStore::instance().checkOutsideChanges();
 }
 
-void Tfrm_Alarms::followOutsideChange()
+void Tfrm_Alarms::followStore()
 {
     if (!isVisible())
         return; // filled when shown
     const QList<AlarmRow> before = rows();
+    if (before == CollectAlarmRows())
+        return;
     QTreeWidgetItem* current = lsv_Alarm->currentItem();
     const bool chosen = current && current->isSelected();
     const std::optional<AlarmRow> selected =
@@ -324,20 +326,20 @@ void Tfrm_Alarms::btn_AlarmCreateClick()
 
 void Tfrm_Alarms::btn_AlarmDeleteClick()
 {
-    // Changes from another program since the last tick come into the list
-    // first, so that the rewrite keeps them.
-    SettingsStore::instance().checkOutsideChanges();
     QTreeWidgetItem* selected = lsv_Alarm->currentItem();
     if (!selected || !selected->isSelected())
         return;
     const int index = lsv_Alarm->indexOfTopLevelItem(selected);
-    delete selected;
-    if (!RewriteAlarms(rows())) {
-        // Refused (and told): show what the store still holds.
-        fillList();
-        return;
-    }
-    if (lsv_Alarm->topLevelItemCount() > 0)
+    const AlarmRow row = rows().value(index);
+    // Changes from another program since the last tick come into the list
+    // first: the selected alarm may be gone.
+    SettingsStore::instance().checkOutsideChanges();
+    const DeleteResult result = DeleteAlarm(row);
+    if (result == DeleteResult::Gone)
+        Dialogs::inform(AlarmGoneText);
+    // Refused (and told) or not, the list shows what the store holds.
+    fillList();
+    if (result == DeleteResult::Deleted && lsv_Alarm->topLevelItemCount() > 0)
         lsv_Alarm->setCurrentItem(lsv_Alarm->topLevelItem(qMin(index, lsv_Alarm->topLevelItemCount() - 1)));
 }
 

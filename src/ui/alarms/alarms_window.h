@@ -39,9 +39,9 @@ protected:
 private:
     void FormShow() override;
     void fillList();
-    // Another program changed the store: the list is filled again, the
-    // selected alarm staying selected where it is still listed.
-    void followOutsideChange();
+    // The store changed (an alarm rang, another program wrote): the list
+    // follows, the selected alarm staying selected where it is still listed.
+    void followStore();
     void fillSounds();
     void showZoneName();
     // The alarms as listed, top to bottom.

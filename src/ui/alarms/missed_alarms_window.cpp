@@ -1,12 +1,14 @@
 #include "ui/alarms/missed_alarms_window.h"
 
 #include "core/alarms/alarm_store.h"
+#include "core/alarms/ringing_alarms.h"
 #include "core/platform/date_format.h"
 #include "core/store/preferences.h"
 #include "ui/platform/grid_lines.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,7 +63,6 @@ Tfrm_MissedAlarms::Tfrm_MissedAlarms(QWidget* owner)
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    // The alarms left the store when the tick took them: nothing more to undo.
     connect(btn_DismissAll, &QPushButton::clicked, this, &QWidget::close);
     connect(btn_Close, &QPushButton::clicked, this, &QWidget::close);
     // A double click or Enter.
@@ -73,6 +74,21 @@ Tfrm_MissedAlarms::~Tfrm_MissedAlarms()
 {
     if (notifications && notice != 0)
         notifications->close(notice);
+}
+
+void Tfrm_MissedAlarms::closeForProgramEnd()
+{
+    programEnding = true;
+    close();
+}
+
+void Tfrm_MissedAlarms::closeEvent(QCloseEvent* event)
+{
+    if (!programEnding) {
+        for (const DueAlarm& alarm : std::as_const(alarms))
+            DropRinging(alarm.ringingId);
+    }
+    QWidget::closeEvent(event);
 }
 
 void Tfrm_MissedAlarms::addAlarms(const QList<DueAlarm>& missed)

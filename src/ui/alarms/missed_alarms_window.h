@@ -15,8 +15,10 @@ class QTreeWidgetItem;
 // One list of the one-off alarms that came due unheard, when there were too
 // many for a window each: date, time and description, oldest first. Opening
 // a row asks for that alarm's own window and takes the row off the list. The
-// tick has already taken these alarms out of the store, as it does for every
-// alarm it rings, so dismissing them only closes the list.
+// tick has already moved these alarms to the ringing alarms of the store, as
+// it does for every one-off alarm it rings: closing the list lets go of the
+// rows still on it, unless the program is ending, when they wait for the
+// next start.
 class Tfrm_MissedAlarms : public QWidget {
     Q_OBJECT
 public:
@@ -25,10 +27,14 @@ public:
 
     // Adds alarms to the list, which stays oldest first.
     void addAlarms(const QList<DueAlarm>& missed);
+    void closeForProgramEnd();
 
 signals:
     // A row was opened: the alarm window it stands for is wanted.
     void alarmOpened(const DueAlarm& alarm);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fillList();
@@ -44,6 +50,7 @@ private:
     QList<DueAlarm> alarms; // one per row, in row order
     QPointer<DesktopNotifications> notifications; // the program's, when the list was made
     DesktopNotifications::Ticket notice = 0;
+    bool programEnding = false;
 };
 
 // The missed-alarms list while it is open.

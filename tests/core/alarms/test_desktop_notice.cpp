@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(notice.urgency, DesktopNotice::Urgency::Critical);
         QCOMPARE(quint8(notice.urgency), quint8(2));
         QCOMPARE(notice.category, QString("x-chronella.alarm"));
-        const QList<DesktopNotice::Action> actions{{"snooze", "Snooze"}, {"dismiss", "Dismiss"}};
+        const QList<DesktopNotice::Action> actions{{"default", "Show"}, {"snooze", "Snooze"}, {"dismiss", "Dismiss"}};
         QCOMPARE(notice.actions, actions);
     }
 

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(notice.replacesId, 0u);
         QCOMPARE(notice.summary, QString("Chronella - Call the plumber"));
         QCOMPARE(notice.body, QString("10:30 AM")); // the test's "now"
-        QCOMPARE(notice.actions, (QStringList{"snooze", "Snooze", "dismiss", "Dismiss"}));
+        QCOMPARE(notice.actions, (QStringList{"default", "Show", "snooze", "Snooze", "dismiss", "Dismiss"}));
         QCOMPARE(notice.hints.value("urgency").metaType(), QMetaType::fromType<uchar>()); // a byte on the bus
         QCOMPARE(notice.hints.value("urgency").value<uchar>(), uchar(2));
         QCOMPARE(notice.hints.value("category").toString(), QString("x-chronella.alarm"));
@@ -151,6 +151,28 @@ private slots:
         QVERIFY(noticeId(2) != 0);
         QCOMPARE(server->notified.size(), 2);
         QCOMPARE(server->notified.at(1).body, QString("10:30 AM\nSnooze time is over!"));
+    }
+
+    // A click on the notice itself (its default action) brings the window
+    // back to the front, ringing on.
+    void clickOnTheNoticeBringsTheWindowForward()
+    {
+        QPointer<Tfrm_Alarm> window = openAlarm();
+        const uint id = noticeId();
+        QVERIFY(id != 0);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+
+        server->invokeAction(id, "default");
+        QTRY_VERIFY(window->isActiveWindow());
+        QVERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(sound->playing, bell());
+        QCOMPARE(status(window), ExpiredStatus);
     }
 
     void dismissFromTheNoticeSilencesAndCloses()

@@ -1,5 +1,6 @@
 #include "ui/alarms/alarm_window.h"
 
+#include "core/alarms/ringing_alarms.h"
 #include "core/alarms/snooze_state.h"
 #include "core/platform/paths.h"
 #include "core/store/store_helpers.h"
@@ -123,6 +124,7 @@ private slots:
         QTest::mouseClick(button(window, "btn_Silence"), Qt::LeftButton);
         QVERIFY(sound->playing.isEmpty());
         QVERIFY(window->isVisible());
+        QVERIFY(CollectRinging().isEmpty()); // answered
 
         // Silenced, it sounds again once the snooze length has passed since it showed.
         pass(600);
@@ -130,6 +132,7 @@ private slots:
         pass(1);
         QTRY_COMPARE(sound->playing, beside("Bell.wav"));
         QCOMPARE(status(window), QString("Snooze time is over!"));
+        QCOMPARE(CollectRinging().size(), 1); // ringing again, so kept again
 
         QTest::mouseClick(button(window, "btn_Close"), Qt::LeftButton);
         QVERIFY(env->dialogs.asked.isEmpty());
@@ -172,6 +175,45 @@ private slots:
         QCOMPARE(sound->playing, beside("Bell.wav"));
         QCOMPARE(clockFace(window)->mode(), ClockFace::Mode::Clock);
         QVERIFY(!SharedSnooze::program().snoozing);
+    }
+
+    // What the window rings stays in the store until it is answered, so
+    // that the end of the program loses nothing; the snooze keeps its end.
+    void answersKeepOrForgetTheAlarm_data()
+    {
+        QTest::addColumn<QStringList>("presses"); // buttons, and "Yes"/"No" for the snoozing question
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("snoozeEnd"); // the test's "now" is 10:30 AM
+        QTest::newRow("ringing") << QStringList{} << true << "";
+        QTest::newRow("Silence") << QStringList{"btn_Silence"} << false << "";
+        QTest::newRow("Cancel") << QStringList{"btn_Close"} << false << "";
+        QTest::newRow("Snooze") << QStringList{"btn_Snooze"} << true << "10:40";
+        QTest::newRow("Snooze, then Silence") << QStringList{"btn_Snooze", "btn_Silence"} << true << "10:40";
+        QTest::newRow("Snooze, then hide") << QStringList{"btn_Snooze", "btn_Close", "Yes"} << true << "10:40";
+        QTest::newRow("Snooze, then No") << QStringList{"btn_Snooze", "btn_Close", "No"} << false << "";
+    }
+    void answersKeepOrForgetTheAlarm()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(bool, kept);
+        QFETCH(QString, snoozeEnd);
+        QPointer<Tfrm_Alarm> window = openAlarm("Dentist");
+        for (const QString& press : presses) {
+            if (press == "Yes" || press == "No")
+                continue;
+            // The question's answer follows the Cancel that asks it.
+            if (press == "btn_Close" && presses.last() != press)
+                env->dialogs.answers << (presses.last() == "Yes" ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+            QTest::mouseClick(button(window, qPrintable(press)), Qt::LeftButton);
+        }
+        const QList<RingingAlarm> ringing = CollectRinging();
+        QCOMPARE(ringing.size(), kept ? 1 : 0);
+        if (!kept)
+            return;
+        QCOMPARE(ringing.first().description, QString("Dentist"));
+        QCOMPARE(ringing.first().sound, QString("Bell.wav"));
+        QCOMPARE(ringing.first().snoozeEnd,
+                 snoozeEnd.isEmpty() ? QDateTime() : QDateTime(QDate(2026, 12, 15), QTime::fromString(snoozeEnd)));
     }
 
     void snoozeBoxStoresItsIndex_data()

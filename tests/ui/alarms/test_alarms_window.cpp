@@ -1,6 +1,7 @@
 #include "ui/alarms/alarms_window.h"
 
 #include "core/alarms/alarm_store.h"
+#include "core/alarms/alarm_tick.h"
 #include "core/alarms/clock_setter.h"
 #include "core/alarms/time_server.h"
 #include "core/platform/clock.h"
@@ -318,25 +319,48 @@ private slots:
     {
         QVERIFY(WriteSetting("Alarms\\12/20/2026", "7:30 AM", "Dentist|Bell.wav"));
         QVERIFY(WriteSetting("Alarms\\12/21/2026", "8:00 AM", "Haircut|Beeps.wav"));
+        QVERIFY(WriteSetting("Alarms\\12/22/2026", "9:00 AM", "Bank|Beeps.wav"));
         QVERIFY(WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav"));
         Tfrm_Alarms* window = openManager();
 
         // Nothing selected: nothing happens.
         QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
-        QCOMPARE(listed(window).size(), 3);
+        QCOMPARE(listed(window).size(), 4);
 
-        // The tick removes the dentist alarm while the window is open: the
-        // rewrite puts it back, as the list still shows it.
-        QVERIFY(WriteSetting("Alarms\\12/20/2026", "7:30 AM", ""));
+        // The dentist alarm rings while the window is open: it leaves the list at once.
+        {
+            ScopedClock atTheAlarm(QDateTime(QDate(2026, 12, 20), QTime(7, 30)));
+            AlarmTick tick;
+            QCOMPARE(tick.run(Clock::now()).alarms.size(), 1);
+        }
+        QCOMPARE(listed(window).size(), 3);
         selectRow(window, 1);
         QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
 
-        const QList<AlarmRow> left{row("7:30 AM", "12/20/2026", "Dentist", "Bell.wav"),
+        const QList<AlarmRow> left{row("8:00 AM", "12/21/2026", "Haircut", "Beeps.wav"),
                                    row("6:45 AM", "Daily", "Wake up", "Chimes.wav")};
         QCOMPARE(listed(window), left);
         QCOMPARE(CollectAlarmRows(), left);
-        QCOMPARE(alarmKeys(),
-                 (QStringList{"12/20/2026", "Daily"}));
+        QCOMPARE(alarmKeys(), (QStringList{"12/21/2026", "Daily"}));
+        QVERIFY(env->dialogs.asked.isEmpty());
+    }
+
+    // Another program deleted the selected alarm before the list heard of it.
+    void deleteOfAnAlarmAlreadyGoneSaysSo()
+    {
+        QVERIFY(WriteSetting("Alarms\\12/20/2026", "7:30 AM", "Dentist|Bell.wav"));
+        QVERIFY(WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav"));
+        Tfrm_Alarms* window = openManager();
+        selectRow(window, 0);
+        {
+            SettingsStore otherInstance(env->home.path() + "/settings.db");
+            QVERIFY(otherInstance.write(StoreKeys::SettingsRoot + "Alarms\\12/20/2026", "7:30 AM", QString()));
+        }
+        QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{AlarmGoneText});
+        const QList<AlarmRow> left{row("6:45 AM", "Daily", "Wake up", "Chimes.wav")};
+        QCOMPARE(listed(window), left);
+        QCOMPARE(CollectAlarmRows(), left);
     }
 
     // chronella-cli or another instance adds alarms while the window is
