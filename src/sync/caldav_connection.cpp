@@ -1,12 +1,31 @@
 #include "sync/caldav_connection.h"
 
+#include "core/platform/count_text.h"
+
 #include <QAuthenticator>
 #include <QNetworkReply>
 #include <QSslError>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
-constexpr int TransferTimeout = 30000; // ms without progress
+// Why a reply was ended before its answer was complete.
+enum class Stopped { No, Aborted, TooSlow, TooBig };
+const char* const StoppedProperty = "stopped";
+constexpr qint64 ReadPiece = 1 << 20;
+
+void stop(QNetworkReply* reply, Stopped why)
+{
+    if (reply->property(StoppedProperty).toInt() != int(Stopped::No))
+        return;
+    reply->setProperty(StoppedProperty, int(why));
+    // A reply that failed already finishes by itself; aborting it again
+    // makes Qt warn of an internal problem.
+    if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
+}
 
 SyncFailure failureOfNetworkError(QNetworkReply::NetworkError error)
 {
@@ -53,8 +72,16 @@ QString StatusProblem(int status, const QUrl& url)
     return QStringLiteral("The server %1 answered HTTP %2 for %3.").arg(url.host()).arg(status).arg(url.path());
 }
 
-CalDavConnection::CalDavConnection(const QString& u, const QString& p, QObject* parent)
-    : QObject(parent), user(u), password(p)
+QString DurationText(int ms)
+{
+    if (ms >= 60000 && ms % 60000 == 0)
+        return CountOf(ms / 60000, QStringLiteral("minute"), QStringLiteral("minutes"));
+    return CountOf(qRound(ms / 1000.0), QStringLiteral("second"), QStringLiteral("seconds"));
+}
+
+CalDavConnection::CalDavConnection(const QUrl& s, const QString& u, const QString& p, QObject* parent,
+                                   const DavLimits& l)
+    : QObject(parent), server(s), limits(l), user(u), password(p)
 {
     if (!user.isEmpty())
         authorization = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
@@ -73,9 +100,22 @@ CalDavConnection::CalDavConnection(const QString& u, const QString& p, QObject* 
 void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
                             const Answer& answer)
 {
+    // The last guard of the password: whatever a server named, nothing is
+    // sent to another server or over plain http:// across a network.
+    QString refused = InsecureAddressProblem(url.toString());
+    if (refused.isEmpty() && !SameServer(url, server))
+        refused = QStringLiteral("The server %1 named %2, another server; nothing was sent there, so that your "
+                                 "password goes to no other server.")
+                      .arg(server.host(), url.toDisplayString(QUrl::RemoveUserInfo));
+    if (!refused.isEmpty()) {
+        DavReply reply;
+        reply.failure = SyncFailure::Insecure;
+        reply.problem = refused;
+        return answerAtOnce(answer, reply);
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(TransferTimeout);
+    request.setTransferTimeout(limits.idleMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Chronella/" CHRONELLA_VERSION));
     if (!authorization.isEmpty())
         request.setRawHeader("Authorization", authorization);
@@ -96,39 +136,98 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
             reasons << error.errorString();
         reply->setProperty("tlsProblem", reasons.join(QStringLiteral("; ")));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, answer] {
+    // An answer that never ends, or that grows past what one may hold: it is
+    // taken as it comes, a little at a time, so that no more is ever held.
+    auto* whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    connect(whole, &QTimer::timeout, reply, [reply] { stop(reply, Stopped::TooSlow); });
+    whole->start(limits.requestMs);
+    reply->setReadBufferSize(ReadPiece);
+    auto received = std::make_shared<QByteArray>();
+    const auto take = [reply, received, most = limits.answerBytes] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > most)
+            return stop(reply, Stopped::TooBig);
+        while (reply->bytesAvailable() > 0 && received->size() <= most)
+            *received += reply->read(ReadPiece);
+        if (received->size() > most) {
+            received->clear();
+            stop(reply, Stopped::TooBig);
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    connect(reply, &QNetworkReply::readyRead, reply, take);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, answer, received, take] {
         --pending;
         reply->deleteLater();
-        if (reply->property("aborted").toBool())
+        if (reply->property(StoppedProperty).toInt() == int(Stopped::Aborted))
             return;
-        DavReply result;
-        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        result.body = reply->readAll();
-        result.etag = QString::fromUtf8(reply->rawHeader("ETag"));
-        result.location = url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location"))));
-        result.failure = failureOfNetworkError(reply->error());
-        if (result.failure == SyncFailure::None && result.status == 0 && reply->error() != QNetworkReply::NoError)
-            result.failure = SyncFailure::Unreachable;
-        if (result.failure == SyncFailure::Insecure) {
-            const QString tls = reply->property("tlsProblem").toString();
-            result.problem = QStringLiteral("The connection to %1 was refused as unsafe: %2")
-                                 .arg(url.host(), tls.isEmpty() ? reply->errorString() : tls);
-        } else if (result.failure == SyncFailure::WrongPassword) {
-            result.problem = StatusProblem(401, url);
-        } else if (result.failure != SyncFailure::None) {
-            result.problem = QStringLiteral("The server %1 could not be reached: %2").arg(url.host(), reply->errorString());
-        } else if (result.status >= 400) {
-            result.failure = FailureOfStatus(result.status);
-            result.problem = StatusProblem(result.status, url);
-        }
-        answer(result);
+        take();
+        answer(resultOf(reply, url, std::move(*received)));
     });
+}
+
+void CalDavConnection::answerAtOnce(const Answer& answer, const DavReply& reply)
+{
+    // Answered from the event loop, as a sent request would be.
+    ++pending;
+    QMetaObject::invokeMethod(
+        this,
+        [this, answer, reply] {
+            --pending;
+            answer(reply);
+        },
+        Qt::QueuedConnection);
+}
+
+DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, QByteArray body) const
+{
+    DavReply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const Stopped stopped = Stopped(reply->property(StoppedProperty).toInt());
+    if (stopped == Stopped::TooBig) {
+        result.failure = SyncFailure::ServerError;
+        result.problem = QStringLiteral("The server %1 sent more than %2 MB for %3, more than a calendar answer or "
+                                        "event may hold; nothing of it was used.")
+                             .arg(url.host())
+                             .arg(limits.answerBytes >> 20)
+                             .arg(url.path());
+        return result;
+    }
+    if (stopped == Stopped::TooSlow) {
+        result.failure = SyncFailure::Unreachable;
+        result.problem = QStringLiteral("The server %1 did not finish answering for %2 within %3; try again later.")
+                             .arg(url.host(), url.path(), DurationText(limits.requestMs));
+        return result;
+    }
+    result.body = std::move(body);
+    result.etag = QString::fromUtf8(reply->rawHeader("ETag"));
+    result.location = url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location"))));
+    result.failure = failureOfNetworkError(reply->error());
+    if (result.failure == SyncFailure::None && result.status == 0 && reply->error() != QNetworkReply::NoError)
+        result.failure = SyncFailure::Unreachable;
+    if (result.failure == SyncFailure::Insecure) {
+        const QString tls = reply->property("tlsProblem").toString();
+        result.problem = QStringLiteral("The connection to %1 was refused as unsafe: %2")
+                             .arg(url.host(), tls.isEmpty() ? reply->errorString() : tls);
+    } else if (result.failure == SyncFailure::WrongPassword) {
+        result.problem = StatusProblem(401, url);
+    } else if (result.failure != SyncFailure::None) {
+        result.problem = QStringLiteral("The server %1 could not be reached: %2").arg(url.host(), reply->errorString());
+    } else if (result.status >= 300 && result.status < 400) {
+        // Followed only where the caller knows where it may lead (discovery).
+        result.failure = SyncFailure::ServerError;
+        result.problem = QStringLiteral("The server %1 sent %2 on to %3, which is not followed: give the calendar's "
+                                        "new address, or test the connection again to find it.")
+                             .arg(url.host(), url.path(), result.location.toDisplayString(QUrl::RemoveUserInfo));
+    } else if (result.status >= 400) {
+        result.failure = FailureOfStatus(result.status);
+        result.problem = StatusProblem(result.status, url);
+    }
+    return result;
 }
 
 void CalDavConnection::abortAll()
 {
-    for (QNetworkReply* reply : manager.findChildren<QNetworkReply*>()) {
-        reply->setProperty("aborted", true);
-        reply->abort();
-    }
+    for (QNetworkReply* reply : manager.findChildren<QNetworkReply*>())
+        stop(reply, Stopped::Aborted);
 }

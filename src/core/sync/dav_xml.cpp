@@ -154,7 +154,15 @@ Multistatus Parse(const QByteArray& body)
 {
     Multistatus result;
     QXmlStreamReader xml(body);
-    if (!xml.readNextStartElement() || !is(xml, Dav, "multistatus")) {
+    // No server needs entities of its own; they are how an answer of a few
+    // bytes grows into gigabytes.
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+        if (xml.tokenType() == QXmlStreamReader::DTD) {
+            result.problem = QStringLiteral("the answer declares a document type of its own, which no calendar server sends");
+            return result;
+        }
+    }
+    if (!xml.isStartElement() || !is(xml, Dav, "multistatus")) {
         result.problem = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is no WebDAV multistatus");
         return result;
     }
