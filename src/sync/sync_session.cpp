@@ -114,10 +114,6 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
 {
     if (!reply.ok())
         return failWith(reply);
-    const DavXml::Multistatus listing = DavXml::Parse(reply.body);
-    if (!listing.problem.isEmpty())
-        return fail(SyncFailure::ServerError,
-                    QStringLiteral("The server's list of changes could not be read: %1").arg(listing.problem));
     QHash<QString, QString> etags, hrefs; // by HrefKey
     for (const SyncedItem& item : std::as_const(state.items)) {
         etags.insert(HrefKey(item.href), item.etag);
@@ -127,21 +123,24 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
     deletedHrefs.clear();
     QSet<QString> seen;
     const QUrl collection = collectionUrl();
-    for (const DavXml::Response& response : listing.responses) {
+    const DavXml::Multistatus listing = DavXml::Parse(reply.body, [&](DavXml::Response&& response) {
         // Only the collection's own members: what lies elsewhere is not ours to write to.
         const QUrl member = MemberUrl(collection, response.href);
         if (member.isEmpty() || response.collection)
-            continue;
+            return;
         const QString key = HrefKey(member.toString());
         if (response.status == 404) {
             deletedHrefs << response.href;
-            continue;
+            return;
         }
         seen.insert(key);
         const auto known = etags.constFind(key);
         if (known == etags.cend() || known->isEmpty() || *known != response.etag)
             toFetch << response.href;
-    }
+    });
+    if (!listing.problem.isEmpty())
+        return fail(SyncFailure::ServerError,
+                    QStringLiteral("The server's list of changes could not be read: %1").arg(listing.problem));
     if (!bySyncReport) {
         for (auto known = hrefs.cbegin(); known != hrefs.cend(); ++known) {
             if (!seen.contains(known.key()))

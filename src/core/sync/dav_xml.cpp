@@ -1,5 +1,6 @@
 #include "core/sync/dav_xml.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -150,10 +151,15 @@ Response readResponse(QXmlStreamReader& xml)
 
 } // namespace
 
-Multistatus Parse(const QByteArray& body)
+Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each)
 {
     Multistatus result;
-    QXmlStreamReader xml(body);
+    // Read through a device, a few kilobytes at a time: given the bytes
+    // whole, the reader would decode all of them at once, twice their size.
+    QBuffer device;
+    device.setData(body);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
     // No server needs entities of its own; they are how an answer of a few
     // bytes grows into gigabytes.
     while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
@@ -167,7 +173,9 @@ Multistatus Parse(const QByteArray& body)
         return result;
     }
     while (xml.readNextStartElement()) {
-        if (is(xml, Dav, "response"))
+        if (is(xml, Dav, "response") && each)
+            each(readResponse(xml));
+        else if (is(xml, Dav, "response"))
             result.responses << readResponse(xml);
         else if (is(xml, Dav, "sync-token"))
             result.syncToken = elementText(xml);

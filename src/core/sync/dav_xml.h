@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace DavXml {
 
 // What one <response> of a multistatus says of one resource.
@@ -32,7 +34,9 @@ struct Multistatus {
     QString problem;   // why the body could not be read; empty when it could
 };
 
-Multistatus Parse(const QByteArray& body);
+// With `each`, every response goes to it as soon as it is read, instead of
+// into the list: a listing of a huge calendar is never held whole.
+Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each = {});
 
 // PROPFIND bodies.
 QByteArray DiscoveryProperties();  // principal, home set, kind, name, components, reports, token
