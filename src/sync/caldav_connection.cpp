@@ -11,21 +11,7 @@
 
 namespace {
 
-// Why a reply was ended before its answer was complete.
-enum class Stopped { No, Aborted, TooSlow, TooBig };
-const char* const StoppedProperty = "stopped";
 constexpr qint64 ReadPiece = 1 << 20;
-
-void stop(QNetworkReply* reply, Stopped why)
-{
-    if (reply->property(StoppedProperty).toInt() != int(Stopped::No))
-        return;
-    reply->setProperty(StoppedProperty, int(why));
-    // A reply that failed already finishes by itself; aborting it again
-    // makes Qt warn of an internal problem.
-    if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
-        reply->abort();
-}
 
 SyncFailure failureOfNetworkError(QNetworkReply::NetworkError error)
 {
@@ -136,33 +122,44 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
             reasons << error.errorString();
         reply->setProperty("tlsProblem", reasons.join(QStringLiteral("; ")));
     });
+    // Ends the request once, however it ends. A reply ended here is deleted,
+    // never aborted: Qt may have an error of its own for it on the way, and
+    // a second one makes it complain.
+    auto received = std::make_shared<QByteArray>();
+    running.insert(reply, [this, reply, url, answer, received](Ending ending) {
+        running.remove(reply);
+        --pending;
+        reply->disconnect(this);
+        reply->deleteLater();
+        if (ending != Ending::Aborted)
+            answer(resultOf(reply, url, ending, std::move(*received)));
+    });
+    const auto end = [this, reply](Ending ending) {
+        if (const auto conclude = running.value(reply))
+            conclude(ending);
+    };
     // An answer that never ends, or that grows past what one may hold: it is
     // taken as it comes, a little at a time, so that no more is ever held.
     auto* whole = new QTimer(reply);
     whole->setSingleShot(true);
-    connect(whole, &QTimer::timeout, reply, [reply] { stop(reply, Stopped::TooSlow); });
+    connect(whole, &QTimer::timeout, this, [end] { end(Ending::TooSlow); });
     whole->start(limits.requestMs);
     reply->setReadBufferSize(ReadPiece);
-    auto received = std::make_shared<QByteArray>();
-    const auto take = [reply, received, most = limits.answerBytes] {
+    const auto take = [reply, received, end, most = limits.answerBytes] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > most)
-            return stop(reply, Stopped::TooBig);
+            return end(Ending::TooBig);
         while (reply->bytesAvailable() > 0 && received->size() <= most)
             *received += reply->read(ReadPiece);
         if (received->size() > most) {
             received->clear();
-            stop(reply, Stopped::TooBig);
+            end(Ending::TooBig);
         }
     };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, take);
-    connect(reply, &QNetworkReply::readyRead, reply, take);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, answer, received, take] {
-        --pending;
-        reply->deleteLater();
-        if (reply->property(StoppedProperty).toInt() == int(Stopped::Aborted))
-            return;
+    connect(reply, &QNetworkReply::metaDataChanged, this, take);
+    connect(reply, &QNetworkReply::readyRead, this, take);
+    connect(reply, &QNetworkReply::finished, this, [take, end] {
         take();
-        answer(resultOf(reply, url, std::move(*received)));
+        end(Ending::Answered);
     });
 }
 
@@ -179,12 +176,11 @@ void CalDavConnection::answerAtOnce(const Answer& answer, const DavReply& reply)
         Qt::QueuedConnection);
 }
 
-DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, QByteArray body) const
+DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, Ending ending, QByteArray body) const
 {
     DavReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const Stopped stopped = Stopped(reply->property(StoppedProperty).toInt());
-    if (stopped == Stopped::TooBig) {
+    if (ending == Ending::TooBig) {
         result.failure = SyncFailure::ServerError;
         result.problem = QStringLiteral("The server %1 sent more than %2 MB for %3, more than a calendar answer or "
                                         "event may hold; nothing of it was used.")
@@ -193,7 +189,7 @@ DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, QByte
                              .arg(url.path());
         return result;
     }
-    if (stopped == Stopped::TooSlow) {
+    if (ending == Ending::TooSlow) {
         result.failure = SyncFailure::Unreachable;
         result.problem = QStringLiteral("The server %1 did not finish answering for %2 within %3; try again later.")
                              .arg(url.host(), url.path(), DurationText(limits.requestMs));
@@ -228,6 +224,6 @@ DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, QByte
 
 void CalDavConnection::abortAll()
 {
-    for (QNetworkReply* reply : manager.findChildren<QNetworkReply*>())
-        stop(reply, Stopped::Aborted);
+    for (const auto& conclude : running.values())
+        conclude(Ending::Aborted);
 }

@@ -65,8 +65,9 @@ public:
     void abortAll();
 
 private:
+    enum class Ending { Answered, Aborted, TooSlow, TooBig };
     void answerAtOnce(const Answer& answer, const DavReply& reply);
-    DavReply resultOf(QNetworkReply* reply, const QUrl& url, QByteArray body) const;
+    DavReply resultOf(QNetworkReply* reply, const QUrl& url, Ending ending, QByteArray body) const;
 
     QNetworkAccessManager manager;
     QUrl server;
@@ -74,6 +75,7 @@ private:
     QByteArray authorization;
     QString user;
     QString password;
+    QHash<QNetworkReply*, std::function<void(Ending)>> running; // how each ends
     int pending = 0;
     int sentCount = 0;
 };

@@ -40,7 +40,9 @@ void SyncSession::start()
         return fail(SyncFailure::Store, QStringLiteral("libical could not write the calendar's head."));
     deadline.start();
     state = ReadSyncState(address);
-    if (!state.collection.isEmpty())
+    // A calendar kept on another server (as an older version followed any
+    // redirect) is found again on this one.
+    if (!state.collection.isEmpty() && SameServer(QUrl(state.collection), QUrl(address)))
         return begin();
     QPointer<SyncSession> alive(this);
     DiscoverCalendars(connection, QUrl(address), [this, alive](const Discovery& discovery) {

@@ -171,6 +171,20 @@ private slots:
         QCOMPARE(server.requests().size(), 1); // the redirect only
     }
 
+    // A calendar kept on another server by an older version is found
+    // again on the server given; the other hears nothing.
+    void aCalendarKeptElsewhereIsFoundAgain()
+    {
+        FakeDavServer other(calendarListing({}), QHostAddress("127.0.0.2"));
+        FakeDavServer server(calendarListing({{"/cal/mine.ics", QDate(2026, 12, 20)}}));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", server.url("/cal/").toString()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", other.url("/cal/").toString()));
+        const Outcome outcome = synchronise(server.url("/cal/"));
+        QVERIFY2(outcome.line.endsWith("0 sent, 1 received, 0 conflicts"), qPrintable(outcome.line));
+        QCOMPARE(ReadSetting(StoreKeys::Sync, "Collection"), server.url("/cal/").toString());
+        QCOMPARE(other.requests().size(), 0);
+    }
+
     // Hrefs of the listing above the calendar, on another server or
     // climbing out encoded are not fetched, kept or written to.
     void onlyTheCalendarsOwnMembersAreUsed()
