@@ -100,6 +100,16 @@ FakeDavServer::Answer huge(qint64 bytes, bool announced, const QByteArray& insid
     return answer;
 }
 
+// A password file in the test's home holding `password`.
+QString passwordFile(const TestHome& home, const QByteArray& password)
+{
+    const QString path = home.path() + "/password";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(password + "\n") < 0)
+        qFatal("The password file could not be written.");
+    return path;
+}
+
 // Where a password went: the Authorization headers each server received.
 int authorisedRequests(const FakeDavServer& server)
 {
@@ -289,13 +299,8 @@ private slots:
                 return FakeDavServer::Answer{207, {}, discovery, {}, 0};
             return FakeDavServer::multistatus(DavResponse("/cal/", CalendarProperties()));
         });
-        const QString passwordFile = home->path() + "/password";
-        QFile file(passwordFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(Password + "\n");
-        file.close();
         const CliRun run = RunCliCommand({"sync", "--url", server.url("/cal/").toString(), "--user", "alice",
-                                          "--password-file", passwordFile});
+                                          "--password-file", passwordFile(*home, Password)});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QString(reason).replace("%1", QString::number(server.serverPort()))),
                  qPrintable(run.err));
@@ -308,13 +313,9 @@ private slots:
         FakeDavServer server(calendarListing({}));
         QUrl withPassword = server.url("/cal/");
         withPassword.setUserInfo("bar:" + QString::fromUtf8(Password));
-        const QString passwordFile = home->path() + "/password";
-        QFile file(passwordFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("from-the-file\n");
-        file.close();
+        const QString fromFile = passwordFile(*home, "from-the-file");
 
-        const CliRun refused = RunCliCommand({"sync", "--url", withPassword.toString(), "--password-file", passwordFile});
+        const CliRun refused = RunCliCommand({"sync", "--url", withPassword.toString(), "--password-file", fromFile});
         QCOMPARE(refused.status, 1);
         QVERIFY2(refused.err.contains("holds a user name or password") && refused.err.contains("--password-file")
                      && !refused.err.contains(Password),
@@ -324,7 +325,7 @@ private slots:
 
         for (const char* value : {"URL", "Address", "Collection"})
             QVERIFY(WriteSetting(StoreKeys::Sync, value, withPassword.toString()));
-        const CliRun run = RunCliCommand({"sync", "--password-file", passwordFile});
+        const CliRun run = RunCliCommand({"sync", "--password-file", fromFile});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         for (const char* value : {"URL", "Address", "Collection"})
             QCOMPARE(ReadSetting(StoreKeys::Sync, value), server.url("/cal/").toString());
