@@ -88,7 +88,7 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
 {
     // The last guard of the password: whatever a server named, nothing is
     // sent to another server or over plain http:// across a network.
-    QString refused = InsecureAddressProblem(url.toString());
+    QString refused = InsecureAddressProblem(url.toString(QUrl::FullyEncoded));
     if (refused.isEmpty() && !SameServer(url, server))
         refused = QStringLiteral("The server %1 named %2, another server; nothing was sent there, so that your "
                                  "password goes to no other server.")

@@ -202,11 +202,12 @@ private slots:
         FakeDavServer other(calendarListing({}), QHostAddress("127.0.0.2"));
         const QDate day(2026, 12, 20);
         FakeDavServer server(calendarListing({{"/cal/mine.ics", day},
+                                              {"/cal/with%20a%20space.ics", day.addDays(4)},
                                               {"../other/above.ics", day.addDays(1)},
                                               {other.url("/cal/elsewhere.ics").toString(), day.addDays(2)},
                                               {"/cal/%2e%2e/encoded.ics", day.addDays(3)}}));
         const Outcome first = synchronise(server.url("/cal/"));
-        QVERIFY2(first.line.endsWith("0 sent, 1 received, 0 conflicts"), qPrintable(first.line));
+        QVERIFY2(first.line.endsWith("0 sent, 2 received, 0 conflicts"), qPrintable(first.line));
 
         // Every event changed here goes back to the calendar, nowhere else.
         const std::optional<EventCatalog> catalog = CollectAllEvents();
@@ -214,7 +215,7 @@ private slots:
         for (const StoredEvent& event : catalog->events)
             QVERIFY(WriteSetting("Events\\" + event.key + "\\Events", event.time, event.description + ", edited"));
         const Outcome second = synchronise(server.url("/cal/"));
-        QVERIFY2(second.line.endsWith("1 sent, 0 received, 0 conflicts"), qPrintable(second.line));
+        QVERIFY2(second.line.endsWith("2 sent, 0 received, 0 conflicts"), qPrintable(second.line));
         for (const FakeDavServer::Request& request : server.requests()) {
             QVERIFY2(request.path.startsWith("/cal/") && !request.path.contains("%2e"), qPrintable(request.path));
             QVERIFY2(!request.body.contains("above") && !request.body.contains("encoded"), request.body.constData());
