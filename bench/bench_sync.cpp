@@ -1,11 +1,13 @@
 // Synchronising the benchmark calendar (10,000 events) with a Radicale server
 // on loopback: the first upload, and a run that finds nothing changed.
 // Radicale checks each upload against the whole calendar, so the first upload
-// takes it tens of minutes; CHRONELLA_BENCH_SYNC_EVENTS sets a smaller count.
+// takes it tens of minutes (a run stops after an hour, and the next goes on);
+// CHRONELLA_BENCH_SYNC_EVENTS sets a smaller count.
 // The CPU time is this process's own: the server runs in another.
-// BM_FindLocalChanges needs no server. BM_HugeCalendarMemory runs a scripted
-// server in this process and reports the process's peak memory: run it alone
-// (--benchmark_filter=BM_HugeCalendarMemory) for a figure of its own.
+// BM_FindLocalChanges needs no server. BM_HugeCalendarMemory and
+// BM_OversizeAnswerMemory run a scripted server in this process and report
+// the process's peak memory: run each alone (--benchmark_filter=...) for a
+// figure of its own.
 #include "bench_data.h"
 
 #include "core/sync/local_changes.h"
@@ -108,9 +110,11 @@ void BM_FindLocalChanges(benchmark::State& state)
 }
 BENCHMARK(BM_FindLocalChanges)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A calendar of `count` small events that a scripted server lists in one
-// answer and gives 100 at a time: the whole of the answer, the parsed
-// listing and the events applied are what the run holds at most.
+// A calendar of `hrefs` members that a scripted server lists in one answer
+// and, with `events`, gives as small events 100 at a time (else it gives
+// none of them): what the server sends against what the run holds at most.
+// With the events, the calendar here grows to 100,000 events, and what the
+// run holds of it (its state, the events found here) counts too.
 void BM_HugeCalendarMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
