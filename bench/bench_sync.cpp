@@ -1,19 +1,26 @@
 // Synchronising the benchmark calendar (10,000 events) with a Radicale server
 // on loopback: the first upload, and a run that finds nothing changed.
 // Radicale checks each upload against the whole calendar, so the first upload
-// takes it tens of minutes; CHRONELLA_BENCH_SYNC_EVENTS sets a smaller count.
+// takes it tens of minutes (a run stops after an hour, and the next goes on);
+// CHRONELLA_BENCH_SYNC_EVENTS sets a smaller count.
 // The CPU time is this process's own: the server runs in another.
-// BM_FindLocalChanges needs no server.
+// BM_FindLocalChanges needs no server. BM_HugeCalendarMemory and
+// BM_OversizeAnswerMemory run a scripted server in this process and report
+// the process's peak memory: run each alone (--benchmark_filter=...) for a
+// figure of its own.
 #include "bench_data.h"
 
 #include "core/sync/local_changes.h"
 #include "core/sync/sync_settings.h"
+#include "support/fake_dav_server.h"
 #include "support/radicale_server.h"
 #include "sync/sync_session.h"
 
 #include <QEventLoop>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -102,5 +109,97 @@ void BM_FindLocalChanges(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FindLocalChanges)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A calendar of `hrefs` members that a scripted server lists in one answer
+// and, with `events`, gives as small events 100 at a time (else it gives
+// none of them): what the server sends against what the run holds at most.
+// With the events, the calendar here grows to 100,000 events, and what the
+// run holds of it (its state, the events found here) counts too.
+void BM_HugeCalendarMemory(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const auto href = [](int i) { return QStringLiteral("/cal/e%1.ics").arg(i, 6, 10, QLatin1Char('0')); };
+    FakeDavServer server([&](const FakeDavServer::Request& request) {
+        if (request.verb == "PROPFIND" && request.headers.value("depth") == "0")
+            return FakeDavServer::multistatus(DavResponse(QStringLiteral("/cal/"), CalendarProperties()));
+        if (request.verb == "PROPFIND") {
+            // The listing, made as it is sent.
+            FakeDavServer::Answer answer = FakeDavServer::multistatus({});
+            const QByteArray end = "</d:multistatus>";
+            const QByteArray head = answer.body.left(answer.body.indexOf(end));
+            answer.body.clear();
+            auto next = std::make_shared<int>(-1);
+            answer.pieces = [=]() -> QByteArray {
+                const int at = (*next)++;
+                if (at < 0)
+                    return head;
+                if (at >= count)
+                    return at == count ? end : QByteArray();
+                QByteArray piece;
+                for (int i = at; i < std::min(count, at + 1000); ++i)
+                    piece += DavResponse(href(i), "<d:getetag>\"1\"</d:getetag>");
+                *next = at + 1000;
+                return piece;
+            };
+            return answer;
+        }
+        QByteArray responses;
+        if (!state.range(1))
+            return FakeDavServer::multistatus(responses);
+        for (qsizetype at = request.body.indexOf("/cal/e"); at >= 0; at = request.body.indexOf("/cal/e", at + 1)) {
+            const int i = request.body.mid(at + 6, 6).toInt();
+            const QDateTime start = QDateTime(QDate(2020, 1, 1).addDays(i / 600), QTime(8, 0)).addSecs(60 * (i % 600));
+            responses += DavResponse(href(i), "<d:getetag>\"1\"</d:getetag><c:calendar-data>BEGIN:VCALENDAR\r\n"
+                                              "VERSION:2.0\r\nPRODID:-//Bench//EN\r\nBEGIN:VEVENT\r\nUID:e"
+                                              + QByteArray::number(i) + "\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:"
+                                              + start.toString("yyyyMMdd'T'HHmmss").toUtf8()
+                                              + "\r\nSUMMARY:Event\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n</c:calendar-data>");
+        }
+        return FakeDavServer::multistatus(responses);
+    });
+    for (auto _ : state) {
+        BenchStore store(0);
+        SyncSettings settings;
+        settings.url = server.url(QStringLiteral("/cal/")).toString();
+        settings.user = QStringLiteral("alice");
+        const auto [line, requests] = synchronise(settings);
+        state.SetLabel(line.toStdString());
+        state.counters["requests"] = requests;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+// A server that answers the calendar's listing with 200 MB: refused at
+// 16 MB, so that the run never holds more.
+void BM_OversizeAnswerMemory(benchmark::State& state)
+{
+    FakeDavServer server([](const FakeDavServer::Request& request) {
+        if (request.headers.value("depth") == "0")
+            return FakeDavServer::multistatus(DavResponse(QStringLiteral("/cal/"), CalendarProperties()));
+        FakeDavServer::Answer answer = FakeDavServer::multistatus({});
+        answer.body.chop(int(qstrlen("</d:multistatus>")));
+        auto left = std::make_shared<int>(200);
+        answer.pieces = [=]() -> QByteArray {
+            if (*left < 0)
+                return {};
+            return --*left < 0 ? QByteArray("</d:multistatus>") : QByteArray(1 << 20, ' ');
+        };
+        return answer;
+    });
+    for (auto _ : state) {
+        BenchStore store(0);
+        SyncSettings settings;
+        settings.url = server.url(QStringLiteral("/cal/")).toString();
+        const auto [line, requests] = synchronise(settings);
+        state.SetLabel(line.toStdString());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_OversizeAnswerMemory)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+BENCHMARK(BM_HugeCalendarMemory)->ArgNames({"hrefs", "events"})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -97,5 +97,6 @@ QString SyncCommandUsage()
         "                        synchronises the events with the calendar server once\n"
         "                        and prints the result; --url and --user are also kept\n"
         "                        for later runs; the password comes from FILE's first line,\n"
-        "                        else from the keyring where Chronella keeps it\n");
+        "                        else from the keyring where Chronella keeps it (never\n"
+        "                        in URL); it goes to URL's server only\n");
 }

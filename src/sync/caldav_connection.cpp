@@ -1,12 +1,17 @@
 #include "sync/caldav_connection.h"
 
+#include "core/platform/count_text.h"
+
 #include <QAuthenticator>
 #include <QNetworkReply>
 #include <QSslError>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
-constexpr int TransferTimeout = 30000; // ms without progress
+constexpr qint64 ReadPiece = 1 << 20;
 
 SyncFailure failureOfNetworkError(QNetworkReply::NetworkError error)
 {
@@ -53,8 +58,16 @@ QString StatusProblem(int status, const QUrl& url)
     return QStringLiteral("The server %1 answered HTTP %2 for %3.").arg(url.host()).arg(status).arg(url.path());
 }
 
-CalDavConnection::CalDavConnection(const QString& u, const QString& p, QObject* parent)
-    : QObject(parent), user(u), password(p)
+QString DurationText(int ms)
+{
+    if (ms >= 60000 && ms % 60000 == 0)
+        return CountOf(ms / 60000, QStringLiteral("minute"), QStringLiteral("minutes"));
+    return CountOf(qRound(ms / 1000.0), QStringLiteral("second"), QStringLiteral("seconds"));
+}
+
+CalDavConnection::CalDavConnection(const QUrl& s, const QString& u, const QString& p, QObject* parent,
+                                   const DavLimits& l)
+    : QObject(parent), server(s), limits(l), user(u), password(p)
 {
     if (!user.isEmpty())
         authorization = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
@@ -73,9 +86,22 @@ CalDavConnection::CalDavConnection(const QString& u, const QString& p, QObject* 
 void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
                             const Answer& answer)
 {
+    // The last guard of the password: whatever a server named, nothing is
+    // sent to another server or over plain http:// across a network.
+    QString refused = InsecureAddressProblem(url.toString(QUrl::FullyEncoded));
+    if (refused.isEmpty() && !SameServer(url, server))
+        refused = QStringLiteral("The server %1 named %2, another server; nothing was sent there, so that your "
+                                 "password goes to no other server.")
+                      .arg(server.host(), url.toDisplayString(QUrl::RemoveUserInfo));
+    if (!refused.isEmpty()) {
+        DavReply reply;
+        reply.failure = SyncFailure::Insecure;
+        reply.problem = refused;
+        return answerAtOnce(answer, reply);
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(TransferTimeout);
+    request.setTransferTimeout(limits.idleMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Chronella/" CHRONELLA_VERSION));
     if (!authorization.isEmpty())
         request.setRawHeader("Authorization", authorization);
@@ -96,39 +122,108 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
             reasons << error.errorString();
         reply->setProperty("tlsProblem", reasons.join(QStringLiteral("; ")));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, answer] {
+    // Ends the request once, however it ends. A reply ended here is deleted,
+    // never aborted: Qt may have an error of its own for it on the way, and
+    // a second one makes it complain.
+    auto received = std::make_shared<QByteArray>();
+    running.insert(reply, [this, reply, url, answer, received](Ending ending) {
+        running.remove(reply);
         --pending;
+        reply->disconnect(this);
         reply->deleteLater();
-        if (reply->property("aborted").toBool())
-            return;
-        DavReply result;
-        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        result.body = reply->readAll();
-        result.etag = QString::fromUtf8(reply->rawHeader("ETag"));
-        result.location = url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location"))));
-        result.failure = failureOfNetworkError(reply->error());
-        if (result.failure == SyncFailure::None && result.status == 0 && reply->error() != QNetworkReply::NoError)
-            result.failure = SyncFailure::Unreachable;
-        if (result.failure == SyncFailure::Insecure) {
-            const QString tls = reply->property("tlsProblem").toString();
-            result.problem = QStringLiteral("The connection to %1 was refused as unsafe: %2")
-                                 .arg(url.host(), tls.isEmpty() ? reply->errorString() : tls);
-        } else if (result.failure == SyncFailure::WrongPassword) {
-            result.problem = StatusProblem(401, url);
-        } else if (result.failure != SyncFailure::None) {
-            result.problem = QStringLiteral("The server %1 could not be reached: %2").arg(url.host(), reply->errorString());
-        } else if (result.status >= 400) {
-            result.failure = FailureOfStatus(result.status);
-            result.problem = StatusProblem(result.status, url);
-        }
-        answer(result);
+        if (ending != Ending::Aborted)
+            answer(resultOf(reply, url, ending, std::move(*received)));
     });
+    const auto end = [this, reply](Ending ending) {
+        if (const auto conclude = running.value(reply))
+            conclude(ending);
+    };
+    // An answer that never ends, or that grows past what one may hold: it is
+    // taken as it comes, a little at a time, so that no more is ever held.
+    auto* whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    connect(whole, &QTimer::timeout, this, [end] { end(Ending::TooSlow); });
+    whole->start(limits.requestMs);
+    reply->setReadBufferSize(ReadPiece);
+    const auto take = [reply, received, end, most = limits.answerBytes] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > most)
+            return end(Ending::TooBig);
+        while (reply->bytesAvailable() > 0 && received->size() <= most)
+            *received += reply->read(ReadPiece);
+        if (received->size() > most) {
+            received->clear();
+            end(Ending::TooBig);
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, take);
+    connect(reply, &QNetworkReply::readyRead, this, take);
+    connect(reply, &QNetworkReply::finished, this, [take, end] {
+        take();
+        end(Ending::Answered);
+    });
+}
+
+void CalDavConnection::answerAtOnce(const Answer& answer, const DavReply& reply)
+{
+    // Answered from the event loop, as a sent request would be.
+    ++pending;
+    QMetaObject::invokeMethod(
+        this,
+        [this, answer, reply] {
+            --pending;
+            answer(reply);
+        },
+        Qt::QueuedConnection);
+}
+
+DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, Ending ending, QByteArray body) const
+{
+    DavReply result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (ending == Ending::TooBig) {
+        result.failure = SyncFailure::ServerError;
+        result.problem = QStringLiteral("The server %1 sent more than %2 MB for %3, more than a calendar answer or "
+                                        "event may hold; nothing of it was used.")
+                             .arg(url.host())
+                             .arg(limits.answerBytes >> 20)
+                             .arg(url.path());
+        return result;
+    }
+    if (ending == Ending::TooSlow) {
+        result.failure = SyncFailure::Unreachable;
+        result.problem = QStringLiteral("The server %1 did not finish answering for %2 within %3; try again later.")
+                             .arg(url.host(), url.path(), DurationText(limits.requestMs));
+        return result;
+    }
+    result.body = std::move(body);
+    result.etag = QString::fromUtf8(reply->rawHeader("ETag"));
+    result.location = url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location"))));
+    result.failure = failureOfNetworkError(reply->error());
+    if (result.failure == SyncFailure::None && result.status == 0 && reply->error() != QNetworkReply::NoError)
+        result.failure = SyncFailure::Unreachable;
+    if (result.failure == SyncFailure::Insecure) {
+        const QString tls = reply->property("tlsProblem").toString();
+        result.problem = QStringLiteral("The connection to %1 was refused as unsafe: %2")
+                             .arg(url.host(), tls.isEmpty() ? reply->errorString() : tls);
+    } else if (result.failure == SyncFailure::WrongPassword) {
+        result.problem = StatusProblem(401, url);
+    } else if (result.failure != SyncFailure::None) {
+        result.problem = QStringLiteral("The server %1 could not be reached: %2").arg(url.host(), reply->errorString());
+    } else if (result.status >= 300 && result.status < 400) {
+        // Followed only where the caller knows where it may lead (discovery).
+        result.failure = SyncFailure::ServerError;
+        result.problem = QStringLiteral("The server %1 sent %2 on to %3, which is not followed: give the calendar's "
+                                        "new address, or test the connection again to find it.")
+                             .arg(url.host(), url.path(), result.location.toDisplayString(QUrl::RemoveUserInfo));
+    } else if (result.status >= 400) {
+        result.failure = FailureOfStatus(result.status);
+        result.problem = StatusProblem(result.status, url);
+    }
+    return result;
 }
 
 void CalDavConnection::abortAll()
 {
-    for (QNetworkReply* reply : manager.findChildren<QNetworkReply*>()) {
-        reply->setProperty("aborted", true);
-        reply->abort();
-    }
+    for (const auto& conclude : running.values())
+        conclude(Ending::Aborted);
 }

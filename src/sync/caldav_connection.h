@@ -22,14 +22,26 @@ struct DavReply {
     bool ok() const { return failure == SyncFailure::None && status >= 200 && status < 300; }
 };
 
+// How long and how much a synchronisation takes of a server at most,
+// whatever it sends: an endless answer ends, and memory stays bounded.
+struct DavLimits {
+    int idleMs = 30000;               // without a byte
+    int requestMs = 5 * 60000;        // one request, however it trickles
+    int sessionMs = 60 * 60000;       // one synchronisation
+    qint64 answerBytes = 16 << 20;    // one answer, and so one event
+};
+
 // Requests to one calendar server as one user, on the event loop. The
-// password goes with every request as Basic authorisation (only over TLS or
-// to this machine: the address is checked before), or to a server that asks
-// for another scheme, once. Certificate errors are never ignored.
+// password goes with every request as Basic authorisation, or to a server
+// that asks for another scheme, once. Every address asked is checked first:
+// only on the server given, and only over TLS or to this machine; nothing
+// goes elsewhere, whatever a server answers. Certificate errors are never
+// ignored.
 class CalDavConnection : public QObject {
     Q_OBJECT
 public:
-    CalDavConnection(const QString& user, const QString& password, QObject* parent = nullptr);
+    CalDavConnection(const QUrl& server, const QString& user, const QString& password, QObject* parent = nullptr,
+                     const DavLimits& limits = {});
 
     struct Headers {
         QByteArray depth;       // "0", "1" or none
@@ -53,10 +65,17 @@ public:
     void abortAll();
 
 private:
+    enum class Ending { Answered, Aborted, TooSlow, TooBig };
+    void answerAtOnce(const Answer& answer, const DavReply& reply);
+    DavReply resultOf(QNetworkReply* reply, const QUrl& url, Ending ending, QByteArray body) const;
+
     QNetworkAccessManager manager;
+    QUrl server;
+    DavLimits limits;
     QByteArray authorization;
     QString user;
     QString password;
+    QHash<QNetworkReply*, std::function<void(Ending)>> running; // how each ends
     int pending = 0;
     int sentCount = 0;
 };
@@ -65,3 +84,5 @@ private:
 // the server's fault), or None for a success.
 SyncFailure FailureOfStatus(int status);
 QString StatusProblem(int status, const QUrl& url);
+// A time limit for the user: "30 seconds", "60 minutes".
+QString DurationText(int ms);

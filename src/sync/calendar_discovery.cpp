@@ -32,18 +32,31 @@ private:
 
     void answered(const QUrl& url, Step step, int redirectsLeft, const DavReply& reply)
     {
-        if (reply.status >= 300 && reply.status < 400 && reply.location.isValid() && redirectsLeft > 0) {
-            // A redirect never leaves TLS for plain text.
-            if (url.scheme() == QLatin1String("https") && reply.location.scheme() != QLatin1String("https"))
+        if (reply.status >= 300 && reply.status < 400 && reply.location.isValid()) {
+            // Within the server only: the password goes with the request.
+            if (!SameServer(reply.location, url))
                 return fail(SyncFailure::Insecure,
-                            QStringLiteral("%1 sent the connection from https to plain http; it was not followed.")
-                                .arg(url.host()));
+                            QStringLiteral("The server %1 sent the connection on to %2, another server; it was not "
+                                           "followed, so that your password goes to no other server. Give that "
+                                           "address instead if you trust it.")
+                                .arg(url.host(), reply.location.toDisplayString(QUrl::RemoveUserInfo)));
+            if (redirectsLeft == 0)
+                return fail(SyncFailure::ServerError,
+                            QStringLiteral("The server %1 sent the connection on more than %2 times; give the "
+                                           "calendar's own address.")
+                                .arg(url.host())
+                                .arg(MostRedirects));
             return askAbout(reply.location, step, redirectsLeft - 1);
         }
-        if (reply.failure == SyncFailure::Unreachable || reply.failure == SyncFailure::Insecure
-            || reply.failure == SyncFailure::WrongPassword || reply.status >= 500)
+        // A refusal of the address may still lead on, to its well-known
+        // address; any other failure is the answer.
+        const bool refused = reply.failure == SyncFailure::ServerError && reply.status >= 400 && reply.status < 500;
+        if (reply.failure != SyncFailure::None && !refused)
             return fail(reply.failure, reply.problem);
         const DavXml::Multistatus found = reply.status == 207 ? DavXml::Parse(reply.body) : DavXml::Multistatus{};
+        if (!found.problem.isEmpty())
+            return fail(SyncFailure::ServerError, QStringLiteral("The answer of the server %1 for %2 could not be read: %3")
+                                                      .arg(url.host(), url.path(), found.problem));
         if (step == Step::Home)
             return listed(url, found);
         for (const DavXml::Response& response : found.responses) {
@@ -71,9 +84,9 @@ private:
     {
         Discovery discovery;
         for (const DavXml::Response& response : found.responses) {
-            if (response.calendar && response.holdsEvents)
-                discovery.calendars << DiscoveredCalendar{home.resolved(QUrl(response.href)),
-                                                          response.displayName, response.syncCollection};
+            const QUrl calendar = home.resolved(QUrl(response.href));
+            if (response.calendar && response.holdsEvents && SameServer(calendar, home))
+                discovery.calendars << DiscoveredCalendar{calendar, response.displayName, response.syncCollection};
         }
         if (discovery.calendars.isEmpty())
             return fail(SyncFailure::ServerError,

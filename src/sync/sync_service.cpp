@@ -119,7 +119,7 @@ void SyncService::testConnection(const QString& url, const QString& user, const 
         return;
     }
     // An empty box tests with the password at hand, as the window shows it kept.
-    auto* connection = new CalDavConnection(user, given.isEmpty() ? password.value_or(QString()) : given, this);
+    auto* connection = new CalDavConnection(QUrl(url.trimmed()), user, given.isEmpty() ? password.value_or(QString()) : given, this);
     DiscoverCalendars(*connection, QUrl(url.trimmed()), [this, connection](const Discovery& discovery) {
         connection->deleteLater();
         if (discovery.failure != SyncFailure::None) {

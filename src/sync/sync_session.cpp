@@ -15,12 +15,16 @@ constexpr int ApplyBatch = 1000;
 constexpr int InFlight = 6;
 constexpr int MostRounds = 3;
 constexpr int RecordBatch = 500;
+constexpr qsizetype ApplyBytes = 16 << 20;
 
 } // namespace
 
-SyncSession::SyncSession(const SyncSettings& s, const QString& password, QObject* parent)
-    : QObject(parent), settings(s), connection(s.user, password, this)
+SyncSession::SyncSession(const SyncSettings& s, const QString& password, QObject* parent, const DavLimits& limits)
+    : QObject(parent), settings(s), connection(QUrl(s.url.trimmed()), s.user, password, this, limits)
 {
+    deadline.setSingleShot(true);
+    deadline.setInterval(limits.sessionMs);
+    connect(&deadline, &QTimer::timeout, this, &SyncSession::tooLong);
 }
 
 SyncSession::~SyncSession()
@@ -35,8 +39,11 @@ void SyncSession::start()
         return fail(SyncFailure::Insecure, problem);
     if (!writer)
         return fail(SyncFailure::Store, QStringLiteral("libical could not write the calendar's head."));
+    deadline.start();
     state = ReadSyncState(address);
-    if (!state.collection.isEmpty())
+    // A calendar kept on another server (as an older version followed any
+    // redirect) is found again on this one.
+    if (!state.collection.isEmpty() && SameServer(QUrl(state.collection), QUrl(address)))
         return begin();
     QPointer<SyncSession> alive(this);
     DiscoverCalendars(connection, QUrl(address), [this, alive](const Discovery& discovery) {
@@ -110,32 +117,33 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
 {
     if (!reply.ok())
         return failWith(reply);
-    const DavXml::Multistatus listing = DavXml::Parse(reply.body);
-    if (!listing.problem.isEmpty())
-        return fail(SyncFailure::ServerError,
-                    QStringLiteral("The server's list of changes could not be read: %1").arg(listing.problem));
     QHash<QString, QString> etags, hrefs; // by HrefKey
     for (const SyncedItem& item : std::as_const(state.items)) {
         etags.insert(HrefKey(item.href), item.etag);
         hrefs.insert(HrefKey(item.href), item.href);
     }
-    const QString collection = HrefKey(collectionUrl().toString());
     toFetch.clear();
     deletedHrefs.clear();
     QSet<QString> seen;
-    for (const DavXml::Response& response : listing.responses) {
-        const QString key = HrefKey(collectionUrl().resolved(QUrl(response.href)).toString());
-        if (key == collection || key + QLatin1Char('/') == collection || response.collection)
-            continue;
+    const QUrl collection = collectionUrl();
+    const DavXml::Multistatus listing = DavXml::Parse(reply.body, [&](DavXml::Response&& response) {
+        // Only the collection's own members: what lies elsewhere is not ours to write to.
+        const QUrl member = MemberUrl(collection, response.href);
+        if (member.isEmpty() || response.collection)
+            return;
+        const QString key = HrefKey(member.toString());
         if (response.status == 404) {
             deletedHrefs << response.href;
-            continue;
+            return;
         }
         seen.insert(key);
         const auto known = etags.constFind(key);
         if (known == etags.cend() || known->isEmpty() || *known != response.etag)
             toFetch << response.href;
-    }
+    });
+    if (!listing.problem.isEmpty())
+        return fail(SyncFailure::ServerError,
+                    QStringLiteral("The server's list of changes could not be read: %1").arg(listing.problem));
     if (!bySyncReport) {
         for (auto known = hrefs.cbegin(); known != hrefs.cend(); ++known) {
             if (!seen.contains(known.key()))
@@ -167,14 +175,19 @@ void SyncSession::fetchNext()
                             return fail(SyncFailure::ServerError,
                                         QStringLiteral("The server's events could not be read: %1").arg(got.problem));
                         for (const DavXml::Response& response : got.responses) {
+                            if (MemberUrl(collectionUrl(), response.href).isEmpty())
+                                continue;
                             if (response.status == 404)
                                 deletedHrefs << response.href;
-                            else if (response.status >= 200 && response.status < 300 && !response.calendarData.isEmpty())
+                            else if (response.status >= 200 && response.status < 300 && !response.calendarData.isEmpty()) {
                                 fetched << FetchedResource{response.href, response.etag, response.calendarData};
-                            else // not given this time: the token stays, so the next run asks again
+                                fetchedBytes += response.calendarData.size();
+                            } else { // not given this time: the token stays, so the next run asks again
                                 newToken.reset();
+                            }
                         }
-                        if (fetched.size() >= ApplyBatch && !applyFetched(false))
+                        // Applied by count, or sooner when the events are big.
+                        if ((fetched.size() >= ApplyBatch || fetchedBytes >= ApplyBytes) && !applyFetched(false))
                             return;
                         fetchNext();
                     });
@@ -189,6 +202,7 @@ bool SyncSession::applyFetched(bool last)
     QString problem;
     const bool applied = changes->apply(fetched, deletions, token, &problem);
     fetched.clear();
+    fetchedBytes = 0;
     if (last)
         deletedHrefs.clear();
     if (!applied)
@@ -220,7 +234,7 @@ void SyncSession::sendNext()
         const Operation operation = operations[nextOperation++];
         const SyncedItem item = state.items.value(operation.uid);
         const QUrl url = operation.kind == Operation::Kind::Create ? resourceUrl(operation.uid)
-                                                                    : collectionUrl().resolved(QUrl(item.href));
+                                                                    : MemberUrl(collectionUrl(), item.href);
         CalDavConnection::Headers headers;
         headers.ifMatch = operation.kind == Operation::Kind::Create ? QByteArray() : item.etag.toUtf8();
         headers.ifNoneMatch = operation.kind == Operation::Kind::Create;
@@ -379,6 +393,18 @@ bool SyncSession::flushRecords()
 void SyncSession::failWith(const DavReply& reply)
 {
     fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+}
+
+// What is applied and sent stays; the next run goes on from there.
+void SyncSession::tooLong()
+{
+    if (done)
+        return;
+    flushRecords();
+    fail(SyncFailure::Unreachable,
+         QStringLiteral("The synchronisation with %1 was stopped after %2: the server answers too slowly. What "
+                        "arrived is kept; the next run goes on from there.")
+             .arg(QUrl(settings.url.trimmed()).host(), DurationText(deadline.interval())));
 }
 
 void SyncSession::fail(SyncFailure failure, const QString& problem)

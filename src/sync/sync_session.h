@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -30,7 +31,8 @@
 class SyncSession : public QObject {
     Q_OBJECT
 public:
-    SyncSession(const SyncSettings& settings, const QString& password, QObject* parent = nullptr);
+    SyncSession(const SyncSettings& settings, const QString& password, QObject* parent = nullptr,
+                const DavLimits& limits = {});
     ~SyncSession() override;
 
     // Deleting the session ends the requests running; what is applied stays,
@@ -68,8 +70,11 @@ private:
     void failWith(const DavReply& reply);
     void succeed();
 
+    void tooLong();
+
     SyncSettings settings;
     CalDavConnection connection;
+    QTimer deadline; // a run that never ends would hold back every later one
     SyncState state;
     std::optional<LocalChanges> local;
     std::unique_ptr<ServerChanges> changes;
@@ -82,6 +87,7 @@ private:
     QStringList deletedHrefs;
     std::optional<QString> newToken;
     QList<FetchedResource> fetched;
+    qsizetype fetchedBytes = 0;
 
     QList<Operation> operations;
     qsizetype nextOperation = 0;

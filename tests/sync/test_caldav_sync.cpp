@@ -12,6 +12,7 @@
 #include "sync/sync_service.h"
 #include "sync/sync_session.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,6 +206,8 @@ private slots:
     // without its answer comes back as 412 and is found the same).
     void aThousandEventsAndAKilledServer()
     {
+        // Only the reason is told: no internal complaint of Qt's before it.
+        QTest::failOnWarning(QRegularExpression("."));
         use(*folderA);
         {
             StoreTransaction transaction;

@@ -1,5 +1,6 @@
 #include "core/sync/dav_xml.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -170,16 +171,31 @@ Response readResponse(QXmlStreamReader& xml)
 
 } // namespace
 
-Multistatus Parse(const QByteArray& body)
+Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each)
 {
     Multistatus result;
-    QXmlStreamReader xml(body);
-    if (!xml.readNextStartElement() || !is(xml, Dav, "multistatus")) {
+    // Read through a device, a few kilobytes at a time: given the bytes
+    // whole, the reader would decode all of them at once, twice their size.
+    QBuffer device;
+    device.setData(body);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
+    // No server needs entities of its own; they are how an answer of a few
+    // bytes grows into gigabytes.
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+        if (xml.tokenType() == QXmlStreamReader::DTD) {
+            result.problem = QStringLiteral("the answer declares a document type of its own, which no calendar server sends");
+            return result;
+        }
+    }
+    if (!xml.isStartElement() || !is(xml, Dav, "multistatus")) {
         result.problem = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is no WebDAV multistatus");
         return result;
     }
     while (xml.readNextStartElement()) {
-        if (is(xml, Dav, "response"))
+        if (is(xml, Dav, "response") && each)
+            each(readResponse(xml));
+        else if (is(xml, Dav, "response"))
             result.responses << readResponse(xml);
         else if (is(xml, Dav, "sync-token"))
             result.syncToken = elementText(xml);

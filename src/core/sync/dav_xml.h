@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace DavXml {
 
 // What one <response> of a multistatus says of one resource.
@@ -34,7 +36,9 @@ struct Multistatus {
     QString problem;   // why the body could not be read; empty when it could
 };
 
-Multistatus Parse(const QByteArray& body);
+// With `each`, every response goes to it as soon as it is read, instead of
+// into the list: a listing of a huge calendar is never held whole.
+Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each = {});
 // The condition a <D:error> body names (its first element's local name);
 // empty when the body is no such error.
 QString ErrorCondition(const QByteArray& body);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Where and how often the calendar is synchronised, kept under "Sync" in the
 // store. The password is never kept here.
@@ -21,5 +22,19 @@ bool WriteSyncSettings(const SyncSettings& settings);
 QString ServerOf(const QString& url);
 
 // Why an address may not be used for a calendar server, or empty: plain
-// http:// is refused except on this machine, where nothing crosses a network.
+// http:// is refused except on this machine, where nothing crosses a network;
+// a user name or password in the address is refused, since the address is
+// kept and shown in plain text (the password belongs in the keyring).
+// Every address a synchronisation asks is checked, not only the one typed.
 QString InsecureAddressProblem(const QString& url);
+
+// The address without its user name and password.
+QString WithoutUserInfo(const QString& url);
+
+// True when both addresses are on one server: scheme, host and port.
+bool SameServer(const QUrl& one, const QUrl& other);
+
+// The address of a member of the collection that an href of the server's
+// names, resolved; empty when the href leads outside the collection (to
+// another server, above it, or to the collection itself).
+QUrl MemberUrl(const QUrl& collection, const QString& href);

@@ -5,6 +5,7 @@
 #include "core/store/store_keys.h"
 #include "core/store/store_sql.h"
 #include "core/store/store_write_batch.h"
+#include "core/sync/sync_settings.h"
 
 #include <QCryptographicHash>
 
@@ -63,6 +64,13 @@ SyncState ReadSyncState(const QString& address)
 {
     SyncState state;
     state.address = address;
+    // Kept before user names and passwords were refused in addresses: the
+    // password leaves the store, the state stays the calendar's.
+    for (const QString& name : {AddressValue, CollectionValue}) {
+        const QString kept = ReadSetting(StoreKeys::Sync, name);
+        if (const QString clean = WithoutUserInfo(kept); clean != kept)
+            WriteSetting(StoreKeys::Sync, name, clean);
+    }
     if (ReadSetting(StoreKeys::Sync, AddressValue) != address)
         return state;
     state.collection = ReadSetting(StoreKeys::Sync, CollectionValue);

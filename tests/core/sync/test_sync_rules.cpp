@@ -1,5 +1,6 @@
 // The rules of synchronisation that need no server: which addresses may be
-// used, and the WebDAV answers of servers that write them differently.
+// used, which hrefs are a calendar's, and the WebDAV answers of servers that
+// write them differently.
 #include "core/sync/dav_xml.h"
 #include "core/sync/sync_settings.h"
 
@@ -21,6 +22,10 @@ private slots:
         QTest::newRow("http to a look-alike") << "http://127.0.0.1.example.org/" << "Plain http://";
         QTest::newRow("another scheme") << "ftp://example.org/" << "not an http:// or https:// address";
         QTest::newRow("no host") << "calendar" << "not a server address";
+        QTest::newRow("a password in it") << "https://bar:secret@dav.example.org/cal/"
+                                          << "The address https://dav.example.org/cal/ holds a user name or password";
+        QTest::newRow("a user name in it") << "http://bar@127.0.0.1:5232/" << "--user NAME --password-file FILE";
+        QTest::newRow("IPv4 written as IPv6") << "http://[::ffff:127.0.0.1]:5232/" << "Plain http://";
     }
     void addresses()
     {
@@ -30,7 +35,32 @@ private slots:
         if (problem.isEmpty())
             QVERIFY2(found.isEmpty(), qPrintable(found));
         else
-            QVERIFY2(found.contains(problem), qPrintable(found));
+            QVERIFY2(found.contains(problem) && !found.contains("secret"), qPrintable(found));
+    }
+
+    // Only what lies inside the calendar is one of its members.
+    void members_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("member"); // empty: not one
+        QTest::newRow("a path") << "/dav/cal/a%40x.ics" << "https://dav.example.org/dav/cal/a%40x.ics";
+        QTest::newRow("relative") << "b.ics" << "https://dav.example.org/dav/cal/b.ics";
+        QTest::newRow("whole, with the port written") << "https://dav.example.org:443/dav/cal/c.ics"
+                                                      << "https://dav.example.org:443/dav/cal/c.ics";
+        QTest::newRow("the calendar itself") << "/dav/cal/" << "";
+        QTest::newRow("above it") << "../other/x.ics" << "";
+        QTest::newRow("climbing out encoded") << "/dav/cal/%2e%2e/x.ics" << "";
+        QTest::newRow("a look-alike beside it") << "/dav/calendar/x.ics" << "";
+        QTest::newRow("another host") << "https://dav.example.net/dav/cal/x.ics" << "";
+        QTest::newRow("another port") << "https://dav.example.org:8443/dav/cal/x.ics" << "";
+        QTest::newRow("plain http") << "http://dav.example.org/dav/cal/x.ics" << "";
+        QTest::newRow("with a password") << "https://bar:secret@dav.example.org/dav/cal/x.ics" << "";
+    }
+    void members()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, member);
+        QCOMPARE(MemberUrl(QUrl("https://dav.example.org/dav/cal/"), href).toString(), member);
     }
 
     // Prefixes of any name, CDATA, a deleted member, and properties a server
@@ -76,6 +106,12 @@ END:VCALENDAR
         QCOMPARE(calendar.principal, QString("/dav/principals/alice/"));
 
         QVERIFY(!DavXml::Parse("<html><body>Login</body></html>").problem.isEmpty());
+        // Entities of its own: a few bytes that would expand without end.
+        const DavXml::Multistatus bomb = DavXml::Parse(
+            "<?xml version=\"1.0\"?><!DOCTYPE m [<!ENTITY a \"a\"><!ENTITY b \"&a;&a;\">]>"
+            "<D:multistatus xmlns:D=\"DAV:\"><D:response><D:href>&b;</D:href></D:response></D:multistatus>");
+        QVERIFY2(bomb.problem.contains("document type"), qPrintable(bomb.problem));
+        QVERIFY(bomb.responses.isEmpty());
         QVERIFY(!DavXml::Parse("<D:multistatus xmlns:D=\"DAV:\"><D:response>").problem.isEmpty());
     }
 };

@@ -165,18 +165,23 @@ private slots:
     void insecureAddressIsRefusedBeforeAnythingIsSent_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Test Connection") << "btn_Test";
-        QTest::newRow("Synchronise Now") << "btn_SyncNow";
-        QTest::newRow("Close") << "btn_Close";
+        QTest::addColumn<QString>("url");
+        for (const auto& [address, url] : {std::pair{"plain http", "http://dav.example.org/"},
+                                           std::pair{"a password in it", "https://ann:secret@dav.example.org/"}}) {
+            QTest::addRow("Test Connection, %s", address) << "btn_Test" << url;
+            QTest::addRow("Synchronise Now, %s", address) << "btn_SyncNow" << url;
+            QTest::addRow("Close, %s", address) << "btn_Close" << url;
+        }
     }
 
     void insecureAddressIsRefusedBeforeAnythingIsSent()
     {
         QFETCH(QString, button);
+        QFETCH(QString, url);
         Tfrm_Sync* window = open();
-        fillIn(window, "http://dav.example.org/");
+        fillIn(window, url);
         QTest::mouseClick(child<QPushButton>(window, button.toLatin1()), Qt::LeftButton);
-        QCOMPARE(env->dialogs.texts(), QStringList{InsecureAddressProblem("http://dav.example.org/")});
+        QCOMPARE(env->dialogs.texts(), QStringList{InsecureAddressProblem(url)});
         QCOMPARE(control->calls, QStringList{});
         QVERIFY(frm_Sync && window->isVisible()); // what was typed stays to be corrected
     }
