@@ -205,10 +205,7 @@ void Tfrm_Task::OpenSelection()
         return;
     if (!taskList.save()) {
         // The user's changes stay on screen, on the list they belong to.
-        for (QTreeWidgetItem* open : TreeView1->fullOrder()) {
-            if (TaskTree::isList(open) && TaskTree::diskPath(open) == taskList.path())
-                TreeView1->selectNode(open);
-        }
+        selectOpenList();
         return;
     }
     lbl_List->setText(node->text(0));
@@ -218,6 +215,19 @@ void Tfrm_Task::OpenSelection()
     } else {
         taskList.closeWithoutWriting();
         ListView1->showRows({});
+    }
+}
+
+void Tfrm_Task::selectOpenList()
+{
+    if (!taskList.isOpen())
+        return;
+    for (QTreeWidgetItem* node : TreeView1->fullOrder()) {
+        if (TaskTree::isList(node) && TaskTree::diskPath(node) == taskList.path()) {
+            if (TreeView1->currentItem() != node)
+                TreeView1->selectNode(node);
+            return;
+        }
     }
 }
 

@@ -48,6 +48,8 @@ private:
 
     // The tree.
     void OpenSelection();
+    // Puts the tree's selection back on the open list's node.
+    void selectOpenList();
     void stepTo(int offset);
     QTreeWidgetItem* newListNode();
     void mnu_FolderNewClick();

@@ -124,6 +124,11 @@ void Tfrm_Task::buildMenus()
     connect(mnu_TaskDelete, &QAction::triggered, this, Guarded(this, &Tfrm_Task::btn_DeleteClick));
     connect(mnu_MoveListItems, &QAction::triggered, this, Guarded([this] { dropTasks(true); }));
     connect(mnu_CopyListItems, &QAction::triggered, this, Guarded([this] { dropTasks(false); }));
+    // The drop target is selected only while the menu asks. A command runs
+    // once the menu has closed; after it, or after Cancel Menu or a click
+    // elsewhere, the selection is the open list's node again.
+    connect(pop_Drop, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, Guarded(this, &Tfrm_Task::selectOpenList)); });
 }
 
 // ---- Stepping through the tree ----
@@ -255,10 +260,12 @@ void Tfrm_Task::TreeView1DragDrop(QWidget* source, const QPoint& point)
     if (source == ListView1) {
         if (!target)
             return;
-        // The target is selected; the open list and its heading stay.
+        // The target is selected while the drop menu asks; the open list and
+        // its heading stay until a command has sent the tasks there.
         TreeView1->setCurrentItem(target);
         if (!TaskTree::isList(target)) {
             Dialogs::inform(NoDropHere);
+            selectOpenList();
             return;
         }
         // Opened once the drag has let go of the pointer.
@@ -297,8 +304,15 @@ void Tfrm_Task::dropTasks(bool move)
         showOpenList();
         return;
     }
-    if (sent && move) {
+    if (!sent) {
+        selectOpenList();
+        return;
+    }
+    if (move) {
         ListView1->removeRows(rows);
         rowsRemoved();
     }
+    // The window follows the tasks to their list, as a click on it would:
+    // the list they came from is written first and stays open when it cannot be.
+    OpenSelection();
 }

@@ -43,6 +43,9 @@ using Answer = Dialogs::Answer;
 // The lists of the fixture tree; "Home/Shopping" holds three tasks.
 const QByteArray ShoppingBytes = "Bread|12/14/2026|2|0|\r\nApples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|0|\r\n";
 
+// A list at the top of the tree, its tasks written D to A.
+const QByteArray LettersBytes = "D|1/4/2027||0|\r\nC|1/3/2027||0|\r\nB|1/2/2027||1|\r\nA|1/1/2027||0|\r\n";
+
 QString taskRoot()
 {
     return qEnvironmentVariable("CHRONELLA_HOME") + "/Task Folders";
@@ -270,6 +273,15 @@ class TestTaskWindow : public QObject {
                 QTest::keyClick(taskText(window), Qt::Key_Return);
             typeText(taskText(window), lines[i]);
         }
+    }
+
+    // Clicks the command of the drop menu that a drop on a list opens.
+    static void chooseFromDropMenu(Tfrm_Task* window, const char* command)
+    {
+        QMenu* dropMenu = popupMenu(window, "pop_Drop");
+        QTRY_VERIFY(dropMenu->isVisible());
+        QTest::mouseClick(dropMenu, Qt::LeftButton, {}, dropMenu->actionGeometry(menuItem(window, command)).center());
+        QTRY_VERIFY(!dropMenu->isVisible());
     }
 
     // Ends an in-place edit of the selected node with this text.
@@ -712,12 +724,16 @@ private slots:
     {
         QTest::addColumn<bool>("move");
         QTest::addColumn<QByteArray>("target");
+        // The file the tasks came from, afterwards: written as shown, in the
+        // order of the heading click.
+        QTest::addColumn<QByteArray>("letters");
         QTest::addColumn<QStringList>("left");
         QTest::newRow("move: C, B, A") << true
                                        << QByteArray("\r\nC|1/3/2027||0|\r\nB|1/2/2027||1|\r\nA|1/1/2027||0|\r\n")
-                                       << QStringList{"D"};
+                                       << QByteArray("D|1/4/2027||0|\r\n") << QStringList{"D"};
         QTest::newRow("copy: A, B, C") << false
                                        << QByteArray("\r\nA|1/1/2027||0|\r\nB|1/2/2027||1|\r\nC|1/3/2027||0|\r\n")
+                                       << QByteArray("A|1/1/2027||0|\r\nB|1/2/2027||1|\r\nC|1/3/2027||0|\r\nD|1/4/2027||0|\r\n")
                                        << QStringList{"A", "B", "C", "D"};
     }
 
@@ -725,9 +741,9 @@ private slots:
     {
         QFETCH(bool, move);
         QFETCH(QByteArray, target);
+        QFETCH(QByteArray, letters);
         QFETCH(QStringList, left);
-        const QByteArray source = "D|1/4/2027||0|\r\nC|1/3/2027||0|\r\nB|1/2/2027||1|\r\nA|1/1/2027||0|\r\n";
-        writeFile("Letters.lst", source);
+        writeFile("Letters.lst", LettersBytes);
         writeFile("Target.lst", "\r\n");
         Tfrm_Task* window = open(); // "Letters"
         clickHeading(window, TaskListView::TaskColumn);
@@ -746,26 +762,90 @@ private slots:
         QCOMPARE(drags, 1);
         QCOMPARE(selectedRows(window).size(), 3);
 
-        // A drop arrives through QDrag::exec, which offscreen input cannot drive.
         const QTreeWidgetItem* targetNode = node(window, "Target");
         dropOnTree(window, listOf(window), treeOf(window)->visualItemRect(targetNode).center());
         QCOMPARE(treeOf(window)->currentItem(), targetNode);
-        QCOMPARE(heading(window)->text(), QString("Letters")); // the open list stays
-        QMenu* dropMenu = popupMenu(window, "pop_Drop");
-        QTRY_VERIFY(dropMenu->isVisible());
-        QAction* command = menuItem(window, move ? "mnu_MoveListItems" : "mnu_CopyListItems");
-        QTest::mouseClick(dropMenu, Qt::LeftButton, {}, dropMenu->actionGeometry(command).center());
-        QTRY_VERIFY(!dropMenu->isVisible());
+        QCOMPARE(heading(window)->text(), QString("Letters")); // nothing done while the menu asks
+        chooseFromDropMenu(window, move ? "mnu_MoveListItems" : "mnu_CopyListItems");
         QCOMPARE(readFile("Target.lst"), target);
-        // The window stays on the open list, less what moved, until the
-        // target is opened; the open list is written then.
-        QCOMPARE(heading(window)->text(), QString("Letters"));
-        QCOMPARE(rowTexts(window), left);
-        QCOMPARE(readFile("Letters.lst"), source);
-        clickNode(window, "Target");
+        // The window follows the tasks: the list they came from is written
+        // first, then the target shows, with its heading.
+        QCOMPARE(readFile("Letters.lst"), letters);
+        QCOMPARE(treeOf(window)->currentItem(), targetNode);
         QCOMPARE(heading(window)->text(), QString("Target"));
+        QCOMPARE(window->openList().path(), taskRoot() + "/Target.lst");
         QCOMPARE(rowTexts(window), (QStringList{"A", "B", "C"})); // the heading click's order stays
-        QCOMPARE(ReadTaskList(taskRoot() + "/Letters.lst")->size(), left.size());
+        clickNode(window, "Letters");
+        QCOMPARE(rowTexts(window), left);
+    }
+
+    // A drop that sends no task anywhere leaves the window on the open list,
+    // the selection back on its node.
+    void aTaskDropThatSendsNothingStaysOnTheOpenList_data()
+    {
+        QTest::addColumn<QString>("dropOn");
+        QTest::addColumn<QString>("choice"); // in the drop menu; empty: it is dismissed
+        QTest::addColumn<bool>("targetGone");
+        QTest::addColumn<QStringList>("told"); // %1: the task root folder
+        QTest::newRow("on a folder") << "Work" << QString() << false << QStringList{"You may not drop an item here."};
+        QTest::newRow("Cancel Menu") << "Target" << "mnu_DropCancel" << false << QStringList();
+        QTest::newRow("menu dismissed") << "Target" << QString() << false << QStringList();
+        QTest::newRow("target removed from outside")
+            << "Target" << "mnu_MoveListItems" << true << QStringList{"Cannot open file %1/Target.lst"};
+    }
+
+    void aTaskDropThatSendsNothingStaysOnTheOpenList()
+    {
+        QFETCH(QString, dropOn);
+        QFETCH(QString, choice);
+        QFETCH(bool, targetGone);
+        QFETCH(QStringList, told);
+        writeFile("Letters.lst", LettersBytes);
+        writeFile("Target.lst", "\r\n");
+        writeFile("Work/Projects.lst", "\r\n");
+        Tfrm_Task* window = open(); // "Letters": D, C, B, A
+        clickRow(window, 1);
+        dropOnTree(window, listOf(window), treeOf(window)->visualItemRect(node(window, dropOn)).center());
+        if (targetGone)
+            QVERIFY(QFile::remove(taskRoot() + "/Target.lst"));
+        if (!choice.isEmpty()) {
+            chooseFromDropMenu(window, qPrintable(choice));
+        } else if (dropOn == "Target") {
+            QTRY_VERIFY(popupMenu(window, "pop_Drop")->isVisible());
+            QTest::keyClick(popupMenu(window, "pop_Drop"), Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!popupMenu(window, "pop_Drop")->isVisible());
+        QCOMPARE(env->dialogs.texts(), told.replaceInStrings("%1", taskRoot()));
+        QTRY_COMPARE(nodeName(treeOf(window)->currentItem()), QString("Letters"));
+        QCOMPARE(heading(window)->text(), QString("Letters"));
+        QCOMPARE(rowTexts(window), (QStringList{"D", "C", "B", "A"}));
+        QCOMPARE(readFile("Letters.lst"), LettersBytes);
+        QCOMPARE(readFile("Target.lst"), targetGone ? QByteArray("<missing>") : QByteArray("\r\n"));
+    }
+
+    // A move whose list cannot be written afterwards keeps the window on that
+    // list, less the tasks that went, as a click on another list does.
+    void aMoveFromAListThatCannotBeWrittenStaysOnIt()
+    {
+        writeFile("Letters.lst", LettersBytes);
+        writeFile("Target.lst", "\r\n");
+        const QString letters = taskRoot() + "/Letters.lst";
+        QVERIFY(QFile::setPermissions(letters, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        Tfrm_Task* window = open(); // "Letters": D, C, B, A
+        clickRow(window, 0); // "D"
+        dropOnTree(window, listOf(window), treeOf(window)->visualItemRect(node(window, "Target")).center());
+        chooseFromDropMenu(window, "mnu_MoveListItems");
+        QCOMPARE(readFile("Target.lst"), QByteArray("\r\nD|1/4/2027||0|\r\n"));
+        QCOMPARE(env->dialogs.texts(), QStringList{"Cannot create file " + letters});
+        QCOMPARE(nodeName(treeOf(window)->currentItem()), QString("Letters"));
+        QCOMPARE(heading(window)->text(), QString("Letters"));
+        QCOMPARE(rowTexts(window), (QStringList{"C", "B", "A"}));
+        QCOMPARE(readFile("Letters.lst"), LettersBytes);
+
+        QVERIFY(QFile::setPermissions(letters, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        clickNode(window, "Target");
+        QCOMPARE(ReadTaskList(letters)->size(), 3);
+        QCOMPARE(rowTexts(window), QStringList{"D"});
     }
 
     void taskDropOnTheOpenListItselfLosesNothing_data()
