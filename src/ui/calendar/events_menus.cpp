@@ -344,17 +344,18 @@ void Tfrm_Events::mnu_DeleteCalClick()
     if (!Dialogs::askYesNo(QStringLiteral("Delete all Calendar Events? Click Yes to confirm.")))
         return;
     CalendarBackup backup;
+    bool deleted = false; // a store that refuses has told the user why
     {
         BusyCursor busyCursor;
         backup = BackUpCalendarEvents();
         if (backup.written)
-            DeleteAllEvents();
+            deleted = DeleteAllEvents();
     }
     if (!backup.written) {
         Dialogs::warn(BackupFailedText(backup));
         return;
     }
     UpdateCalendar();
-    if (!backup.path.isEmpty()) // an empty calendar needed none
+    if (deleted && !backup.path.isEmpty()) // an empty calendar needed none
         Dialogs::inform(DeletedWithBackupText(backup));
 }

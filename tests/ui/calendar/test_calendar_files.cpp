@@ -165,6 +165,28 @@ private slots:
                                                                 "file. Another program holds the settings store locked."}));
     }
 
+    // Backed up but not deleted (another program holds the store): the user
+    // is told that nothing was deleted, never that everything was.
+    void aDeleteTheStoreRefusesIsNotToldAsDone()
+    {
+        storeToday();
+        QTRY_COMPARE(listedRows(), 1);
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(SettingsStore::instance().filePath().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        SettingsStore::instance().setBusyTimeout(100);
+        dialogs->answers = {Dialogs::Answer::Yes};
+        trigger("mnu_DeleteAllEvents");
+        QCoreApplication::processEvents();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString("Dentist"));
+        QCOMPARE(dialogs->texts(), (QStringList{DeleteQuestion, "Chronella could not save your changes to its "
+                                                                "settings store (another program holds the settings "
+                                                                "store locked)."}));
+        QCOMPARE(listedRows(), 1);
+    }
+
     // A calendar the store cannot give whole is neither saved nor deleted,
     // and each command says why, once.
     void anUnreadableCalendarIsNeitherSavedNorDeleted()
