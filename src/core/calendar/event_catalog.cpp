@@ -214,40 +214,26 @@ bool GiveEventsUids()
 
 QHash<QString, EventPlace> EventUidPlaces()
 {
-    const StoreReadScope oneView;
     QHash<QString, EventPlace> places;
-    StoreKey branch;
-    if (!branch.openKey(BranchPath, false))
-        return places;
-    for (const QString& key : branch.subkeyNames()) {
-        StoreKey uids;
-        if (!uids.openKey(catalogPath(key, UidsSubkey), false))
-            continue;
-        for (const QString& time : uids.valueNames())
-            places.insert(uids.readValue(time), {key, time});
-    }
+    ForEachEventKey([&](const QString& key, const EventValues&, const EventValues& uids) {
+        for (const auto& [time, uid] : uids)
+            places.insert(uid, {key, time});
+    });
     return places;
 }
 
-TakenEventPlaces::TakenEventPlaces()
+void ForEachEventKey(const std::function<void(const QString& key, const EventValues& described,
+                                              const EventValues& uids)>& visit)
 {
-    // Every "Events\K\Events" key, one level below the branch's own keys.
-    const QByteArray branch = StoreSql::foldedPath({BranchPath});
-    const QByteArray descriptions = QByteArrayLiteral("\\events");
-    const BranchValues below = SettingsStore::instance().valuesBelow(BranchPath);
-    for (auto key = below.cbegin(); key != below.cend(); ++key) {
-        const QByteArray& path = key.key();
-        if (!path.endsWith(descriptions) || path.count('\\') != branch.count('\\') + 2)
-            continue;
-        for (const auto& [time, text] : key.value())
-            places.insert(path + '\0' + StoreSql::foldedName(time));
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
+    StoreKey branch;
+    if (!branch.openKey(BranchPath, false))
+        return;
+    for (const QString& key : branch.subkeyNames()) {
+        const BranchValues below = store.valuesBelow(catalogKeyPath(key));
+        visit(key, subkeyValues(below, key, QStringLiteral("Events")), subkeyValues(below, key, UidsSubkey));
     }
-}
-
-QByteArray TakenEventPlaces::of(const EventPlace& place)
-{
-    return StoreSql::foldedPath({catalogPath(place.key, QStringLiteral("Events"))}) + '\0'
-         + StoreSql::foldedName(place.time);
 }
 
 QString StoredUid(const EventPlace& place)

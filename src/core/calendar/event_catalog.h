@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 // The calendar as a whole: every stored event once, wherever it recurs,
@@ -60,20 +62,12 @@ bool GiveEventsUids();
 // Where each identity is stored: UID -> key and time key.
 QHash<QString, EventPlace> EventUidPlaces();
 
-// The places that hold an event, read once for a run over many (an import):
-// asking the store place by place would take a query each.
-class TakenEventPlaces {
-public:
-    TakenEventPlaces(); // as the store has them now
-
-    bool contains(const EventPlace& place) const { return places.contains(of(place)); }
-    void take(const EventPlace& place) { places.insert(of(place)); }
-    void free(const EventPlace& place) { places.remove(of(place)); }
-
-private:
-    static QByteArray of(const EventPlace& place);
-    QSet<QByteArray> places; // folded description key path, a zero byte, folded time key
-};
+// Each key of the events branch with its events' times (each with its
+// description) and identities (each time with its UID), read one key at a
+// time, so that a calendar of any size is walked in little memory.
+using EventValues = QList<std::pair<QString, QString>>;
+void ForEachEventKey(const std::function<void(const QString& key, const EventValues& described,
+                                              const EventValues& uids)>& visit);
 QString StoredUid(const EventPlace& place);
 
 // Writes many events inside the caller's store transaction, each value at

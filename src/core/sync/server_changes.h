@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/events_by_uid.h"
 #include "core/sync/local_changes.h"
 #include "core/sync/sync_state.h"
 
@@ -7,6 +8,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 struct SyncCounts {
     int sent = 0;
@@ -46,7 +49,7 @@ public:
     QString uidOf(const QString& href) const;
 
 private:
-    bool applyResource(const FetchedResource& resource, class EventsByUid& events, SyncStateWriter& writer);
+    bool applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer);
     bool applyDeletion(const QString& href, EventsByUid& events, SyncStateWriter& writer);
     bool keepConflictingCopy(const StoredEvent& ours, EventsByUid& events);
     // Moves the event to the first free minute of its day from its own on
@@ -63,6 +66,8 @@ private:
     QDate today;
     QHash<QString, QString> uidByHref; // by HrefKey: the event, or the master of unrolled ones
     QHash<QString, QStringList> expansionsOf; // a server event's unrolled single events
+    std::optional<EventsByUid> calendar; // kept from batch to batch
+    quint64 calendarSeenAt = 0; // the store's change count after the last batch
 };
 
 inline const QString ConflictingCopySuffix = QStringLiteral(" (conflicting copy)");
