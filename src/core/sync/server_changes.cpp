@@ -75,6 +75,7 @@ bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringLi
     }
     ok = events.finish() && writer.finish() && ok && transaction.commit();
     calendarSeenAt = store.changeCount();
+    store.releaseMemory();
     if (!ok) {
         calendar.reset(); // it holds what was not kept
         if (problem)
