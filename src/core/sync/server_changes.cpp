@@ -33,15 +33,38 @@ ServerChanges::ServerChanges(SyncState& s, LocalChanges& l, SyncCounts& c, const
     : state(s), local(l), counts(c), today(d)
 {
     for (auto item = state.items.cbegin(); item != state.items.cend(); ++item) {
-        uidByHref.insert(HrefKey(item->href), item->master.isEmpty() ? item.key() : item->master);
+        uidByHref.insert(SharedHrefKey(item->href), item->master.isEmpty() ? item.key() : item->master);
         if (!item->master.isEmpty())
             expansionsOf[item->master] << item.key();
     }
 }
 
+QString SharedHrefKey(const QString& href)
+{
+    const QString key = HrefKey(href);
+    return key == href ? href : key;
+}
+
 QString ServerChanges::uidOf(const QString& href) const
 {
     return uidByHref.value(HrefKey(href));
+}
+
+QString ServerChanges::etagOf(const QString& href) const
+{
+    const QString uid = uidOf(href);
+    const auto item = state.items.constFind(uid);
+    if (item != state.items.cend())
+        return item->etag;
+    // An unrolled event: its single events keep the version.
+    const QStringList singles = expansionsOf.value(uid);
+    return singles.isEmpty() ? QString() : state.items.value(singles.first()).etag;
+}
+
+void ServerChanges::noteSent(const QString& uid, const SyncedItem& item)
+{
+    state.items.insert(uid, item);
+    uidByHref.insert(SharedHrefKey(item.href), uid);
 }
 
 bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringList& deletedHrefs, const QString* token,
@@ -244,8 +267,7 @@ bool ServerChanges::forgetMaster(const QString& master, EventsByUid& events, Syn
 void ServerChanges::record(const QString& uid, const SyncedItem& item, SyncStateWriter& writer, bool* ok)
 {
     state.items.insert(uid, item);
-    const QString key = HrefKey(item.href);
-    uidByHref.insert(key == item.href ? item.href : key, item.master.isEmpty() ? uid : item.master); // one copy
+    uidByHref.insert(SharedHrefKey(item.href), item.master.isEmpty() ? uid : item.master);
     if (!item.master.isEmpty() && item.master != uid)
         expansionsOf[item.master] << uid;
     *ok = *ok && writer.put(uid, item);

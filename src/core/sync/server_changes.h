@@ -30,6 +30,9 @@ struct FetchedResource {
 // The key that compares two hrefs of one resource however the server wrote
 // them (a path or a whole address, percent-encoded or not).
 QString HrefKey(const QString& href);
+// The same, sharing the href's text when they are alike (most are): kept
+// for every event of a calendar.
+QString SharedHrefKey(const QString& href);
 
 // Applies what changed on the server to the calendar and to the sync state,
 // by the rules of the iCalendar import, losing nothing: when both sides
@@ -47,6 +50,10 @@ public:
                QString* problem);
     // The identity the state keeps for a resource; empty when none.
     QString uidOf(const QString& href) const;
+    // The version the state keeps for a resource; empty when none.
+    QString etagOf(const QString& href) const;
+    // Keeps in the state what an upload made (the caller writes it).
+    void noteSent(const QString& uid, const SyncedItem& item);
 
 private:
     bool applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer);
