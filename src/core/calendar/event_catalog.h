@@ -5,12 +5,10 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QString>
 
 #include <functional>
-
 #include <optional>
 
 // The calendar as a whole: every stored event once, wherever it recurs,

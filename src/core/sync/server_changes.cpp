@@ -52,13 +52,13 @@ QString ServerChanges::uidOf(const QString& href) const
 
 QString ServerChanges::etagOf(const QString& href) const
 {
-    const QString uid = uidOf(href);
-    const auto item = state.items.constFind(uid);
-    if (item != state.items.cend())
-        return item->etag;
+    const QString key = HrefKey(href);
+    const QString uid = uidByHref.value(key);
     // An unrolled event: its single events keep the version.
     const QStringList singles = expansionsOf.value(uid);
-    return singles.isEmpty() ? QString() : state.items.value(singles.first()).etag;
+    const auto item = state.items.constFind(singles.isEmpty() ? uid : singles.first());
+    // Only while the item is still that resource's (not moved to another).
+    return item != state.items.cend() && HrefKey(item->href) == key ? item->etag : QString();
 }
 
 void ServerChanges::noteSent(const QString& uid, const SyncedItem& item)
