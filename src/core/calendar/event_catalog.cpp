@@ -130,91 +130,65 @@ std::optional<EventKeyMeaning> ReadEventKey(const QString& key)
     return KeyReader().read(key);
 }
 
-namespace {
-
-// Reads the events of the keys below the branch one after the other.
-class EventReader {
-public:
-    // The events of one key, from the values of its subkeys (read below the
-    // branch or below the key); what names no date or time is counted.
-    void read(const BranchValues& below, const QString& key, int& unplaced,
-              const std::function<void(const StoredEvent&)>& visit)
-    {
-        const QList<std::pair<QString, QString>>& described = subkeyValues(below, key, QStringLiteral("Events"));
-        if (described.isEmpty())
-            return;
-        const std::optional<EventKeyMeaning> meaning = keys.read(key);
-        if (!meaning) {
-            unplaced += int(described.size());
-            return;
-        }
-        std::vector<SubkeyValues> values;
-        for (const QString& sub : valueSubkeys)
-            values.emplace_back(subkeyValues(below, key, sub));
-        for (const auto& [time, description] : described) {
-            auto clock = clocks.constFind(time);
-            if (clock == clocks.cend())
-                clock = clocks.insert(time, TryParseShortTime(time));
-            if (!*clock) {
-                ++unplaced;
-                continue;
-            }
-            StoredEvent event;
-            event.key = key;
-            event.time = time;
-            event.meaning = *meaning;
-            event.clock = **clock;
-            event.description = description;
-            event.location = values[0].value(time);
-            event.icon = TryParseInteger(values[1].value(time)).value_or(0);
-            event.uid = values[2].value(time);
-            for (int r = 0; r < ReminderKinds.size(); ++r)
-                event.reminders[r] = values[3 + r].value(time) == StoreKeys::Yes;
-            visit(event);
-        }
-    }
-
-private:
-    const KeyReader keys;
-    const QStringList valueSubkeys = eventValueSubkeys();
-    QHash<QString, std::optional<QTime>> clocks; // the same few times recur throughout
-};
-
-} // namespace
-
 std::optional<EventCatalog> CollectAllEvents()
 {
-    SettingsStore& store = SettingsStore::instance();
-    const CallerTellsStoreFailures toldByCaller(store); // the caller says why in its own message
-    const StoreReadScope oneView(store);
-    store.clearReadFailure();
-    EventReader reader;
     EventCatalog catalog;
-    StoreKey branch;
-    if (branch.openKey(BranchPath, false)) {
-        // The whole branch in one read, then key by key in the keys' order.
-        const BranchValues below = store.valuesBelow(BranchPath);
-        for (const QString& key : branch.subkeyNames())
-            reader.read(below, key, catalog.unplaced, [&](const StoredEvent& event) { catalog.events.append(event); });
-    }
-    if (!store.readFailure().isEmpty())
+    if (!ForEachStoredEvent([&](const StoredEvent& event) { catalog.events.append(event); }, &catalog.unplaced))
         return std::nullopt;
     return catalog;
 }
 
-bool ForEachStoredEvent(const std::function<void(const StoredEvent&)>& visit)
+bool ForEachStoredEvent(const std::function<void(const StoredEvent&)>& visit, int* unplaced)
 {
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // the caller says why in its own message
     const StoreReadScope oneView(store);
     store.clearReadFailure();
-    EventReader reader;
-    int unplaced = 0;
+    const KeyReader keys;
+    const QStringList valueSubkeys = eventValueSubkeys();
+    int notPlaced = 0;
+    QHash<QString, std::optional<QTime>> clocks; // the same few times recur throughout
     StoreKey branch;
     if (branch.openKey(BranchPath, false)) {
-        for (const QString& key : branch.subkeyNames())
-            reader.read(store.valuesBelow(catalogKeyPath(key)), key, unplaced, visit);
+        for (const QString& key : branch.subkeyNames()) {
+            const BranchValues below = store.valuesBelow(catalogKeyPath(key));
+            const QList<std::pair<QString, QString>>& described =
+                subkeyValues(below, key, QStringLiteral("Events"));
+            if (described.isEmpty())
+                continue;
+            const std::optional<EventKeyMeaning> meaning = keys.read(key);
+            if (!meaning) {
+                notPlaced += int(described.size());
+                continue;
+            }
+            std::vector<SubkeyValues> values;
+            for (const QString& sub : valueSubkeys)
+                values.emplace_back(subkeyValues(below, key, sub));
+            for (const auto& [time, description] : described) {
+                auto clock = clocks.constFind(time);
+                if (clock == clocks.cend())
+                    clock = clocks.insert(time, TryParseShortTime(time));
+                if (!*clock) {
+                    ++notPlaced;
+                    continue;
+                }
+                StoredEvent event;
+                event.key = key;
+                event.time = time;
+                event.meaning = *meaning;
+                event.clock = **clock;
+                event.description = description;
+                event.location = values[0].value(time);
+                event.icon = TryParseInteger(values[1].value(time)).value_or(0);
+                event.uid = values[2].value(time);
+                for (int r = 0; r < ReminderKinds.size(); ++r)
+                    event.reminders[r] = values[3 + r].value(time) == StoreKeys::Yes;
+                visit(event);
+            }
+        }
     }
+    if (unplaced)
+        *unplaced = notPlaced;
     return store.readFailure().isEmpty();
 }
 

@@ -49,10 +49,10 @@ struct EventCatalog {
 };
 // Every event of the store. None when the store could not be read whole.
 std::optional<EventCatalog> CollectAllEvents();
-// The same one event at a time, reading one key at a time: a calendar of
-// any size in little memory, at the cost of a query for each key. False
-// when the store could not be read whole.
-bool ForEachStoredEvent(const std::function<void(const StoredEvent&)>& visit);
+// The same one event at a time, in the same order, reading one key at a
+// time: a calendar of any size in little memory. False when the store could
+// not be read whole; `unplaced` as in the catalog.
+bool ForEachStoredEvent(const std::function<void(const StoredEvent&)>& visit, int* unplaced = nullptr);
 
 // Gives every event without an identity a fresh one, in one transaction,
 // in the store and in the catalog. True when done (also when none was
