@@ -86,13 +86,26 @@ private:
 
 using BranchValues = QHash<QByteArray, QList<std::pair<QString, QString>>>;
 
-// The values of one subkey of a key, from the whole branch read at once.
-const QList<std::pair<QString, QString>>& subkeyValues(const BranchValues& branch, const QString& key,
+// The values of one subkey of a key, from the values read below the key.
+const QList<std::pair<QString, QString>>& subkeyValues(const BranchValues& below, const QString& key,
                                                        const QString& sub)
 {
     static const QList<std::pair<QString, QString>> none;
-    const auto found = branch.constFind(StoreSql::foldedPath({catalogPath(key, sub)}));
-    return found == branch.cend() ? none : *found;
+    const auto found = below.constFind(StoreSql::foldedPath({catalogPath(key, sub)}));
+    return found == below.cend() ? none : *found;
+}
+
+// Each key of the branch with the values of its subkeys, read one key at a
+// time in one view: no more than a key's values are held at once.
+void forEachBranchKey(const std::function<void(const QString& key, const BranchValues& below)>& visit)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
+    StoreKey branch;
+    if (!branch.openKey(BranchPath, false))
+        return;
+    for (const QString& key : branch.subkeyNames())
+        visit(key, store.valuesBelow(catalogKeyPath(key)));
 }
 
 // One subkey's values by name, case-blind: a key holds a few events, whose
@@ -142,51 +155,45 @@ bool ForEachStoredEvent(const std::function<void(const StoredEvent&)>& visit, in
 {
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // the caller says why in its own message
-    const StoreReadScope oneView(store);
     store.clearReadFailure();
     const KeyReader keys;
     const QStringList valueSubkeys = eventValueSubkeys();
     int notPlaced = 0;
     QHash<QString, std::optional<QTime>> clocks; // the same few times recur throughout
-    StoreKey branch;
-    if (branch.openKey(BranchPath, false)) {
-        for (const QString& key : branch.subkeyNames()) {
-            const BranchValues below = store.valuesBelow(catalogKeyPath(key));
-            const QList<std::pair<QString, QString>>& described =
-                subkeyValues(below, key, QStringLiteral("Events"));
-            if (described.isEmpty())
-                continue;
-            const std::optional<EventKeyMeaning> meaning = keys.read(key);
-            if (!meaning) {
-                notPlaced += int(described.size());
-                continue;
-            }
-            std::vector<SubkeyValues> values;
-            for (const QString& sub : valueSubkeys)
-                values.emplace_back(subkeyValues(below, key, sub));
-            for (const auto& [time, description] : described) {
-                auto clock = clocks.constFind(time);
-                if (clock == clocks.cend())
-                    clock = clocks.insert(time, TryParseShortTime(time));
-                if (!*clock) {
-                    ++notPlaced;
-                    continue;
-                }
-                StoredEvent event;
-                event.key = key;
-                event.time = time;
-                event.meaning = *meaning;
-                event.clock = **clock;
-                event.description = description;
-                event.location = values[0].value(time);
-                event.icon = TryParseInteger(values[1].value(time)).value_or(0);
-                event.uid = values[2].value(time);
-                for (int r = 0; r < ReminderKinds.size(); ++r)
-                    event.reminders[r] = values[3 + r].value(time) == StoreKeys::Yes;
-                visit(event);
-            }
+    forEachBranchKey([&](const QString& key, const BranchValues& below) {
+        const QList<std::pair<QString, QString>>& described = subkeyValues(below, key, QStringLiteral("Events"));
+        if (described.isEmpty())
+            return;
+        const std::optional<EventKeyMeaning> meaning = keys.read(key);
+        if (!meaning) {
+            notPlaced += int(described.size());
+            return;
         }
-    }
+        std::vector<SubkeyValues> values;
+        for (const QString& sub : valueSubkeys)
+            values.emplace_back(subkeyValues(below, key, sub));
+        for (const auto& [time, description] : described) {
+            auto clock = clocks.constFind(time);
+            if (clock == clocks.cend())
+                clock = clocks.insert(time, TryParseShortTime(time));
+            if (!*clock) {
+                ++notPlaced;
+                continue;
+            }
+            StoredEvent event;
+            event.key = key;
+            event.time = time;
+            event.meaning = *meaning;
+            event.clock = **clock;
+            event.description = description;
+            event.location = values[0].value(time);
+            event.icon = TryParseInteger(values[1].value(time)).value_or(0);
+            event.uid = values[2].value(time);
+            for (int r = 0; r < ReminderKinds.size(); ++r)
+                event.reminders[r] = values[3 + r].value(time) == StoreKeys::Yes;
+            visit(event);
+        }
+    });
     if (unplaced)
         *unplaced = notPlaced;
     return store.readFailure().isEmpty();
@@ -232,15 +239,9 @@ QHash<QString, EventPlace> EventUidPlaces()
 void ForEachEventKey(const std::function<void(const QString& key, const EventValues& described,
                                               const EventValues& uids)>& visit)
 {
-    SettingsStore& store = SettingsStore::instance();
-    const StoreReadScope oneView(store);
-    StoreKey branch;
-    if (!branch.openKey(BranchPath, false))
-        return;
-    for (const QString& key : branch.subkeyNames()) {
-        const BranchValues below = store.valuesBelow(catalogKeyPath(key));
+    forEachBranchKey([&](const QString& key, const BranchValues& below) {
         visit(key, subkeyValues(below, key, QStringLiteral("Events")), subkeyValues(below, key, UidsSubkey));
-    }
+    });
 }
 
 QString StoredUid(const EventPlace& place)
