@@ -157,6 +157,7 @@ void BM_HugeCalendarMemory(benchmark::State& state)
         }
         return FakeDavServer::multistatus(responses);
     });
+    server.forgetRequests();
     for (auto _ : state) {
         BenchStore store(0);
         SyncSettings settings;

@@ -117,11 +117,6 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
 {
     if (!reply.ok())
         return failWith(reply);
-    QHash<QString, QString> etags, hrefs; // by HrefKey
-    for (const SyncedItem& item : std::as_const(state.items)) {
-        etags.insert(HrefKey(item.href), item.etag);
-        hrefs.insert(HrefKey(item.href), item.href);
-    }
     toFetch.clear();
     deletedHrefs.clear();
     QSet<QString> seen;
@@ -137,17 +132,20 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
             return;
         }
         seen.insert(key);
-        const auto known = etags.constFind(key);
-        if (known == etags.cend() || known->isEmpty() || *known != response.etag)
+        const QString known = changes->etagOf(member.toString());
+        if (known.isEmpty() || known != response.etag)
             toFetch << response.href;
     });
     if (!listing.problem.isEmpty())
         return fail(SyncFailure::ServerError,
                     QStringLiteral("The server's list of changes could not be read: %1").arg(listing.problem));
     if (!bySyncReport) {
-        for (auto known = hrefs.cbegin(); known != hrefs.cend(); ++known) {
-            if (!seen.contains(known.key()))
-                deletedHrefs << known.value();
+        for (const SyncedItem& item : std::as_const(state.items)) {
+            // Once for the single events of an unrolled one.
+            if (const QString key = HrefKey(item.href); !seen.contains(key)) {
+                deletedHrefs << item.href;
+                seen.insert(key);
+            }
         }
     }
     newToken = bySyncReport ? std::optional(listing.syncToken) : std::nullopt;
@@ -333,7 +331,7 @@ bool SyncSession::recordSent(const Operation& operation, const QUrl& url, const 
         records << std::pair(operation.uid, std::nullopt);
     } else {
         const SyncedItem item{url.path(QUrl::FullyEncoded), etag, local->hashOf(operation.uid), {}};
-        state.items.insert(operation.uid, item);
+        changes->noteSent(operation.uid, item);
         records << std::pair(operation.uid, std::optional(item));
     }
     if (records.size() < RecordBatch || flushRecords())

@@ -47,7 +47,8 @@ void FakeDavServer::serve(QTcpSocket* socket)
         request.body = buffer->mid(headEnd + 4, length);
         buffer->clear();
         disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-        received << request;
+        if (keepsRequests)
+            received << request;
         answer(socket, request);
     });
 }

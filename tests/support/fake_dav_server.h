@@ -38,6 +38,9 @@ public:
 
     QUrl url(const QString& path = QStringLiteral("/")) const;
     const QList<Request>& requests() const { return received; }
+    // Not keeping them: a benchmark's thousands of requests would count in
+    // the memory it measures.
+    void forgetRequests() { keepsRequests = false; }
 
     static Answer multistatus(const QByteArray& responses);
     static Answer redirect(const QUrl& to, int status = 301);
@@ -48,6 +51,7 @@ private:
 
     Script script;
     QList<Request> received;
+    bool keepsRequests = true;
 };
 
 // A <response> of a multistatus with the given properties found.

@@ -6,12 +6,17 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
 constexpr int answerWithinMs = 10000;
+constexpr int portAttempts = 5;
 
 } // namespace
 
@@ -86,6 +91,36 @@ bool WaitUntilCalendarServerAnswers(QNetworkAccessManager& network, QProcess& se
             return server.state() == QProcess::Running && options.header("DAV").contains("calendar-access");
         }
         server.waitForFinished(50); // notices at once when the server gives up
+    }
+    return false;
+}
+
+void PrepareServerProcess(QProcess& process, const QStringList& unset)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : unset)
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+bool StartOnFreeLoopbackPort(const QTemporaryDir& folder, int& port, QString& problem,
+                             const std::function<bool()>& launch, const std::function<bool()>& portTaken)
+{
+    if (!folder.isValid()) {
+        problem = QStringLiteral("no temporary folder: %1").arg(folder.errorString());
+        return false;
+    }
+    for (int attempt = 0; attempt < portAttempts; ++attempt) {
+        port = FreeLoopbackPort();
+        if (port == 0) {
+            problem = QStringLiteral("no free loopback port");
+            return false;
+        }
+        if (launch())
+            return true;
+        if (!portTaken())
+            return false;
     }
     return false;
 }

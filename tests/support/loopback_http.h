@@ -5,8 +5,11 @@
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
 
 // What the tests' servers on this machine share: a free port to start on,
@@ -33,3 +36,16 @@ LoopbackReply SendToLoopback(QNetworkAccessManager& network, const QProcess& ser
 // port); false when it ends or does not within the time.
 bool WaitUntilCalendarServerAnswers(QNetworkAccessManager& network, QProcess& server, int port, int withinMs,
                                     const LoopbackHeaders& headers = {});
+
+// Makes the process a test server's: without the named variables of the
+// environment (which could point it at other code or settings), and ended
+// with the test, even one that crashes.
+void PrepareServerProcess(QProcess& process, const QStringList& unset);
+
+// Starts a test server, whose files go in `folder`, on a free loopback port:
+// `launch` starts it on `port` and says whether it answers. Another program
+// may take the port between the probe and the server's bind; when
+// `portTaken` then says so, a new one is tried. False with the reason in
+// `problem`.
+bool StartOnFreeLoopbackPort(const QTemporaryDir& folder, int& port, QString& problem,
+                             const std::function<bool()>& launch, const std::function<bool()>& portTaken);

@@ -1,18 +1,14 @@
 #include "support/radicale_server.h"
 
 #include <QFile>
-#include <QProcessEnvironment>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 
 // Debian's interpreter, which has Radicale; a python3 earlier on PATH may not.
 const QString python = QStringLiteral("/usr/bin/python3");
 constexpr int startWithinMs = 5000;
-constexpr int portAttempts = 5;
 
 } // namespace
 
@@ -21,12 +17,8 @@ RadicaleServer::RadicaleServer()
     process.setProgram(python);
     process.setArguments({QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"),
                           folder.filePath(QStringLiteral("config"))});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"PYTHONPATH", "PYTHONHOME", "RADICALE_CONFIG"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    // The server ends with the test, even one that crashes.
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    PrepareServerProcess(process,
+                         {QStringLiteral("PYTHONPATH"), QStringLiteral("PYTHONHOME"), QStringLiteral("RADICALE_CONFIG")});
 }
 
 RadicaleServer::~RadicaleServer()
@@ -66,25 +58,13 @@ void RadicaleServer::writeFiles()
 
 bool RadicaleServer::start()
 {
-    if (!folder.isValid()) {
-        lastProblem = QStringLiteral("no temporary folder: %1").arg(folder.errorString());
-        return false;
-    }
-    // Another program may take the port between our probe and Radicale's
-    // bind; then a new one is tried.
-    for (int attempt = 0; attempt < portAttempts; ++attempt) {
-        serverPort = FreeLoopbackPort();
-        if (serverPort == 0) {
-            lastProblem = QStringLiteral("no free loopback port");
-            return false;
-        }
-        writeFiles();
-        if (launch())
-            return true;
-        if (!log.contains("Address already in use"))
-            return false;
-    }
-    return false;
+    return StartOnFreeLoopbackPort(
+        folder, serverPort, lastProblem,
+        [this] {
+            writeFiles();
+            return launch();
+        },
+        [this] { return log.contains("Address already in use"); });
 }
 
 bool RadicaleServer::restart()

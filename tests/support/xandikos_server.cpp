@@ -1,28 +1,17 @@
 #include "support/xandikos_server.h"
 
-#include <QProcessEnvironment>
-
-#include <csignal>
-#include <sys/prctl.h>
-
 namespace {
 
 const QString program = QStringLiteral("/usr/bin/xandikos");
 constexpr int startWithinMs = 10000;
-constexpr int portAttempts = 5;
 
 } // namespace
 
 XandikosServer::XandikosServer()
 {
     process.setProgram(program);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"PYTHONPATH", "PYTHONHOME"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
+    PrepareServerProcess(process, {QStringLiteral("PYTHONPATH"), QStringLiteral("PYTHONHOME")});
     process.setProcessChannelMode(QProcess::MergedChannels);
-    // The server ends with the test, even one that crashes.
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 XandikosServer::~XandikosServer()
@@ -32,24 +21,9 @@ XandikosServer::~XandikosServer()
 
 bool XandikosServer::start()
 {
-    if (!folder.isValid()) {
-        lastProblem = QStringLiteral("no temporary folder: %1").arg(folder.errorString());
-        return false;
-    }
-    // Another program may take the port between our probe and the server's
-    // bind; then a new one is tried.
-    for (int attempt = 0; attempt < portAttempts; ++attempt) {
-        serverPort = FreeLoopbackPort();
-        if (serverPort == 0) {
-            lastProblem = QStringLiteral("no free loopback port");
-            return false;
-        }
-        if (launch())
-            return true;
-        if (!lastProblem.contains(QLatin1String("address already in use"), Qt::CaseInsensitive))
-            return false;
-    }
-    return false;
+    return StartOnFreeLoopbackPort(folder, serverPort, lastProblem, [this] { return launch(); }, [this] {
+        return lastProblem.contains(QLatin1String("address already in use"), Qt::CaseInsensitive);
+    });
 }
 
 bool XandikosServer::launch()

@@ -8,20 +8,17 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/sync/sync_state.h"
+#include "support/fake_dav_server.h"
 #include "support/test_support.h"
 #include "support/xandikos_server.h"
 #include "sync/sync_session.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -62,72 +59,11 @@ QStringList descriptions()
     return texts;
 }
 
-// A calendar server of a few lines: it answers each request as the test's
-// script says, over HTTP/1.1 on loopback, and keeps the requests it got.
-class ScriptedDavServer : public QObject {
-public:
-    struct Request {
-        QByteArray verb;
-        QByteArray path;
-        QByteArray body;
-    };
-    struct Answer {
-        QByteArray statusLine; // "201 Created"
-        QList<std::pair<QByteArray, QByteArray>> headers;
-        QByteArray body;
-    };
-    std::function<Answer(const Request&)> script;
-    QList<Request> requests;
-
-    ScriptedDavServer()
-    {
-        listener.listen(QHostAddress::LocalHost);
-        connect(&listener, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = listener.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        });
-    }
-    QString collection() const
-    {
-        return QString("http://127.0.0.1:%1/cal/").arg(listener.serverPort());
-    }
-
-private:
-    void read(QTcpSocket* socket)
-    {
-        QByteArray& buffer = buffers[socket];
-        buffer += socket->readAll();
-        for (;;) {
-            const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-            if (headEnd < 0)
-                return;
-            const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
-            qsizetype length = 0;
-            for (const QByteArray& line : lines) {
-                if (line.toLower().startsWith("content-length:"))
-                    length = line.mid(15).trimmed().toLongLong();
-            }
-            if (buffer.size() < headEnd + 4 + length)
-                return;
-            const QList<QByteArray> first = lines.first().trimmed().split(' ');
-            const Request request{first.value(0), first.value(1), buffer.mid(headEnd + 4, length)};
-            buffer.remove(0, headEnd + 4 + length);
-            requests << request;
-            const Answer answer = script(request);
-            QByteArray reply = "HTTP/1.1 " + answer.statusLine + "\r\nContent-Length: "
-                             + QByteArray::number(answer.body.size()) + "\r\n";
-            for (const auto& [name, value] : answer.headers)
-                reply += name + ": " + value + "\r\n";
-            socket->write(reply + "\r\n" + answer.body);
-        }
-    }
-
-    QTcpServer listener;
-    QHash<QTcpSocket*, QByteArray> buffers;
-};
-
-const QByteArray multistatusHead = "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
-                                   "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">";
+// The multistatus of a scripted server's answer around the given responses.
+QByteArray multistatusOf(const QByteArray& responses)
+{
+    return FakeDavServer::multistatus(responses).body;
+}
 
 } // namespace
 
@@ -214,7 +150,7 @@ private slots:
     // than taking it as deleted there.
     void eachAnswerToAnUpload_data()
     {
-        QTest::addColumn<QByteArray>("putStatus");
+        QTest::addColumn<int>("putStatus");
         QTest::addColumn<QByteArray>("putEtag");
         QTest::addColumn<QByteArray>("putBody");
         QTest::addColumn<QByteArray>("versionFound"); // the ETag a PROPFIND of the event finds; empty: none
@@ -222,32 +158,32 @@ private slots:
         QTest::addColumn<QString>("recorded");
 
         const QByteArray refusedInside =
-            multistatusHead + "<d:response><d:href>/cal/x.ics</d:href><d:status>HTTP/1.1 412 Precondition Failed"
-            "</d:status><d:error><c:valid-calendar-data/></d:error><d:responsedescription>Not a valid calendar "
-            "file: broken zone</d:responsedescription></d:response></d:multistatus>";
-        QTest::newRow("207 refusing inside") << QByteArray("207 Multi-Status") << QByteArray() << refusedInside
+            multistatusOf("<d:response><d:href>/cal/x.ics</d:href><d:status>HTTP/1.1 412 Precondition Failed"
+                          "</d:status><d:error><c:valid-calendar-data/></d:error><d:responsedescription>Not a valid "
+                          "calendar file: broken zone</d:responsedescription></d:response>");
+        QTest::newRow("207 refusing inside") << 207 << QByteArray() << refusedInside
                                              << QByteArray("\"never\"")
                                              << "0 sent, 0 received, 0 conflicts, 1 not sent "
                                                 "(the server refused: Not a valid calendar file: broken zone)"
                                              << "";
-        const QByteArray keptInside = multistatusHead + "<d:response><d:href>/cal/x.ics</d:href><d:propstat><d:prop>"
-                                      "<d:getetag>\"inside\"</d:getetag></d:prop><d:status>HTTP/1.1 201 Created"
-                                      "</d:status></d:propstat></d:response></d:multistatus>";
+        const QByteArray keptInside = multistatusOf("<d:response><d:href>/cal/x.ics</d:href><d:propstat><d:prop>"
+                                                    "<d:getetag>\"inside\"</d:getetag></d:prop><d:status>HTTP/1.1 "
+                                                    "201 Created</d:status></d:propstat></d:response>");
         QTest::newRow("207 keeping it, its version inside")
-            << QByteArray("207 Multi-Status") << QByteArray() << keptInside << QByteArray()
+            << 207 << QByteArray() << keptInside << QByteArray()
             << "1 sent, 0 received, 0 conflicts" << "\"inside\"";
-        QTest::newRow("201 with its version") << QByteArray("201 Created") << QByteArray("\"v1\"") << QByteArray()
+        QTest::newRow("201 with its version") << 201 << QByteArray("\"v1\"") << QByteArray()
                                               << QByteArray() << "1 sent, 0 received, 0 conflicts" << "\"v1\"";
         QTest::newRow("201 without a version, asked for")
-            << QByteArray("201 Created") << QByteArray() << QByteArray() << QByteArray("\"asked\"")
+            << 201 << QByteArray() << QByteArray() << QByteArray("\"asked\"")
             << "1 sent, 0 received, 0 conflicts" << "\"asked\"";
         QTest::newRow("201 without a version, none there")
-            << QByteArray("201 Created") << QByteArray() << QByteArray() << QByteArray()
+            << 201 << QByteArray() << QByteArray() << QByteArray()
             << "0 sent, 0 received, 0 conflicts, 1 not sent (the server refused: the server took it but shows no "
                "version of it)"
             << "";
         QTest::newRow("403 naming its rule")
-            << QByteArray("403 Forbidden") << QByteArray()
+            << 403 << QByteArray()
             << QByteArray("<d:error xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
                           "<c:supported-calendar-component/></d:error>")
             << QByteArray()
@@ -257,49 +193,47 @@ private slots:
 
     void eachAnswerToAnUpload()
     {
-        QFETCH(QByteArray, putStatus);
+        QFETCH(int, putStatus);
         QFETCH(QByteArray, putEtag);
         QFETCH(QByteArray, putBody);
         QFETCH(QByteArray, versionFound);
         QFETCH(QString, line);
         QFETCH(QString, recorded);
-        ScriptedDavServer server;
-        server.script = [&](const ScriptedDavServer::Request& request) -> ScriptedDavServer::Answer {
+        FakeDavServer server([&](const FakeDavServer::Request& request) -> FakeDavServer::Answer {
             if (request.verb == "PROPFIND" && request.path == "/cal/") // the listing: nothing there
-                return {"207 Multi-Status", {}, multistatusHead + "</d:multistatus>"};
+                return FakeDavServer::multistatus({});
             if (request.verb == "PUT") {
                 QList<std::pair<QByteArray, QByteArray>> headers;
                 if (!putEtag.isEmpty())
                     headers.append({"ETag", putEtag});
-                return {putStatus, headers, putBody};
+                return {putStatus, headers, putBody, {}, 0};
             }
             if (request.verb == "PROPFIND" && !versionFound.isEmpty())
-                return {"207 Multi-Status", {},
-                        multistatusHead + "<d:response><d:href>" + request.path + "</d:href><d:propstat><d:prop>"
-                            "<d:getetag>" + versionFound + "</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
-                            "</d:propstat></d:response></d:multistatus>"};
-            return {"404 Not Found", {}, {}};
-        };
+                return FakeDavServer::multistatus(
+                    DavResponse(request.path, "<d:getetag>" + versionFound + "</d:getetag>"));
+            return {404, {}, {}, {}, 0};
+        });
+        const QString collection = server.url("/cal/").toString();
         use(*folderA);
-        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", server.collection()));
-        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", collection));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", collection));
         QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
         QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Mine")));
 
-        const Outcome outcome = synchronise(server.collection());
+        const Outcome outcome = synchronise(collection);
         QVERIFY2(outcome.line.endsWith(line), qPrintable(outcome.line));
         QCOMPARE(outcome.failure, recorded.isEmpty() ? SyncFailure::Refused : SyncFailure::None);
-        const SyncState state = ReadSyncState(server.collection());
+        const SyncState state = ReadSyncState(collection);
         QCOMPARE(state.items.size(), recorded.isEmpty() ? 0 : 1);
         if (!recorded.isEmpty())
             QCOMPARE(state.items.cbegin()->etag, recorded);
 
         if (recorded.isEmpty()) {
-            server.requests.clear();
-            synchronise(server.collection());
+            const qsizetype before = server.requests().size();
+            synchronise(collection);
             QCOMPARE(descriptions(), QStringList{"Mine"});
-            QCOMPARE(std::count_if(server.requests.cbegin(), server.requests.cend(),
-                                   [](const ScriptedDavServer::Request& request) { return request.verb == "PUT"; }),
+            QCOMPARE(std::count_if(server.requests().cbegin() + before, server.requests().cend(),
+                                   [](const FakeDavServer::Request& request) { return request.verb == "PUT"; }),
                      1);
         }
     }
@@ -309,27 +243,24 @@ private slots:
     // where it was, so the next run asks for it again.
     void aChangeNotGivenIsAskedForAgain()
     {
-        ScriptedDavServer server;
-        server.script = [&](const ScriptedDavServer::Request& request) -> ScriptedDavServer::Answer {
+        FakeDavServer server([](const FakeDavServer::Request& request) -> FakeDavServer::Answer {
             if (request.body.contains("sync-collection"))
-                return {"207 Multi-Status", {},
-                        multistatusHead + "<d:response><d:href>/cal/theirs.ics</d:href><d:propstat><d:prop>"
-                            "<d:getetag>\"1\"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
-                            "</d:response><d:sync-token>http://example.org/sync/2</d:sync-token></d:multistatus>"};
+                return FakeDavServer::multistatus(DavResponse("/cal/theirs.ics", "<d:getetag>\"1\"</d:getetag>")
+                                                  + "<d:sync-token>http://example.org/sync/2</d:sync-token>");
             if (request.body.contains("calendar-multiget"))
-                return {"207 Multi-Status", {},
-                        multistatusHead + "<d:response><d:href>/cal/theirs.ics</d:href><d:status>HTTP/1.1 500 "
-                            "Internal Server Error</d:status></d:response></d:multistatus>"};
-            return {"404 Not Found", {}, {}};
-        };
+                return FakeDavServer::multistatus("<d:response><d:href>/cal/theirs.ics</d:href><d:status>HTTP/1.1 "
+                                                  "500 Internal Server Error</d:status></d:response>");
+            return {404, {}, {}, {}, 0};
+        });
+        const QString collection = server.url("/cal/").toString();
         use(*folderA);
-        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", server.collection()));
-        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", server.collection()));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", collection));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", collection));
         QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "sync-collection"));
         QVERIFY(WriteSetting(StoreKeys::Sync, "Token", "http://example.org/sync/1"));
-        const Outcome outcome = synchronise(server.collection());
+        const Outcome outcome = synchronise(collection);
         QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
-        QCOMPARE(ReadSyncState(server.collection()).token, QString("http://example.org/sync/1"));
+        QCOMPARE(ReadSyncState(collection).token, QString("http://example.org/sync/1"));
     }
 };
 

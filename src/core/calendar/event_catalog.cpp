@@ -86,13 +86,26 @@ private:
 
 using BranchValues = QHash<QByteArray, QList<std::pair<QString, QString>>>;
 
-// The values of one subkey of a key, from the whole branch read at once.
-const QList<std::pair<QString, QString>>& subkeyValues(const BranchValues& branch, const QString& key,
+// The values of one subkey of a key, from the values read below the key.
+const QList<std::pair<QString, QString>>& subkeyValues(const BranchValues& below, const QString& key,
                                                        const QString& sub)
 {
     static const QList<std::pair<QString, QString>> none;
-    const auto found = branch.constFind(StoreSql::foldedPath({catalogPath(key, sub)}));
-    return found == branch.cend() ? none : *found;
+    const auto found = below.constFind(StoreSql::foldedPath({catalogPath(key, sub)}));
+    return found == below.cend() ? none : *found;
+}
+
+// Each key of the branch with the values of its subkeys, read one key at a
+// time in one view: no more than a key's values are held at once.
+void forEachBranchKey(const std::function<void(const QString& key, const BranchValues& below)>& visit)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
+    StoreKey branch;
+    if (!branch.openKey(BranchPath, false))
+        return;
+    for (const QString& key : branch.subkeyNames())
+        visit(key, store.valuesBelow(catalogKeyPath(key)));
 }
 
 // One subkey's values by name, case-blind: a key holds a few events, whose
@@ -132,57 +145,58 @@ std::optional<EventKeyMeaning> ReadEventKey(const QString& key)
 
 std::optional<EventCatalog> CollectAllEvents()
 {
+    EventCatalog catalog;
+    if (!ForEachStoredEvent([&](const StoredEvent& event) { catalog.events.append(event); }, &catalog.unplaced))
+        return std::nullopt;
+    return catalog;
+}
+
+bool ForEachStoredEvent(const std::function<void(const StoredEvent&)>& visit, int* unplaced)
+{
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // the caller says why in its own message
-    const StoreReadScope oneView(store);
     store.clearReadFailure();
     const KeyReader keys;
     const QStringList valueSubkeys = eventValueSubkeys();
-    EventCatalog catalog;
+    int notPlaced = 0;
     QHash<QString, std::optional<QTime>> clocks; // the same few times recur throughout
-    StoreKey branch;
-    if (branch.openKey(BranchPath, false)) {
-        // The whole branch in one read, then key by key in the keys' order.
-        const BranchValues below = store.valuesBelow(BranchPath);
-        for (const QString& key : branch.subkeyNames()) {
-            const QList<std::pair<QString, QString>>& described =
-                subkeyValues(below, key, QStringLiteral("Events"));
-            if (described.isEmpty())
-                continue;
-            const std::optional<EventKeyMeaning> meaning = keys.read(key);
-            if (!meaning) {
-                catalog.unplaced += int(described.size());
-                continue;
-            }
-            std::vector<SubkeyValues> values;
-            for (const QString& sub : valueSubkeys)
-                values.emplace_back(subkeyValues(below, key, sub));
-            for (const auto& [time, description] : described) {
-                auto clock = clocks.constFind(time);
-                if (clock == clocks.cend())
-                    clock = clocks.insert(time, TryParseShortTime(time));
-                if (!*clock) {
-                    ++catalog.unplaced;
-                    continue;
-                }
-                StoredEvent event;
-                event.key = key;
-                event.time = time;
-                event.meaning = *meaning;
-                event.clock = **clock;
-                event.description = description;
-                event.location = values[0].value(time);
-                event.icon = TryParseInteger(values[1].value(time)).value_or(0);
-                event.uid = values[2].value(time);
-                for (int r = 0; r < ReminderKinds.size(); ++r)
-                    event.reminders[r] = values[3 + r].value(time) == StoreKeys::Yes;
-                catalog.events.append(event);
-            }
+    forEachBranchKey([&](const QString& key, const BranchValues& below) {
+        const QList<std::pair<QString, QString>>& described = subkeyValues(below, key, QStringLiteral("Events"));
+        if (described.isEmpty())
+            return;
+        const std::optional<EventKeyMeaning> meaning = keys.read(key);
+        if (!meaning) {
+            notPlaced += int(described.size());
+            return;
         }
-    }
-    if (!store.readFailure().isEmpty())
-        return std::nullopt;
-    return catalog;
+        std::vector<SubkeyValues> values;
+        for (const QString& sub : valueSubkeys)
+            values.emplace_back(subkeyValues(below, key, sub));
+        for (const auto& [time, description] : described) {
+            auto clock = clocks.constFind(time);
+            if (clock == clocks.cend())
+                clock = clocks.insert(time, TryParseShortTime(time));
+            if (!*clock) {
+                ++notPlaced;
+                continue;
+            }
+            StoredEvent event;
+            event.key = key;
+            event.time = time;
+            event.meaning = *meaning;
+            event.clock = **clock;
+            event.description = description;
+            event.location = values[0].value(time);
+            event.icon = TryParseInteger(values[1].value(time)).value_or(0);
+            event.uid = values[2].value(time);
+            for (int r = 0; r < ReminderKinds.size(); ++r)
+                event.reminders[r] = values[3 + r].value(time) == StoreKeys::Yes;
+            visit(event);
+        }
+    });
+    if (unplaced)
+        *unplaced = notPlaced;
+    return store.readFailure().isEmpty();
 }
 
 bool GiveEventsUids(EventCatalog& catalog)
@@ -214,40 +228,20 @@ bool GiveEventsUids()
 
 QHash<QString, EventPlace> EventUidPlaces()
 {
-    const StoreReadScope oneView;
     QHash<QString, EventPlace> places;
-    StoreKey branch;
-    if (!branch.openKey(BranchPath, false))
-        return places;
-    for (const QString& key : branch.subkeyNames()) {
-        StoreKey uids;
-        if (!uids.openKey(catalogPath(key, UidsSubkey), false))
-            continue;
-        for (const QString& time : uids.valueNames())
-            places.insert(uids.readValue(time), {key, time});
-    }
+    ForEachEventKey([&](const QString& key, const EventValues&, const EventValues& uids) {
+        for (const auto& [time, uid] : uids)
+            places.insert(uid, {key, time});
+    });
     return places;
 }
 
-TakenEventPlaces::TakenEventPlaces()
+void ForEachEventKey(const std::function<void(const QString& key, const EventValues& described,
+                                              const EventValues& uids)>& visit)
 {
-    // Every "Events\K\Events" key, one level below the branch's own keys.
-    const QByteArray branch = StoreSql::foldedPath({BranchPath});
-    const QByteArray descriptions = QByteArrayLiteral("\\events");
-    const BranchValues below = SettingsStore::instance().valuesBelow(BranchPath);
-    for (auto key = below.cbegin(); key != below.cend(); ++key) {
-        const QByteArray& path = key.key();
-        if (!path.endsWith(descriptions) || path.count('\\') != branch.count('\\') + 2)
-            continue;
-        for (const auto& [time, text] : key.value())
-            places.insert(path + '\0' + StoreSql::foldedName(time));
-    }
-}
-
-QByteArray TakenEventPlaces::of(const EventPlace& place)
-{
-    return StoreSql::foldedPath({catalogPath(place.key, QStringLiteral("Events"))}) + '\0'
-         + StoreSql::foldedName(place.time);
+    forEachBranchKey([&](const QString& key, const BranchValues& below) {
+        visit(key, subkeyValues(below, key, QStringLiteral("Events")), subkeyValues(below, key, UidsSubkey));
+    });
 }
 
 QString StoredUid(const EventPlace& place)

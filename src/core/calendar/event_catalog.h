@@ -5,10 +5,10 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The calendar as a whole: every stored event once, wherever it recurs,
@@ -49,6 +49,10 @@ struct EventCatalog {
 };
 // Every event of the store. None when the store could not be read whole.
 std::optional<EventCatalog> CollectAllEvents();
+// The same one event at a time, in the same order, reading one key at a
+// time: a calendar of any size in little memory. False when the store could
+// not be read whole; `unplaced` as in the catalog.
+bool ForEachStoredEvent(const std::function<void(const StoredEvent&)>& visit, int* unplaced = nullptr);
 
 // Gives every event without an identity a fresh one, in one transaction,
 // in the store and in the catalog. True when done (also when none was
@@ -60,20 +64,12 @@ bool GiveEventsUids();
 // Where each identity is stored: UID -> key and time key.
 QHash<QString, EventPlace> EventUidPlaces();
 
-// The places that hold an event, read once for a run over many (an import):
-// asking the store place by place would take a query each.
-class TakenEventPlaces {
-public:
-    TakenEventPlaces(); // as the store has them now
-
-    bool contains(const EventPlace& place) const { return places.contains(of(place)); }
-    void take(const EventPlace& place) { places.insert(of(place)); }
-    void free(const EventPlace& place) { places.remove(of(place)); }
-
-private:
-    static QByteArray of(const EventPlace& place);
-    QSet<QByteArray> places; // folded description key path, a zero byte, folded time key
-};
+// Each key of the events branch with its events' times (each with its
+// description) and identities (each time with its UID), read one key at a
+// time, so that a calendar of any size is walked in little memory.
+using EventValues = QList<std::pair<QString, QString>>;
+void ForEachEventKey(const std::function<void(const QString& key, const EventValues& described,
+                                              const EventValues& uids)>& visit);
 QString StoredUid(const EventPlace& place);
 
 // Writes many events inside the caller's store transaction, each value at

@@ -1,5 +1,7 @@
 #include "core/calendar/events_by_uid.h"
 
+#include "core/store/store_sql.h"
+
 namespace {
 
 bool samePlace(const EventPlace& a, const EventPlace& b)
@@ -9,25 +11,33 @@ bool samePlace(const EventPlace& a, const EventPlace& b)
 
 } // namespace
 
-EventsByUid::EventsByUid() : places(EventUidPlaces()) {}
+EventsByUid::EventsByUid()
+{
+    ForEachEventKey([this](const QString& key, const EventValues& described, const EventValues& uids) {
+        for (const auto& [time, description] : described)
+            take({key, time});
+        for (const auto& [time, uid] : uids)
+            places.insert(uid, {shared(key), shared(time)});
+    });
+}
 
 EventsByUid::Result EventsByUid::write(const StoredEvent& event)
 {
-    const EventPlace place{event.key, event.time};
+    const EventPlace place{shared(event.key), shared(event.time)};
     const auto known = places.constFind(event.uid);
     const bool sameEvent = known != places.cend() && samePlace(*known, place);
-    if (takenPlaces.contains(place) && !sameEvent)
+    if (taken(place) && !sameEvent)
         return Result::Taken;
     if (known != places.cend()) {
         if (!events.remove(*known))
             return Result::Failed;
-        takenPlaces.free(*known);
+        free(*known);
     }
     if (!events.write(event))
         return Result::Failed;
     const bool replaced = known != places.cend();
     places.insert(event.uid, place);
-    takenPlaces.take(place);
+    take(place);
     return replaced ? Result::Replaced : Result::Written;
 }
 
@@ -38,7 +48,7 @@ bool EventsByUid::remove(const QString& uid)
         return true;
     if (!events.remove(*known))
         return false;
-    takenPlaces.free(*known);
+    free(*known);
     places.erase(known);
     return true;
 }
@@ -47,4 +57,35 @@ std::optional<EventPlace> EventsByUid::placeOf(const QString& uid) const
 {
     const auto known = places.constFind(uid);
     return known == places.cend() ? std::nullopt : std::optional(*known);
+}
+
+bool EventsByUid::taken(const EventPlace& place) const
+{
+    const auto times = takenTimes.constFind(StoreSql::foldedName(place.key));
+    return times != takenTimes.cend() && times->contains(StoreSql::foldedName(place.time));
+}
+
+void EventsByUid::take(const EventPlace& place)
+{
+    takenTimes[shared(StoreSql::foldedName(place.key))].insert(shared(StoreSql::foldedName(place.time)));
+}
+
+void EventsByUid::free(const EventPlace& place)
+{
+    const auto times = takenTimes.find(StoreSql::foldedName(place.key));
+    if (times == takenTimes.end())
+        return;
+    times->remove(StoreSql::foldedName(place.time));
+    if (times->isEmpty())
+        takenTimes.erase(times);
+}
+
+QString EventsByUid::shared(const QString& name)
+{
+    return *names.insert(name);
+}
+
+QByteArray EventsByUid::shared(const QByteArray& folded)
+{
+    return *foldedNames.insert(folded);
 }

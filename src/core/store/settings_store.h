@@ -87,6 +87,10 @@ public:
     // other processes' that checkOutsideChanges() found. The same count
     // means the same store, as far as this process can tell.
     quint64 changeCount() const { return changesKnown; }
+    // Gives back the memory of the pages kept from earlier reads and writes
+    // (up to the cache's size): a long run of big transactions, such as a
+    // synchronisation, then holds one transaction's pages at a time.
+    void releaseMemory();
 
     std::optional<KeyId> findKey(const QString& keyPath);
     std::optional<KeyId> createKey(const QString& keyPath);

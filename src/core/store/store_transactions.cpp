@@ -87,6 +87,12 @@ bool SettingsStore::checkOutsideChanges()
     return changed;
 }
 
+void SettingsStore::releaseMemory()
+{
+    if (db)
+        sqlite3_db_release_memory(db);
+}
+
 bool SettingsStore::writeFailed()
 {
     fail();

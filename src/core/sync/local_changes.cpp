@@ -2,26 +2,49 @@
 
 std::optional<LocalChanges> FindLocalChanges(const SyncState& state)
 {
-    std::optional<EventCatalog> catalog = CollectAllEvents();
-    if (!catalog || !GiveEventsUids(*catalog))
-        return std::nullopt;
     LocalChanges local;
-    local.events.reserve(catalog->events.size());
-    local.hashes.reserve(catalog->events.size());
-    for (const StoredEvent& event : std::as_const(catalog->events)) {
+    const auto note = [&](const StoredEvent& event) {
         const QByteArray hash = EventHash(event);
-        local.events.insert(event.uid, event);
-        local.hashes.insert(event.uid, hash);
         const auto item = state.items.constFind(event.uid);
+        const bool synced = item != state.items.cend() && item->hash == hash;
+        local.keep(event, synced ? item->hash : hash, !synced);
         if (item == state.items.cend())
             local.added << event.uid;
-        else if (item->master.isEmpty() && item->hash != hash)
+        else if (item->master.isEmpty() && !synced)
             local.changed << event.uid;
-    }
+    };
+    // Key by key: the calendar is not held whole beside the state. The few
+    // events without an identity are given one after the walk.
+    EventCatalog unnamed;
+    if (!ForEachStoredEvent([&](const StoredEvent& event) {
+            if (event.uid.isEmpty())
+                unnamed.events << event;
+            else
+                note(event);
+        })
+        || !GiveEventsUids(unnamed))
+        return std::nullopt;
+    for (const StoredEvent& event : std::as_const(unnamed.events))
+        note(event);
     for (auto item = state.items.cbegin(); item != state.items.cend(); ++item) {
         // What a server event was unrolled into is the server's to delete.
-        if (item->master.isEmpty() && !local.events.contains(item.key()))
+        if (item->master.isEmpty() && !local.has(item.key()))
             local.deleted << item.key();
     }
     return local;
+}
+
+void LocalChanges::keep(const StoredEvent& event, const QByteArray& hash, bool whole)
+{
+    hashes.insert(event.uid, hash);
+    if (whole)
+        events.insert(event.uid, event);
+    else
+        events.remove(event.uid);
+}
+
+void LocalChanges::forget(const QString& uid)
+{
+    events.remove(uid);
+    hashes.remove(uid);
 }

@@ -33,10 +33,16 @@ ServerChanges::ServerChanges(SyncState& s, LocalChanges& l, SyncCounts& c, const
     : state(s), local(l), counts(c), today(d)
 {
     for (auto item = state.items.cbegin(); item != state.items.cend(); ++item) {
-        uidByHref.insert(HrefKey(item->href), item->master.isEmpty() ? item.key() : item->master);
+        uidByHref.insert(SharedHrefKey(item->href), item->master.isEmpty() ? item.key() : item->master);
         if (!item->master.isEmpty())
             expansionsOf[item->master] << item.key();
     }
+}
+
+QString SharedHrefKey(const QString& href)
+{
+    const QString key = HrefKey(href);
+    return key == href ? href : key;
 }
 
 QString ServerChanges::uidOf(const QString& href) const
@@ -44,13 +50,36 @@ QString ServerChanges::uidOf(const QString& href) const
     return uidByHref.value(HrefKey(href));
 }
 
+QString ServerChanges::etagOf(const QString& href) const
+{
+    const QString key = HrefKey(href);
+    const QString uid = uidByHref.value(key);
+    // An unrolled event: its single events keep the version.
+    const QStringList singles = expansionsOf.value(uid);
+    const auto item = state.items.constFind(singles.isEmpty() ? uid : singles.first());
+    // Only while the item is still that resource's (not moved to another).
+    return item != state.items.cend() && HrefKey(item->href) == key ? item->etag : QString();
+}
+
+void ServerChanges::noteSent(const QString& uid, const SyncedItem& item)
+{
+    state.items.insert(uid, item);
+    uidByHref.insert(SharedHrefKey(item.href), uid);
+}
+
 bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringList& deletedHrefs, const QString* token,
                           QString* problem)
 {
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // in the result line
+    // The calendar is read again only when something else wrote to the
+    // store since this run's last batch (the user, another program): what
+    // they wrote is then never overwritten.
+    store.checkOutsideChanges();
+    if (!calendar || store.changeCount() != calendarSeenAt)
+        calendar.emplace();
+    EventsByUid& events = *calendar;
     StoreTransaction transaction(store);
-    EventsByUid events;
     SyncStateWriter writer(state);
     bool ok = true;
     // Deletions first: their minutes may be where changed events now stand.
@@ -68,8 +97,13 @@ bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringLi
         state.token = *token;
     }
     ok = events.finish() && writer.finish() && ok && transaction.commit();
-    if (!ok && problem)
-        *problem = store.lastError();
+    calendarSeenAt = store.changeCount();
+    store.releaseMemory();
+    if (!ok) {
+        calendar.reset(); // it holds what was not kept
+        if (problem)
+            *problem = store.lastError();
+    }
     return ok;
 }
 
@@ -86,7 +120,8 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
         const SyncedItem* item = state.items.contains(uid) ? &state.items[uid] : nullptr;
         const bool changedHere = ChangedSince(local, uid, item);
         const std::optional<StoredEvent> ours =
-            local.events.contains(uid) ? std::optional(local.events.value(uid)) : std::nullopt;
+            changedHere ? std::optional(local.events.value(uid)) : std::nullopt;
+        const std::optional<EventPlace> here = events.placeOf(uid);
         SyncedItem fresh{resource.href, resource.etag, {}, {}};
         const auto settled = [&] {
             local.added.remove(uid);
@@ -97,7 +132,7 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
         if (mapping.outcome == VeventMapping::Outcome::Mapped && mapping.events.size() == 1) {
             const StoredEvent& theirs = mapping.events.first();
             const QByteArray hash = EventHash(theirs);
-            if (local.events.contains(uid) && local.hashOf(uid) == hash) { // the same on both sides
+            if (local.has(uid) && local.hashOf(uid) == hash) { // the same on both sides
                 fresh.hash = hash;
                 record(uid, fresh, writer, &ok);
                 settled();
@@ -108,8 +143,8 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
             // the same time): the server's takes the next free minute here,
             // and the move goes back as a change, so both show everywhere.
             StoredEvent placed = theirs;
-            const bool moved = !takeFreeMinute(placed, events, ours ? ours->key : QString(),
-                                               ours ? ours->time : QString());
+            const bool moved = !takeFreeMinute(placed, events, here ? here->key : QString(),
+                                               here ? here->time : QString());
             const EventsByUid::Result result = events.write(placed);
             if (result == EventsByUid::Result::Failed)
                 return false;
@@ -122,8 +157,7 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
             }
             fresh.hash = hash;
             record(uid, fresh, writer, &ok);
-            local.events.insert(uid, placed);
-            local.hashes.insert(uid, EventHash(placed));
+            local.keep(placed, moved ? EventHash(placed) : hash, moved);
             if (moved)
                 local.changed << uid;
             ++counts.received;
@@ -137,7 +171,7 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
         if (changedHere)
             ok = ok && keepConflictingCopy(*ours, events);
         ok = ok && events.remove(uid) && forgetMaster(uid, events, writer);
-        local.events.remove(uid);
+        local.forget(uid);
         settled();
         if (mapping.outcome != VeventMapping::Outcome::Expanded) {
             ++counts.skipped;
@@ -173,9 +207,9 @@ bool ServerChanges::applyDeletion(const QString& href, EventsByUid& events, Sync
         // Changed here: it goes back to the server as new.
         local.changed.remove(uid);
         local.added.insert(uid);
-    } else if (local.events.contains(uid)) {
+    } else if (local.has(uid)) {
         ok = ok && events.remove(uid);
-        local.events.remove(uid);
+        local.forget(uid);
         ++counts.received;
     }
     local.deleted.remove(uid);
@@ -195,8 +229,7 @@ bool ServerChanges::keepConflictingCopy(const StoredEvent& ours, EventsByUid& ev
         return false;
     if (result == EventsByUid::Result::Taken) // a day with every minute taken
         return true;
-    local.events.insert(copy.uid, copy);
-    local.hashes.insert(copy.uid, EventHash(copy));
+    local.keep(copy, EventHash(copy), true);
     local.added << copy.uid;
     ++counts.conflicts;
     return true;
@@ -226,7 +259,7 @@ bool ServerChanges::forgetMaster(const QString& master, EventsByUid& events, Syn
     for (const QString& uid : expansionsOf.take(master)) {
         ok = ok && events.remove(uid) && writer.remove(uid);
         state.items.remove(uid);
-        local.events.remove(uid);
+        local.forget(uid);
     }
     return ok;
 }
@@ -234,7 +267,7 @@ bool ServerChanges::forgetMaster(const QString& master, EventsByUid& events, Syn
 void ServerChanges::record(const QString& uid, const SyncedItem& item, SyncStateWriter& writer, bool* ok)
 {
     state.items.insert(uid, item);
-    uidByHref.insert(HrefKey(item.href), item.master.isEmpty() ? uid : item.master);
+    uidByHref.insert(SharedHrefKey(item.href), item.master.isEmpty() ? uid : item.master);
     if (!item.master.isEmpty() && item.master != uid)
         expansionsOf[item.master] << uid;
     *ok = *ok && writer.put(uid, item);

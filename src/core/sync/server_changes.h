@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/events_by_uid.h"
 #include "core/sync/local_changes.h"
 #include "core/sync/sync_state.h"
 
@@ -7,6 +8,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 struct SyncCounts {
     int sent = 0;
@@ -27,6 +30,9 @@ struct FetchedResource {
 // The key that compares two hrefs of one resource however the server wrote
 // them (a path or a whole address, percent-encoded or not).
 QString HrefKey(const QString& href);
+// The same, sharing the href's text when they are alike (most are): kept
+// for every event of a calendar.
+QString SharedHrefKey(const QString& href);
 
 // Applies what changed on the server to the calendar and to the sync state,
 // by the rules of the iCalendar import, losing nothing: when both sides
@@ -44,9 +50,13 @@ public:
                QString* problem);
     // The identity the state keeps for a resource; empty when none.
     QString uidOf(const QString& href) const;
+    // The version the state keeps for a resource; empty when none.
+    QString etagOf(const QString& href) const;
+    // Keeps in the state what an upload made (the caller writes it).
+    void noteSent(const QString& uid, const SyncedItem& item);
 
 private:
-    bool applyResource(const FetchedResource& resource, class EventsByUid& events, SyncStateWriter& writer);
+    bool applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer);
     bool applyDeletion(const QString& href, EventsByUid& events, SyncStateWriter& writer);
     bool keepConflictingCopy(const StoredEvent& ours, EventsByUid& events);
     // Moves the event to the first free minute of its day from its own on
@@ -63,6 +73,8 @@ private:
     QDate today;
     QHash<QString, QString> uidByHref; // by HrefKey: the event, or the master of unrolled ones
     QHash<QString, QStringList> expansionsOf; // a server event's unrolled single events
+    std::optional<EventsByUid> calendar; // kept from batch to batch
+    quint64 calendarSeenAt = 0; // the store's change count after the last batch
 };
 
 inline const QString ConflictingCopySuffix = QStringLiteral(" (conflicting copy)");

@@ -9,6 +9,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/sync/local_changes.h"
 #include "support/test_support.h"
 #include "calendar_test_helpers.h"
 
@@ -148,6 +149,34 @@ private slots:
         QVERIFY(given.endsWith("@chronella"));
         QVERIFY(GiveEventsUids()); // once given, kept
         QCOMPARE(uidAt("12/15/2026", "9:00 AM"), given);
+    }
+
+    // A synchronisation gives older events an identity and takes them as
+    // made here; a synced event counts as changed only when it differs,
+    // and a synced one no longer here as deleted here.
+    void aSyncGivesOlderEventsIdentities()
+    {
+        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "8:00 AM", "Old"));
+        storeTwoEvents();
+        const std::optional<EventCatalog> before = CollectAllEvents();
+        QVERIFY(before);
+        SyncState state;
+        for (const StoredEvent& event : before->events) {
+            if (!event.uid.isEmpty())
+                state.items.insert(event.uid, {event.uid + ".ics", "\"1\"", EventHash(event), {}});
+        }
+        state.items.insert("gone", {"gone.ics", "\"1\"", "hash", {}});
+
+        const std::optional<LocalChanges> local = FindLocalChanges(state);
+        QVERIFY(local);
+        const QString given = uidAt("12/15/2026", "8:00 AM");
+        QVERIFY(given.endsWith("@chronella"));
+        QCOMPARE(local->added, QSet<QString>{given});
+        QCOMPARE(local->changed, QSet<QString>{});
+        QCOMPARE(local->deleted, QSet<QString>{"gone"});
+        QCOMPARE(local->hashes.size(), 3);
+        QCOMPARE(local->events.keys(), QList<QString>{given}); // only what may be sent is held whole
+        QCOMPARE(local->events.value(given).description, QString("Old"));
     }
 
     // A calendar file carries the identities like every other value.

@@ -1,0 +1,163 @@
+// A big first synchronisation is saved batch by batch, and the user (or
+// another program) may change the calendar between two batches: what they
+// did stays, and every event of the server arrives. A scripted server on
+// loopback, which lets the test act while the run waits for the next batch.
+#include "core/calendar/event_catalog.h"
+#include "core/calendar/event_store.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_keys.h"
+#include "support/fake_dav_server.h"
+#include "support/test_support.h"
+#include "sync/sync_session.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// More than one batch of saved events.
+constexpr int Members = 1500;
+// The first fetch of the second batch.
+const QByteArray SecondBatch = "/cal/e1000.ics";
+
+QDateTime startOf(int i)
+{
+    return QDateTime(QDate(2026, 12, 1).addDays(i / 600), QTime(8, 0)).addSecs(60 * (i % 600));
+}
+
+EventPlace placeOf(int i)
+{
+    return PlaceOf(EventType::Day, startOf(i));
+}
+
+QByteArray member(int i)
+{
+    const QByteArray uid = "e" + QByteArray::number(i);
+    return DavResponse("/cal/" + uid + ".ics",
+                       "<d:getetag>\"1\"</d:getetag><c:calendar-data>BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                       "PRODID:-//Scripted//EN\r\nBEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20261201T000000Z\r\n"
+                       "DTSTART:" + startOf(i).toString("yyyyMMdd'T'HHmmss").toUtf8() + "\r\nSUMMARY:Server "
+                       + uid + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n</c:calendar-data>");
+}
+
+// A calendar of `Members` events that runs `between` once, when the second
+// batch is asked for; uploads are taken.
+FakeDavServer::Script calendarActingBetweenBatches(const std::function<void()>& between)
+{
+    auto acted = std::make_shared<bool>(false);
+    return [between, acted](const FakeDavServer::Request& request) {
+        if (request.verb == "PROPFIND" && request.headers.value("depth") == "0")
+            return FakeDavServer::multistatus(DavResponse("/cal/", CalendarProperties()));
+        if (request.verb == "PROPFIND") {
+            QByteArray listing;
+            for (int i = 0; i < Members; ++i)
+                listing += DavResponse(QString("/cal/e%1.ics").arg(i), "<d:getetag>\"1\"</d:getetag>");
+            return FakeDavServer::multistatus(listing);
+        }
+        if (request.verb == "REPORT") {
+            if (request.body.contains(SecondBatch) && !*acted) {
+                *acted = true;
+                between();
+            }
+            QByteArray responses;
+            for (int i = 0; i < Members; ++i) {
+                if (request.body.contains("/cal/e" + QByteArray::number(i) + ".ics"))
+                    responses += member(i);
+            }
+            return FakeDavServer::multistatus(responses);
+        }
+        return FakeDavServer::Answer{201, {{"ETag", "\"2\""}}, {}, {}, 0};
+    };
+}
+
+// The calendar's events by place ("key|time"): description and identity.
+QHash<QString, std::pair<QString, QString>> eventsByPlace()
+{
+    QHash<QString, std::pair<QString, QString>> found;
+    for (const StoredEvent& event : CollectAllEvents().value_or(EventCatalog{}).events)
+        found.insert(event.key + "|" + event.time, {event.description, event.uid});
+    return found;
+}
+
+QString placeText(const EventPlace& place)
+{
+    return place.key + "|" + place.time;
+}
+
+} // namespace
+
+class TestSyncBatches : public QObject {
+    Q_OBJECT
+
+    std::optional<TestHome> home;
+
+private slots:
+    void initTestCase() { qRegisterMetaType<SyncFailure>(); }
+    void init() { home.emplace(); }
+    void cleanup() { home.reset(); }
+
+    // Between the batches, at a minute a server event of the second batch
+    // takes: an event made here, one made by another program (its own
+    // connection to the store), and an event of the first batch moved there.
+    void whatChangesBetweenBatchesStays_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("made here") << "made here";
+        QTest::newRow("made by another program") << "made by another program";
+        QTest::newRow("moved here") << "moved here";
+    }
+
+    void whatChangesBetweenBatchesStays()
+    {
+        QFETCH(QString, change);
+        const EventPlace wanted = placeOf(1200);
+        const auto between = [&] {
+            if (change == "made here") {
+                QVERIFY(StoreNewEvent(MakeNewEvent(startOf(1200), EventType::Day, "Mine")));
+            } else if (change == "made by another program") {
+                SettingsStore other(SettingsStore::instance().filePath());
+                QVERIFY(other.write(StoreKeys::SettingsRoot + EventKeyPath(wanted.key) + "\\Events", wanted.time,
+                                    "Mine"));
+            } else {
+                const std::optional<EventCatalog> catalog = CollectAllEvents();
+                QVERIFY(catalog);
+                const auto received = std::find_if(catalog->events.cbegin(), catalog->events.cend(),
+                                                   [](const StoredEvent& event) { return event.uid == "e5"; });
+                QVERIFY(received != catalog->events.cend());
+                StoredEvent moved = *received;
+                moved.key = wanted.key;
+                moved.time = wanted.time;
+                moved.clock = startOf(1200).time();
+                moved.description = "Mine";
+                StoreTransaction transaction(SettingsStore::instance());
+                StoredEventWriter writer;
+                QVERIFY(writer.remove({received->key, received->time}) && writer.write(moved) && writer.finish());
+                QVERIFY(transaction.commit());
+            }
+        };
+        FakeDavServer server(calendarActingBetweenBatches(between));
+        SyncSettings settings;
+        settings.url = server.url("/cal/").toString();
+        settings.user = "alice";
+        SyncSession session(settings, "secret");
+        QSignalSpy finished(&session, &SyncSession::finished);
+        session.start();
+        QVERIFY(!finished.isEmpty() || finished.wait(60000));
+        QCOMPARE(finished.first().at(0).value<SyncFailure>(), SyncFailure::None);
+
+        const auto events = eventsByPlace();
+        QCOMPARE(events.value(placeText(wanted)).first, QString("Mine"));
+        QSet<QString> uids;
+        for (const auto& [description, uid] : events)
+            uids.insert(uid);
+        for (int i = 0; i < Members; ++i)
+            QVERIFY2(uids.contains(QString("e%1").arg(i)), qPrintable(QString("e%1 is missing").arg(i)));
+        QCOMPARE(events.size(), change == "moved here" ? Members : Members + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncBatches)
+#include "test_sync_batches.moc"
