@@ -87,8 +87,10 @@ bool storeDays(const QDate& today)
 
 bool storeAlarms(const QDate& today)
 {
+    // Every one-off alarm lies ahead, whatever the hour the data is made at:
+    // one already passed would ring as missed at the program's first tick.
     const QList<NewAlarm> alarms{
-        {today, QTime(17, 45), false, "Leave for the choir", "Chimes.wav"},
+        {today.addDays(1), QTime(17, 45), false, "Leave for the choir", "Chimes.wav"},
         {today.addDays(2), QTime(8, 30), false, "Call the garage", "Bell.wav"},
         {today.addDays(9), QTime(9, 0), false, "Anna's birthday: send a card", "Rising Tone.wav"},
         {today, QTime(6, 45), true, "Wake up", "Chronella Alarm.wav"},
