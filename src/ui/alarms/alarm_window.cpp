@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -167,6 +168,7 @@ void Tfrm_Alarm::FormShow()
     filling = false;
     keep();
     postNotice();
+    frontAfterModal();
 }
 
 // The first alarm window opens at the stored place; each further one a
@@ -250,6 +252,35 @@ void Tfrm_Alarm::bringToFront()
     show();
     raise();
     activateWindow();
+    frontAfterModal();
+}
+
+void Tfrm_Alarm::frontAfterModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == coveringModal)
+        return;
+    coveringModal = modal;
+    modal->installEventFilter(this);
+}
+
+bool Tfrm_Alarm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == coveringModal && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        coveringModal = nullptr;
+        // After the box's own hand-over of the focus to its owner; under a
+        // further modal box, after that one.
+        QTimer::singleShot(0, this, Guarded([this] {
+            if (!isVisible())
+                return;
+            if (QApplication::activeModalWidget())
+                frontAfterModal();
+            else
+                bringToFront();
+        }));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfrm_Alarm::postNotice()
