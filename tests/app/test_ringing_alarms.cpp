@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -174,7 +175,7 @@ private slots:
 
     // At the next start an alarm that was ringing rings again, and so does a
     // snooze that ran out, each saying when it was due; a snooze still
-    // running goes on, hidden, until its end.
+    // running goes on until its end, as one snoozed in this run does.
     void nextStartRingsThemOrLetsTheSnoozeGoOn()
     {
         RingingAlarm running{{}, "Tea", "Bell.wav", QDateTime(Today, QTime(10, 20)), RingingAlarm::Kind::OneOff,
@@ -187,17 +188,23 @@ private slots:
             QVERIFY(KeepRinging(*alarm));
 
         TClass_Chronella form;
-        QCOMPARE(alarmWindows().size(), 2);
+        QCOMPARE(alarmWindows().size(), 3);
         QCOMPARE(status(windowOf("Call Ann")), MissedStatus(ranOut.moment));
         QCOMPARE(status(windowOf("Pills")), MissedStatus(ringing.moment));
         QCOMPARE(sound->playing, ProgramFolder() + "/Chimes.wav"); // the newest, shown last
         QPointer<Tfrm_Alarm> snoozing = windowOf("Tea");
-        QVERIFY(snoozing && !snoozing->isVisible());
+        QVERIFY(snoozing && snoozing->isVisible());
         QCOMPARE(status(snoozing), QString("Snoozing for 5 minutes."));
+        QCOMPARE(child<QComboBox>(snoozing, "ComboBox1")->currentText(), QString("5 minutes"));
         // Another window's close box hides it, as while any snooze runs.
         windowOf("Pills")->close();
         QVERIFY(windowOf("Pills") && !windowOf("Pills")->isVisible());
         QCOMPARE(CollectRinging().size(), 3);
+        // Its own Cancel asks, as a snoozing window's does; Yes just hides it.
+        env->dialogs.answers << Dialogs::Answer::Yes;
+        QTest::mouseClick(child<QPushButton>(snoozing, "btn_Close"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{SnoozingQuestion()});
+        QVERIFY(!snoozing->isVisible());
 
         QTRY_VERIFY_WITH_TIMEOUT(snoozing->isVisible(), 5000);
         QCOMPARE(status(snoozing), SnoozeOverStatus);

@@ -123,6 +123,12 @@ void Tfrm_Alarm::resumeSnooze()
 {
     const qint64 left = std::max<qint64>(Clock::now().secsTo(ringing.snoozeEnd), 0);
     Label1->setText(snooze.resume(ringing.snoozeEntry, int(left)));
+    // Shown as a window snoozed in this run is, silent, so that what the
+    // shared snoozing flag makes the other windows ask about is in sight.
+    show();
+    filling = true;
+    ComboBox1->setCurrentText(ringing.snoozeEntry);
+    filling = false;
     restartClock(ClockFace::Mode::Elapsed);
 }
 
@@ -160,12 +166,15 @@ void Tfrm_Alarm::showEvent(QShowEvent* event)
 void Tfrm_Alarm::FormShow()
 {
     placeBesideOthers();
-    OvcClock1->start();
-    startSound();
     const int index = snooze.show();
     filling = true;
     ComboBox1->setCurrentIndex(index);
     filling = false;
+    // Only a resumed snooze shows while snoozing: it rings at its end.
+    if (snooze.elapsedMode())
+        return;
+    OvcClock1->start();
+    startSound();
     keep();
     postNotice();
     frontAfterModal();

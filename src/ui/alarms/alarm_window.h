@@ -29,8 +29,8 @@ public:
 
     // Filled by the tick before the window shows.
     void setAlarm(const DueAlarm& alarm);
-    // A snooze of the last run goes on, the window hidden, until the end
-    // its ringing record holds.
+    // A snooze of the last run goes on, the window shown as snoozing and
+    // silent, until the end its ringing record holds.
     void resumeSnooze();
     // The program ends: the window closes without asking or hiding, and its
     // alarm stays kept for the next start.
