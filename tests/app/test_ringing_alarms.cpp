@@ -151,6 +151,25 @@ private slots:
         QCOMPARE(snoozing.snoozeEntry, QString("10 minutes"));
     }
 
+    // A daily alarm rung by a busy program in the minute after its own is
+    // kept with its own minute, which the next start says it was due at.
+    void aDailyAlarmRungLateIsKeptWithItsOwnMinute()
+    {
+        QVERIFY(WriteSetting(AlarmKeyPath(DailyKeyName), "10:29 AM", "Pills|Beeps.wav"));
+        QVERIFY(Prefs::setLastRun(QDateTime(Today, QTime(10, 0))));
+        TClass_Chronella form;
+        tick(form); // at 10:30
+        QCOMPARE(alarmWindows().size(), 1);
+        QCOMPARE(descriptions(CollectRinging()), QStringList{"Pills"});
+        const QDateTime due(Today, QTime(10, 29));
+        QCOMPARE(CollectRinging().first().moment, due);
+
+        child<QAction>(&form, "mnu_Exit")->trigger();
+        const RingingAtStart next = RingingAlarmsAtStart(Clock::now());
+        QCOMPARE(next.ring.size(), 1);
+        QCOMPARE(next.ring.first().status, MissedStatus(due));
+    }
+
     // Exit closes every alarm window, the snoozing and the hidden ones too,
     // and keeps what they held for the next start.
     void exitClosesTheAlarmWindowsAndKeepsTheirAlarms()

@@ -3,7 +3,6 @@
 #include "ui/platform/guarded.h"
 
 #include "core/alarms/alarm_sound.h"
-#include "core/alarms/alarm_minute.h"
 #include "core/platform/clock.h"
 #include "core/platform/sound_player.h"
 #include "core/store/preferences.h"
@@ -115,7 +114,7 @@ void Tfrm_Alarm::setAlarm(const DueAlarm& alarm)
     }
     // Not kept yet: a daily alarm, which stays among the alarms as it rings.
     const bool missed = alarm.missedAt.isValid();
-    ringing = {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : StartOfMinute(Clock::now()),
+    ringing = {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : alarm.dueAt,
                missed ? RingingAlarm::Kind::OneOff : RingingAlarm::Kind::Daily};
 }
 
