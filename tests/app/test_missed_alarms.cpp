@@ -7,8 +7,11 @@
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
 #include "ui/alarms/missed_alarms_window.h"
+#include "ui/platform/widget_dialogs.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -65,6 +68,19 @@ QStringList rows(QTreeWidget* list)
         lines << row->text(0) + " " + row->text(1) + " " + row->text(2);
     }
     return lines;
+}
+
+// A click as the user's: through the display server (and so the window
+// manager) when there is one, else straight to the widget.
+void userClick(QWidget* widget, const QPoint& at)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        return;
+    }
+    const QPoint global = widget->mapToGlobal(at);
+    QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()),
+                                  "click", "1"});
 }
 
 QString row(int n)
@@ -155,6 +171,39 @@ private slots:
         QCOMPARE(child<QLabel>(frm_Alarm, "Label1")->text(), MissedStatus(QDateTime(Today, QTime(9, 0))));
         QCOMPARE(child<QLabel>(frm_Alarm, "Label2")->text(), QString("Call back"));
         QVERIFY(ReadSetting(AlarmKeyPath("12/15/2026"), "9:00 AM").isEmpty());
+    }
+
+    // The tick runs while the "already passed" box is up, and the box hands
+    // the focus back to the Alarm Manager as it closes: the alarm window that
+    // rang meanwhile must still end in front, not behind the manager. Run
+    // under a window manager too (test_window_order_wm), where the clicks
+    // are a real user's.
+    void anAlarmThatRangUnderTheBoxIsInFrontOnceItCloses()
+    {
+        WidgetDialogs realBoxes;
+        Dialogs::install(&realBoxes);
+        TClass_Chronella form;
+        form.openAlarmManagerWith("Call back", "9:00 AM", "12/15/2026");
+        QVERIFY(QTest::qWaitForWindowActive(frm_Alarms));
+        const bool answered = answerModal(
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QVERIFY(box->text().endsWith("it rings now as missed."));
+                QVERIFY(QTest::qWaitForWindowActive(box));
+                userClick(box, box->rect().topLeft() + QPoint(5, 5));
+                tick(form);
+                QCOMPARE(alarmWindows().size(), 1);
+                QTest::qWait(300);
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                userClick(ok, ok->rect().center());
+            },
+            [&] { QTest::mouseClick(child<QPushButton>(frm_Alarms, "btn_AlarmCreate"), Qt::LeftButton); });
+        Dialogs::install(&env->dialogs);
+        QVERIFY(answered);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frm_Alarm.data()));
+        QTest::qWait(300); // nothing takes it back afterwards
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(frm_Alarm.data()));
     }
 
     void doubleClickOpensTheAlarmAndEnterTheNext()

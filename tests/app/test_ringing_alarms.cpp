@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -150,6 +151,25 @@ private slots:
         QCOMPARE(snoozing.snoozeEntry, QString("10 minutes"));
     }
 
+    // A daily alarm rung by a busy program in the minute after its own is
+    // kept with its own minute, which the next start says it was due at.
+    void aDailyAlarmRungLateIsKeptWithItsOwnMinute()
+    {
+        QVERIFY(WriteSetting(AlarmKeyPath(DailyKeyName), "10:29 AM", "Pills|Beeps.wav"));
+        QVERIFY(Prefs::setLastRun(QDateTime(Today, QTime(10, 0))));
+        TClass_Chronella form;
+        tick(form); // at 10:30
+        QCOMPARE(alarmWindows().size(), 1);
+        QCOMPARE(descriptions(CollectRinging()), QStringList{"Pills"});
+        const QDateTime due(Today, QTime(10, 29));
+        QCOMPARE(CollectRinging().first().moment, due);
+
+        child<QAction>(&form, "mnu_Exit")->trigger();
+        const RingingAtStart next = RingingAlarmsAtStart(Clock::now());
+        QCOMPARE(next.ring.size(), 1);
+        QCOMPARE(next.ring.first().status, MissedStatus(due));
+    }
+
     // Exit closes every alarm window, the snoozing and the hidden ones too,
     // and keeps what they held for the next start.
     void exitClosesTheAlarmWindowsAndKeepsTheirAlarms()
@@ -174,7 +194,7 @@ private slots:
 
     // At the next start an alarm that was ringing rings again, and so does a
     // snooze that ran out, each saying when it was due; a snooze still
-    // running goes on, hidden, until its end.
+    // running goes on until its end, as one snoozed in this run does.
     void nextStartRingsThemOrLetsTheSnoozeGoOn()
     {
         RingingAlarm running{{}, "Tea", "Bell.wav", QDateTime(Today, QTime(10, 20)), RingingAlarm::Kind::OneOff,
@@ -187,17 +207,23 @@ private slots:
             QVERIFY(KeepRinging(*alarm));
 
         TClass_Chronella form;
-        QCOMPARE(alarmWindows().size(), 2);
+        QCOMPARE(alarmWindows().size(), 3);
         QCOMPARE(status(windowOf("Call Ann")), MissedStatus(ranOut.moment));
         QCOMPARE(status(windowOf("Pills")), MissedStatus(ringing.moment));
         QCOMPARE(sound->playing, ProgramFolder() + "/Chimes.wav"); // the newest, shown last
         QPointer<Tfrm_Alarm> snoozing = windowOf("Tea");
-        QVERIFY(snoozing && !snoozing->isVisible());
+        QVERIFY(snoozing && snoozing->isVisible());
         QCOMPARE(status(snoozing), QString("Snoozing for 5 minutes."));
+        QCOMPARE(child<QComboBox>(snoozing, "ComboBox1")->currentText(), QString("5 minutes"));
         // Another window's close box hides it, as while any snooze runs.
         windowOf("Pills")->close();
         QVERIFY(windowOf("Pills") && !windowOf("Pills")->isVisible());
         QCOMPARE(CollectRinging().size(), 3);
+        // Its own Cancel asks, as a snoozing window's does; Yes just hides it.
+        env->dialogs.answers << Dialogs::Answer::Yes;
+        QTest::mouseClick(child<QPushButton>(snoozing, "btn_Close"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{SnoozingQuestion()});
+        QVERIFY(!snoozing->isVisible());
 
         QTRY_VERIFY_WITH_TIMEOUT(snoozing->isVisible(), 5000);
         QCOMPARE(status(snoozing), SnoozeOverStatus);

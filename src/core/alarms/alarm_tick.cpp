@@ -95,9 +95,9 @@ void AlarmTick::takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& s
     for (const Found& alarm : found) {
         remove(alarm.dayKey, alarm.time);
         if (alarm.missed)
-            addIfShown(MissedStatus(alarm.moment), alarm.value, missed, alarm.moment);
+            addIfShown(MissedStatus(alarm.moment), alarm.value, alarm.moment, true, missed);
         else
-            addIfShown(ExpiredStatus, alarm.value, due);
+            addIfShown(ExpiredStatus, alarm.value, alarm.moment, false, due);
     }
 }
 
@@ -113,7 +113,7 @@ void AlarmTick::takeDaily(const QDateTime& now, const StoredAlarmValues& daily, 
             if (!window.contains(WallMinute(date, *time)) || rangDaily.value(name).contains(date))
                 continue;
             rangDaily[name].insert(date);
-            addIfShown(ExpiredStatus, value, due);
+            addIfShown(ExpiredStatus, value, QDateTime(date, *time), false, due);
         }
     }
 }
@@ -153,13 +153,13 @@ QList<Reminder> AlarmTick::takeReminders(const QDateTime& now)
     return fresh;
 }
 
-void AlarmTick::addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due,
-                           const QDateTime& missedAt)
+void AlarmTick::addIfShown(const QString& status, const QString& value, const QDateTime& dueAt, bool missed,
+                           QList<DueAlarm>& due)
 {
     const AlarmText text = SplitAlarmValue(value);
     const QString ringingId = std::exchange(movedTo, QString());
     if (text.complete)
-        due.append({status, text.description, text.sound, missedAt, ringingId});
+        due.append({status, text.description, text.sound, missed ? dueAt : QDateTime(), ringingId, dueAt});
 }
 
 // A rung one-off alarm stays kept among the ringing ones until answered.

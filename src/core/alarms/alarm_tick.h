@@ -17,8 +17,9 @@ struct DueAlarm {
     QString sound;
     QDateTime missedAt = {}; // a missed one-off alarm's date and time; invalid otherwise
     QString ringingId = {};  // its record among the ringing alarms (ringing_alarms.h); empty: none yet
+    QDateTime dueAt = {};    // the alarm's own day and minute, which may be before the tick's
 
-    // The same window content; which record keeps it is not compared.
+    // The same window content; its minute and the record that keeps it are not compared.
     bool operator==(const DueAlarm& other) const
     {
         return status == other.status && description == other.description && sound == other.sound
@@ -76,8 +77,8 @@ private:
     void takeLastRun(const StoredAlarmValues& daily);
     QList<Reminder> takeReminders(const QDateTime& now);
     bool remove(const QString& dayKey, const QString& time);
-    void addIfShown(const QString& status, const QString& value, QList<DueAlarm>& due,
-                    const QDateTime& missedAt = QDateTime());
+    void addIfShown(const QString& status, const QString& value, const QDateTime& dueAt, bool missed,
+                    QList<DueAlarm>& due);
 
     bool started = false;
     QDateTime lookedAt;        // the wall minute of the last look at the alarms

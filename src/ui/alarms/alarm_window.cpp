@@ -3,7 +3,6 @@
 #include "ui/platform/guarded.h"
 
 #include "core/alarms/alarm_sound.h"
-#include "core/alarms/alarm_minute.h"
 #include "core/platform/clock.h"
 #include "core/platform/sound_player.h"
 #include "core/store/preferences.h"
@@ -22,6 +21,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -114,7 +114,7 @@ void Tfrm_Alarm::setAlarm(const DueAlarm& alarm)
     }
     // Not kept yet: a daily alarm, which stays among the alarms as it rings.
     const bool missed = alarm.missedAt.isValid();
-    ringing = {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : StartOfMinute(Clock::now()),
+    ringing = {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : alarm.dueAt,
                missed ? RingingAlarm::Kind::OneOff : RingingAlarm::Kind::Daily};
 }
 
@@ -122,6 +122,12 @@ void Tfrm_Alarm::resumeSnooze()
 {
     const qint64 left = std::max<qint64>(Clock::now().secsTo(ringing.snoozeEnd), 0);
     Label1->setText(snooze.resume(ringing.snoozeEntry, int(left)));
+    // Shown as a window snoozed in this run is, silent, so that what the
+    // shared snoozing flag makes the other windows ask about is in sight.
+    show();
+    filling = true;
+    ComboBox1->setCurrentText(ringing.snoozeEntry);
+    filling = false;
     restartClock(ClockFace::Mode::Elapsed);
 }
 
@@ -159,14 +165,18 @@ void Tfrm_Alarm::showEvent(QShowEvent* event)
 void Tfrm_Alarm::FormShow()
 {
     placeBesideOthers();
-    OvcClock1->start();
-    startSound();
     const int index = snooze.show();
     filling = true;
     ComboBox1->setCurrentIndex(index);
     filling = false;
+    // Only a resumed snooze shows while snoozing: it rings at its end.
+    if (snooze.elapsedMode())
+        return;
+    OvcClock1->start();
+    startSound();
     keep();
     postNotice();
+    frontAfterModal();
 }
 
 // The first alarm window opens at the stored place; each further one a
@@ -250,6 +260,35 @@ void Tfrm_Alarm::bringToFront()
     show();
     raise();
     activateWindow();
+    frontAfterModal();
+}
+
+void Tfrm_Alarm::frontAfterModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == coveringModal)
+        return;
+    coveringModal = modal;
+    modal->installEventFilter(this);
+}
+
+bool Tfrm_Alarm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == coveringModal && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        coveringModal = nullptr;
+        // After the box's own hand-over of the focus to its owner; under a
+        // further modal box, after that one.
+        QTimer::singleShot(0, this, Guarded([this] {
+            if (!isVisible())
+                return;
+            if (QApplication::activeModalWidget())
+                frontAfterModal();
+            else
+                bringToFront();
+        }));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfrm_Alarm::postNotice()

@@ -29,8 +29,8 @@ public:
 
     // Filled by the tick before the window shows.
     void setAlarm(const DueAlarm& alarm);
-    // A snooze of the last run goes on, the window hidden, until the end
-    // its ringing record holds.
+    // A snooze of the last run goes on, the window shown as snoozing and
+    // silent, until the end its ringing record holds.
     void resumeSnooze();
     // The program ends: the window closes without asking or hiding, and its
     // alarm stays kept for the next start.
@@ -39,6 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
@@ -51,6 +52,9 @@ private:
     void btn_CloseClick();
     void OvcClock1SecondChange();
     void bringToFront();
+    // Rung under a modal box, whose owner takes the front back as the box
+    // closes: the window comes forward again once the box is gone.
+    void frontAfterModal();
     // The ringing record follows the window: kept (with the snooze's end
     // while snoozing) or let go.
     void keep(const QDateTime& snoozeEnd = {}, const QString& snoozeEntry = {});
@@ -74,6 +78,7 @@ private:
     SnoozeState snooze;
     RingingAlarm ringing; // as kept in the store; no id while not kept
     bool programEnding = false;
+    QPointer<QWidget> coveringModal; // the modal box it rang under, while that is up
     QPointer<DesktopNotifications> notifications; // the program's, when the window was made
     DesktopNotifications::Ticket notice = 0;
     int stackIndex = 0; // how many alarm windows were open when it showed

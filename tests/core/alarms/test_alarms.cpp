@@ -123,6 +123,7 @@ private slots:
             const QDateTime missedAt = rings == "missed" ? moment : QDateTime();
             const QString status = rings == "missed" ? MissedStatus(moment) : ExpiredStatus;
             QCOMPARE(due, (QList<DueAlarm>{{status, "Standup", "chime.wav", missedAt}}));
+            QCOMPARE(due.first().dueAt, moment);
             QVERIFY(alarmValue(dayKey, time).isEmpty());
         }
         // Later ticks of the same minute find nothing more.
