@@ -225,8 +225,7 @@ private slots:
         QCOMPARE(outcome.failure, recorded.isEmpty() ? SyncFailure::Refused : SyncFailure::None);
         const SyncState state = ReadSyncState(collection);
         QCOMPARE(state.items.size(), recorded.isEmpty() ? 0 : 1);
-        if (!recorded.isEmpty())
-            QCOMPARE(state.items.cbegin()->etag, recorded);
+        state.items.forEach([&](const QString&, const SyncedItem& item) { QCOMPARE(item.etag, recorded); });
 
         if (recorded.isEmpty()) {
             const qsizetype before = server.requests().size();

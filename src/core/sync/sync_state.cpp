@@ -24,23 +24,50 @@ const QString TokenValue = QStringLiteral("Token");
 // An item's fields in one value, one per line: none holds a line break.
 const QChar Separator = QLatin1Char('\n');
 
-QString itemText(const SyncedItem& item)
+} // namespace
+
+QByteArray SyncedItems::textOf(const SyncedItem& item)
 {
-    return QStringList{item.href, item.etag, QString::fromLatin1(item.hash), item.master}.join(Separator);
+    return QStringList{item.href, item.etag, QString::fromLatin1(item.hash), item.master}.join(Separator).toUtf8();
 }
 
-SyncedItem itemOf(const QString& text)
+SyncedItem SyncedItems::itemOf(QByteArrayView text)
 {
-    const QStringList fields = text.split(Separator);
     SyncedItem item;
-    item.href = fields.value(0);
-    item.etag = fields.value(1);
-    item.hash = fields.value(2).toLatin1();
-    item.master = fields.value(3);
+    qsizetype at = 0;
+    const auto next = [&] {
+        if (at > text.size())
+            return QByteArrayView();
+        qsizetype end = text.indexOf(char(Separator.unicode()), at);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView field = text.sliced(at, end - at);
+        at = end + 1;
+        return field;
+    };
+    item.href = QString::fromUtf8(next());
+    item.etag = QString::fromUtf8(next());
+    item.hash = next().toByteArray();
+    item.master = QString::fromUtf8(next());
     return item;
 }
 
-} // namespace
+std::optional<SyncedItem> SyncedItems::find(const QString& uid) const
+{
+    const auto text = texts.constFind(uid);
+    return text == texts.cend() ? std::nullopt : std::optional(itemOf(*text));
+}
+
+void SyncedItems::insert(const QString& uid, const SyncedItem& item)
+{
+    texts.insert(uid, textOf(item));
+}
+
+void SyncedItems::forEach(const std::function<void(const QString&, const SyncedItem&)>& visit) const
+{
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+        visit(text.key(), itemOf(*text));
+}
 
 QByteArray EventHash(const StoredEvent& event)
 {
@@ -76,13 +103,11 @@ SyncState ReadSyncState(const QString& address)
     state.collection = ReadSetting(StoreKeys::Sync, CollectionValue);
     state.syncCollection = ReadSetting(StoreKeys::Sync, ChangesValue) == SyncCollectionChanges;
     state.token = ReadSetting(StoreKeys::Sync, TokenValue);
-    const auto below = SettingsStore::instance().valuesBelow(SyncPath);
-    const auto items = below.constFind(StoreSql::foldedPath({ItemsPath}));
-    if (items != below.cend()) {
-        state.items.reserve(items->size());
-        for (const auto& [uid, text] : *items)
-            state.items.insert(uid, itemOf(text));
-    }
+    // Row by row: the items are never held twice.
+    if (const auto key = SettingsStore::instance().findKey(ItemsPath))
+        SettingsStore::instance().forEachValue(*key, [&](const QString& uid, QByteArrayView text) {
+            state.items.insertText(uid, text);
+        });
     return state;
 }
 
@@ -110,7 +135,7 @@ bool SyncStateWriter::start()
 
 bool SyncStateWriter::put(const QString& uid, const SyncedItem& item)
 {
-    return start() && batch->write(ItemsPath, uid, itemText(item));
+    return start() && batch->write(ItemsPath, uid, QString::fromUtf8(SyncedItems::textOf(item)));
 }
 
 bool SyncStateWriter::remove(const QString& uid)
