@@ -5,7 +5,7 @@ std::optional<LocalChanges> FindLocalChanges(const SyncState& state)
     LocalChanges local;
     const auto note = [&](const StoredEvent& event) {
         const QByteArray hash = EventHash(event);
-        const std::optional<SyncedItem> item = state.items.find(event.uid);
+        const std::optional<SyncedItems::View> item = state.items.view(event.uid);
         const bool synced = item && item->hash == hash;
         local.keep(event, hash, !synced);
         if (!item)
@@ -26,7 +26,7 @@ std::optional<LocalChanges> FindLocalChanges(const SyncState& state)
         return std::nullopt;
     for (const StoredEvent& event : std::as_const(unnamed.events))
         note(event);
-    state.items.forEach([&](const QString& uid, const SyncedItem& item) {
+    state.items.forEachView([&](const QString& uid, const SyncedItems::View& item) {
         // What a server event was unrolled into is the server's to delete.
         if (item.master.isEmpty() && !local.has(uid))
             local.deleted << uid;

@@ -32,10 +32,11 @@ QString HrefKey(const QString& href)
 ServerChanges::ServerChanges(SyncState& s, LocalChanges& l, SyncCounts& c, const QDate& d)
     : state(s), local(l), counts(c), today(d)
 {
-    state.items.forEach([this](const QString& uid, const SyncedItem& item) {
-        uidByHref.insert(SharedHrefKey(item.href), item.master.isEmpty() ? uid : item.master);
-        if (!item.master.isEmpty())
-            expansionsOf[item.master] << uid;
+    state.items.forEachView([this](const QString& uid, const SyncedItems::View& item) {
+        const QString master = QString::fromUtf8(item.master);
+        uidByHref.insert(SharedHrefKey(QString::fromUtf8(item.href)), master.isEmpty() ? uid : master);
+        if (!master.isEmpty())
+            expansionsOf[master] << uid;
     });
 }
 

@@ -31,9 +31,8 @@ QByteArray SyncedItems::textOf(const SyncedItem& item)
     return QStringList{item.href, item.etag, QString::fromLatin1(item.hash), item.master}.join(Separator).toUtf8();
 }
 
-SyncedItem SyncedItems::itemOf(QByteArrayView text)
+SyncedItems::View SyncedItems::viewOf(QByteArrayView text)
 {
-    SyncedItem item;
     qsizetype at = 0;
     const auto next = [&] {
         if (at > text.size())
@@ -45,17 +44,29 @@ SyncedItem SyncedItems::itemOf(QByteArrayView text)
         at = end + 1;
         return field;
     };
-    item.href = QString::fromUtf8(next());
-    item.etag = QString::fromUtf8(next());
-    item.hash = next().toByteArray();
-    item.master = QString::fromUtf8(next());
-    return item;
+    View view;
+    view.href = next();
+    view.etag = next();
+    view.hash = next();
+    view.master = next();
+    return view;
+}
+
+SyncedItem SyncedItems::View::item() const
+{
+    return {QString::fromUtf8(href), QString::fromUtf8(etag), hash.toByteArray(), QString::fromUtf8(master)};
+}
+
+std::optional<SyncedItems::View> SyncedItems::view(const QString& uid) const
+{
+    const auto text = texts.constFind(uid);
+    return text == texts.cend() ? std::nullopt : std::optional(viewOf(*text));
 }
 
 std::optional<SyncedItem> SyncedItems::find(const QString& uid) const
 {
-    const auto text = texts.constFind(uid);
-    return text == texts.cend() ? std::nullopt : std::optional(itemOf(*text));
+    const std::optional<View> found = view(uid);
+    return found ? std::optional(found->item()) : std::nullopt;
 }
 
 void SyncedItems::insert(const QString& uid, const SyncedItem& item)
@@ -63,10 +74,15 @@ void SyncedItems::insert(const QString& uid, const SyncedItem& item)
     texts.insert(uid, textOf(item));
 }
 
-void SyncedItems::forEach(const std::function<void(const QString&, const SyncedItem&)>& visit) const
+void SyncedItems::forEachView(const std::function<void(const QString&, const View&)>& visit) const
 {
     for (auto text = texts.cbegin(); text != texts.cend(); ++text)
-        visit(text.key(), itemOf(*text));
+        visit(text.key(), viewOf(*text));
+}
+
+void SyncedItems::forEach(const std::function<void(const QString&, const SyncedItem&)>& visit) const
+{
+    forEachView([&](const QString& uid, const View& item) { visit(uid, item.item()); });
 }
 
 QByteArray EventHash(const StoredEvent& event)

@@ -39,8 +39,17 @@ public:
     void clear() { texts.clear(); }
     void forEach(const std::function<void(const QString& uid, const SyncedItem& item)>& visit) const;
 
+    // An item's fields as views into its kept text, nothing copied: valid
+    // until the items change.
+    struct View {
+        QByteArrayView href, etag, hash, master;
+        SyncedItem item() const;
+    };
+    std::optional<View> view(const QString& uid) const;
+    void forEachView(const std::function<void(const QString& uid, const View& item)>& visit) const;
+
     static QByteArray textOf(const SyncedItem& item);
-    static SyncedItem itemOf(QByteArrayView text);
+    static View viewOf(QByteArrayView text);
 
 private:
     QHash<QString, QByteArray> texts;
