@@ -94,7 +94,8 @@ void SyncSession::askChanges()
     toFetch.clear();
     deletedHrefs.clear();
     seen.clear();
-    listing = std::make_unique<DavXml::MultistatusReader>([this](DavXml::Response&& response) { note(response); });
+    listing = std::make_unique<DavXml::MultistatusReader>(
+        [this, collection = collectionUrl()](DavXml::Response&& response) { note(collection, response); });
     QPointer<SyncSession> alive(this);
     const auto piece = [this, alive](const QByteArray& bytes) {
         if (alive && !done)
@@ -125,10 +126,10 @@ void SyncSession::askChanges()
 }
 
 // One member of the listing: fetched when new or changed, deleted when gone.
-void SyncSession::note(const DavXml::Response& response)
+void SyncSession::note(const QUrl& collection, const DavXml::Response& response)
 {
     // Only the collection's own members: what lies elsewhere is not ours to write to.
-    const QUrl member = MemberUrl(collectionUrl(), response.href);
+    const QUrl member = MemberUrl(collection, response.href);
     if (member.isEmpty() || response.collection)
         return;
     if (response.status == 404) {

@@ -55,7 +55,7 @@ private:
 
     void begin();
     void askChanges();
-    void note(const DavXml::Response& response);
+    void note(const QUrl& collection, const DavXml::Response& response);
     void listed(const DavReply& reply, bool bySyncReport);
     void fetchNext();
     bool applyFetched(bool last);
