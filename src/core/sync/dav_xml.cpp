@@ -1,5 +1,6 @@
 #include "core/sync/dav_xml.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -10,6 +11,9 @@ namespace {
 
 const QString Dav = QStringLiteral("DAV:");
 const QString CalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+const QString OwnDocumentType =
+    QStringLiteral("the answer declares a document type of its own, which no calendar server sends");
+const QString NoMultistatus = QStringLiteral("the answer is no WebDAV multistatus");
 
 QByteArray document(const std::function<void(QXmlStreamWriter&)>& body)
 {
@@ -184,7 +188,7 @@ Multistatus MultistatusReader::finish()
 {
     read();
     if (stage != Stage::Done && result.problem.isEmpty())
-        result.problem = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is no WebDAV multistatus");
+        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus;
     stage = Stage::Done;
     return std::move(result);
 }
@@ -211,9 +215,9 @@ void MultistatusReader::read()
             // No server needs entities of its own; they are how an answer
             // of a few bytes grows into gigabytes.
             if (token == QXmlStreamReader::DTD)
-                fail(QStringLiteral("the answer declares a document type of its own, which no calendar server sends"));
+                fail(OwnDocumentType);
             else if (token == QXmlStreamReader::StartElement && !is(xml, Dav, "multistatus"))
-                fail(QStringLiteral("the answer is no WebDAV multistatus"));
+                fail(NoMultistatus);
             else if (token == QXmlStreamReader::StartElement)
                 stage = Stage::InRoot;
             continue;
@@ -269,13 +273,39 @@ void MultistatusReader::take(const QByteArray& text)
 
 Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each)
 {
-    // A few kilobytes at a time: given the bytes whole, the reader would
-    // decode all of them at once, twice their size.
-    constexpr qsizetype Piece = 64 << 10;
-    MultistatusReader reader(each);
-    for (qsizetype at = 0; at < body.size(); at += Piece)
-        reader.add(body.mid(at, Piece));
-    return reader.finish();
+    Multistatus result;
+    // The bytes at hand are read directly, through a device, a few kilobytes
+    // at a time: given them whole, the reader would decode all of them at
+    // once, twice their size.
+    QBuffer device;
+    device.setData(body);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
+    // No server needs entities of its own; they are how an answer of a few
+    // bytes grows into gigabytes.
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+        if (xml.tokenType() == QXmlStreamReader::DTD) {
+            result.problem = OwnDocumentType;
+            return result;
+        }
+    }
+    if (!xml.isStartElement() || !is(xml, Dav, "multistatus")) {
+        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus;
+        return result;
+    }
+    while (xml.readNextStartElement()) {
+        if (is(xml, Dav, "response") && each)
+            each(readResponse(xml));
+        else if (is(xml, Dav, "response"))
+            result.responses << readResponse(xml);
+        else if (is(xml, Dav, "sync-token"))
+            result.syncToken = elementText(xml);
+        else
+            xml.skipCurrentElement();
+    }
+    if (xml.hasError())
+        result.problem = xml.errorString();
+    return result;
 }
 
 QString ErrorCondition(const QByteArray& body)

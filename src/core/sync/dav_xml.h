@@ -66,6 +66,7 @@ private:
     std::unique_ptr<QXmlStreamWriter> copy;
 };
 
+// A whole answer at hand, read the same way, quicker.
 Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each = {});
 // The condition a <D:error> body names (its first element's local name);
 // empty when the body is no such error.
