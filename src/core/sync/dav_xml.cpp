@@ -271,12 +271,11 @@ void MultistatusReader::take(const QByteArray& text)
         result.responses << readResponse(one);
 }
 
-Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each)
+Multistatus Parse(const QByteArray& body)
 {
     Multistatus result;
-    // The bytes at hand are read directly, through a device, a few kilobytes
-    // at a time: given them whole, the reader would decode all of them at
-    // once, twice their size.
+    // Read through a device, a few kilobytes at a time: given the bytes
+    // whole, the reader would decode all of them at once, twice their size.
     QBuffer device;
     device.setData(body);
     device.open(QIODevice::ReadOnly);
@@ -294,9 +293,7 @@ Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>&
         return result;
     }
     while (xml.readNextStartElement()) {
-        if (is(xml, Dav, "response") && each)
-            each(readResponse(xml));
-        else if (is(xml, Dav, "response"))
+        if (is(xml, Dav, "response"))
             result.responses << readResponse(xml);
         else if (is(xml, Dav, "sync-token"))
             result.syncToken = elementText(xml);

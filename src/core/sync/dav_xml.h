@@ -66,8 +66,9 @@ private:
     std::unique_ptr<QXmlStreamWriter> copy;
 };
 
-// A whole answer at hand, read the same way, quicker.
-Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each = {});
+// A whole answer at hand (a few events, an upload's answer), read the same
+// way, quicker.
+Multistatus Parse(const QByteArray& body);
 // The condition a <D:error> body names (its first element's local name);
 // empty when the body is no such error.
 QString ErrorCondition(const QByteArray& body);

@@ -3,7 +3,6 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "core/store/store_sql.h"
 #include "core/store/store_write_batch.h"
 #include "core/sync/sync_settings.h"
 

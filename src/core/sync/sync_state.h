@@ -24,8 +24,7 @@ struct SyncedItem {
 };
 
 // Every item by event identity, each held as the one UTF-8 text it is
-// stored as, not as four strings: the state of a calendar of a hundred
-// thousand events takes a few megabytes.
+// stored as, not as four strings: about 200 bytes an item.
 class SyncedItems {
 public:
     qsizetype size() const { return texts.size(); }
