@@ -20,7 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
+
+#include <QFile>
 
 #include <memory>
 
@@ -37,6 +40,31 @@ int eventCount()
     bool ok = false;
     const int wanted = qEnvironmentVariableIntValue("CHRONELLA_BENCH_SYNC_EVENTS", &ok);
     return ok && wanted > 0 ? wanted : 10000;
+}
+
+// The process's peak memory in MB since it began, or since the last
+// restartPeakMemory().
+double peakMemoryMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Gives back what the heap keeps free and starts the peak afresh from what
+// the process holds now (Linux resets it on "5" to clear_refs).
+bool restartPeakMemory()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // One run: its result line and how many requests it made.
@@ -114,7 +142,10 @@ BENCHMARK(BM_FindLocalChanges)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 // and, with `events`, gives as small events 100 at a time (else it gives
 // none of them): what the server sends against what the run holds at most.
 // With the events, the calendar here grows to 100,000 events, and what the
-// run holds of it (its state, the events found here) counts too.
+// run holds of it (its state, the events found here) counts too. With
+// `second`, a first run is made untimed and the second one measured, which
+// finds every member known and unchanged: its peak counts from what the
+// process held before it (restartPeakMemory).
 void BM_HugeCalendarMemory(benchmark::State& state)
 {
     const int count = int(state.range(0));
@@ -158,18 +189,23 @@ void BM_HugeCalendarMemory(benchmark::State& state)
         return FakeDavServer::multistatus(responses);
     });
     server.forgetRequests();
+    SyncSettings settings;
+    settings.url = server.url(QStringLiteral("/cal/")).toString();
+    settings.user = QStringLiteral("alice");
+    const bool second = state.range(2);
     for (auto _ : state) {
+        state.PauseTiming();
         BenchStore store(0);
-        SyncSettings settings;
-        settings.url = server.url(QStringLiteral("/cal/")).toString();
-        settings.user = QStringLiteral("alice");
+        if (second && (!synchronise(settings).first.startsWith(QStringLiteral("Synchronised")) || !restartPeakMemory()))
+            state.SkipWithError("the first run failed, or the peak memory could not be restarted");
+        if (second)
+            state.counters["before_MB"] = peakMemoryMB(); // what the first run left
+        state.ResumeTiming();
         const auto [line, requests] = synchronise(settings);
         state.SetLabel(line.toStdString());
         state.counters["requests"] = requests;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_MB"] = peakMemoryMB();
 }
 // A server that answers the calendar's listing with 200 MB: refused at
 // 16 MB, so that the run never holds more.
@@ -195,12 +231,14 @@ void BM_OversizeAnswerMemory(benchmark::State& state)
         const auto [line, requests] = synchronise(settings);
         state.SetLabel(line.toStdString());
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_MB"] = peakMemoryMB();
 }
 BENCHMARK(BM_OversizeAnswerMemory)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-BENCHMARK(BM_HugeCalendarMemory)->ArgNames({"hrefs", "events"})->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_HugeCalendarMemory)
+    ->ArgNames({"hrefs", "events", "second"})
+    ->Args({100000, 0, 0})
+    ->Args({100000, 1, 0})
+    ->Args({100000, 1, 1})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace

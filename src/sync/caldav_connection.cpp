@@ -84,7 +84,7 @@ CalDavConnection::CalDavConnection(const QUrl& s, const QString& u, const QStrin
 }
 
 void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
-                            const Answer& answer)
+                            const Answer& answer, const Pieces& pieces)
 {
     // The last guard of the password: whatever a server named, nothing is
     // sent to another server or over plain http:// across a network.
@@ -145,12 +145,21 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
     connect(whole, &QTimer::timeout, this, [end] { end(Ending::TooSlow); });
     whole->start(limits.requestMs);
     reply->setReadBufferSize(ReadPiece);
-    const auto take = [reply, received, end, most = limits.answerBytes] {
+    const auto total = std::make_shared<qint64>(0);
+    const auto take = [reply, received, total, pieces, end, most = limits.answerBytes] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > most)
             return end(Ending::TooBig);
-        while (reply->bytesAvailable() > 0 && received->size() <= most)
-            *received += reply->read(ReadPiece);
-        if (received->size() > most) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool given = pieces && status >= 200 && status < 300;
+        while (reply->bytesAvailable() > 0 && *total <= most) {
+            const QByteArray piece = reply->read(ReadPiece);
+            *total += piece.size();
+            if (given && *total <= most)
+                pieces(piece);
+            else if (!given)
+                *received += piece;
+        }
+        if (*total > most) {
             received->clear();
             end(Ending::TooBig);
         }

@@ -57,8 +57,11 @@ public:
         }
     };
     using Answer = std::function<void(const DavReply&)>;
+    // With `pieces`, a success's body goes to it as it arrives instead of
+    // into the reply's: read while it comes, it is never held whole.
+    using Pieces = std::function<void(const QByteArray&)>;
     void send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
-              const Answer& answer);
+              const Answer& answer, const Pieces& pieces = {});
     int inFlight() const { return pending; }
     int requestsSent() const { return sentCount; }
     // Ends every request still running; their answers are not given.

@@ -90,7 +90,17 @@ void SyncSession::begin()
 void SyncSession::askChanges()
 {
     ++round;
+    // The listing is read as it arrives, member by member.
+    toFetch.clear();
+    deletedHrefs.clear();
+    seen.clear();
+    listing = std::make_unique<DavXml::MultistatusReader>(
+        [this, collection = collectionUrl()](DavXml::Response&& response) { note(collection, response); });
     QPointer<SyncSession> alive(this);
+    const auto piece = [this, alive](const QByteArray& bytes) {
+        if (alive && !done)
+            listing->add(bytes);
+    };
     if (state.syncCollection) {
         connection.send("REPORT", collectionUrl(), DavXml::SyncCollection(state.token), CalDavConnection::Headers::atDepth("0"),
                         [this, alive](const DavReply& reply) {
@@ -103,52 +113,57 @@ void SyncSession::askChanges()
                                 return askChanges();
                             }
                             listed(reply, true);
-                        });
+                        },
+                        piece);
     } else {
         connection.send("PROPFIND", collectionUrl(), DavXml::EtagProperties(), CalDavConnection::Headers::atDepth("1"),
                         [this, alive](const DavReply& reply) {
                             if (alive && !done)
                                 listed(reply, false);
-                        });
+                        },
+                        piece);
     }
+}
+
+// One member of the listing: fetched when new or changed, deleted when gone.
+void SyncSession::note(const QUrl& collection, const DavXml::Response& response)
+{
+    // Only the collection's own members: what lies elsewhere is not ours to write to.
+    const QUrl member = MemberUrl(collection, response.href);
+    if (member.isEmpty() || response.collection)
+        return;
+    if (response.status == 404) {
+        deletedHrefs << response.href;
+        return;
+    }
+    // Only the known ones count: the rest have no item here to delete.
+    if (const QString key = changes->knownKey(member.toString()); !key.isEmpty())
+        seen.insert(key);
+    const QString known = changes->etagOf(member.toString());
+    if (known.isEmpty() || known != response.etag)
+        toFetch << response.href;
 }
 
 void SyncSession::listed(const DavReply& reply, bool bySyncReport)
 {
+    const std::unique_ptr<DavXml::MultistatusReader> reader = std::move(listing);
     if (!reply.ok())
         return failWith(reply);
-    toFetch.clear();
-    deletedHrefs.clear();
-    QSet<QString> seen;
-    const QUrl collection = collectionUrl();
-    const DavXml::Multistatus listing = DavXml::Parse(reply.body, [&](DavXml::Response&& response) {
-        // Only the collection's own members: what lies elsewhere is not ours to write to.
-        const QUrl member = MemberUrl(collection, response.href);
-        if (member.isEmpty() || response.collection)
-            return;
-        const QString key = HrefKey(member.toString());
-        if (response.status == 404) {
-            deletedHrefs << response.href;
-            return;
-        }
-        seen.insert(key);
-        const QString known = changes->etagOf(member.toString());
-        if (known.isEmpty() || known != response.etag)
-            toFetch << response.href;
-    });
-    if (!listing.problem.isEmpty())
+    const DavXml::Multistatus read = reader->finish();
+    if (!read.problem.isEmpty())
         return fail(SyncFailure::ServerError,
-                    QStringLiteral("The server's list of changes could not be read: %1").arg(listing.problem));
+                    QStringLiteral("The server's list of changes could not be read: %1").arg(read.problem));
     if (!bySyncReport) {
-        for (const SyncedItem& item : std::as_const(state.items)) {
+        state.items.forEach([this](const QString&, const SyncedItem& item) {
             // Once for the single events of an unrolled one.
             if (const QString key = HrefKey(item.href); !seen.contains(key)) {
                 deletedHrefs << item.href;
                 seen.insert(key);
             }
-        }
+        });
     }
-    newToken = bySyncReport ? std::optional(listing.syncToken) : std::nullopt;
+    seen.clear();
+    newToken = bySyncReport ? std::optional(read.syncToken) : std::nullopt;
     fetchNext();
 }
 

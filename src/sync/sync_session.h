@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/files/ical_export.h"
+#include "core/sync/dav_xml.h"
 #include "core/sync/server_changes.h"
 #include "core/sync/sync_control.h"
 #include "sync/caldav_connection.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -53,6 +55,7 @@ private:
 
     void begin();
     void askChanges();
+    void note(const QUrl& collection, const DavXml::Response& response);
     void listed(const DavReply& reply, bool bySyncReport);
     void fetchNext();
     bool applyFetched(bool last);
@@ -83,6 +86,8 @@ private:
     int round = 0;
     bool done = false;
 
+    std::unique_ptr<DavXml::MultistatusReader> listing; // the answer being read
+    QSet<QString> seen; // the listing's known members, by HrefKey
     QStringList toFetch;
     QStringList deletedHrefs;
     std::optional<QString> newToken;

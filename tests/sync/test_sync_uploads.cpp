@@ -101,6 +101,41 @@ private slots:
         home.reset();
     }
 
+    // The state as it has always been kept, one text of lines per event:
+    // read item by item, and written back in the same form.
+    void theKeptStateReadsAsWritten()
+    {
+        const QString address = "https://dav.example.org/cal/";
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", address));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", address));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
+        const QString items = StoreKeys::Sync + "\\Items";
+        QVERIFY(WriteSetting(items, "plain", "/cal/plain.ics\n\"7\"\nhashOfPlain\n"));
+        QVERIFY(WriteSetting(items, "single-1", "/cal/r%C3%A9union.ics\n\"9\"\nhashOfSingle\nweekly"));
+
+        SyncState state = ReadSyncState(address);
+        QCOMPARE(state.items.size(), 2);
+        const SyncedItem plain = state.items.value("plain");
+        QCOMPARE(plain.href, QString("/cal/plain.ics"));
+        QCOMPARE(plain.etag, QString("\"7\""));
+        QCOMPARE(plain.hash, QByteArray("hashOfPlain"));
+        QVERIFY(plain.master.isEmpty());
+        const SyncedItem single = state.items.value("single-1");
+        QCOMPARE(single.href, QString("/cal/r%C3%A9union.ics"));
+        QCOMPARE(single.master, QString("weekly"));
+        QVERIFY(!state.items.contains("other"));
+
+        SyncStateWriter writer(state);
+        QVERIFY(writer.put("new", {"/cal/n\u00e9.ics", "\"1\"", "hashOfNew", {}}));
+        QVERIFY(writer.remove("plain"));
+        QVERIFY(writer.finish());
+        QCOMPARE(ReadSetting(items, "new"), QString("/cal/n\u00e9.ics\n\"1\"\nhashOfNew\n"));
+        state = ReadSyncState(address);
+        QCOMPARE(state.items.size(), 2);
+        QCOMPARE(state.items.value("new").href, QString("/cal/n\u00e9.ics"));
+        QCOMPARE(state.items.value("single-1").etag, QString("\"9\""));
+    }
+
     // Three events made here. What xandikos refuses is told with its reason
     // and stays here to be sent again; what it keeps is counted as sent and
     // reaches another device; nothing is lost on either side, also when
@@ -225,8 +260,7 @@ private slots:
         QCOMPARE(outcome.failure, recorded.isEmpty() ? SyncFailure::Refused : SyncFailure::None);
         const SyncState state = ReadSyncState(collection);
         QCOMPARE(state.items.size(), recorded.isEmpty() ? 0 : 1);
-        if (!recorded.isEmpty())
-            QCOMPARE(state.items.cbegin()->etag, recorded);
+        state.items.forEach([&](const QString&, const SyncedItem& item) { QCOMPARE(item.etag, recorded); });
 
         if (recorded.isEmpty()) {
             const qsizetype before = server.requests().size();

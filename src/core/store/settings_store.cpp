@@ -202,6 +202,19 @@ QStringList SettingsStore::valueNames(KeyId key)
     return names;
 }
 
+void SettingsStore::forEachValue(KeyId key, const std::function<void(const QString&, QByteArrayView)>& visit)
+{
+    beginTurnRead();
+    sqlite3_stmt* st = readStatement(EachValue, "SELECT name, data FROM store_values WHERE key = ?1");
+    if (!st)
+        return;
+    Reset reset{st};
+    sqlite3_bind_int64(st, 1, key);
+    while (stepRead(sqlite3_step(st)))
+        visit(columnText(st, 0),
+              QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1)));
+}
+
 QHash<QByteArray, QList<std::pair<QString, QString>>> SettingsStore::valuesBelow(const QString& keyPath)
 {
     beginTurnRead();

@@ -100,6 +100,10 @@ public:
     bool writeValue(KeyId key, const QString& name, const QString& text);
     bool deleteValue(KeyId key, const QString& name);
     QStringList valueNames(KeyId key);
+    // Every value of the key with its UTF-8 text, one at a time and in no
+    // set order (sorting would hold them all): a key of a hundred thousand
+    // values is never held whole.
+    void forEachValue(KeyId key, const std::function<void(const QString& name, QByteArrayView text)>& visit);
     // Every value of every key below the path (not the key's own), by the
     // key's folded path (StoreSql::foldedPath), each key's in enumeration
     // order: one query for a branch that key by key would take thousands.

@@ -13,7 +13,7 @@
 namespace StoreSql {
 
 enum Slot {
-    FindKey, InsertKey, DeleteKeys, ReadValue, UpsertValue, DeleteValue, ValueNames, ValuesBelow,
+    FindKey, InsertKey, DeleteKeys, ReadValue, UpsertValue, DeleteValue, ValueNames, EachValue, ValuesBelow,
     SubkeyNames, HasSubkeys, HasValues, ReadByPath, DataVersion, SlotCount
 };
 

@@ -11,6 +11,9 @@ namespace {
 
 const QString Dav = QStringLiteral("DAV:");
 const QString CalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+const QString OwnDocumentType =
+    QStringLiteral("the answer declares a document type of its own, which no calendar server sends");
+const QString NoMultistatus = QStringLiteral("the answer is no WebDAV multistatus");
 
 QByteArray document(const std::function<void(QXmlStreamWriter&)>& body)
 {
@@ -171,7 +174,104 @@ Response readResponse(QXmlStreamReader& xml)
 
 } // namespace
 
-Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each)
+MultistatusReader::MultistatusReader(std::function<void(Response&&)> e) : each(std::move(e)) {}
+
+void MultistatusReader::add(const QByteArray& bytes)
+{
+    if (stage == Stage::Done)
+        return;
+    xml.addData(bytes);
+    read();
+}
+
+Multistatus MultistatusReader::finish()
+{
+    read();
+    if (stage != Stage::Done && result.problem.isEmpty())
+        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus;
+    stage = Stage::Done;
+    return std::move(result);
+}
+
+void MultistatusReader::fail(const QString& problem)
+{
+    result.problem = problem;
+    stage = Stage::Done;
+    copy.reset();
+    element.clear();
+}
+
+// Reads what has arrived; a token cut off waits for the next bytes.
+void MultistatusReader::read()
+{
+    while (stage != Stage::Done) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (xml.hasError()) {
+            if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                fail(xml.errorString());
+            return;
+        }
+        if (stage == Stage::BeforeRoot) {
+            // No server needs entities of its own; they are how an answer
+            // of a few bytes grows into gigabytes.
+            if (token == QXmlStreamReader::DTD)
+                fail(OwnDocumentType);
+            else if (token == QXmlStreamReader::StartElement && !is(xml, Dav, "multistatus"))
+                fail(NoMultistatus);
+            else if (token == QXmlStreamReader::StartElement)
+                stage = Stage::InRoot;
+            continue;
+        }
+        if (token == QXmlStreamReader::StartElement) {
+            if (depth == 0 && (is(xml, Dav, "response") || is(xml, Dav, "sync-token"))) {
+                element.clear();
+                copy = std::make_unique<QXmlStreamWriter>(&element);
+            }
+            ++depth;
+        } else if (token == QXmlStreamReader::EndElement && depth == 0) {
+            stage = Stage::Done; // the root's end: what follows is no part of it
+            return;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+        if (copy)
+            copyToken();
+        if (copy && depth == 0) {
+            copy.reset();
+            take(element);
+            element.clear();
+        }
+    }
+}
+
+void MultistatusReader::copyToken()
+{
+    if (xml.isStartElement()) {
+        copy->writeStartElement(xml.namespaceUri().toString(), xml.name().toString());
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            if (attribute.namespaceUri().isEmpty())
+                copy->writeAttribute(attribute.name().toString(), attribute.value().toString());
+        }
+    } else if (xml.isEndElement()) {
+        copy->writeEndElement();
+    } else if (xml.isCharacters()) {
+        copy->writeCharacters(xml.text().toString());
+    }
+}
+
+void MultistatusReader::take(const QByteArray& text)
+{
+    QXmlStreamReader one(text);
+    one.readNextStartElement();
+    if (is(one, Dav, "sync-token"))
+        result.syncToken = elementText(one);
+    else if (each)
+        each(readResponse(one));
+    else
+        result.responses << readResponse(one);
+}
+
+Multistatus Parse(const QByteArray& body)
 {
     Multistatus result;
     // Read through a device, a few kilobytes at a time: given the bytes
@@ -184,18 +284,16 @@ Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>&
     // bytes grows into gigabytes.
     while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
         if (xml.tokenType() == QXmlStreamReader::DTD) {
-            result.problem = QStringLiteral("the answer declares a document type of its own, which no calendar server sends");
+            result.problem = OwnDocumentType;
             return result;
         }
     }
     if (!xml.isStartElement() || !is(xml, Dav, "multistatus")) {
-        result.problem = xml.hasError() ? xml.errorString() : QStringLiteral("the answer is no WebDAV multistatus");
+        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus;
         return result;
     }
     while (xml.readNextStartElement()) {
-        if (is(xml, Dav, "response") && each)
-            each(readResponse(xml));
-        else if (is(xml, Dav, "response"))
+        if (is(xml, Dav, "response"))
             result.responses << readResponse(xml);
         else if (is(xml, Dav, "sync-token"))
             result.syncToken = elementText(xml);

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <functional>
+#include <memory>
 
 namespace DavXml {
 
@@ -36,9 +39,36 @@ struct Multistatus {
     QString problem;   // why the body could not be read; empty when it could
 };
 
-// With `each`, every response goes to it as soon as it is read, instead of
-// into the list: a listing of a huge calendar is never held whole.
-Multistatus Parse(const QByteArray& body, const std::function<void(Response&&)>& each = {});
+// Reads a multistatus as its bytes arrive. With `each`, every response goes
+// to it as soon as it is whole, instead of into the list: a listing of a
+// huge calendar is never held whole, neither as bytes nor as responses.
+class MultistatusReader {
+public:
+    explicit MultistatusReader(std::function<void(Response&&)> each = {});
+    void add(const QByteArray& bytes);
+    // After the last bytes: what was read, or why it could not be.
+    Multistatus finish();
+
+private:
+    void read();
+    void fail(const QString& problem);
+    void copyToken();
+    void take(const QByteArray& element);
+
+    std::function<void(Response&&)> each;
+    QXmlStreamReader xml;
+    Multistatus result;
+    enum class Stage { BeforeRoot, InRoot, Done } stage = Stage::BeforeRoot;
+    int depth = 0; // below the root
+    // A response (or the token) is copied whole as it comes, then read as
+    // one small document of its own.
+    QByteArray element;
+    std::unique_ptr<QXmlStreamWriter> copy;
+};
+
+// A whole answer at hand (a few events, an upload's answer), read the same
+// way, quicker.
+Multistatus Parse(const QByteArray& body);
 // The condition a <D:error> body names (its first element's local name);
 // empty when the body is no such error.
 QString ErrorCondition(const QByteArray& body);

@@ -5,10 +5,10 @@ std::optional<LocalChanges> FindLocalChanges(const SyncState& state)
     LocalChanges local;
     const auto note = [&](const StoredEvent& event) {
         const QByteArray hash = EventHash(event);
-        const auto item = state.items.constFind(event.uid);
-        const bool synced = item != state.items.cend() && item->hash == hash;
-        local.keep(event, synced ? item->hash : hash, !synced);
-        if (item == state.items.cend())
+        const std::optional<SyncedItems::View> item = state.items.view(event.uid);
+        const bool synced = item && item->hash == hash;
+        local.keep(event, hash, !synced);
+        if (!item)
             local.added << event.uid;
         else if (item->master.isEmpty() && !synced)
             local.changed << event.uid;
@@ -26,11 +26,11 @@ std::optional<LocalChanges> FindLocalChanges(const SyncState& state)
         return std::nullopt;
     for (const StoredEvent& event : std::as_const(unnamed.events))
         note(event);
-    for (auto item = state.items.cbegin(); item != state.items.cend(); ++item) {
+    state.items.forEachView([&](const QString& uid, const SyncedItems::View& item) {
         // What a server event was unrolled into is the server's to delete.
-        if (item->master.isEmpty() && !local.has(item.key()))
-            local.deleted << item.key();
-    }
+        if (item.master.isEmpty() && !local.has(uid))
+            local.deleted << uid;
+    });
     return local;
 }
 

@@ -32,11 +32,12 @@ QString HrefKey(const QString& href)
 ServerChanges::ServerChanges(SyncState& s, LocalChanges& l, SyncCounts& c, const QDate& d)
     : state(s), local(l), counts(c), today(d)
 {
-    for (auto item = state.items.cbegin(); item != state.items.cend(); ++item) {
-        uidByHref.insert(SharedHrefKey(item->href), item->master.isEmpty() ? item.key() : item->master);
-        if (!item->master.isEmpty())
-            expansionsOf[item->master] << item.key();
-    }
+    state.items.forEachView([this](const QString& uid, const SyncedItems::View& item) {
+        const QString master = QString::fromUtf8(item.master);
+        uidByHref.insert(SharedHrefKey(QString::fromUtf8(item.href)), master.isEmpty() ? uid : master);
+        if (!master.isEmpty())
+            expansionsOf[master] << uid;
+    });
 }
 
 QString SharedHrefKey(const QString& href)
@@ -50,15 +51,21 @@ QString ServerChanges::uidOf(const QString& href) const
     return uidByHref.value(HrefKey(href));
 }
 
+QString ServerChanges::knownKey(const QString& href) const
+{
+    const auto found = uidByHref.constFind(HrefKey(href));
+    return found == uidByHref.cend() ? QString() : found.key();
+}
+
 QString ServerChanges::etagOf(const QString& href) const
 {
     const QString key = HrefKey(href);
     const QString uid = uidByHref.value(key);
     // An unrolled event: its single events keep the version.
     const QStringList singles = expansionsOf.value(uid);
-    const auto item = state.items.constFind(singles.isEmpty() ? uid : singles.first());
+    const std::optional<SyncedItem> item = state.items.find(singles.isEmpty() ? uid : singles.first());
     // Only while the item is still that resource's (not moved to another).
-    return item != state.items.cend() && HrefKey(item->href) == key ? item->etag : QString();
+    return item && HrefKey(item->href) == key ? item->etag : QString();
 }
 
 void ServerChanges::noteSent(const QString& uid, const SyncedItem& item)
@@ -117,8 +124,8 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
     bool ok = true;
     for (const VeventMapping& mapping : mapped.mappings) {
         const QString uid = mapping.uid;
-        const SyncedItem* item = state.items.contains(uid) ? &state.items[uid] : nullptr;
-        const bool changedHere = ChangedSince(local, uid, item);
+        const std::optional<SyncedItem> item = state.items.find(uid);
+        const bool changedHere = ChangedSince(local, uid, item ? &*item : nullptr);
         const std::optional<StoredEvent> ours =
             changedHere ? std::optional(local.events.value(uid)) : std::nullopt;
         const std::optional<EventPlace> here = events.placeOf(uid);
@@ -200,8 +207,8 @@ bool ServerChanges::applyDeletion(const QString& href, EventsByUid& events, Sync
     if (uid.isEmpty())
         return true;
     bool ok = forgetMaster(uid, events, writer);
-    const auto item = state.items.constFind(uid);
-    if (item == state.items.cend())
+    const std::optional<SyncedItem> item = state.items.find(uid);
+    if (!item)
         return ok;
     if (ChangedSince(local, uid, &*item)) {
         // Changed here: it goes back to the server as new.

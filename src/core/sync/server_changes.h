@@ -50,6 +50,9 @@ public:
                QString* problem);
     // The identity the state keeps for a resource; empty when none.
     QString uidOf(const QString& href) const;
+    // The HrefKey the state knows a resource by, sharing the text it keeps;
+    // empty when none.
+    QString knownKey(const QString& href) const;
     // The version the state keeps for a resource; empty when none.
     QString etagOf(const QString& href) const;
     // Keeps in the state what an upload made (the caller writes it).

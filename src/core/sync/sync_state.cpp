@@ -3,7 +3,6 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "core/store/store_sql.h"
 #include "core/store/store_write_batch.h"
 #include "core/sync/sync_settings.h"
 
@@ -24,23 +23,66 @@ const QString TokenValue = QStringLiteral("Token");
 // An item's fields in one value, one per line: none holds a line break.
 const QChar Separator = QLatin1Char('\n');
 
-QString itemText(const SyncedItem& item)
-{
-    return QStringList{item.href, item.etag, QString::fromLatin1(item.hash), item.master}.join(Separator);
-}
-
-SyncedItem itemOf(const QString& text)
-{
-    const QStringList fields = text.split(Separator);
-    SyncedItem item;
-    item.href = fields.value(0);
-    item.etag = fields.value(1);
-    item.hash = fields.value(2).toLatin1();
-    item.master = fields.value(3);
-    return item;
-}
-
 } // namespace
+
+QByteArray SyncedItems::textOf(const SyncedItem& item)
+{
+    return QStringList{item.href, item.etag, QString::fromLatin1(item.hash), item.master}.join(Separator).toUtf8();
+}
+
+SyncedItems::View SyncedItems::viewOf(QByteArrayView text)
+{
+    qsizetype at = 0;
+    const auto next = [&] {
+        if (at > text.size())
+            return QByteArrayView();
+        qsizetype end = text.indexOf(char(Separator.unicode()), at);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView field = text.sliced(at, end - at);
+        at = end + 1;
+        return field;
+    };
+    View view;
+    view.href = next();
+    view.etag = next();
+    view.hash = next();
+    view.master = next();
+    return view;
+}
+
+SyncedItem SyncedItems::View::item() const
+{
+    return {QString::fromUtf8(href), QString::fromUtf8(etag), hash.toByteArray(), QString::fromUtf8(master)};
+}
+
+std::optional<SyncedItems::View> SyncedItems::view(const QString& uid) const
+{
+    const auto text = texts.constFind(uid);
+    return text == texts.cend() ? std::nullopt : std::optional(viewOf(*text));
+}
+
+std::optional<SyncedItem> SyncedItems::find(const QString& uid) const
+{
+    const std::optional<View> found = view(uid);
+    return found ? std::optional(found->item()) : std::nullopt;
+}
+
+void SyncedItems::insert(const QString& uid, const SyncedItem& item)
+{
+    texts.insert(uid, textOf(item));
+}
+
+void SyncedItems::forEachView(const std::function<void(const QString&, const View&)>& visit) const
+{
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+        visit(text.key(), viewOf(*text));
+}
+
+void SyncedItems::forEach(const std::function<void(const QString&, const SyncedItem&)>& visit) const
+{
+    forEachView([&](const QString& uid, const View& item) { visit(uid, item.item()); });
+}
 
 QByteArray EventHash(const StoredEvent& event)
 {
@@ -76,13 +118,11 @@ SyncState ReadSyncState(const QString& address)
     state.collection = ReadSetting(StoreKeys::Sync, CollectionValue);
     state.syncCollection = ReadSetting(StoreKeys::Sync, ChangesValue) == SyncCollectionChanges;
     state.token = ReadSetting(StoreKeys::Sync, TokenValue);
-    const auto below = SettingsStore::instance().valuesBelow(SyncPath);
-    const auto items = below.constFind(StoreSql::foldedPath({ItemsPath}));
-    if (items != below.cend()) {
-        state.items.reserve(items->size());
-        for (const auto& [uid, text] : *items)
-            state.items.insert(uid, itemOf(text));
-    }
+    // Row by row: the items are never held twice.
+    if (const auto key = SettingsStore::instance().findKey(ItemsPath))
+        SettingsStore::instance().forEachValue(*key, [&](const QString& uid, QByteArrayView text) {
+            state.items.insertText(uid, text);
+        });
     return state;
 }
 
@@ -110,7 +150,7 @@ bool SyncStateWriter::start()
 
 bool SyncStateWriter::put(const QString& uid, const SyncedItem& item)
 {
-    return start() && batch->write(ItemsPath, uid, itemText(item));
+    return start() && batch->write(ItemsPath, uid, QString::fromUtf8(SyncedItems::textOf(item)));
 }
 
 bool SyncStateWriter::remove(const QString& uid)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What the last synchronisation left: for each event's identity the
@@ -22,12 +23,43 @@ struct SyncedItem {
     QString master;
 };
 
+// Every item by event identity, each held as the one UTF-8 text it is
+// stored as, not as four strings: about 200 bytes an item.
+class SyncedItems {
+public:
+    qsizetype size() const { return texts.size(); }
+    bool contains(const QString& uid) const { return texts.contains(uid); }
+    std::optional<SyncedItem> find(const QString& uid) const;
+    SyncedItem value(const QString& uid) const { return find(uid).value_or(SyncedItem()); }
+    void insert(const QString& uid, const SyncedItem& item);
+    // As kept in the store.
+    void insertText(const QString& uid, QByteArrayView text) { texts.insert(uid, text.toByteArray()); }
+    void remove(const QString& uid) { texts.remove(uid); }
+    void clear() { texts.clear(); }
+    void forEach(const std::function<void(const QString& uid, const SyncedItem& item)>& visit) const;
+
+    // An item's fields as views into its kept text, nothing copied: valid
+    // until the items change.
+    struct View {
+        QByteArrayView href, etag, hash, master;
+        SyncedItem item() const;
+    };
+    std::optional<View> view(const QString& uid) const;
+    void forEachView(const std::function<void(const QString& uid, const View& item)>& visit) const;
+
+    static QByteArray textOf(const SyncedItem& item);
+    static View viewOf(QByteArrayView text);
+
+private:
+    QHash<QString, QByteArray> texts;
+};
+
 struct SyncState {
     QString address;    // the server address in the settings it was found from
     QString collection; // the calendar there; empty until found
     bool syncCollection = false; // the calendar offers REPORT sync-collection
     QString token;      // sync-collection's token; empty before the first run
-    QHash<QString, SyncedItem> items; // by event identity
+    SyncedItems items;
 };
 
 // A change of the event that a synchronisation carries, as a short hash.

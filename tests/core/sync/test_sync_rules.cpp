@@ -6,6 +6,33 @@
 
 #include <QTest>
 
+// Prefixes of any name, CDATA, a deleted member, and properties a server
+// does not have (404 in their own propstat).
+const QByteArray ServersMultistatus = R"(<?xml version="1.0" encoding="utf-8"?>
+<D:multistatus xmlns:D="DAV:" xmlns:cal="urn:ietf:params:xml:ns:caldav">
+  <D:response>
+    <D:href>/dav/cal/a%40x.ics</D:href>
+    <D:propstat><D:prop><D:getetag>"1"</D:getetag>
+      <cal:calendar-data><![CDATA[BEGIN:VCALENDAR
+END:VCALENDAR
+X-NOTE:Zoë paid 5 €
+]]></cal:calendar-data></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+    <D:propstat><D:prop><D:displayname/></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat>
+  </D:response>
+  <D:response><D:href>/dav/cal/gone.ics</D:href><D:status>HTTP/1.1 404 Not Found</D:status></D:response>
+  <D:response>
+    <D:href>/dav/cal/</D:href>
+    <D:propstat><D:prop>
+      <D:resourcetype><D:collection/><cal:calendar/></D:resourcetype>
+      <D:displayname>Work</D:displayname>
+      <cal:supported-calendar-component-set><cal:comp name="VTODO"/></cal:supported-calendar-component-set>
+      <D:supported-report-set><D:supported-report><D:report><D:sync-collection/></D:report></D:supported-report></D:supported-report-set>
+      <D:current-user-principal><D:href>/dav/principals/alice/</D:href></D:current-user-principal>
+    </D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+  </D:response>
+  <D:sync-token>http://example.org/sync/7</D:sync-token>
+</D:multistatus>)";
+
 class TestSyncRules : public QObject {
     Q_OBJECT
 
@@ -67,29 +94,7 @@ private slots:
     // does not have (404 in their own propstat) all read right.
     void multistatusAsServersWriteIt()
     {
-        const QByteArray body = R"(<?xml version="1.0" encoding="utf-8"?>
-<D:multistatus xmlns:D="DAV:" xmlns:cal="urn:ietf:params:xml:ns:caldav">
-  <D:response>
-    <D:href>/dav/cal/a%40x.ics</D:href>
-    <D:propstat><D:prop><D:getetag>"1"</D:getetag>
-      <cal:calendar-data><![CDATA[BEGIN:VCALENDAR
-END:VCALENDAR
-]]></cal:calendar-data></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
-    <D:propstat><D:prop><D:displayname/></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat>
-  </D:response>
-  <D:response><D:href>/dav/cal/gone.ics</D:href><D:status>HTTP/1.1 404 Not Found</D:status></D:response>
-  <D:response>
-    <D:href>/dav/cal/</D:href>
-    <D:propstat><D:prop>
-      <D:resourcetype><D:collection/><cal:calendar/></D:resourcetype>
-      <D:displayname>Work</D:displayname>
-      <cal:supported-calendar-component-set><cal:comp name="VTODO"/></cal:supported-calendar-component-set>
-      <D:supported-report-set><D:supported-report><D:report><D:sync-collection/></D:report></D:supported-report></D:supported-report-set>
-      <D:current-user-principal><D:href>/dav/principals/alice/</D:href></D:current-user-principal>
-    </D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
-  </D:response>
-  <D:sync-token>http://example.org/sync/7</D:sync-token>
-</D:multistatus>)";
+        const QByteArray& body = ServersMultistatus;
         const DavXml::Multistatus read = DavXml::Parse(body);
         QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
         QCOMPARE(read.syncToken, QString("http://example.org/sync/7"));
@@ -113,6 +118,52 @@ END:VCALENDAR
         QVERIFY2(bomb.problem.contains("document type"), qPrintable(bomb.problem));
         QVERIFY(bomb.responses.isEmpty());
         QVERIFY(!DavXml::Parse("<D:multistatus xmlns:D=\"DAV:\"><D:response>").problem.isEmpty());
+    }
+
+    void multistatusReadAsItArrives_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::newRow("a byte at a time") << 1;
+        QTest::newRow("characters cut in two") << 3;
+        QTest::newRow("a few at a time") << 64;
+    }
+
+    // However the bytes arrive, each response is given as soon as it is
+    // whole, read as it would be from the whole answer.
+    void multistatusReadAsItArrives()
+    {
+        QFETCH(int, piece);
+        const QByteArray& body = ServersMultistatus;
+        const DavXml::Multistatus whole = DavXml::Parse(body);
+        QList<DavXml::Response> given;
+        DavXml::MultistatusReader reader([&](DavXml::Response&& response) { given << response; });
+        const qsizetype beforeEnd = body.lastIndexOf("</D:multistatus>");
+        for (qsizetype at = 0; at < beforeEnd; at += piece)
+            reader.add(body.mid(at, std::min<qsizetype>(piece, beforeEnd - at)));
+        QCOMPARE(given.size(), whole.responses.size());
+        reader.add(body.mid(beforeEnd));
+        const DavXml::Multistatus read = reader.finish();
+        QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+        QVERIFY(read.responses.isEmpty());
+        QCOMPARE(read.syncToken, whole.syncToken);
+        for (qsizetype i = 0; i < given.size(); ++i) {
+            const DavXml::Response &got = given[i], &want = whole.responses[i];
+            QCOMPARE(got.href, want.href);
+            QCOMPARE(got.status, want.status);
+            QCOMPARE(got.etag, want.etag);
+            QCOMPARE(got.calendarData, want.calendarData);
+            QCOMPARE(got.displayName, want.displayName);
+            QCOMPARE(got.principal, want.principal);
+            QCOMPARE(got.collection, want.collection);
+            QCOMPARE(got.calendar, want.calendar);
+            QCOMPARE(got.syncCollection, want.syncCollection);
+            QCOMPARE(got.holdsEvents, want.holdsEvents);
+        }
+        QVERIFY(whole.responses[0].calendarData.contains("Zoë paid 5 €"));
+
+        DavXml::MultistatusReader cut;
+        cut.add(body.left(body.size() / 2));
+        QVERIFY(!cut.finish().problem.isEmpty());
     }
 };
 
