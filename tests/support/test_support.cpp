@@ -229,6 +229,40 @@ QString becomeUser(const passwd& user, const QString& folder)
     return {};
 }
 
+// Runs the current test function (and its data row) again in a child
+// process, started through `launcher` when one is given, with `marker` (if
+// any) set in its environment; the parent fails the test with the child's output when
+// the child did not pass. True: the child has run.
+bool RunTestAgainInChild(const QStringList& launcher, const char* marker, const QString& how,
+                         const std::source_location& caller)
+{
+    QString test = QTest::currentTestFunction();
+    if (QTest::currentDataTag())
+        test += QString(":") + QTest::currentDataTag();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (marker)
+        environment.insert(marker, "1");
+    environment.remove("CHRONELLA_HOME"); // the child's own TestHome sets it
+    // The display platform of a window test, also when given as -platform;
+    // read as a property, so that tests of the core need no Qt Gui.
+    const QString platform = QCoreApplication::instance()->property("platformName").toString();
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList command = launcher;
+    command << QCoreApplication::applicationFilePath() << test;
+    child.start(command.takeFirst(), command);
+    const bool finished = child.waitForFinished(120000);
+    QByteArray output = child.readAll();
+    if (child.error() != QProcess::UnknownError) // it did not start, or did not end
+        output += child.errorString().toLocal8Bit();
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        QTest::qFail(qPrintable(how + ":\n" + QString::fromLocal8Bit(output)), caller.file_name(), int(caller.line()));
+    return true;
+}
+
 } // namespace
 
 bool RanAsOrdinaryUser(const std::source_location& caller)
@@ -251,25 +285,15 @@ bool RanAsOrdinaryUser(const std::source_location& caller)
         QTest::qFail(qPrintable(problem), caller.file_name(), int(caller.line()));
         return true;
     }
-    QString test = QTest::currentTestFunction();
-    if (QTest::currentDataTag())
-        test += QString(":") + QTest::currentDataTag();
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(AsNobody, "1");
-    environment.remove("CHRONELLA_HOME"); // the child's own TestHome sets it
-    // The display platform of a window test, also when given as -platform;
-    // read as a property, so that tests of the core need no Qt Gui.
-    const QString platform = QCoreApplication::instance()->property("platformName").toString();
-    if (!platform.isEmpty())
-        environment.insert("QT_QPA_PLATFORM", platform);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {test});
-    const bool finished = child.waitForFinished(120000);
-    const QByteArray output = child.readAll();
-    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        QTest::qFail(qPrintable("as the user nobody:\n" + QString::fromLocal8Bit(output)), caller.file_name(),
-                     int(caller.line()));
-    return true;
+    return RunTestAgainInChild({}, AsNobody, "as the user nobody", caller);
+}
+
+bool RanWithMountRights(const std::source_location& caller)
+{
+    if (::geteuid() == 0) // the superuser, or the child in its own namespace
+        return false;
+    // A user namespace of its own, in which the test's user is root, with a
+    // mount namespace that only root of that namespace may change.
+    return RunTestAgainInChild({"unshare", "--user", "--map-root-user", "--mount"}, nullptr,
+                               "in a user and mount namespace of its own", caller);
 }

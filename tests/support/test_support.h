@@ -126,8 +126,16 @@ bool RanAsOrdinaryUser(const std::source_location& caller = std::source_location
 // Everything else stays readable. False when no such page was found.
 bool DamageLongValue(const QString& storeFile, char filler);
 
+// For checks that mount a file system, which only root may: run by another
+// user, the current test function runs again in a child process in a user
+// and mount namespace of its own (util-linux's `unshare --map-root-user
+// --mount`), where that user is root, and the parent reports what the child
+// found. Start such a test with `if (RanWithMountRights()) return;`: true in
+// the parent once the child has run, false where the checks are to run.
+bool RanWithMountRights(const std::source_location& caller = std::source_location::current());
+
 // A file system of a few kilobytes, for as long as it lives: a tmpfs mounted
-// on a temporary folder (which needs root, as CI runs). fill() takes all the
+// on a temporary folder (which needs RanWithMountRights()). fill() takes all the
 // room that is left, so that the next write finds the disk full.
 class TinyDisk {
 public:
