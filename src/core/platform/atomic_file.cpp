@@ -109,6 +109,20 @@ void removeLeftSideFiles(const QString& target)
     }
 }
 
+// Gives `use` fresh side names beside the target until one is not taken:
+// `use` answers EEXIST for a name in use, else its own outcome.
+template <typename Use>
+int withSideName(const QString& target, Use&& use)
+{
+    const QString prefix = QFileInfo(target).absolutePath() + QLatin1Char('/') + SaveSideFilePrefix(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int outcome = use(encoded(prefix + randomLetters()));
+        if (outcome != EEXIST)
+            return outcome;
+    }
+    return EEXIST;
+}
+
 // Gives the written file the name `to`; 0 or the error number.
 int linkUnnamed(int fd, const QByteArray& to)
 {
@@ -127,12 +141,10 @@ int placeUnnamed(int fd, const QString& target)
     const int linked = linkUnnamed(fd, to);
     if (linked != EEXIST)
         return linked == 0 ? 0 : -1;
-    const QString prefix = QFileInfo(target).absolutePath() + QLatin1Char('/') + SaveSideFilePrefix(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray side = encoded(prefix + randomLetters());
+    return withSideName(target, [&](const QByteArray& side) {
         const int error = linkUnnamed(fd, side);
         if (error == EEXIST)
-            continue;
+            return EEXIST;
         if (error != 0)
             return -1;
         if (std::rename(side.constData(), to.constData()) == 0)
@@ -140,20 +152,15 @@ int placeUnnamed(int fd, const QString& target)
         const int renameError = errno;
         ::unlink(side.constData());
         return renameError;
-    }
-    return EEXIST;
+    });
 }
 
 // Where the file system cannot make unnamed files: a named side file,
 // locked while it is written and renamed.
 int saveThroughNamedFile(const QString& target, mode_t mode, const QByteArray& bytes)
 {
-    const QString prefix = QFileInfo(target).absolutePath() + QLatin1Char('/') + SaveSideFilePrefix(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray side = encoded(prefix + randomLetters());
+    return withSideName(target, [&](const QByteArray& side) {
         const UniqueFd fd(::open(side.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (!fd.isValid() && errno == EEXIST)
-            continue;
         if (!fd.isValid())
             return errno;
         ::flock(fd.get(), LOCK_EX); // ours while it is written and renamed
@@ -163,8 +170,7 @@ int saveThroughNamedFile(const QString& target, mode_t mode, const QByteArray& b
         if (error != 0)
             ::unlink(side.constData());
         return error;
-    }
-    return EEXIST;
+    });
 }
 
 } // namespace
