@@ -172,6 +172,17 @@ class TestEventsWindow : public QObject {
     QAction* menuItem(const char* name) { return child<QAction>(window, name); }
     QPushButton* button(const char* name) { return child<QPushButton>(window, name); }
 
+    // Drops the list's row on the day; true once the drop menu came up. The
+    // menu is closed again, for the test to trigger one of its items.
+    bool dropRowShowsTheDropMenu(const QDate& date)
+    {
+        dropOnDay(window, listOf(window), date);
+        auto* menu = child<QMenu>(window, "pop_Drop");
+        const bool shown = QTest::qWaitFor([menu] { return menu->isVisible(); });
+        menu->close();
+        return shown;
+    }
+
 private slots:
     void init()
     {
@@ -357,10 +368,7 @@ private slots:
     {
         storeEvent("15", "9:00 AM", "Pay rent", 5);
         open();
-        dropOnDay(window, listOf(window), QDate(2026, 12, 20));
-        auto* menu = child<QMenu>(window, "pop_Drop");
-        QTRY_VERIFY(menu->isVisible());
-        menu->close();
+        QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 20)));
         QVERIFY(answerModal([&] {
             // The day the row was dropped on.
             QCOMPARE(child<DateEdit>(frm_NewEvent, "oph_Date")->text(), QString("12/20/2026"));
@@ -377,10 +385,7 @@ private slots:
     {
         storeEvent("15", "9:00 AM", "Pay rent", 5);
         open();
-        dropOnDay(window, listOf(window), QDate(2026, 12, 20));
-        auto* menu = child<QMenu>(window, "pop_Drop");
-        QTRY_VERIFY(menu->isVisible());
-        menu->close();
+        QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 20)));
         QVERIFY(answerModal([&] {
             auto* description = child<QPlainTextEdit>(frm_NewEvent, "txt_Description");
             QCOMPARE(frm_NewEvent->focusWidget(), description);
@@ -516,10 +521,7 @@ private slots:
         storeEvent("12/20/2026", "9:00 AM", "Brunch");
         open();
         ScriptedDialogs& dialogs = env->dialogs;
-        dropOnDay(window, listOf(window), QDate(2026, 12, 20));
-        auto* menu = child<QMenu>(window, "pop_Drop");
-        QTRY_VERIFY(menu->isVisible());
-        menu->close();
+        QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 20)));
         bool stayedOpen = false;
         QVERIFY(answerModal([&] {
             dialogs.answers = {Dialogs::Answer::No};
