@@ -74,12 +74,11 @@ QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text)
     for (const HelpPage& page : pages)
         keywords << page.keyword;
     QStringList found = MatchHelpKeywords(keywords, text);
-    constexpr int ShortestTextSearch = 3;
-    if (text.trimmed().size() < ShortestTextSearch)
-        return found;
     QList<QRegularExpression> words;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word : HelpSearchWords(text))
         words << HelpWordStart(word);
+    if (words.isEmpty())
+        return found;
     for (const HelpPage& page : pages) {
         const QString searched = page.keyword + QLatin1Char('\n') + page.text;
         if (!found.contains(page.keyword)
@@ -88,6 +87,15 @@ QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text)
             found << page.keyword;
     }
     return found;
+}
+
+QStringList HelpSearchWords(const QString& text)
+{
+    constexpr int ShortestTextSearch = 3;
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() < ShortestTextSearch)
+        return {};
+    return trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QRegularExpression HelpWordStart(const QString& word)

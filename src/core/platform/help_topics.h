@@ -43,6 +43,9 @@ struct HelpPage {
 // beginning with each word typed. Texts under three letters, which nearly
 // every topic has, look at the keywords only.
 QStringList FindHelpTopics(const QList<HelpPage>& pages, const QString& text);
+// The words the search looks for in the topics' text: none for a text under
+// three letters.
+QStringList HelpSearchWords(const QString& text);
 // What the search looks for of each word typed: a word beginning with it, in any case.
 QRegularExpression HelpWordStart(const QString& word);
 

@@ -212,14 +212,13 @@ void HelpWindow::openKeyword(const QString& keyword)
 void HelpWindow::pickOutFoundWord(const QString& keyword)
 {
     // Only where the text search applies and the name did not find the topic.
-    const QString searched = txt_Find->text().trimmed();
-    if (searched.size() < 3 || keyword.startsWith(searched, Qt::CaseInsensitive))
+    const QStringList words = HelpSearchWords(txt_Find->text());
+    if (words.isEmpty() || !MatchHelpKeywords({keyword}, txt_Find->text()).isEmpty())
         return;
     const auto [topicStart, topicEnd] = topicSpan(txt_Help->document(), keyword);
     if (topicStart < 0)
         return;
-    const QString firstWord = searched.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    const QTextCursor found = txt_Help->document()->find(HelpWordStart(firstWord), topicStart);
+    const QTextCursor found = txt_Help->document()->find(HelpWordStart(words.first()), topicStart);
     if (found.isNull() || found.position() > topicEnd)
         return;
     txt_Help->setTextCursor(found);
