@@ -20,8 +20,9 @@ public:
 
     explicit TaskListView(QWidget* parent = nullptr);
 
-    enum Column { TaskColumn = TaskRowsModel::TaskColumn, DateColumn = TaskRowsModel::DateColumn,
-                  PriorityColumn = TaskRowsModel::PriorityColumn };
+    // The columns are the model's.
+    using Column = TaskRowsModel::Column;
+    using enum TaskRowsModel::Column;
 
     // The rows, in their order; the rows shown before go.
     void showRows(const QList<OpenTaskList::Row>& rows);
