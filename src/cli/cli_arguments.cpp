@@ -47,8 +47,7 @@ QTime ParseCliTime(const QString& text)
 {
     const QString example = FormatDateTime(QStringLiteral("t"), QDateTime(QDate(2026, 12, 24), QTime(14, 30)));
     // Events and alarms keep hours and minutes: seconds would be dropped unseen.
-    static const QRegularExpression threeNumbers(QStringLiteral("\\d+\\D+\\d+\\D+\\d+"));
-    if (threeNumbers.match(text).hasMatch() && TryParseShortTime(text))
+    if (ShortTimeGivesSeconds(text))
         throw CliError{QStringLiteral("'%1' is not a time in hours and minutes; give it as %2 or HH:MM.").arg(text, example)};
     static const QRegularExpression iso(QStringLiteral("^\\d{2}:\\d{2}$"));
     if (iso.match(text).hasMatch()) {

@@ -366,6 +366,15 @@ std::optional<QTime> TryParseShortTime(const QString& text, bool defaultToPm, co
     return time;
 }
 
+bool ShortTimeGivesSeconds(const QString& text, const FormatSettings& settings)
+{
+    if (!TryParseShortTime(text, false, settings))
+        return false;
+    QString rest = text.trimmed();
+    takeAmPmMarker(rest, settings);
+    return splitAtDigits(rest).numbers.size() == 3;
+}
+
 std::optional<int> TryParseInteger(const QString& text)
 {
     bool ok = false;

@@ -37,6 +37,10 @@ std::optional<QDate> TryParseShortDate(const QString& text, int yearWindow = two
 std::optional<QTime> TryParseShortTime(const QString& text, bool defaultToPm = false,
                                        const FormatSettings& settings = FormatSettings::current());
 
+// True when the text is such a time and gives its seconds too ("10:00:00",
+// "2:30:05 PM"), zero seconds as well.
+bool ShortTimeGivesSeconds(const QString& text, const FormatSettings& settings = FormatSettings::current());
+
 // Parses a decimal integer with an optional sign; nothing when it is not one.
 std::optional<int> TryParseInteger(const QString& text);
 

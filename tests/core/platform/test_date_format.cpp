@@ -200,6 +200,7 @@ private slots:
         // A 24-hour clock for the rows written that way.
         const FormatSettings settings = text.startsWith('0') ? fullStopSettings() : FormatSettings::us();
         QCOMPARE(TryParseShortTime(text, defaultToPm, settings).value_or(QTime()), expected);
+        QCOMPARE(ShortTimeGivesSeconds(text, settings), QString(QTest::currentDataTag()) == "seconds");
         try {
             QCOMPARE(ParseShortTime(text, defaultToPm, settings), expected);
             QVERIFY(expected.isValid());
