@@ -32,25 +32,25 @@ QString reasonFor(sqlite3* db)
 {
     if (!db)
         return QStringLiteral("the settings store is not open");
+    const QString diskFull = QStringLiteral("the disk is full");
+    // A full disk also fails a sync, a truncation or the shared index.
+    const int cause = sqlite3_system_errno(db);
+    const bool noSpace = cause == ENOSPC || cause == EDQUOT;
     switch (sqlite3_errcode(db) & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("another program holds the settings store locked");
     case SQLITE_FULL:
-        return QStringLiteral("the disk is full");
+        return diskFull;
     case SQLITE_READONLY:
         return QStringLiteral("the settings store is read-only");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return QStringLiteral("the settings file is damaged");
     case SQLITE_IOERR:
+        return noSpace ? diskFull : QStringLiteral("a disk error (%1)").arg(QString::fromUtf8(sqlite3_errmsg(db)));
     case SQLITE_CANTOPEN:
-        // A full disk also fails a sync, a truncation or the shared index.
-        if (const int cause = sqlite3_system_errno(db); cause == ENOSPC || cause == EDQUOT)
-            return QStringLiteral("the disk is full");
-        if ((sqlite3_errcode(db) & 0xff) == SQLITE_CANTOPEN)
-            return QString::fromUtf8(sqlite3_errmsg(db));
-        return QStringLiteral("a disk error (%1)").arg(QString::fromUtf8(sqlite3_errmsg(db)));
+        return noSpace ? diskFull : QString::fromUtf8(sqlite3_errmsg(db));
     default:
         return QString::fromUtf8(sqlite3_errmsg(db));
     }
