@@ -298,8 +298,7 @@ void SyncSession::sent(const Operation& operation, const QUrl& url, const DavRep
         break;
     case UploadAnswer::Outcome::Failed:
         flushRecords();
-        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure,
-                    reply.problem.isEmpty() ? StatusProblem(reply.status, url) : reply.problem);
+        return failWith(reply);
     }
     sendNext();
 }
