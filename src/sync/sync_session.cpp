@@ -136,11 +136,11 @@ void SyncSession::note(const QUrl& collection, const DavXml::Response& response)
         deletedHrefs << response.href;
         return;
     }
+    const ServerChanges::KnownResource known = changes->known(member.toString());
     // Only the known ones count: the rest have no item here to delete.
-    if (const QString key = changes->knownKey(member.toString()); !key.isEmpty())
-        seen.insert(key);
-    const QString known = changes->etagOf(member.toString());
-    if (known.isEmpty() || known != response.etag)
+    if (!known.key.isEmpty())
+        seen.insert(known.key);
+    if (known.etag.isEmpty() || known.etag != response.etag)
         toFetch << response.href;
 }
 
