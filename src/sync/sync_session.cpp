@@ -280,8 +280,7 @@ void SyncSession::sendNext()
 void SyncSession::sent(const Operation& operation, const QUrl& url, const DavReply& reply)
 {
     const bool deletion = operation.kind == Operation::Kind::Delete;
-    const UploadAnswer answer = reply.status == 0 ? UploadAnswer{}
-                                                  : ReadUploadAnswer(reply.status, reply.etag, reply.body, deletion);
+    const UploadAnswer answer = ReadUploadAnswer(reply.status, reply.etag, reply.body, deletion);
     switch (answer.outcome) {
     case UploadAnswer::Outcome::Conflict:
         settleConflict(operation, url);
