@@ -136,11 +136,11 @@ void SyncSession::note(const QUrl& collection, const DavXml::Response& response)
         deletedHrefs << response.href;
         return;
     }
+    const ServerChanges::KnownResource known = changes->known(member.toString());
     // Only the known ones count: the rest have no item here to delete.
-    if (const QString key = changes->knownKey(member.toString()); !key.isEmpty())
-        seen.insert(key);
-    const QString known = changes->etagOf(member.toString());
-    if (known.isEmpty() || known != response.etag)
+    if (!known.key.isEmpty())
+        seen.insert(known.key);
+    if (known.etag.isEmpty() || known.etag != response.etag)
         toFetch << response.href;
 }
 
@@ -280,8 +280,7 @@ void SyncSession::sendNext()
 void SyncSession::sent(const Operation& operation, const QUrl& url, const DavReply& reply)
 {
     const bool deletion = operation.kind == Operation::Kind::Delete;
-    const UploadAnswer answer = reply.status == 0 ? UploadAnswer{}
-                                                  : ReadUploadAnswer(reply.status, reply.etag, reply.body, deletion);
+    const UploadAnswer answer = ReadUploadAnswer(reply.status, reply.etag, reply.body, deletion);
     switch (answer.outcome) {
     case UploadAnswer::Outcome::Conflict:
         settleConflict(operation, url);
@@ -298,8 +297,7 @@ void SyncSession::sent(const Operation& operation, const QUrl& url, const DavRep
         break;
     case UploadAnswer::Outcome::Failed:
         flushRecords();
-        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure,
-                    reply.problem.isEmpty() ? StatusProblem(reply.status, url) : reply.problem);
+        return failWith(reply);
     }
     sendNext();
 }

@@ -8,6 +8,7 @@
 #include "core/store/store_keys.h"
 #include "support/cli_run.h"
 #include "support/radicale_server.h"
+#include "support/sync_run.h"
 #include "support/test_support.h"
 #include "sync/sync_service.h"
 #include "sync/sync_session.h"
@@ -23,11 +24,6 @@
 #include <optional>
 
 namespace {
-
-struct Outcome {
-    SyncFailure failure = SyncFailure::None;
-    QString line;
-};
 
 // Every event of the open data folder, one line each, sorted.
 QStringList events()
@@ -62,7 +58,7 @@ class TestCaldavSync : public QObject {
     }
 
     // Runs a synchronisation of the folder; `watch` sees it as it goes.
-    Outcome sync(const QTemporaryDir& folder, const QString& password = "secret",
+    SyncRun sync(const QTemporaryDir& folder, const QString& password = "secret",
                  const std::function<void(const SyncSession&)>& watch = {})
     {
         use(folder);
@@ -71,21 +67,17 @@ class TestCaldavSync : public QObject {
         settings.user = "alice";
         WriteSyncSettings(settings);
         SyncSession session(settings, password);
-        QSignalSpy finished(&session, &SyncSession::finished);
         QTimer watching;
         if (watch) {
             connect(&watching, &QTimer::timeout, &session, [&] { watch(session); });
             watching.start(1);
         }
-        session.start();
-        if (finished.isEmpty() && !finished.wait(60000))
-            return {SyncFailure::Unreachable, "no answer in time"};
-        return {finished.first().at(0).value<SyncFailure>(), finished.first().at(1).toString()};
+        return RunSyncSession(session);
     }
 
     void syncOk(const QTemporaryDir& folder, const QString& expectedCounts)
     {
-        const Outcome outcome = sync(folder);
+        const SyncRun outcome = sync(folder);
         QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
         QVERIFY2(outcome.line.endsWith(expectedCounts), qPrintable(outcome.line));
     }
@@ -217,14 +209,14 @@ private slots:
             QVERIFY(transaction.commit());
         }
         const QStringList made = events();
-        const Outcome interrupted = sync(*folderA, "secret", [this](const SyncSession& session) {
+        const SyncRun interrupted = sync(*folderA, "secret", [this](const SyncSession& session) {
             if (session.counts().sent >= 300 && server->isRunning())
                 server->kill();
         });
         QCOMPARE(interrupted.failure, SyncFailure::Unreachable);
         QCOMPARE(events(), made);
         QVERIFY2(server->restart(), qPrintable(server->problem()));
-        const Outcome resumed = sync(*folderA);
+        const SyncRun resumed = sync(*folderA);
         QVERIFY2(resumed.failure == SyncFailure::None, qPrintable(resumed.line));
         QCOMPARE(events(), made);
         syncOk(*folderB, "0 sent, 1000 received, 0 conflicts");
@@ -297,7 +289,7 @@ private slots:
     // automatic runs wait for the user.
     void aWrongPasswordStopsAutomaticRuns()
     {
-        const Outcome refused = sync(*folderA, "not the password");
+        const SyncRun refused = sync(*folderA, "not the password");
         QCOMPARE(refused.failure, SyncFailure::WrongPassword);
         QVERIFY2(refused.line.contains("refused the user name or password"), qPrintable(refused.line));
 

@@ -7,10 +7,10 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
 #include "support/fake_dav_server.h"
+#include "support/sync_run.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -143,10 +143,8 @@ private slots:
         settings.url = server.url("/cal/").toString();
         settings.user = "alice";
         SyncSession session(settings, "secret");
-        QSignalSpy finished(&session, &SyncSession::finished);
-        session.start();
-        QVERIFY(!finished.isEmpty() || finished.wait(60000));
-        QCOMPARE(finished.first().at(0).value<SyncFailure>(), SyncFailure::None);
+        const SyncRun run = RunSyncSession(session);
+        QVERIFY2(run.failure == SyncFailure::None, qPrintable(run.line));
 
         const auto events = eventsByPlace();
         QCOMPARE(events.value(placeText(wanted)).first, QString("Mine"));

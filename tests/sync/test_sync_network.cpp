@@ -9,11 +9,11 @@
 #include "core/store/store_keys.h"
 #include "support/cli_run.h"
 #include "support/fake_dav_server.h"
+#include "support/sync_run.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
 
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,22 +24,13 @@ namespace {
 
 const QByteArray Password = "secret";
 
-struct Outcome {
-    SyncFailure failure = SyncFailure::None;
-    QString line;
-};
-
-Outcome synchronise(const QUrl& url, const DavLimits& limits = {})
+SyncRun synchronise(const QUrl& url, const DavLimits& limits = {})
 {
     SyncSettings settings;
     settings.url = url.toString();
     settings.user = "alice";
     SyncSession session(settings, QString::fromUtf8(Password), nullptr, limits);
-    QSignalSpy finished(&session, &SyncSession::finished);
-    session.start();
-    if (finished.isEmpty() && !finished.wait(60000))
-        return {SyncFailure::Unreachable, "no answer in time"};
-    return {finished.first().at(0).value<SyncFailure>(), finished.first().at(1).toString()};
+    return RunSyncSession(session);
 }
 
 QByteArray eventText(const QString& uid, const QDate& day)
@@ -165,7 +156,7 @@ private slots:
         else if (target == "https")
             to = QUrl(QString("https://127.0.0.1:%1/cal/").arg(server.serverPort()));
 
-        const Outcome outcome = synchronise(server.url("/"));
+        const SyncRun outcome = synchronise(server.url("/"));
         if (followed) {
             QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
             QCOMPARE(authorisedRequests(server), 3); // the redirect, the calendar, its listing
@@ -186,7 +177,7 @@ private slots:
         FakeDavServer server(calendarListing({{"/cal/mine.ics", QDate(2026, 12, 20)}}));
         QVERIFY(WriteSetting(StoreKeys::Sync, "Address", server.url("/cal/").toString()));
         QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", other.url("/cal/").toString()));
-        const Outcome outcome = synchronise(server.url("/cal/"));
+        const SyncRun outcome = synchronise(server.url("/cal/"));
         QVERIFY2(outcome.line.endsWith("0 sent, 1 received, 0 conflicts"), qPrintable(outcome.line));
         QCOMPARE(ReadSetting(StoreKeys::Sync, "Collection"), server.url("/cal/").toString());
         QCOMPARE(other.requests().size(), 0);
@@ -203,7 +194,7 @@ private slots:
                                               {"../other/above.ics", day.addDays(1)},
                                               {other.url("/cal/elsewhere.ics").toString(), day.addDays(2)},
                                               {"/cal/%2e%2e/encoded.ics", day.addDays(3)}}));
-        const Outcome first = synchronise(server.url("/cal/"));
+        const SyncRun first = synchronise(server.url("/cal/"));
         QVERIFY2(first.line.endsWith("0 sent, 2 received, 0 conflicts"), qPrintable(first.line));
 
         // Every event changed here goes back to the calendar, nowhere else.
@@ -211,7 +202,7 @@ private slots:
         QVERIFY(catalog);
         for (const StoredEvent& event : catalog->events)
             QVERIFY(WriteSetting("Events\\" + event.key + "\\Events", event.time, event.description + ", edited"));
-        const Outcome second = synchronise(server.url("/cal/"));
+        const SyncRun second = synchronise(server.url("/cal/"));
         QVERIFY2(second.line.endsWith("2 sent, 0 received, 0 conflicts"), qPrintable(second.line));
         for (const FakeDavServer::Request& request : server.requests()) {
             QVERIFY2(request.path.startsWith("/cal/") && !request.path.contains("%2e"), qPrintable(request.path));
@@ -240,7 +231,7 @@ private slots:
         limits.idleMs = 1000; // never reached: a byte comes every 200 ms
         limits.requestMs = requestMs;
         limits.sessionMs = sessionMs;
-        const Outcome outcome = synchronise(server.url("/cal/"), limits);
+        const SyncRun outcome = synchronise(server.url("/cal/"), limits);
         QCOMPARE(outcome.failure, SyncFailure::Unreachable);
         QVERIFY2(outcome.line.contains(reason), qPrintable(outcome.line));
     }
@@ -267,7 +258,7 @@ private slots:
                         "<d:response><d:href>/cal/big.ics</d:href><d:propstat><d:prop><c:calendar-data>"
                             + eventText("big", QDate(2026, 12, 20)).replace("SUMMARY:big", "DESCRIPTION:"));
         });
-        const Outcome outcome = synchronise(server.url("/cal/"));
+        const SyncRun outcome = synchronise(server.url("/cal/"));
         QCOMPARE(outcome.failure, SyncFailure::ServerError);
         QVERIFY2(outcome.line.contains("sent more than 16 MB for /cal/"), qPrintable(outcome.line));
     }

@@ -9,12 +9,12 @@
 #include "core/store/store_keys.h"
 #include "core/sync/sync_state.h"
 #include "support/fake_dav_server.h"
+#include "support/sync_run.h"
 #include "support/test_support.h"
 #include "support/xandikos_server.h"
 #include "sync/sync_session.h"
 
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,23 +23,14 @@
 
 namespace {
 
-struct Outcome {
-    SyncFailure failure = SyncFailure::None;
-    QString line;
-};
-
-Outcome synchronise(const QString& calendar)
+SyncRun synchronise(const QString& calendar)
 {
     SyncSettings settings;
     settings.url = calendar;
     settings.user = "alice";
     WriteSyncSettings(settings);
     SyncSession session(settings, "secret");
-    QSignalSpy finished(&session, &SyncSession::finished);
-    session.start();
-    if (finished.isEmpty() && !finished.wait(60000))
-        return {SyncFailure::Unreachable, "no answer in time"};
-    return {finished.first().at(0).value<SyncFailure>(), finished.first().at(1).toString()};
+    return RunSyncSession(session);
 }
 
 // The number before the words in the result line ("3 sent", "2 not sent"); 0 when absent.
@@ -151,7 +142,7 @@ private slots:
                                                QString("Event %1").arg(day))));
         const QStringList made = descriptions();
 
-        const Outcome first = synchronise(calendar);
+        const SyncRun first = synchronise(calendar);
         const int sent = countIn(first.line, "sent,");
         const int refused = countIn(first.line, "not sent");
         QCOMPARE(sent + refused, 3);
@@ -169,13 +160,13 @@ private slots:
         QCOMPARE(int(listing.body.count("<ns0:getetag>")) - 1, sent); // the calendar's own, then each event's
 
         QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
-        const Outcome again = synchronise(calendar);
+        const SyncRun again = synchronise(calendar);
         QCOMPARE(countIn(again.line, "received"), 0);
         QCOMPARE(countIn(again.line, "not sent"), refused);
         QCOMPARE(descriptions(), made);
 
         use(*folderB);
-        const Outcome other = synchronise(calendar);
+        const SyncRun other = synchronise(calendar);
         QCOMPARE(countIn(other.line, "received"), sent);
     }
 
@@ -255,7 +246,7 @@ private slots:
         QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
         QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Mine")));
 
-        const Outcome outcome = synchronise(collection);
+        const SyncRun outcome = synchronise(collection);
         QVERIFY2(outcome.line.endsWith(line), qPrintable(outcome.line));
         QCOMPARE(outcome.failure, recorded.isEmpty() ? SyncFailure::Refused : SyncFailure::None);
         const SyncState state = ReadSyncState(collection);
@@ -292,7 +283,7 @@ private slots:
         QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", collection));
         QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "sync-collection"));
         QVERIFY(WriteSetting(StoreKeys::Sync, "Token", "http://example.org/sync/1"));
-        const Outcome outcome = synchronise(collection);
+        const SyncRun outcome = synchronise(collection);
         QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
         QCOMPARE(ReadSyncState(collection).token, QString("http://example.org/sync/1"));
     }

@@ -51,21 +51,16 @@ QString ServerChanges::uidOf(const QString& href) const
     return uidByHref.value(HrefKey(href));
 }
 
-QString ServerChanges::knownKey(const QString& href) const
+ServerChanges::KnownResource ServerChanges::known(const QString& href) const
 {
     const auto found = uidByHref.constFind(HrefKey(href));
-    return found == uidByHref.cend() ? QString() : found.key();
-}
-
-QString ServerChanges::etagOf(const QString& href) const
-{
-    const QString key = HrefKey(href);
-    const QString uid = uidByHref.value(key);
+    if (found == uidByHref.cend())
+        return {};
     // An unrolled event: its single events keep the version.
-    const QStringList singles = expansionsOf.value(uid);
-    const std::optional<SyncedItem> item = state.items.find(singles.isEmpty() ? uid : singles.first());
+    const QStringList singles = expansionsOf.value(*found);
+    const std::optional<SyncedItem> item = state.items.find(singles.isEmpty() ? *found : singles.first());
     // Only while the item is still that resource's (not moved to another).
-    return item && HrefKey(item->href) == key ? item->etag : QString();
+    return {found.key(), item && HrefKey(item->href) == found.key() ? item->etag : QString()};
 }
 
 void ServerChanges::noteSent(const QString& uid, const SyncedItem& item)

@@ -50,11 +50,14 @@ public:
                QString* problem);
     // The identity the state keeps for a resource; empty when none.
     QString uidOf(const QString& href) const;
-    // The HrefKey the state knows a resource by, sharing the text it keeps;
-    // empty when none.
-    QString knownKey(const QString& href) const;
-    // The version the state keeps for a resource; empty when none.
-    QString etagOf(const QString& href) const;
+    // What the state keeps of a resource: the HrefKey it knows it by,
+    // sharing the text it keeps, and its version; both empty when it knows
+    // none (the version also when its item is now another resource's).
+    struct KnownResource {
+        QString key;
+        QString etag;
+    };
+    KnownResource known(const QString& href) const;
     // Keeps in the state what an upload made (the caller writes it).
     void noteSent(const QString& uid, const SyncedItem& item);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/sync/sync_control.h"
+#include "sync/sync_session.h"
+
+#include <QSignalSpy>
+#include <QString>
+
+// One synchronisation run to its end: what it finished with (None for a
+// success) and its result line.
+struct SyncRun {
+    SyncFailure failure = SyncFailure::None;
+    QString line;
+};
+
+// Starts the session and waits for its end, a minute at most.
+inline SyncRun RunSyncSession(SyncSession& session)
+{
+    QSignalSpy finished(&session, &SyncSession::finished);
+    session.start();
+    if (finished.isEmpty() && !finished.wait(60000))
+        return {SyncFailure::Unreachable, "no answer in time"};
+    return {finished.first().at(0).value<SyncFailure>(), finished.first().at(1).toString()};
+}
