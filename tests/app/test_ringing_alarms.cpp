@@ -11,12 +11,10 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/program_starts.h"
-#include "support/recording_notification_server.h"
-#include "support/window_test_support.h"
+#include "support/notice_test_case.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/missed_alarms_window.h"
 #include "ui/platform/chronella_application.h"
-#include "ui/platform/desktop_notifications.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,38 +88,13 @@ const RecordingNotificationServer::Notified* noticeAbout(const RecordingNotifica
 
 } // namespace
 
-class TestRingingAlarms : public QObject {
+class TestRingingAlarms : public NoticeTestCase {
     Q_OBJECT
 
-    std::optional<WindowTestEnvironment> env;
-    std::optional<RecordingSound> sound;
-    std::optional<RecordingNotificationServer> server;
-    std::optional<DesktopNotifications> notifications;
-
 private slots:
-    void initTestCase()
-    {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QFAIL("no session bus: run the test under dbus-run-session, as ctest does");
-    }
-    void init()
-    {
-        env.emplace();
-        sound.emplace();
-        SharedSnooze::program() = SharedSnooze();
-        server.emplace();
-        QVERIFY2(server->isRegistered(), qPrintable(server->problem));
-        notifications.emplace(QDBusConnection::sessionBus());
-        DesktopNotifications::install(&*notifications);
-    }
-    void cleanup()
-    {
-        env.reset();
-        notifications.reset();
-        server.reset();
-        sound.reset();
-        SharedSnooze::program() = SharedSnooze();
-    }
+    void initTestCase() { requireSessionBus(); }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     // A one-off alarm leaves "Alarms" when it rings and a daily one stays
     // there; both are kept as ringing until answered.
