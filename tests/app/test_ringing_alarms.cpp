@@ -139,8 +139,8 @@ private slots:
 
         child<QAction>(&form, "mnu_Exit")->trigger();
         const RingingAtStart next = RingingAlarmsAtStart(Clock::now());
-        QCOMPARE(next.ring.size(), 1);
-        QCOMPARE(next.ring.first().status, MissedStatus(due));
+        QCOMPARE(next.alarms.size(), 1);
+        QCOMPARE(next.alarms.first().status, MissedStatus(due));
     }
 
     // Exit closes every alarm window, the snoozing and the hidden ones too,

@@ -26,6 +26,14 @@ QString MissedStatus(const QDateTime& moment)
         + QLatin1Char(' ') + FormatDateTime(AlarmTimeKeyFormat, moment) + QLatin1Char(':');
 }
 
+void PlaceMissed(const QList<DueAlarm>& missed, QList<DueAlarm>& windows, QList<DueAlarm>& list)
+{
+    if (missed.size() > MostMissedWindows)
+        list += missed;
+    else
+        windows += missed;
+}
+
 TickResult AlarmTick::run(const QDateTime& now)
 {
     TickResult result;
@@ -56,10 +64,7 @@ void AlarmTick::takeAlarms(const QDateTime& now, TickResult& result)
     QList<DueAlarm> missed;
     takeOneOffs(now, stored, due, missed);
     takeDaily(now, dailyValues, due);
-    if (missed.size() > MostMissedWindows)
-        result.missedList = missed;
-    else
-        result.alarms = missed;
+    PlaceMissed(missed, result.alarms, result.missedList);
     result.alarms += due;
 }
 

@@ -34,6 +34,9 @@ QString MissedStatus(const QDateTime& moment);
 // More missed one-off alarms than this at one tick go into one list instead
 // of a window each.
 constexpr int MostMissedWindows = 3;
+// Adds missed alarms to a window each, or, when there are more than
+// MostMissedWindows of them, to the one list.
+void PlaceMissed(const QList<DueAlarm>& missed, QList<DueAlarm>& windows, QList<DueAlarm>& list);
 
 struct TickResult {
     QList<DueAlarm> alarms;     // one window each, in this order

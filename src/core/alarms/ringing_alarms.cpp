@@ -143,13 +143,15 @@ QList<RingingAlarm> CollectRinging()
 RingingAtStart RingingAlarmsAtStart(const QDateTime& now)
 {
     RingingAtStart start;
+    QList<DueAlarm> ring;
     for (const RingingAlarm& alarm : CollectRinging()) {
         if (alarm.snoozeEnd.isValid() && alarm.snoozeEnd > now) {
             start.snoozing.append({SnoozingStatus(alarm.snoozeEntry), alarm.description, alarm.sound, {}, alarm.id});
             continue;
         }
         const QString status = alarm.moment.isValid() ? MissedStatus(alarm.moment) : ExpiredStatus;
-        start.ring.append({status, alarm.description, alarm.sound, alarm.moment, alarm.id});
+        ring.append({status, alarm.description, alarm.sound, alarm.moment, alarm.id});
     }
+    PlaceMissed(ring, start.alarms, start.missedList);
     return start;
 }
