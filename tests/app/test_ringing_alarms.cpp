@@ -10,6 +10,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "support/main_form_support.h"
 #include "support/program_starts.h"
 #include "support/notice_test_case.h"
 #include "ui/alarms/alarm_window.h"
@@ -33,16 +34,6 @@ namespace {
 
 const QDate Today(2026, 12, 15); // the test's "now" is 10:30 AM on it
 
-QList<Tfrm_Alarm*> alarmWindows(bool visibleOnly = true)
-{
-    QList<Tfrm_Alarm*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Tfrm_Alarm*>(widget); window && (window->isVisible() || !visibleOnly))
-            windows << window;
-    }
-    return windows;
-}
-
 Tfrm_Alarm* windowOf(const QString& description)
 {
     for (Tfrm_Alarm* window : alarmWindows(false)) {
@@ -55,11 +46,6 @@ Tfrm_Alarm* windowOf(const QString& description)
 QString status(const Tfrm_Alarm* window)
 {
     return child<QLabel>(window, "Label1")->text();
-}
-
-void tick(TClass_Chronella& form)
-{
-    QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
 }
 
 QStringList descriptions(const QList<RingingAlarm>& alarms)
