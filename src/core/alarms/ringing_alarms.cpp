@@ -124,6 +124,15 @@ std::optional<RingingAlarm> FindRinging(const QString& id)
     return readRecord(id);
 }
 
+RingingAlarm RingingRecordOf(const DueAlarm& alarm)
+{
+    if (std::optional<RingingAlarm> kept = FindRinging(alarm.ringingId))
+        return *kept;
+    const bool missed = alarm.missedAt.isValid();
+    return {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : alarm.dueAt,
+            missed ? RingingAlarm::Kind::OneOff : RingingAlarm::Kind::Daily};
+}
+
 QList<RingingAlarm> CollectRinging()
 {
     const StoreReadScope oneView;

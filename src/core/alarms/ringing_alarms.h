@@ -41,6 +41,9 @@ bool KeepRinging(RingingAlarm& alarm);
 bool DropRinging(const QString& id);
 
 std::optional<RingingAlarm> FindRinging(const QString& id);
+// The record of a window's alarm: the one kept for it, or, for a daily
+// alarm (which stays among the alarms as it rings), one not kept yet.
+RingingAlarm RingingRecordOf(const DueAlarm& alarm);
 // Every one, oldest moment first.
 QList<RingingAlarm> CollectRinging();
 
