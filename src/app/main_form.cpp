@@ -329,12 +329,10 @@ void TClass_Chronella::showAlarm(const DueAlarm& alarm)
 void TClass_Chronella::ringAlarmsOfTheLastRun()
 {
     const RingingAtStart kept = RingingAlarmsAtStart(Clock::now());
-    if (kept.ring.size() > MostMissedWindows) {
-        showMissedAlarms(kept.ring);
-    } else {
-        for (const DueAlarm& alarm : kept.ring)
-            showAlarm(alarm);
-    }
+    if (!kept.missedList.isEmpty())
+        showMissedAlarms(kept.missedList);
+    for (const DueAlarm& alarm : kept.alarms)
+        showAlarm(alarm);
     for (const DueAlarm& alarm : kept.snoozing) {
         auto* window = new Tfrm_Alarm;
         window->setAlarm(alarm);

@@ -22,8 +22,8 @@ constexpr int AcceptRetryMs = 250;
 
 } // namespace
 
-SingleInstance::SingleInstance(std::chrono::milliseconds idleTimeout, QObject* parent)
-    : QObject(parent), idleTimeout(idleTimeout)
+SingleInstance::SingleInstance(std::chrono::milliseconds timeout, QObject* parent)
+    : QObject(parent), idleTimeout(timeout)
 {
 }
 

@@ -3,6 +3,7 @@
 #include "core/alarms/ringing_alarms.h"
 #include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
+#include "support/main_form_support.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
@@ -43,21 +44,6 @@ void storeMissed(int count)
         QVERIFY(WriteSetting(AlarmKeyPath(FormatDateTime(AlarmDayKeyFormat, at)),
                              FormatDateTime(AlarmTimeKeyFormat, at), description(n) + "|Bell.wav"));
     }
-}
-
-void tick(TClass_Chronella& form)
-{
-    QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
-}
-
-QList<Tfrm_Alarm*> alarmWindows()
-{
-    QList<Tfrm_Alarm*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Tfrm_Alarm*>(widget); window && window->isVisible())
-            windows << window;
-    }
-    return windows;
 }
 
 QStringList rows(QTreeWidget* list)

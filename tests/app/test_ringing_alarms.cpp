@@ -10,13 +10,12 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "support/main_form_support.h"
 #include "support/program_starts.h"
-#include "support/recording_notification_server.h"
-#include "support/window_test_support.h"
+#include "support/notice_test_case.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/missed_alarms_window.h"
 #include "ui/platform/chronella_application.h"
-#include "ui/platform/desktop_notifications.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,16 +34,6 @@ namespace {
 
 const QDate Today(2026, 12, 15); // the test's "now" is 10:30 AM on it
 
-QList<Tfrm_Alarm*> alarmWindows(bool visibleOnly = true)
-{
-    QList<Tfrm_Alarm*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Tfrm_Alarm*>(widget); window && (window->isVisible() || !visibleOnly))
-            windows << window;
-    }
-    return windows;
-}
-
 Tfrm_Alarm* windowOf(const QString& description)
 {
     for (Tfrm_Alarm* window : alarmWindows(false)) {
@@ -57,11 +46,6 @@ Tfrm_Alarm* windowOf(const QString& description)
 QString status(const Tfrm_Alarm* window)
 {
     return child<QLabel>(window, "Label1")->text();
-}
-
-void tick(TClass_Chronella& form)
-{
-    QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
 }
 
 QStringList descriptions(const QList<RingingAlarm>& alarms)
@@ -90,38 +74,13 @@ const RecordingNotificationServer::Notified* noticeAbout(const RecordingNotifica
 
 } // namespace
 
-class TestRingingAlarms : public QObject {
+class TestRingingAlarms : public NoticeTestCase {
     Q_OBJECT
 
-    std::optional<WindowTestEnvironment> env;
-    std::optional<RecordingSound> sound;
-    std::optional<RecordingNotificationServer> server;
-    std::optional<DesktopNotifications> notifications;
-
 private slots:
-    void initTestCase()
-    {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QFAIL("no session bus: run the test under dbus-run-session, as ctest does");
-    }
-    void init()
-    {
-        env.emplace();
-        sound.emplace();
-        SharedSnooze::program() = SharedSnooze();
-        server.emplace();
-        QVERIFY2(server->isRegistered(), qPrintable(server->problem));
-        notifications.emplace(QDBusConnection::sessionBus());
-        DesktopNotifications::install(&*notifications);
-    }
-    void cleanup()
-    {
-        env.reset();
-        notifications.reset();
-        server.reset();
-        sound.reset();
-        SharedSnooze::program() = SharedSnooze();
-    }
+    void initTestCase() { requireSessionBus(); }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     // A one-off alarm leaves "Alarms" when it rings and a daily one stays
     // there; both are kept as ringing until answered.
@@ -166,8 +125,8 @@ private slots:
 
         child<QAction>(&form, "mnu_Exit")->trigger();
         const RingingAtStart next = RingingAlarmsAtStart(Clock::now());
-        QCOMPARE(next.ring.size(), 1);
-        QCOMPARE(next.ring.first().status, MissedStatus(due));
+        QCOMPARE(next.alarms.size(), 1);
+        QCOMPARE(next.alarms.first().status, MissedStatus(due));
     }
 
     // Exit closes every alarm window, the snoozing and the hidden ones too,

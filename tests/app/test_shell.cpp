@@ -16,6 +16,7 @@
 #include "core/store/preferences.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
+#include "support/main_form_support.h"
 #include "support/program_starts.h"
 #include "support/window_test_support.h"
 #include "ui/platform/date_edit.h"
@@ -76,11 +77,6 @@ QString openWindows()
 }
 
 // Runs the main form's ten-second tick now.
-void tick(TClass_Chronella& form)
-{
-    QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
-}
-
 QAction* menuItem(TClass_Chronella& form, const char* name)
 {
     return child<QAction>(&form, name);

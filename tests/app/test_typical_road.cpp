@@ -3,6 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/paths.h"
 #include "core/store/store_helpers.h"
+#include "support/main_form_support.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/alarms_window.h"
@@ -29,11 +30,6 @@
 namespace {
 
 // Runs the main form's ten-second tick now, as its timer would.
-void tick(TClass_Chronella& form)
-{
-    QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
-}
-
 void typeInto(QLineEdit* field, const QString& text)
 {
     field->selectAll();

@@ -2,6 +2,7 @@
 #include "app/wake_watcher.h"
 #include "core/alarms/alarm_tick.h"
 #include "core/store/store_helpers.h"
+#include "support/main_form_support.h"
 #include "support/window_test_support.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/reminder_window.h"
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
         QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Dentist"));
         TClass_Chronella form;
-        QMetaObject::invokeMethod(child<QTimer>(&form, "Timer1"), "timeout");
+        tick(form);
         QCOMPARE(reminderCaptions(), QStringList{"Reminder - Dentist"});
 
         QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "11:00 AM", "Yes"));

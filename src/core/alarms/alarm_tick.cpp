@@ -26,6 +26,14 @@ QString MissedStatus(const QDateTime& moment)
         + QLatin1Char(' ') + FormatDateTime(AlarmTimeKeyFormat, moment) + QLatin1Char(':');
 }
 
+void PlaceMissed(const QList<DueAlarm>& missed, QList<DueAlarm>& windows, QList<DueAlarm>& list)
+{
+    if (missed.size() > MostMissedWindows)
+        list += missed;
+    else
+        windows += missed;
+}
+
 TickResult AlarmTick::run(const QDateTime& now)
 {
     TickResult result;
@@ -56,10 +64,7 @@ void AlarmTick::takeAlarms(const QDateTime& now, TickResult& result)
     QList<DueAlarm> missed;
     takeOneOffs(now, stored, due, missed);
     takeDaily(now, dailyValues, due);
-    if (missed.size() > MostMissedWindows)
-        result.missedList = missed;
-    else
-        result.alarms = missed;
+    PlaceMissed(missed, result.alarms, result.missedList);
     result.alarms += due;
 }
 
@@ -93,11 +98,11 @@ void AlarmTick::takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& s
         return WallMinute(a.moment) < WallMinute(b.moment);
     });
     for (const Found& alarm : found) {
-        remove(alarm.dayKey, alarm.time);
+        const QString ringingId = remove(alarm.dayKey, alarm.time);
         if (alarm.missed)
-            addIfShown(MissedStatus(alarm.moment), alarm.value, alarm.moment, true, missed);
+            addIfShown(MissedStatus(alarm.moment), alarm.value, alarm.moment, true, ringingId, missed);
         else
-            addIfShown(ExpiredStatus, alarm.value, alarm.moment, false, due);
+            addIfShown(ExpiredStatus, alarm.value, alarm.moment, false, ringingId, due);
     }
 }
 
@@ -113,7 +118,7 @@ void AlarmTick::takeDaily(const QDateTime& now, const StoredAlarmValues& daily, 
             if (!window.contains(WallMinute(date, *time)) || rangDaily.value(name).contains(date))
                 continue;
             rangDaily[name].insert(date);
-            addIfShown(ExpiredStatus, value, QDateTime(date, *time), false, due);
+            addIfShown(ExpiredStatus, value, QDateTime(date, *time), false, QString(), due);
         }
     }
 }
@@ -154,21 +159,18 @@ QList<Reminder> AlarmTick::takeReminders(const QDateTime& now)
 }
 
 void AlarmTick::addIfShown(const QString& status, const QString& value, const QDateTime& dueAt, bool missed,
-                           QList<DueAlarm>& due)
+                           const QString& ringingId, QList<DueAlarm>& due)
 {
     const AlarmText text = SplitAlarmValue(value);
-    const QString ringingId = std::exchange(movedTo, QString());
     if (text.complete)
         due.append({status, text.description, text.sound, missed ? dueAt : QDateTime(), ringingId, dueAt});
 }
 
 // A rung one-off alarm stays kept among the ringing ones until answered.
-bool AlarmTick::remove(const QString& dayKey, const QString& time)
+QString AlarmTick::remove(const QString& dayKey, const QString& time)
 {
-    if (const std::optional<QString> id = MoveToRinging(dayKey, time)) {
-        movedTo = *id;
-        return true;
-    }
+    if (const std::optional<QString> id = MoveToRinging(dayKey, time))
+        return *id;
     rangUnremoved.insert(rangKey(dayKey, time));
-    return false;
+    return QString();
 }

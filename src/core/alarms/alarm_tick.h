@@ -34,6 +34,9 @@ QString MissedStatus(const QDateTime& moment);
 // More missed one-off alarms than this at one tick go into one list instead
 // of a window each.
 constexpr int MostMissedWindows = 3;
+// Adds missed alarms to a window each, or, when there are more than
+// MostMissedWindows of them, to the one list.
+void PlaceMissed(const QList<DueAlarm>& missed, QList<DueAlarm>& windows, QList<DueAlarm>& list);
 
 struct TickResult {
     QList<DueAlarm> alarms;     // one window each, in this order
@@ -76,9 +79,11 @@ private:
     void takeDaily(const QDateTime& now, const StoredAlarmValues& daily, QList<DueAlarm>& due);
     void takeLastRun(const StoredAlarmValues& daily);
     QList<Reminder> takeReminders(const QDateTime& now);
-    bool remove(const QString& dayKey, const QString& time);
+    // Takes a rung one-off alarm out of "Alarms": the id of the ringing
+    // record it went to, empty when none.
+    QString remove(const QString& dayKey, const QString& time);
     void addIfShown(const QString& status, const QString& value, const QDateTime& dueAt, bool missed,
-                    QList<DueAlarm>& due);
+                    const QString& ringingId, QList<DueAlarm>& due);
 
     bool started = false;
     QDateTime lookedAt;        // the wall minute of the last look at the alarms
@@ -90,6 +95,4 @@ private:
     QDate remindedOn; // invalid: no look yet
     bool lookAgain = false;
     QList<Reminder> remindedToday;
-    // The ringing record the one-off just removed went to: its window's.
-    QString movedTo;
 };

@@ -124,6 +124,15 @@ std::optional<RingingAlarm> FindRinging(const QString& id)
     return readRecord(id);
 }
 
+RingingAlarm RingingRecordOf(const DueAlarm& alarm)
+{
+    if (std::optional<RingingAlarm> kept = FindRinging(alarm.ringingId))
+        return *kept;
+    const bool missed = alarm.missedAt.isValid();
+    return {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : alarm.dueAt,
+            missed ? RingingAlarm::Kind::OneOff : RingingAlarm::Kind::Daily};
+}
+
 QList<RingingAlarm> CollectRinging()
 {
     const StoreReadScope oneView;
@@ -143,13 +152,15 @@ QList<RingingAlarm> CollectRinging()
 RingingAtStart RingingAlarmsAtStart(const QDateTime& now)
 {
     RingingAtStart start;
+    QList<DueAlarm> ring;
     for (const RingingAlarm& alarm : CollectRinging()) {
         if (alarm.snoozeEnd.isValid() && alarm.snoozeEnd > now) {
             start.snoozing.append({SnoozingStatus(alarm.snoozeEntry), alarm.description, alarm.sound, {}, alarm.id});
             continue;
         }
         const QString status = alarm.moment.isValid() ? MissedStatus(alarm.moment) : ExpiredStatus;
-        start.ring.append({status, alarm.description, alarm.sound, alarm.moment, alarm.id});
+        ring.append({status, alarm.description, alarm.sound, alarm.moment, alarm.id});
     }
+    PlaceMissed(ring, start.alarms, start.missedList);
     return start;
 }

@@ -41,14 +41,19 @@ bool KeepRinging(RingingAlarm& alarm);
 bool DropRinging(const QString& id);
 
 std::optional<RingingAlarm> FindRinging(const QString& id);
+// The record of a window's alarm: the one kept for it, or, for a daily
+// alarm (which stays among the alarms as it rings), one not kept yet.
+RingingAlarm RingingRecordOf(const DueAlarm& alarm);
 // Every one, oldest moment first.
 QList<RingingAlarm> CollectRinging();
 
 // What the ringing alarms of the last run become at a start: a snooze that
 // ran out, and an alarm that was ringing, ring again as missed (their status
-// says when they were due); a snooze still running goes on.
+// says when they were due), in a window each or, as many missed alarms do,
+// in one list; a snooze still running goes on.
 struct RingingAtStart {
-    QList<DueAlarm> ring;     // oldest first
-    QList<DueAlarm> snoozing; // their records hold the snooze's end
+    QList<DueAlarm> alarms;     // one window each, oldest first
+    QList<DueAlarm> missedList; // more than MostMissedWindows of them, oldest first
+    QList<DueAlarm> snoozing;   // their records hold the snooze's end
 };
 RingingAtStart RingingAlarmsAtStart(const QDateTime& now);

@@ -108,14 +108,7 @@ void Tfrm_Alarm::setAlarm(const DueAlarm& alarm)
     Label1->setText(alarm.status);
     Label2->setText(alarm.description);
     Label3->setText(alarm.sound);
-    if (const std::optional<RingingAlarm> kept = FindRinging(alarm.ringingId)) {
-        ringing = *kept;
-        return;
-    }
-    // Not kept yet: a daily alarm, which stays among the alarms as it rings.
-    const bool missed = alarm.missedAt.isValid();
-    ringing = {{}, alarm.description, alarm.sound, missed ? alarm.missedAt : alarm.dueAt,
-               missed ? RingingAlarm::Kind::OneOff : RingingAlarm::Kind::Daily};
+    ringing = RingingRecordOf(alarm);
 }
 
 void Tfrm_Alarm::resumeSnooze()

@@ -320,8 +320,9 @@ void Tfrm_Alarms::btn_AlarmCreateClick()
     txt_AlarmDescription->setText(outcome.description);
     fillList();
     // Accepted as asked, but it will not ring when the user may expect it.
-    if (outcome.result == CreateResult::Created && AlarmAlreadyPassed(alarm, Clock::now()))
-        Dialogs::inform(SavedAlarmText(alarm, Clock::now()));
+    const QDateTime now = Clock::now();
+    if (outcome.result == CreateResult::Created && AlarmAlreadyPassed(alarm, now))
+        Dialogs::inform(SavedAlarmText(alarm, now));
 }
 
 void Tfrm_Alarms::btn_AlarmDeleteClick()

@@ -7,8 +7,7 @@
 #include "core/platform/paths.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
-#include "support/recording_notification_server.h"
-#include "support/window_test_support.h"
+#include "support/notice_test_case.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
-// Runs on a private session bus (dbus-run-session, see tests/CMakeLists.txt)
-// with a recording notification service of our own on it.
+// Runs on a private session bus with a recording notification service of our
+// own on it (NoticeTestCase).
 namespace {
 
 QString status(const Tfrm_Alarm* window)
@@ -37,13 +36,9 @@ QString bell()
 
 } // namespace
 
-class TestAlarmNotifications : public QObject {
+class TestAlarmNotifications : public NoticeTestCase {
     Q_OBJECT
 
-    std::optional<WindowTestEnvironment> env;
-    std::optional<RecordingSound> sound;
-    std::optional<RecordingNotificationServer> server;
-    std::optional<DesktopNotifications> notifications;
     qint64 steadyMs = 0; // the clock faces' counter, moved by the tests
 
     Tfrm_Alarm* openAlarm(const QString& description = "Dentist", const QString& statusLine = ExpiredStatus)
@@ -74,31 +69,13 @@ class TestAlarmNotifications : public QObject {
     static void settle() { QTest::qWait(300); }
 
 private slots:
-    void initTestCase()
-    {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            QFAIL("no session bus: run the test under dbus-run-session, as ctest does");
-    }
-
+    void initTestCase() { requireSessionBus(); }
     void init()
     {
-        env.emplace();
-        sound.emplace();
-        SharedSnooze::program() = SharedSnooze();
         steadyMs = 0;
-        server.emplace();
-        QVERIFY2(server->isRegistered(), qPrintable(server->problem));
-        notifications.emplace(QDBusConnection::sessionBus());
-        DesktopNotifications::install(&*notifications);
+        start();
     }
-    void cleanup()
-    {
-        env.reset(); // the windows left open go first
-        notifications.reset();
-        server.reset();
-        sound.reset();
-        SharedSnooze::program() = SharedSnooze();
-    }
+    void cleanup() { stop(); }
 
     void alarmWindowPostsACriticalNotice()
     {
