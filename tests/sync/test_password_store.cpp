@@ -117,11 +117,11 @@ QString unlockDefaultCollection()
         callSecretService(QStringLiteral("OpenSession"), {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
     if (session.type() != QDBusMessage::ReplyMessage)
         return session.errorMessage();
-    const Secret password{session.arguments().value(1).value<QDBusObjectPath>(), {}, "known",
+    const Secret keyringPassword{session.arguments().value(1).value<QDBusObjectPath>(), {}, "known",
                           QStringLiteral("text/plain")};
     const QDBusMessage unlocked =
         callSecretService(QStringLiteral("UnlockWithMasterPassword"),
-                          {QVariant::fromValue(defaultCollection()), QVariant::fromValue(password)},
+                          {QVariant::fromValue(defaultCollection()), QVariant::fromValue(keyringPassword)},
                           QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"));
     return unlocked.type() == QDBusMessage::ReplyMessage ? QString() : unlocked.errorMessage();
 }

@@ -70,7 +70,7 @@ private slots:
         QStringList entries;
         for (int i = 0; i < index->count(); ++i)
             entries << index->item(i)->text();
-        for (const QString& topic : {"Alarm Manager", "Alarm Window", "Preferences"})
+        for (const char* topic : {"Alarm Manager", "Alarm Window", "Preferences"})
             QVERIFY2(entries.contains(topic), qPrintable(entries.join(", ")));
         QVERIFY2(!entries.contains("Holiday Editor"), qPrintable(entries.join(", ")));
         QTest::keyClick(find, Qt::Key_Return);
