@@ -6,6 +6,7 @@
 #include "app/single_instance.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/date_settings.h"
+#include "core/calendar/event_key_formats.h"
 #include "core/platform/paths.h"
 #include "ui/platform/desktop_notifications.h"
 #include "ui/platform/lazy_sound_player.h"
@@ -69,6 +70,10 @@ int main(int argc, char** argv)
     else if (store.isReadOnly())
         Dialogs::warn(QStringLiteral("Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
 
+    // Before the locale is recorded: a store from before the key formats were
+    // recorded was written in the recorded locale's.
+    if (const EventKeyMove moved = MoveEventKeysToCurrentFormats(); !moved)
+        Dialogs::warn(moved.failure);
     if (store.isOpen() && !store.isReadOnly())
         RecordLocale(locale);
     // Alarm and reminder windows also post desktop notifications through it.

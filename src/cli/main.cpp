@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "core/calendar/event_key_formats.h"
 #include "core/platform/date_settings.h"
 #include "core/platform/paths.h"
 #include "core/store/settings_store.h"
@@ -30,5 +31,7 @@ int main(int argc, char** argv)
         return 1;
     }
     UseDateSettings(LocaleForStore());
+    if (const EventKeyMove moved = MoveEventKeysToCurrentFormats(); !moved)
+        err << moved.failure << '\n';
     return RunCli(arguments, out, err);
 }

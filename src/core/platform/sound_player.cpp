@@ -8,19 +8,19 @@ public:
     void stop() override {}
 };
 
-SilentPlayer fallback;
-SoundPlayer* installed = &fallback;
+SilentPlayer silentPlayer;
+SoundPlayer* installedPlayer = &silentPlayer;
 
 } // namespace
 
 SoundPlayer& SoundPlayer::instance()
 {
-    return *installed;
+    return *installedPlayer;
 }
 
 void SoundPlayer::install(SoundPlayer* player)
 {
-    installed = player ? player : &fallback;
+    installedPlayer = player ? player : &silentPlayer;
 }
 
 void PlaySoundFile(const QString& path, bool stop)
