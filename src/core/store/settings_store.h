@@ -33,6 +33,10 @@ signals:
 // one lock, one consistent view). Every write runs in a write transaction of its own
 // (or the caller's StoreTransaction) and is durable, power cut included, once
 // it has committed.
+//
+// The connection and its transactions belong to the thread that opened the
+// store: a debug build stops with a message when another thread uses it
+// (a worker hands what it made to the opening thread, which writes it).
 class SettingsStore {
 public:
     using KeyId = long long;
@@ -161,6 +165,7 @@ private:
     void reportFailure();
 
     sqlite3* db = nullptr;
+    Qt::HANDLE openingThread = nullptr;
     QString path;
     QString error;
     QString readError;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 
 #include <cerrno>
@@ -58,7 +59,7 @@ QString reasonFor(sqlite3* db)
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& filePath) : path(filePath)
+SettingsStore::SettingsStore(const QString& filePath) : path(filePath), openingThread(QThread::currentThreadId())
 {
     openFile();
     if (db)
@@ -260,20 +261,28 @@ void SettingsStore::closeInstance()
     processStore.reset();
 }
 
+// Every statement passes here or through statement().
+#define CHECK_STORE_THREAD() \
+    Q_ASSERT_X(QThread::currentThreadId() == openingThread, "SettingsStore", \
+               "the settings store is used from a thread other than the one that opened it")
+
 bool SettingsStore::exec(const char* sql)
 {
+    CHECK_STORE_THREAD();
     return db && (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || fail());
 }
 
 // For clean-up after a failure: the first error is the one worth showing.
 void SettingsStore::execKeepingError(const char* sql)
 {
+    CHECK_STORE_THREAD();
     if (db)
         sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* SettingsStore::statement(int slot, const char* sql)
 {
+    CHECK_STORE_THREAD();
     if (!db)
         return nullptr;
     if (!statements[slot] && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT,

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace StoreKeys;
@@ -25,6 +26,27 @@ class TestSettingsStore : public QObject {
     Q_OBJECT
 
 private slots:
+    // Only the thread that opened the store may use it: a debug build stops
+    // a worker that reads it, with a message that says so.
+    void anotherThreadIsStopped()
+    {
+#ifdef QT_NO_DEBUG
+        QSKIP("The store checks its thread in debug builds only.");
+#else
+        TestHome home;
+        QVERIFY(WriteSetting("Preferences", "Opened", "here"));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CHRONELLA_HOME", home.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"--read-from-another-thread"});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QByteArray said = child.readAllStandardError();
+        QVERIFY2(said.contains("used from a thread other than the one that opened it"), said.constData());
+#endif
+    }
+
     void namesIgnoreCaseAndKeepIt()
     {
         TestHome home;
@@ -540,6 +562,12 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         for (;;)
             QThread::sleep(1);
+    }
+    // The child of anotherThreadIsStopped: open the store here, read it there.
+    if (argc > 1 && QByteArray(argv[1]) == "--read-from-another-thread") {
+        ReadSetting("Preferences", "Opened");
+        std::thread([] { ReadSetting("Preferences", "Opened"); }).join();
+        return 0;
     }
     TestSettingsStore test;
     return QTest::qExec(&test, argc, argv);
