@@ -96,7 +96,7 @@ bool storeAlarms(const QDate& today)
         {today, QTime(6, 45), true, "Wake up", "Chronella Alarm.wav"},
     };
     for (const NewAlarm& alarm : alarms) {
-        if (CreateAlarm(alarm).result != CreateResult::Created) {
+        if (StoreNewAlarm(alarm).result != CreateResult::Created) {
             err << "Could not store the alarm " << alarm.description << ".\n";
             return false;
         }

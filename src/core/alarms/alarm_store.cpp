@@ -2,7 +2,6 @@
 
 #include "core/alarms/alarm_minute.h"
 #include "core/platform/date_format.h"
-#include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -174,12 +173,4 @@ CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace)
         alarm.description.isEmpty() ? DefaultAlarmDescription(alarm.daily, moment) : alarm.description;
     const bool saved = WriteSetting(AlarmKeyPath(key), name, JoinAlarmValue(description, alarm.sound));
     return {saved ? CreateResult::Created : CreateResult::Failed, description};
-}
-
-CreateOutcome CreateAlarm(const NewAlarm& alarm)
-{
-    const CreateOutcome outcome = StoreNewAlarm(alarm);
-    if (outcome.result == CreateResult::Duplicate)
-        Dialogs::inform(DuplicateAlarmText);
-    return outcome;
 }

@@ -94,11 +94,9 @@ struct CreateOutcome {
 };
 inline const QString DuplicateAlarmText =
     QStringLiteral("You already have an alarm set for the selected date and time.");
-// Stores the alarm unless one exists at that key and minute, which is told
-// (through Dialogs) and changes nothing, description box included.
-CreateOutcome CreateAlarm(const NewAlarm& alarm);
-// The same rule without telling anyone: Duplicate when one exists there,
-// unless `replace`, which stores the new one in its place.
+// Stores the alarm unless one exists at that key and minute: Duplicate then,
+// and nothing changes, description box included (the Alarm Manager tells
+// DuplicateAlarmText); `replace` stores the new one in its place.
 CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace = false);
 
 // True when a one-off alarm saved now has a minute already passed, and so

@@ -1,6 +1,5 @@
 #include "core/alarms/snooze_state.h"
 
-#include "core/platform/dialogs.h"
 #include "core/store/preferences.h"
 
 const QList<SnoozeEntry>& SnoozeEntries()
@@ -69,12 +68,20 @@ bool SnoozeState::secondTick(int elapsedSeconds)
     return true;
 }
 
-SnoozeState::CloseAction SnoozeState::cancel()
+std::optional<QString> SnoozeState::cancelQuestion() const
 {
     if (!shared.snoozing)
-        return CloseAction::Close;
-    if (Dialogs::askYesNo(SnoozingQuestion()))
+        return std::nullopt;
+    return SnoozingQuestion();
+}
+
+SnoozeState::CloseAction SnoozeState::cancel(bool keepSnoozing)
+{
+    // The answer counts as given, also when the snooze ran out while it was asked.
+    if (keepSnoozing)
         return CloseAction::Hide;
+    if (!shared.snoozing)
+        return CloseAction::Close;
     shared.snoozing = false;
     return CloseAction::Close;
 }

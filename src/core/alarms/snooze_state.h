@@ -53,8 +53,11 @@ public:
 
     // What Cancel and a close request do.
     enum class CloseAction { Close, Hide };
-    // Asks the question (through Dialogs) while snoozing; "No" ends the snooze.
-    CloseAction cancel();
+    // Cancel: while snoozing the window first asks SnoozingQuestion(); "Yes"
+    // keeps the snooze (the window hides), "No" ends it. Nothing to ask
+    // otherwise.
+    std::optional<QString> cancelQuestion() const;
+    CloseAction cancel(bool keepSnoozing = false);
     CloseAction closeRequest() const { return shared.snoozing ? CloseAction::Hide : CloseAction::Close; }
 
 private:

@@ -1,6 +1,5 @@
 #include "core/platform/shell_file_operation.h"
 
-#include "core/platform/dialogs.h"
 #include "core/platform/file_rename.h"
 
 #include <QDir>
@@ -91,46 +90,50 @@ QString refusal(ShellOperation operation, const QString& source, const QString& 
     return {};
 }
 
-bool deleteOne(const QString& source)
+// Why the source is still there; empty when it is gone.
+QString deleteOne(const QString& source)
 {
     std::error_code error;
     fs::remove_all(toPath(source), error);
     if (!error && !entryExists(source))
-        return true;
+        return {};
     const QString reason = error ? QString::fromLocal8Bit(error.message().c_str())
                                  : QStringLiteral("some of it is still there");
-    Dialogs::warn(QStringLiteral("Cannot delete \"%1\": %2.").arg(displayName(source), reason));
-    return false;
+    return QStringLiteral("Cannot delete \"%1\": %2.").arg(displayName(source), reason);
 }
 
-bool moveOne(const QString& source, const QString& target)
+QString moveOne(const QString& source, const QString& target)
 {
     const QString reason = RenameWithoutReplacing(source, destinationOf(source, target));
     if (reason.isEmpty())
-        return true;
-    Dialogs::warn(QStringLiteral("Cannot move \"%1\": %2.").arg(displayName(source), reason));
-    return false;
+        return {};
+    return QStringLiteral("Cannot move \"%1\": %2.").arg(displayName(source), reason);
 }
 
 } // namespace
 
-bool ShellFileOperation(ShellOperation operation, const QStringList& sources, const QString& target)
+ShellFilePlan PlanShellFileOperation(ShellOperation operation, const QStringList& sources, const QString& target)
 {
+    ShellFilePlan plan{operation, sources, target, {}, false, {}};
     if (sources.isEmpty())
-        return false;
+        return plan;
     for (const QString& source : sources) {
-        const QString reason = refusal(operation, source, target);
-        if (!reason.isEmpty()) {
-            Dialogs::warn(reason);
-            return false;
-        }
+        plan.refusal = refusal(operation, source, target);
+        if (!plan.refusal.isEmpty())
+            return plan;
     }
-    const QString question =
-        operation == ShellOperation::Delete ? deleteQuestion(sources) : moveQuestion(sources, target);
-    if (!Dialogs::askYesNo(question))
-        return false;
-    bool done = true;
-    for (const QString& source : sources)
-        done = (operation == ShellOperation::Delete ? deleteOne(source) : moveOne(source, target)) && done;
-    return done;
+    plan.question = operation == ShellOperation::Delete ? deleteQuestion(sources) : moveQuestion(sources, target);
+    return plan;
+}
+
+ShellFileOutcome CarryOutShellFileOperation(const ShellFilePlan& plan)
+{
+    ShellFileOutcome outcome;
+    for (const QString& source : plan.sources) {
+        const QString failure =
+            plan.operation == ShellOperation::Delete ? deleteOne(source) : moveOne(source, plan.target);
+        if (!failure.isEmpty())
+            outcome.failures << failure;
+    }
+    return outcome;
 }

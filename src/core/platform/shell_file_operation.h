@@ -7,14 +7,31 @@
 // tree. The numbers are those the callers have always passed.
 enum class ShellOperation { Move = 1, Delete = 3 };
 
-// Asks the user to confirm through Dialogs, in our own words, then does the
-// work: Delete removes every source with everything in it (outright, no
-// waste bin; symbolic links are removed, never followed); Move puts every
-// source into the folder `target` under its own name, refusing a target
-// folder that already holds that name or that lies inside the source. Whatever
-// goes wrong is told to the user; work that cannot be done is refused before
-// anything is asked. True only when the user agreed and every
-// source was deleted or moved; a declined or failed operation gives false.
-// Paths are handed over as a list: ";" is a legal character in a file name.
-bool ShellFileOperation(ShellOperation operation, const QStringList& sources,
-                        const QString& target = QString());
+// The work worked out before anything is done: refused with the reason
+// (nothing is asked then), or the question, in our own words, that the
+// window asks before it carries the work out. Paths are handed over as a
+// list: ";" is a legal character in a file name.
+struct ShellFilePlan {
+    ShellOperation operation = ShellOperation::Delete;
+    QStringList sources;
+    QString target;
+    QString refusal;               // shown as a warning...
+    bool refusalIsNotice = false;  // ...or as a notice, for a rule rather than a fault
+    QString question;              // empty with no refusal: nothing to do
+};
+
+// Delete removes every source with everything in it (outright, no waste
+// bin; symbolic links are removed, never followed); Move puts every source
+// into the folder `target` under its own name, refusing a target folder that
+// already holds that name or that lies inside the source. A source that does
+// not exist refuses the whole work.
+ShellFilePlan PlanShellFileOperation(ShellOperation operation, const QStringList& sources,
+                                     const QString& target = QString());
+
+// What carrying out a plan the user agreed to came to: one failure, in
+// words for the user, for each source that was not deleted or moved.
+struct ShellFileOutcome {
+    QStringList failures;
+    explicit operator bool() const { return failures.isEmpty(); }
+};
+ShellFileOutcome CarryOutShellFileOperation(const ShellFilePlan& plan);

@@ -1,6 +1,5 @@
 #include "core/tasks/task_folders.h"
 
-#include "core/platform/dialogs.h"
 #include "core/platform/file_rename.h"
 #include "core/platform/paths.h"
 #include "core/platform/shell_file_operation.h"
@@ -98,19 +97,22 @@ QString NewTaskFolder(const QString& parentFolderPath)
     return QDir().mkdir(parentFolderPath + Slash + name) ? name : QString();
 }
 
-QString NewTaskList(const QString& parentFolderPath)
+NewTaskListOutcome NewTaskList(const QString& parentFolderPath)
 {
+    NewTaskListOutcome outcome;
     const QString name = firstFreeName(parentFolderPath, QStringLiteral("New List"), TaskListExtension);
     const QString path = parentFolderPath + Slash + name + TaskListExtension;
     QFile file(path);
     // NewOnly: a file that appeared meanwhile is never overwritten.
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (file.write(NewTaskListBytes) == NewTaskListBytes.size() && file.flush())
-            return name;
+        if (file.write(NewTaskListBytes) == NewTaskListBytes.size() && file.flush()) {
+            outcome.name = name;
+            return outcome;
+        }
         file.remove();
     }
-    Dialogs::instance().message(CannotCreateFileText(path), Dialogs::Icon::Error, Dialogs::Buttons::Ok);
-    return {};
+    outcome.failure = CannotCreateFileText(path);
+    return outcome;
 }
 
 bool IsAcceptableTaskNodeName(const QString& name)
@@ -119,44 +121,43 @@ bool IsAcceptableTaskNodeName(const QString& name)
            && !name.contains(QChar(0));
 }
 
-std::optional<QString> RenameTaskNode(const QString& diskPath, TaskNodeKind kind, const QString& newName)
+TaskNodeRename RenameTaskNode(const QString& diskPath, TaskNodeKind kind, const QString& newName)
 {
+    TaskNodeRename outcome;
     if (isTaskRoot(diskPath))
-        return std::nullopt;
+        return outcome;
     const bool list = kind == TaskNodeKind::List;
     const QString newPath = parentOf(diskPath) + Slash + newName + (list ? TaskListExtension : QString());
-    if (IsAcceptableTaskNodeName(newName)) {
-        if (newPath == diskPath)
-            return newPath;
-        if (RenameWithoutReplacing(diskPath, newPath).isEmpty())
-            return newPath;
+    if (IsAcceptableTaskNodeName(newName)
+        && (newPath == diskPath || RenameWithoutReplacing(diskPath, newPath).isEmpty())) {
+        outcome.newPath = newPath;
+        return outcome;
     }
-    Dialogs::inform(list ? CannotRenameListText : CannotRenameFolderText);
-    return std::nullopt;
+    outcome.failure = list ? CannotRenameListText : CannotRenameFolderText;
+    return outcome;
 }
 
-bool DeleteTaskFolder(const QString& folderPath)
+ShellFilePlan PlanTaskFolderDelete(const QString& folderPath)
 {
-    if (isTaskRoot(folderPath)) {
-        Dialogs::inform(CannotDeleteTopFolderText);
-        return false;
-    }
-    ShellFileOperation(ShellOperation::Delete, {folderPath});
-    return !entryExists(folderPath);
+    if (isTaskRoot(folderPath))
+        return {ShellOperation::Delete, {folderPath}, {}, CannotDeleteTopFolderText, true, {}};
+    return PlanShellFileOperation(ShellOperation::Delete, {folderPath});
 }
 
-bool DeleteTaskList(const QString& listPath)
+ShellFilePlan PlanTaskListDelete(const QString& listPath)
 {
-    ShellFileOperation(ShellOperation::Delete, {listPath});
-    return !entryExists(listPath);
+    return PlanShellFileOperation(ShellOperation::Delete, {listPath});
 }
 
-std::optional<QString> MoveTaskNode(const QString& sourcePath, const QString& targetFolderPath)
+std::optional<ShellFilePlan> PlanTaskNodeMove(const QString& sourcePath, const QString& targetFolderPath)
 {
     if (QDir::cleanPath(sourcePath) == QDir::cleanPath(targetFolderPath))
         return std::nullopt;
-    if (!ShellFileOperation(ShellOperation::Move, {sourcePath}, targetFolderPath))
-        return std::nullopt;
+    return PlanShellFileOperation(ShellOperation::Move, {sourcePath}, targetFolderPath);
+}
+
+QString MovedTaskNodePath(const QString& sourcePath, const QString& targetFolderPath)
+{
     return QDir::cleanPath(targetFolderPath) + Slash + QFileInfo(sourcePath).fileName();
 }
 

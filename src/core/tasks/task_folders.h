@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/platform/outcome.h"
+#include "core/platform/shell_file_operation.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,9 +55,12 @@ void ScanTaskFolder(const QString& folderPath, TaskNode& parent);
 QString NewTaskFolder(const QString& parentFolderPath);
 
 // Creates "New List.lst", or "New List(n).lst" numbered as for a folder,
-// holding one empty line. Gives the new list's name (without ".lst"), or the
-// empty text after telling the user "Cannot create file " + path.
-QString NewTaskList(const QString& parentFolderPath);
+// holding one empty line: the new list's name (without ".lst"), or the
+// failure "Cannot create file " + path, for the program's error box.
+struct NewTaskListOutcome : Outcome {
+    QString name;
+};
+NewTaskListOutcome NewTaskList(const QString& parentFolderPath);
 
 // Whether a folder or list may take this name: not empty, no "/" (it would
 // move the file elsewhere), and not starting with "." (it would vanish from
@@ -63,23 +69,27 @@ bool IsAcceptableTaskNodeName(const QString& name);
 
 // Gives the folder or list at diskPath (".lst" included for a list) the new
 // name. Never replaces an existing folder or list. Gives the node's new disk
-// path; on failure tells the user "Unable to rename the selected list." or
-// "... folder." and gives nothing. The task root folder is refused silently.
-std::optional<QString> RenameTaskNode(const QString& diskPath, TaskNodeKind kind, const QString& newName);
+// path; on failure "Unable to rename the selected list." or "... folder.",
+// which the window tells as a notice. The task root folder is refused
+// without a word: no path and no failure.
+struct TaskNodeRename : Outcome {
+    std::optional<QString> newPath;
+};
+TaskNodeRename RenameTaskNode(const QString& diskPath, TaskNodeKind kind, const QString& newName);
 
-// Deletes the folder with everything in it, after the user confirms. The task
-// root folder is refused with "You may not delete this folder.". True when
-// the folder is gone.
-bool DeleteTaskFolder(const QString& folderPath);
+// Deleting the folder with everything in it, for the window to confirm and
+// carry out (shell_file_operation.h). The task root folder is refused with
+// "You may not delete this folder.", a notice.
+ShellFilePlan PlanTaskFolderDelete(const QString& folderPath);
 
-// Deletes the list file after the user confirms. True when it is gone.
-bool DeleteTaskList(const QString& listPath);
+// Deleting the list file, the same way.
+ShellFilePlan PlanTaskListDelete(const QString& listPath);
 
-// Moves a folder or list into another folder after the user confirms, never
-// replacing anything there. Gives its new disk path; nothing when the target
-// is the source itself, or when the move was declined or failed (the user is
-// told why).
-std::optional<QString> MoveTaskNode(const QString& sourcePath, const QString& targetFolderPath);
+// Moving a folder or list into another folder, never replacing anything
+// there, the same way; none when the target is the source itself.
+std::optional<ShellFilePlan> PlanTaskNodeMove(const QString& sourcePath, const QString& targetFolderPath);
+// Where the moved folder or list is then.
+QString MovedTaskNodePath(const QString& sourcePath, const QString& targetFolderPath);
 
 // The path that `path` has after the file or folder at oldPath became newPath:
 // the open list keeps its place when it, or a folder holding it, is renamed or

@@ -4,6 +4,7 @@
 
 #include "core/alarms/alarm_sound.h"
 #include "core/platform/clock.h"
+#include "core/platform/dialogs.h"
 #include "core/platform/sound_player.h"
 #include "core/store/preferences.h"
 #include "core/store/store_keys.h"
@@ -228,7 +229,8 @@ void Tfrm_Alarm::btn_SilenceClick()
 void Tfrm_Alarm::btn_CloseClick()
 {
     closeNotice();
-    if (snooze.cancel() == SnoozeState::CloseAction::Hide)
+    const std::optional<QString> question = snooze.cancelQuestion();
+    if (snooze.cancel(question && Dialogs::askYesNo(*question)) == SnoozeState::CloseAction::Hide)
         hide();
     else
         close();

@@ -316,7 +316,9 @@ void Tfrm_Alarms::btn_AlarmCreateClick()
     alarm.daily = CheckBox1->isChecked();
     alarm.description = txt_AlarmDescription->text();
     alarm.sound = FileCombo1->currentText();
-    const CreateOutcome outcome = CreateAlarm(alarm);
+    const CreateOutcome outcome = StoreNewAlarm(alarm);
+    if (outcome.result == CreateResult::Duplicate)
+        Dialogs::inform(DuplicateAlarmText);
     txt_AlarmDescription->setText(outcome.description);
     fillList();
     // Accepted as asked, but it will not ring when the user may expect it.

@@ -11,6 +11,7 @@
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/panel_label.h"
+#include "ui/platform/shell_file_questions.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
@@ -163,10 +164,12 @@ QTreeWidgetItem* Tfrm_Task::newListNode()
     QTreeWidgetItem* parent = TaskTree::folderOf(TreeView1->currentItem());
     if (!parent)
         return nullptr;
-    const QString name = NewTaskList(TaskTree::diskPath(parent));
-    if (name.isEmpty())
+    const NewTaskListOutcome list = NewTaskList(TaskTree::diskPath(parent));
+    if (!list) {
+        Dialogs::instance().message(list.failure, Dialogs::Icon::Error, Dialogs::Buttons::Ok);
         return nullptr;
-    QTreeWidgetItem* node = TreeView1->addNode(parent, name, TaskNodeKind::List);
+    }
+    QTreeWidgetItem* node = TreeView1->addNode(parent, list.name, TaskNodeKind::List);
     TreeView1->selectNode(node);
     return node;
 }
@@ -208,11 +211,13 @@ void Tfrm_Task::TreeView1Edited(QTreeWidgetItem* node, const QString& text)
     if (node == TreeView1->topNode())
         return;
     const QString oldPath = TaskTree::diskPath(node);
-    const std::optional<QString> newPath = RenameTaskNode(oldPath, TaskTree::kindOf(node), text);
-    if (!newPath)
+    const TaskNodeRename renamed = RenameTaskNode(oldPath, TaskTree::kindOf(node), text);
+    if (!renamed)
+        Dialogs::inform(renamed.failure);
+    if (!renamed.newPath)
         return;
     // The open list follows its file, also when a folder above it was renamed.
-    taskList.followMove(oldPath, *newPath);
+    taskList.followMove(oldPath, *renamed.newPath);
     node->setText(0, text);
     TreeView1->placeSorted(node->parent(), node);
     if (TreeView1->currentItem() == node)
@@ -227,7 +232,7 @@ void Tfrm_Task::mnu_FolderDeleteClick()
     if (!folder)
         return;
     const QString path = TaskTree::diskPath(folder);
-    if (!DeleteTaskFolder(path))
+    if (!ConfirmShellFileOperation(PlanTaskFolderDelete(path)))
         return;
     delete folder;
     // The tasks shown belonged to a file that is gone with its folder.
@@ -246,7 +251,7 @@ void Tfrm_Task::mnu_ListDeleteClick()
         Dialogs::inform(NoListSelected);
         return;
     }
-    if (!DeleteTaskList(TaskTree::diskPath(node)))
+    if (!ConfirmShellFileOperation(PlanTaskListDelete(TaskTree::diskPath(node))))
         return;
     delete node;
     OpenSelection();
@@ -283,10 +288,11 @@ void Tfrm_Task::TreeView1DragDrop(QWidget* source, const QPoint& point)
     if (!TreeView1->onLabel(target, point))
         return;
     const QString sourcePath = TaskTree::diskPath(dragged);
-    const std::optional<QString> newPath = MoveTaskNode(sourcePath, TaskTree::diskPath(target));
-    if (!newPath)
+    const QString targetPath = TaskTree::diskPath(target);
+    const std::optional<ShellFilePlan> move = PlanTaskNodeMove(sourcePath, targetPath);
+    if (!move || !ConfirmShellFileOperation(*move))
         return;
-    taskList.followMove(sourcePath, *newPath);
+    taskList.followMove(sourcePath, MovedTaskNodePath(sourcePath, targetPath));
     TreeView1->placeSorted(target, dragged);
 }
 

@@ -613,7 +613,7 @@ private slots:
         TestHome home;
         ScriptedDialogs dialogs;
         const CreateOutcome outcome =
-            CreateAlarm({QDate(2026, 12, 15), QTime(21, 30), daily, description, "chime.wav"});
+            StoreNewAlarm({QDate(2026, 12, 15), QTime(21, 30), daily, description, "chime.wav"});
         QCOMPARE(outcome.result, CreateResult::Created);
         QCOMPARE(outcome.description, value.left(value.lastIndexOf('|')));
         QCOMPARE(alarmValue(keyName, "9:30 PM"), value);
@@ -625,17 +625,16 @@ private slots:
         TestHome home;
         ScriptedDialogs dialogs;
         const NewAlarm once{QDate(2026, 12, 15), QTime(21, 30), false, "", "a.wav"};
-        QCOMPARE(CreateAlarm(once).result, CreateResult::Created);
+        QCOMPARE(StoreNewAlarm(once).result, CreateResult::Created);
         NewAlarm daily = once;
         daily.daily = true;
-        QCOMPARE(CreateAlarm(daily).result, CreateResult::Created);
+        QCOMPARE(StoreNewAlarm(daily).result, CreateResult::Created);
         const QStringList before = dumpAlarms();
 
-        const CreateOutcome again = CreateAlarm(once);
+        const CreateOutcome again = StoreNewAlarm(once);
         QCOMPARE(again.result, CreateResult::Duplicate);
         QCOMPARE(again.description, QString()); // the box is left as it was
-        QCOMPARE(dialogs.texts(), QStringList{DuplicateAlarmText});
-        QCOMPARE(dialogs.asked[0].icon, Dialogs::Icon::Information);
+        QVERIFY(dialogs.asked.isEmpty()); // the Alarm Manager tells it
         QCOMPARE(dumpAlarms(), before);
     }
 
@@ -703,7 +702,7 @@ private slots:
         TestHome home;
         ScriptedDialogs dialogs;
         const QDateTime moment = QuickPickMoment(index, now);
-        QCOMPARE(CreateAlarm({moment.date(), moment.time(), false, "Pick", "a.wav"}).result, CreateResult::Created);
+        QCOMPARE(StoreNewAlarm({moment.date(), moment.time(), false, "Pick", "a.wav"}).result, CreateResult::Created);
         QCOMPARE(alarmValue(keyName, time), QString("Pick|a.wav"));
         QVERIFY(!QuickPickMoment(QuickPickEntries().size(), now).isValid());
     }
@@ -766,21 +765,20 @@ private slots:
         SharedSnooze shared;
         SnoozeState snoozed(shared);
         SnoozeState other(shared);
+        QCOMPARE(other.cancelQuestion(), std::nullopt);
         QCOMPARE(other.cancel(), SnoozeState::CloseAction::Close);
-        QVERIFY(dialogs.asked.isEmpty());
 
         snoozed.snooze("10 minutes");
         QCOMPARE(other.closeRequest(), SnoozeState::CloseAction::Hide);
-        dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::No};
-        QCOMPARE(other.cancel(), SnoozeState::CloseAction::Hide);
-        QVERIFY(shared.snoozing);
-        QCOMPARE(other.cancel(), SnoozeState::CloseAction::Close);
-        QVERIFY(!shared.snoozing);
-        QCOMPARE(snoozed.closeRequest(), SnoozeState::CloseAction::Close);
-        QCOMPARE(dialogs.texts().value(0),
+        QCOMPARE(other.cancelQuestion().value_or(QString()),
                  QString("This alarm is snoozing. Do you want to just hide this alarm?\n\r\n\r"
                          "Clicking the \"No\" button will disable the snooze timer and cancel this alarm."));
-        QCOMPARE(dialogs.asked[0].buttons, Dialogs::Buttons::YesNo);
+        QCOMPARE(other.cancel(true), SnoozeState::CloseAction::Hide); // "Yes"
+        QVERIFY(shared.snoozing);
+        QCOMPARE(other.cancel(false), SnoozeState::CloseAction::Close); // "No"
+        QVERIFY(!shared.snoozing);
+        QCOMPARE(snoozed.closeRequest(), SnoozeState::CloseAction::Close);
+        QVERIFY(dialogs.asked.isEmpty()); // the alarm window asks
     }
 };
 

@@ -66,6 +66,20 @@ QString orNone(const std::optional<QString>& path)
     return path.value_or("<none>");
 }
 
+QString orNone(const TaskNodeRename& renamed)
+{
+    return orNone(renamed.newPath);
+}
+
+// Moves as the window does once the user agreed: the new path, or none.
+std::optional<QString> agreedMove(const QString& source, const QString& target)
+{
+    const std::optional<ShellFilePlan> plan = PlanTaskNodeMove(source, target);
+    if (!plan || !plan->refusal.isEmpty() || !CarryOutShellFileOperation(*plan))
+        return std::nullopt;
+    return MovedTaskNodePath(source, target);
+}
+
 bool entryExists(const QString& path)
 {
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
@@ -163,7 +177,7 @@ private slots:
         makeEntries(existing);
 
         const QString parent = underRoot("Home");
-        QCOMPARE(list ? NewTaskList(parent) : NewTaskFolder(parent), name);
+        QCOMPARE(list ? NewTaskList(parent).name : NewTaskFolder(parent), name);
         if (list)
             QCOMPARE(contents(parent + '/' + name + ".lst"), QByteArray("\r\n"));
         else
@@ -177,9 +191,10 @@ private slots:
         ScriptedDialogs dialogs;
         QCOMPARE(NewTaskFolder(TaskRootFolder()), QString());
         QVERIFY(dialogs.asked.isEmpty());
-        QCOMPARE(NewTaskList(TaskRootFolder()), QString());
-        QCOMPARE(dialogs.texts(), QStringList{"Cannot create file " + TaskRootFolder() + "/New List.lst"});
-        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Error);
+        const NewTaskListOutcome list = NewTaskList(TaskRootFolder());
+        QCOMPARE(list.name, QString());
+        QCOMPARE(list.failure, "Cannot create file " + TaskRootFolder() + "/New List.lst");
+        QVERIFY(dialogs.asked.isEmpty()); // the window tells it
     }
 
     // ---- rename ----
@@ -230,9 +245,10 @@ private slots:
         makeEntries({"A.lst", "B.lst", "Empty.lst/", "Full/", "Full/C.lst"});
         const QStringList before = scannedTree();
 
-        QVERIFY(!RenameTaskNode(underRoot(source), list ? TaskNodeKind::List : TaskNodeKind::Folder, newName));
-        QCOMPARE(dialogs.texts(), QStringList{message});
-        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Information);
+        const TaskNodeRename renamed =
+            RenameTaskNode(underRoot(source), list ? TaskNodeKind::List : TaskNodeKind::Folder, newName);
+        QVERIFY(!renamed.newPath);
+        QCOMPARE(renamed.failure, message);
         QCOMPARE(scannedTree(), before);
         QCOMPARE(contents(underRoot("A.lst")), QByteArray("A.lst"));
         QCOMPARE(contents(underRoot("B.lst")), QByteArray("B.lst"));
@@ -258,10 +274,10 @@ private slots:
         makeEntries({"Sub/", "Work/", "Work/Plans.lst"});
         const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-        QVERIFY(!RenameTaskNode(underRoot("Work/Plans.lst"), TaskNodeKind::List, newName));
-        QVERIFY(!RenameTaskNode(underRoot("Work"), TaskNodeKind::Folder, newName));
-        QCOMPARE(dialogs.texts(), (QStringList{"Unable to rename the selected list.",
-                                               "Unable to rename the selected folder."}));
+        QCOMPARE(RenameTaskNode(underRoot("Work/Plans.lst"), TaskNodeKind::List, newName).failure,
+                 QString("Unable to rename the selected list."));
+        QCOMPARE(RenameTaskNode(underRoot("Work"), TaskNodeKind::Folder, newName).failure,
+                 QString("Unable to rename the selected folder."));
         QCOMPARE(scannedTree(), (QStringList{"Sub/", "Work/", "  Plans"}));
         QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
@@ -271,8 +287,9 @@ private slots:
         TestHome home;
         ScriptedDialogs dialogs;
         PrepareUserDataFolder();
-        QVERIFY(!RenameTaskNode(TaskRootFolder(), TaskNodeKind::Folder, "Other"));
-        QVERIFY(dialogs.asked.isEmpty());
+        const TaskNodeRename renamed = RenameTaskNode(TaskRootFolder(), TaskNodeKind::Folder, "Other");
+        QVERIFY(!renamed.newPath);
+        QVERIFY(renamed); // refused without a word
         QVERIFY(QFileInfo(TaskRootFolder()).isDir());
     }
 
@@ -285,14 +302,13 @@ private slots:
         makeEntries({"Work/", "Work/Plans.lst", "Work/Deep/", "Work/Deep/Ideas.lst"});
         const QString work = underRoot("Work");
 
-        QVERIFY(!DeleteTaskFolder(work)); // declined
-        QCOMPARE(dialogs.asked.size(), 1);
-        QCOMPARE(dialogs.asked.first().buttons, Dialogs::Buttons::YesNo);
-        QVERIFY(dialogs.asked.first().text.contains("\"Work\""));
-        QVERIFY(QFileInfo(work + "/Deep/Ideas.lst").isFile());
+        const ShellFilePlan plan = PlanTaskFolderDelete(work);
+        QCOMPARE(plan.refusal, QString());
+        QCOMPARE(plan.question, QString("Are you sure you want to delete the folder \"Work\" and everything in it?"));
+        QVERIFY(QFileInfo(work + "/Deep/Ideas.lst").isFile()); // planning changes nothing
 
-        dialogs.answers = {Dialogs::Answer::Yes};
-        QVERIFY(DeleteTaskFolder(work));
+        QVERIFY(CarryOutShellFileOperation(plan));
+        QVERIFY(dialogs.asked.isEmpty());
         QVERIFY(!entryExists(work));
         QCOMPARE(scannedTree(), QStringList{});
     }
@@ -307,8 +323,7 @@ private slots:
         keep.close();
         makeEntries({"Work/", "Work/Outside -> " + home.path() + "/Elsewhere"});
 
-        dialogs.answers = {Dialogs::Answer::Yes};
-        QVERIFY(DeleteTaskFolder(underRoot("Work")));
+        QVERIFY(CarryOutShellFileOperation(PlanTaskFolderDelete(underRoot("Work"))));
         QVERIFY(QFile::exists(home.path() + "/Elsewhere/keep.lst"));
     }
 
@@ -317,11 +332,12 @@ private slots:
         TestHome home;
         ScriptedDialogs dialogs;
         makeEntries({"Plans.lst"});
-        dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes}; // were it asked, it would be told yes
-        QVERIFY(!DeleteTaskFolder(TaskRootFolder()));
-        QVERIFY(!DeleteTaskFolder(TaskRootFolder() + "/"));
-        QCOMPARE(dialogs.texts(), QStringList(2, "You may not delete this folder."));
-        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Information);
+        for (const QString& top : {TaskRootFolder(), TaskRootFolder() + "/"}) {
+            const ShellFilePlan plan = PlanTaskFolderDelete(top);
+            QCOMPARE(plan.refusal, QString("You may not delete this folder."));
+            QVERIFY(plan.refusalIsNotice);
+            QCOMPARE(plan.question, QString());
+        }
         QVERIFY(QFile::exists(underRoot("Plans.lst")));
     }
 
@@ -330,13 +346,13 @@ private slots:
         TestHome home;
         ScriptedDialogs dialogs;
         makeEntries({"Plans.lst", "Other.lst"});
-        QVERIFY(!DeleteTaskList(underRoot("Plans.lst")));
+        const ShellFilePlan plan = PlanTaskListDelete(underRoot("Plans.lst"));
+        QCOMPARE(plan.question, QString("Are you sure you want to delete \"Plans.lst\"?"));
         QVERIFY(QFile::exists(underRoot("Plans.lst")));
 
-        dialogs.answers = {Dialogs::Answer::Yes};
-        QVERIFY(DeleteTaskList(underRoot("Plans.lst")));
+        QVERIFY(CarryOutShellFileOperation(plan));
         QCOMPARE(scannedTree(), QStringList{"Other"});
-        QCOMPARE(dialogs.asked.size(), 2);
+        QVERIFY(dialogs.asked.isEmpty());
     }
 
     // ---- moving nodes ----
@@ -347,17 +363,12 @@ private slots:
         ScriptedDialogs dialogs;
         makeEntries({"Home/", "Work/", "Work/Plans.lst", "Work/Deep/", "Work/Deep/Ideas.lst"});
 
-        dialogs.answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
-        QCOMPARE(orNone(MoveTaskNode(underRoot("Work/Plans.lst"), underRoot("Home"))),
-                 underRoot("Home/Plans.lst"));
-        QCOMPARE(orNone(MoveTaskNode(underRoot("Work"), underRoot("Home"))),
-                 underRoot("Home/Work"));
+        QCOMPARE(PlanTaskNodeMove(underRoot("Work/Plans.lst"), underRoot("Home"))->question,
+                 QString("Are you sure you want to move \"Plans.lst\" into \"Home\"?"));
+        QCOMPARE(orNone(agreedMove(underRoot("Work/Plans.lst"), underRoot("Home"))), underRoot("Home/Plans.lst"));
+        QCOMPARE(orNone(agreedMove(underRoot("Work"), underRoot("Home"))), underRoot("Home/Work"));
         QCOMPARE(scannedTree(), (QStringList{"Home/", "  Plans", "  Work/", "    Deep/", "      Ideas"}));
-        QCOMPARE(dialogs.asked.size(), 2);
-
-        QVERIFY(!MoveTaskNode(underRoot("Home/Plans.lst"), TaskRootFolder())); // declined
-        QCOMPARE(dialogs.asked.size(), 3);
-        QCOMPARE(scannedTree(), (QStringList{"Home/", "  Plans", "  Work/", "    Deep/", "      Ideas"}));
+        QVERIFY(dialogs.asked.isEmpty());
     }
 
     void refusedMoves_data()
@@ -384,10 +395,11 @@ private slots:
         ScriptedDialogs dialogs;
         makeEntries({"Plans.lst", "Deep/", "Deep/Mine.lst", "Work/", "Work/Plans.lst", "Work/Deep/"});
         const QStringList before = scannedTree();
-        dialogs.answers = {Dialogs::Answer::Yes};
-
-        QVERIFY(!MoveTaskNode(underRoot(source), underRoot(target)));
-        QCOMPARE(dialogs.texts(), QStringList{message}); // refused before anything is asked
+        const std::optional<ShellFilePlan> plan = PlanTaskNodeMove(underRoot(source), underRoot(target));
+        QVERIFY(plan);
+        QCOMPARE(plan->refusal, message);
+        QVERIFY(!plan->refusalIsNotice);
+        QCOMPARE(plan->question, QString()); // refused before anything is asked
         QCOMPARE(scannedTree(), before);
         QCOMPARE(contents(underRoot("Plans.lst")), QByteArray("Plans.lst"));
         QCOMPARE(contents(underRoot("Work/Plans.lst")), QByteArray("Work/Plans.lst"));
@@ -398,8 +410,7 @@ private slots:
         TestHome home;
         ScriptedDialogs dialogs;
         makeEntries({"Work/"});
-        QVERIFY(!MoveTaskNode(underRoot("Work"), underRoot("Work")));
-        QVERIFY(dialogs.asked.isEmpty());
+        QVERIFY(!PlanTaskNodeMove(underRoot("Work"), underRoot("Work")));
     }
 
     // ---- the file operation itself ----
@@ -411,25 +422,36 @@ private slots:
         makeEntries({"A;B.lst", "A", "B.lst", "Keep.lst"});
 
         // ";" belongs to the name, it separates nothing.
-        dialogs.answers = {Dialogs::Answer::Yes};
-        QVERIFY(ShellFileOperation(ShellOperation::Delete, {underRoot("A;B.lst")}));
+        QVERIFY(CarryOutShellFileOperation(PlanShellFileOperation(ShellOperation::Delete, {underRoot("A;B.lst")})));
         QCOMPARE(scannedTree(), (QStringList{"B", "Keep"}));
         QVERIFY(QFile::exists(underRoot("A")));
 
         // Several items, one question; a missing one refuses the whole operation.
-        dialogs.asked.clear();
-        QVERIFY(!ShellFileOperation(ShellOperation::Delete, {underRoot("B.lst"), underRoot("Missing.lst")}));
-        QCOMPARE(dialogs.texts(), QStringList{"Cannot delete \"Missing.lst\": it does not exist."});
+        const ShellFilePlan missing =
+            PlanShellFileOperation(ShellOperation::Delete, {underRoot("B.lst"), underRoot("Missing.lst")});
+        QCOMPARE(missing.refusal, QString("Cannot delete \"Missing.lst\": it does not exist."));
+        QCOMPARE(missing.question, QString());
         QVERIFY(QFile::exists(underRoot("B.lst")));
 
-        dialogs.asked.clear();
-        dialogs.answers = {Dialogs::Answer::Yes};
-        QVERIFY(ShellFileOperation(ShellOperation::Delete, {underRoot("B.lst"), underRoot("A")}));
-        QCOMPARE(dialogs.texts(), QStringList{"Are you sure you want to delete these 2 items?"});
+        const ShellFilePlan two = PlanShellFileOperation(ShellOperation::Delete, {underRoot("B.lst"), underRoot("A")});
+        QCOMPARE(two.question, QString("Are you sure you want to delete these 2 items?"));
+        QVERIFY(CarryOutShellFileOperation(two));
         QCOMPARE(scannedTree(), QStringList{"Keep"});
 
-        QVERIFY(!ShellFileOperation(ShellOperation::Delete, {}));
-        QVERIFY(!ShellFileOperation(ShellOperation::Move, {underRoot("Keep.lst")}, underRoot("No Folder")));
+        const ShellFilePlan none = PlanShellFileOperation(ShellOperation::Delete, {});
+        QVERIFY(none.refusal.isEmpty() && none.question.isEmpty());
+        QCOMPARE(PlanShellFileOperation(ShellOperation::Move, {underRoot("Keep.lst")}, underRoot("No Folder")).refusal,
+                 QString("Cannot move \"Keep.lst\": the folder \"No Folder\" does not exist."));
+        QVERIFY(dialogs.asked.isEmpty());
+
+        // What went wrong on the way is each source's own failure.
+        makeEntries({"Gone.lst", "Into/"});
+        const ShellFilePlan vanishing = PlanShellFileOperation(ShellOperation::Move, {underRoot("Gone.lst")}, underRoot("Into"));
+        QCOMPARE(vanishing.refusal, QString());
+        QVERIFY(QFile::remove(underRoot("Gone.lst")));
+        const ShellFileOutcome moved = CarryOutShellFileOperation(vanishing);
+        QCOMPARE(moved.failures.size(), 1);
+        QVERIFY2(moved.failures[0].startsWith("Cannot move \"Gone.lst\": "), qPrintable(moved.failures[0]));
     }
 
     // ---- the open list's path ----

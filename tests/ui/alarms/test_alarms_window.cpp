@@ -211,6 +211,7 @@ private slots:
         QVERIFY(env->dialogs.asked.isEmpty());
         create(window, "Again", "12/18/2026", "4:15 PM");
         QCOMPARE(env->dialogs.texts(), QStringList{DuplicateAlarmText});
+        QCOMPARE(env->dialogs.asked[0].icon, Dialogs::Icon::Information);
         QCOMPARE(ReadSetting("Alarms\\12/18/2026", "4:15 PM"), QString("Call the plumber|Bell.wav"));
         QCOMPARE(descriptionBox(window)->text(), QString("Again"));
         QCOMPARE(listed(window).size(), 2);
