@@ -483,15 +483,15 @@ private slots:
         QCOMPARE(openWindows(), QString("E"));
     }
 
-    void errorsReachTheErrorBoxAndTheProgramGoesOn()
+    // A damaged preference is no error: it reads as its default.
+    void damagedDoubleClickChoiceOpensTheCalendar()
     {
         WriteSetting("Preferences", "Open Calendar", "No");
         WriteSetting("Preferences", "Tray Double Click", "abc");
         TClass_Chronella form;
         emit trayIcon(form)->activated(QSystemTrayIcon::DoubleClick);
-        QTRY_COMPARE(env->dialogs.texts(), QStringList{"'abc' is not a valid integer value"});
-        QCOMPARE(env->dialogs.asked.first().icon, Dialogs::Icon::Error);
-        QVERIFY(!frm_Events);
+        QTRY_VERIFY(frm_Events);
+        QVERIFY(env->dialogs.asked.isEmpty());
     }
 
     void preferencesFirstUse()
@@ -660,9 +660,9 @@ private slots:
         WriteSetting("Preferences", "Tray Double Click", "x");
         auto* prefs = new Tfrm_ChnPrefs;
         prefs->show();
-        QCOMPARE(env->dialogs.texts(), QStringList{"'x' is not a valid integer value"}); // the ConvertError
-        QCOMPARE(env->dialogs.asked.first().icon, Dialogs::Icon::Error);
-        QVERIFY(tickedRows(prefs).isEmpty()); // the rest of the show is skipped
+        QVERIFY(env->dialogs.asked.isEmpty());
+        QCOMPARE(child<QComboBox>(prefs, "ComboBox1")->currentText(), QString("Events Calendar")); // the default
+        QCOMPARE(tickedRows(prefs), QStringList{"Events Calendar"});
         delete prefs;
     }
 

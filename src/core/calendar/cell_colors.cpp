@@ -13,8 +13,8 @@ namespace {
 
 int readColor(const QString& name, int fallback)
 {
-    const QString text = ReadSetting(StoreKeys::Preferences, name);
-    return text.isEmpty() ? fallback : ParseDecimal(text);
+    // A damaged number costs the calendar nothing but that colour.
+    return TryParseInteger(ReadSetting(StoreKeys::Preferences, name)).value_or(fallback);
 }
 
 } // namespace

@@ -12,8 +12,8 @@ struct CalendarPrefs {
     int holidayColor;
     bool showHolidays;
 
-    // Reads the five values; empty ones take their defaults. A damaged number
-    // raises ConvertError.
+    // Reads the five values; empty ones and damaged numbers take their
+    // defaults.
     static CalendarPrefs load();
     static CalendarPrefs defaults();
 };

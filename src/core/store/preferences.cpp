@@ -51,12 +51,11 @@ bool writeFlag(const Flag& flag, bool on, const QString& key = StoreKeys::Prefer
     return write(flag.name, on ? StoreKeys::Yes : StoreKeys::No, key);
 }
 
-// A decimal that the user may not have stored yet; one that is no number
-// raises ConvertError.
+// A decimal that the user may not have stored yet, or damaged by hand: none
+// either way, so that the caller takes its default.
 std::optional<int> readNumber(const QString& name)
 {
-    const QString stored = read(name);
-    return stored.isEmpty() ? std::nullopt : std::optional<int>(ParseDecimal(stored));
+    return TryParseInteger(read(name));
 }
 
 Flag floatingFlag(Floating window)
@@ -92,8 +91,7 @@ bool setOpensAtStart(Window window, bool open)
 
 int trayDoubleClick()
 {
-    const QString stored = read(StoreKeys::TrayDoubleClick);
-    return stored.isEmpty() ? int(Window::EventsCalendar) : ParseDecimal(stored);
+    return readNumber(StoreKeys::TrayDoubleClick).value_or(int(Window::EventsCalendar));
 }
 
 bool setTrayDoubleClick(int window)

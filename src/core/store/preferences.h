@@ -23,8 +23,7 @@ bool opensAtStart(Window window);
 bool setOpensAtStart(Window window, bool open);
 
 // The window a double click on the tray icon opens, by its number (Window);
-// a number of no window opens none. 0 when nothing is stored; a text that is
-// no number raises ConvertError.
+// a number of no window opens none. 0 when nothing or no number is stored.
 int trayDoubleClick();
 bool setTrayDoubleClick(int window);
 
@@ -57,19 +56,18 @@ bool floatsOnTop(Floating window);
 bool setFloatsOnTop(Floating window, bool on);
 
 // The width of a column of the calendar's day list or of the task list;
-// nothing when none is stored (the window keeps its own). A text that is no
-// number raises ConvertError.
+// nothing when none or no number is stored (the window keeps its own).
 enum class ColumnList { DayEvents, Tasks };
 std::optional<int> columnWidth(ColumnList list, int column);
 bool setColumnWidth(ColumnList list, int column, int width);
 
 // The Task Lists' node opened last, by its place in the tree's full order: 1
-// when nothing is stored. A text that is no number raises ConvertError.
+// when nothing or no number is stored.
 int lastTaskList();
 bool setLastTaskList(int position);
 
-// The priority box's entry chosen last; nothing when none is stored. A text
-// that is no number raises ConvertError.
+// The priority box's entry chosen last; nothing when none or no number is
+// stored.
 std::optional<int> lastPriority();
 bool setLastPriority(int entry);
 

@@ -189,11 +189,13 @@ private slots:
         QTEST(prefs.showHolidays, "show");
     }
 
-    void damagedPreferenceRaises()
+    void damagedPreferenceTakesItsDefault()
     {
         TestHome home;
-        writeAll({"Preferences|Holiday Color|red"});
-        QVERIFY_THROWS_EXCEPTION(ConvertError, CalendarPrefs::load());
+        writeAll({"Preferences|Holiday Color|red", "Preferences|Cal Text Color|255"});
+        const CalendarPrefs prefs = CalendarPrefs::load();
+        QCOMPARE(prefs.holidayColor, CalendarPrefs::defaults().holidayColor);
+        QCOMPARE(prefs.textColor, 255);
     }
 
     // December 2026 starts on a Tuesday; (3,2) is Wednesday the 9th, (0,2)

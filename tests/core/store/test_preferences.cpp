@@ -23,7 +23,7 @@ QString number(std::optional<int> value)
     return value ? QString::number(*value) : QStringLiteral("none");
 }
 
-// A read that raises ConvertError for a damaged number, shown as text.
+// A read shown as text; one that raised ConvertError would show its message.
 QString numberOrError(const std::function<QString()>& read)
 {
     try {
@@ -117,7 +117,8 @@ private slots:
         row("tray double click", "1", "1");
         row("tray double click", "2", "2");
         row("tray double click", "7", "7");
-        row("tray double click", "abc", "error: 'abc' is not a valid integer value");
+        // A damaged number reads as none: the default.
+        row("tray double click", "abc", "0");
         for (const char* window : {"calendar floats", "task lists float"}) {
             row(window, "", "off");
             row(window, "Yes", "on");
@@ -125,10 +126,11 @@ private slots:
         }
         row("day list column 2", "", "none");
         row("day list column 2", "120", "120");
-        row("task column 1", "wide", "error: 'wide' is not a valid integer value");
+        row("task column 1", "wide", "none");
         row("last task list", "", "1");
         row("last task list", "0", "0");
-        row("last task list", "x", "error: 'x' is not a valid integer value");
+        row("last task list", "x", "1");
+        row("last priority", "high", "none");
         row("last priority", "", "none");
         row("last priority", "3", "3");
         row("print range", "", "none");
