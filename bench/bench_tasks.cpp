@@ -57,7 +57,7 @@ void BM_ReadTaskList_10000(benchmark::State& state)
 {
     TaskBenchData& d = data();
     for (auto _ : state) {
-        std::optional<QList<Task>> tasks = ReadTaskList(d.listPath);
+        TaskListRead tasks = ReadTaskList(d.listPath);
         benchmark::DoNotOptimize(tasks);
     }
 }

@@ -90,24 +90,23 @@ QString refusal(ShellOperation operation, const QString& source, const QString& 
     return {};
 }
 
-// Why the source is still there; empty when it is gone.
-QString deleteOne(const QString& source)
+Outcome deleteOne(const QString& source)
 {
     std::error_code error;
     fs::remove_all(toPath(source), error);
     if (!error && !entryExists(source))
-        return {};
+        return Outcome::done();
     const QString reason = error ? QString::fromLocal8Bit(error.message().c_str())
                                  : QStringLiteral("some of it is still there");
-    return QStringLiteral("Cannot delete \"%1\": %2.").arg(displayName(source), reason);
+    return Outcome::failed(QStringLiteral("Cannot delete \"%1\": %2.").arg(displayName(source), reason));
 }
 
-QString moveOne(const QString& source, const QString& target)
+Outcome moveOne(const QString& source, const QString& target)
 {
     const QString reason = RenameWithoutReplacing(source, destinationOf(source, target));
     if (reason.isEmpty())
-        return {};
-    return QStringLiteral("Cannot move \"%1\": %2.").arg(displayName(source), reason);
+        return Outcome::done();
+    return Outcome::failed(QStringLiteral("Cannot move \"%1\": %2.").arg(displayName(source), reason));
 }
 
 } // namespace
@@ -126,14 +125,10 @@ ShellFilePlan PlanShellFileOperation(ShellOperation operation, const QStringList
     return plan;
 }
 
-ShellFileOutcome CarryOutShellFileOperation(const ShellFilePlan& plan)
+Outcomes CarryOutShellFileOperation(const ShellFilePlan& plan)
 {
-    ShellFileOutcome outcome;
-    for (const QString& source : plan.sources) {
-        const QString failure =
-            plan.operation == ShellOperation::Delete ? deleteOne(source) : moveOne(source, plan.target);
-        if (!failure.isEmpty())
-            outcome.failures << failure;
-    }
+    Outcomes outcome;
+    for (const QString& source : plan.sources)
+        outcome.add(plan.operation == ShellOperation::Delete ? deleteOne(source) : moveOne(source, plan.target));
     return outcome;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +30,6 @@ struct ShellFilePlan {
 ShellFilePlan PlanShellFileOperation(ShellOperation operation, const QStringList& sources,
                                      const QString& target = QString());
 
-// What carrying out a plan the user agreed to came to: one failure, in
-// words for the user, for each source that was not deleted or moved.
-struct ShellFileOutcome {
-    QStringList failures;
-    explicit operator bool() const { return failures.isEmpty(); }
-};
-ShellFileOutcome CarryOutShellFileOperation(const ShellFilePlan& plan);
+// Carries out a plan the user agreed to: one failure, in words for the
+// user, for each source that was not deleted or moved.
+Outcomes CarryOutShellFileOperation(const ShellFilePlan& plan);

@@ -1,18 +1,8 @@
 #include "core/tasks/list_file_io.h"
 
 #include "core/platform/atomic_file.h"
-#include "core/platform/dialogs.h"
 
 #include <QFile>
-
-namespace {
-
-void showFileError(const QString& text)
-{
-    Dialogs::instance().message(text, Dialogs::Icon::Error, Dialogs::Buttons::Ok);
-}
-
-} // namespace
 
 QString CannotOpenFileText(const QString& path)
 {
@@ -24,25 +14,23 @@ QString CannotCreateFileText(const QString& path)
     return QStringLiteral("Cannot create file ") + path;
 }
 
-std::optional<QByteArray> ReadWholeFile(const QString& path)
+FileBytes ReadWholeFile(const QString& path)
 {
+    FileBytes read;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showFileError(CannotOpenFileText(path));
-        return std::nullopt;
+    if (file.open(QIODevice::ReadOnly)) {
+        read.bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return read;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        showFileError(CannotOpenFileText(path));
-        return std::nullopt;
-    }
-    return bytes;
+    read.bytes.clear();
+    read.failure = CannotOpenFileText(path);
+    return read;
 }
 
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes)
+Outcome ReplaceWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (WriteFileAtomically(path, bytes))
-        return true;
-    showFileError(CannotCreateFileText(path));
-    return false;
+        return Outcome::done();
+    return Outcome::failed(CannotCreateFileText(path));
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "core/platform/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 // Whole-file reading and replacing for task lists and the priority list.
-// Failures are told to the user in the program's error box with the
-// file-open and file-creation messages below.
+// Failures come back in the file-open and file-creation messages below, for
+// the program's error box.
 
 QString CannotOpenFileText(const QString& path);   // "Cannot open file " + path
 QString CannotCreateFileText(const QString& path); // "Cannot create file " + path
 
-// The file's bytes; nothing when it cannot be read, after telling the user.
-std::optional<QByteArray> ReadWholeFile(const QString& path);
+// The file's bytes, or CannotOpenFileText when it cannot be read.
+struct FileBytes : Outcome {
+    QByteArray bytes;
+};
+FileBytes ReadWholeFile(const QString& path);
 
-// Replaces the file with the bytes atomically (WriteFileAtomically). False
-// after telling the user, when the file could not be replaced.
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes);
+// Replaces the file with the bytes atomically (WriteFileAtomically), or
+// fails with CannotCreateFileText; the old file then stays whole.
+Outcome ReplaceWholeFile(const QString& path, const QByteArray& bytes);

@@ -1,6 +1,5 @@
 #include "core/tasks/open_task_list.h"
 
-#include "core/platform/dialogs.h"
 #include "core/tasks/task_folders.h"
 
 #include <QFileInfo>
@@ -8,21 +7,23 @@
 
 #include <algorithm>
 
-bool OpenTaskList::open(const QString& path)
+OpenTaskList::Opening OpenTaskList::open(const QString& path)
 {
+    Opening opening;
     if (path == filePath)
-        return false;
+        return opening;
     filePath = path;
-    read();
-    return true;
+    opening.failure = read().failure;
+    opening.opened = true;
+    return opening;
 }
 
-void OpenTaskList::read()
+Outcome OpenTaskList::read()
 {
-    const std::optional<QList<Task>> tasks = ReadTaskList(filePath);
-    fileUnreadable = !tasks;
+    const TaskListRead file = ReadTaskList(filePath);
+    fileUnreadable = !file;
     shown.clear();
-    for (const Task& task : tasks.value_or(QList<Task>()))
+    for (const Task& task : file.tasks)
         shown << Row{++lastId, task};
     column = TaskSortColumn::Task;
     QList<Row> sorted;
@@ -31,6 +32,7 @@ void OpenTaskList::read()
         sorted << shown[index];
     shown = sorted;
     stored = this->tasks();
+    return file;
 }
 
 void OpenTaskList::closeWithoutWriting()
@@ -142,15 +144,15 @@ bool OpenTaskList::changedSinceRead() const
     return false;
 }
 
-bool OpenTaskList::save()
+Outcome OpenTaskList::save()
 {
     if (!isOpen() || fileUnreadable || !changedSinceRead() || !QFileInfo::exists(filePath))
-        return true;
+        return Outcome::done();
     const QList<Task> current = tasks();
-    if (!WriteTaskList(filePath, current))
-        return false;
-    stored = current;
-    return true;
+    const Outcome written = WriteTaskList(filePath, current);
+    if (written)
+        stored = current;
+    return written;
 }
 
 void OpenTaskList::letGoOfChanges()
@@ -158,7 +160,7 @@ void OpenTaskList::letGoOfChanges()
     stored = tasks();
 }
 
-bool OpenTaskList::sendRows(const QList<RowId>& ids, const QString& targetPath, bool move)
+Outcomes OpenTaskList::sendRows(const QList<RowId>& ids, const QString& targetPath, bool move)
 {
     const QSet<RowId> chosen(ids.begin(), ids.end());
     QList<RowId> sent;
@@ -171,18 +173,18 @@ bool OpenTaskList::sendRows(const QList<RowId>& ids, const QString& targetPath, 
     }
     if (move)
         std::reverse(sentTasks.begin(), sentTasks.end());
+    Outcomes outcome;
     if (targetPath == filePath) {
         if (move)
             remove(sent);
-        const bool written = WriteTaskList(targetPath, tasks() + sentTasks);
-        read();
-        return written;
+        outcome.add(WriteTaskList(targetPath, tasks() + sentTasks));
+        outcome.add(read());
+        return outcome;
     }
-    if (!AppendTaskLines(targetPath, sentTasks))
-        return false;
-    if (move)
+    outcome.add(AppendTaskLines(targetPath, sentTasks));
+    if (outcome && move)
         remove(sent);
-    return true;
+    return outcome;
 }
 
 void OpenTaskList::panelFilledFrom(RowId id)
@@ -197,12 +199,11 @@ void OpenTaskList::panelStartsNewTask()
     panelId = 0;
 }
 
-bool OpenTaskList::mayStoreTasks() const
+Outcome OpenTaskList::mayStoreTasks() const
 {
     if (!fileUnreadable)
-        return true;
-    Dialogs::warn(QStringLiteral("The task list %1 could not be read, so it cannot be saved.").arg(filePath));
-    return false;
+        return Outcome::done();
+    return Outcome::failed(QStringLiteral("The task list %1 could not be read, so it cannot be saved.").arg(filePath));
 }
 
 OpenTaskList::RowId OpenTaskList::storePanel(const QString& text, const QString& date, const QString& priority)

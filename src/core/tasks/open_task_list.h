@@ -24,9 +24,12 @@ public:
     };
 
     // Reads the list file, ".lst" included, and orders its tasks by the Task
-    // column. A file that cannot be read is told to the user and shows no
-    // tasks. The list already open stays as it stands, not read again: false.
-    bool open(const QString& path);
+    // column. A file that cannot be read shows no tasks and fails. The list
+    // already open stays as it stands, not read again: not `opened`.
+    struct Opening : Outcome {
+        bool opened = false;
+    };
+    Opening open(const QString& path);
     // No list open; what was shown is let go unwritten.
     void closeWithoutWriting();
     // The folder at the path was deleted with its lists: a list open in it is
@@ -58,12 +61,12 @@ public:
 
     // Whether the tasks differ from what was last read or written.
     bool changedSinceRead() const;
-    // Writes the list when it changed since it was read or written. True also
+    // Writes the list when it changed since it was read or written. Done also
     // when nothing was to be written: no list open, an unreadable one, one
-    // removed from outside (it stays removed) or one without a change. False
-    // when the file could not be replaced, after telling the user; the change
-    // stays to be written later.
-    bool save();
+    // removed from outside (it stays removed) or one without a change. Fails
+    // when the file could not be replaced; the change stays to be written
+    // later.
+    Outcome save();
     // The change is let go: the tasks count as written.
     void letGoOfChanges();
 
@@ -73,18 +76,18 @@ public:
     // after it are written at once and read back, so that nothing is lost to
     // the next save and a failed write leaves the file whole. Onto another
     // list, moved rows leave this one once the target has them; this list is
-    // written at its next save. False when the target was not written (the
-    // user was told).
-    bool sendRows(const QList<RowId>& ids, const QString& targetPath, bool move);
+    // written at its next save. Fails when the target was not written, and
+    // when this list could not be read back.
+    Outcomes sendRows(const QList<RowId>& ids, const QString& targetPath, bool move);
 
     // The task panel: filled from a row, holding a new task, or neither.
     void panelFilledFrom(RowId id);
     void panelStartsNewTask();
     bool panelHoldsNewTask() const { return panelNew; }
     RowId panelRow() const { return panelId; }
-    // False, after telling the user, when the list could not be read: a task
-    // saved into it would write over the file.
-    bool mayStoreTasks() const;
+    // Fails when the list could not be read: a task saved into it would write
+    // over the file.
+    Outcome mayStoreTasks() const;
     // Writes the panel's fields into the row it was filled from, wherever
     // that row is now, its done mark kept; nothing when that row is gone. A
     // new task with a text is added at the end and its row becomes the
@@ -94,7 +97,7 @@ public:
 
 private:
     qsizetype indexOf(RowId id) const;
-    void read();
+    Outcome read();
 
     QString filePath; // empty when no list is open
     bool fileUnreadable = false;

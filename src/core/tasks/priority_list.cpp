@@ -15,25 +15,23 @@ QString PriorityListPath()
     return UserDataFolder() + QStringLiteral("/Priority List.txt");
 }
 
-QStringList ReadPriorityList(bool* unreadable)
+PriorityListRead ReadPriorityList()
 {
-    if (unreadable)
-        *unreadable = false;
+    PriorityListRead read;
+    read.entries = BuiltInPriorities;
     const QString path = PriorityListPath();
     if (!QFileInfo::exists(path))
-        return BuiltInPriorities;
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        if (unreadable)
-            *unreadable = true;
-        return BuiltInPriorities;
-    }
-    QStringList entries = SplitLines(DecodeTaskText(*bytes).text);
-    entries.removeAll(QString());
-    return entries;
+        return read;
+    const FileBytes bytes = ReadWholeFile(path);
+    read.failure = bytes.failure;
+    if (!bytes)
+        return read;
+    read.entries = SplitLines(DecodeTaskText(bytes.bytes).text);
+    read.entries.removeAll(QString());
+    return read;
 }
 
-bool WritePriorityList(const QStringList& entries)
+Outcome WritePriorityList(const QStringList& entries)
 {
     QString text;
     for (const QString& entry : entries)
@@ -43,7 +41,7 @@ bool WritePriorityList(const QStringList& entries)
     // holds them already is not replaced, which would wait for the disk.
     QFile file(PriorityListPath());
     if (file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes)
-        return true;
+        return Outcome::done();
     return ReplaceWholeFile(PriorityListPath(), bytes);
 }
 

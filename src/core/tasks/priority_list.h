@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,15 +17,18 @@ inline const QStringList BuiltInPriorities = {QStringLiteral("1"), QStringLitera
 
 // The file's entries in file order, empty lines skipped (a file that is not
 // UTF-8 is read as Windows-1252); the built-in entries when there is no file.
-// A file that exists but cannot be read is told to the user ("Cannot open
-// file " + path), gives the built-in entries and sets `unreadable`: the
-// caller must then not write the entries back over the user's file.
-QStringList ReadPriorityList(bool* unreadable = nullptr);
+// A file that exists but cannot be read gives the built-in entries and fails
+// ("Cannot open file " + path): the caller must then not write the entries
+// back over the user's file.
+struct PriorityListRead : Outcome {
+    QStringList entries;
+};
+PriorityListRead ReadPriorityList();
 
 // Replaces the file with the entries, one per line, in UTF-8; a file that
-// holds exactly those bytes already is left as it is. False after telling the
-// user when it could not be written; the old file then stays whole.
-bool WritePriorityList(const QStringList& entries);
+// holds exactly those bytes already is left as it is. On failure ("Cannot
+// create file " + path) the old file stays whole.
+Outcome WritePriorityList(const QStringList& entries);
 
 // The box keeps its entries in alphabetical order without regard to case.
 QStringList SortedPriorities(QStringList entries);

@@ -48,11 +48,13 @@ Task ParseTaskLine(const QString& line)
     return Task{field(0), field(1), field(2), readsAsDone(field(3))};
 }
 
-std::optional<QList<Task>> ReadTaskList(const QString& path)
+TaskListRead ReadTaskList(const QString& path)
 {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    const FileBytes bytes = ReadWholeFile(path);
+    TaskListRead read;
+    read.failure = bytes.failure;
     if (!bytes)
-        return std::nullopt;
+        return read;
     // Dates and priorities repeat from task to task: equal ones share one
     // text, which a long list would otherwise hold once for every task.
     QSet<QString> seen;
@@ -63,8 +65,8 @@ std::optional<QList<Task>> ReadTaskList(const QString& path)
         else
             seen.insert(field);
     };
-    QList<Task> tasks;
-    for (const QString& line : SplitLines(DecodeTaskText(*bytes).text)) {
+    QList<Task>& tasks = read.tasks;
+    for (const QString& line : SplitLines(DecodeTaskText(bytes.bytes).text)) {
         if (line.isEmpty())
             continue;
         Task task = ParseTaskLine(line);
@@ -72,10 +74,10 @@ std::optional<QList<Task>> ReadTaskList(const QString& path)
         shared(task.priority);
         tasks << task;
     }
-    return tasks;
+    return read;
 }
 
-bool WriteTaskList(const QString& path, const QList<Task>& tasks)
+Outcome WriteTaskList(const QString& path, const QList<Task>& tasks)
 {
     QStringList lines;
     lines.reserve(tasks.size());
@@ -84,12 +86,12 @@ bool WriteTaskList(const QString& path, const QList<Task>& tasks)
     return ReplaceWholeFile(path, joinLines(lines));
 }
 
-bool AppendTaskLines(const QString& path, const QList<Task>& tasks)
+Outcome AppendTaskLines(const QString& path, const QList<Task>& tasks)
 {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    const FileBytes bytes = ReadWholeFile(path);
     if (!bytes)
-        return false;
-    QStringList lines = SplitLines(DecodeTaskText(*bytes).text);
+        return bytes;
+    QStringList lines = SplitLines(DecodeTaskText(bytes.bytes).text);
     for (const Task& task : tasks)
         lines << FormatTaskLine(task);
     return ReplaceWholeFile(path, joinLines(lines));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/outcome.h"
 #include "core/platform/text_lines.h"
 
 #include <QList>
@@ -35,20 +36,22 @@ QString FormatTaskLine(const Task& task);
 Task ParseTaskLine(const QString& line);
 
 // The tasks of a list file in file order, empty lines skipped. A file that is
-// not UTF-8 is read as Windows-1252. Empty when the file cannot be read,
-// after telling the user "Cannot open file " + path.
-std::optional<QList<Task>> ReadTaskList(const QString& path);
+// not UTF-8 is read as Windows-1252. A file that cannot be read fails with
+// "Cannot open file " + path.
+struct TaskListRead : Outcome {
+    QList<Task> tasks;
+};
+TaskListRead ReadTaskList(const QString& path);
 
 // Replaces the whole file with the tasks' lines, each ended by CR LF, in
-// UTF-8. On failure the old file stays whole, the user is told
-// "Cannot create file " + path and the result is false.
-bool WriteTaskList(const QString& path, const QList<Task>& tasks);
+// UTF-8. On failure, "Cannot create file " + path, the old file stays whole.
+Outcome WriteTaskList(const QString& path, const QList<Task>& tasks);
 
 // Appends the tasks' lines to a list file whose lines stay as they stand
 // (empty lines kept); every line is written back ended by CR LF, in UTF-8, so
-// an 8-bit file is converted before it gets UTF-8 lines. False after telling
-// the user when the file cannot be read (nothing is touched) or written.
-bool AppendTaskLines(const QString& path, const QList<Task>& tasks);
+// an 8-bit file is converted before it gets UTF-8 lines. Fails as a read
+// (nothing is touched) or as a write does.
+Outcome AppendTaskLines(const QString& path, const QList<Task>& tasks);
 
 // What a list created by the program holds: one empty line.
 inline const QByteArray NewTaskListBytes = QByteArrayLiteral("\r\n");

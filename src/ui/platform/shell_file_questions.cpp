@@ -13,7 +13,7 @@ bool ConfirmShellFileOperation(const ShellFilePlan& plan)
     }
     if (plan.question.isEmpty() || !Dialogs::askYesNo(plan.question))
         return false;
-    const ShellFileOutcome outcome = CarryOutShellFileOperation(plan);
+    const Outcomes outcome = CarryOutShellFileOperation(plan);
     for (const QString& failure : outcome.failures)
         Dialogs::warn(failure);
     return bool(outcome);

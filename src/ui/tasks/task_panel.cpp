@@ -6,6 +6,7 @@
 #include "core/tasks/priority_list.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/tasks/file_failure_box.h"
 #include "ui/tasks/priority_box.h"
 
 #include <QGridLayout>
@@ -143,7 +144,10 @@ std::optional<Task> TaskPanel::fieldsToStore()
 
 void TaskPanel::restorePriorities()
 {
-    priorities = SortedPriorities(ReadPriorityList(&priorityFileUnreadable));
+    const PriorityListRead read = ReadPriorityList();
+    TellFileFailure(read);
+    priorityFileUnreadable = !read;
+    priorities = SortedPriorities(read.entries);
     showPriorities(QString());
     const std::optional<int> lastPriority = Prefs::lastPriority();
     if (lastPriority && *lastPriority < priorities.size())
@@ -168,7 +172,7 @@ void TaskPanel::showPriorities(const QString& text)
 void TaskPanel::writePriorities()
 {
     if (!priorityFileUnreadable)
-        WritePriorityList(priorities);
+        TellFileFailure(WritePriorityList(priorities));
 }
 
 void TaskPanel::commitPriority()

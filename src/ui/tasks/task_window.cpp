@@ -15,6 +15,7 @@
 #include "ui/platform/panel_label.h"
 #include "ui/platform/picture_button.h"
 #include "ui/platform/system_printer.h"
+#include "ui/tasks/file_failure_box.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_panel.h"
 #include "ui/tasks/task_tree.h"
@@ -166,14 +167,16 @@ void Tfrm_Task::FormClose()
     Prefs::setLastTaskList(TreeView1->positionOf(TreeView1->currentItem()));
     for (int c = 0; c < 3; ++c)
         Prefs::setColumnWidth(Prefs::ColumnList::Tasks, c, ListView1->columnWidth(c));
-    taskList.save();
+    TellFileFailure(taskList.save());
 }
 
 void Tfrm_Task::closeEvent(QCloseEvent* event)
 {
     // A change that cannot be written (the user was told why) keeps the
     // window open, unless the user lets it go.
-    if (!taskList.save()) {
+    const Outcome saved = taskList.save();
+    TellFileFailure(saved);
+    if (!saved) {
         if (!Dialogs::askYesNo(QStringLiteral("Close the Task Lists and lose the changes to %1?").arg(taskList.path()))) {
             event->ignore();
             return;
@@ -203,14 +206,18 @@ void Tfrm_Task::OpenSelection()
     QTreeWidgetItem* node = TreeView1->currentItem();
     if (!node)
         return;
-    if (!taskList.save()) {
+    const Outcome saved = taskList.save();
+    TellFileFailure(saved);
+    if (!saved) {
         // The user's changes stay on screen, on the list they belong to.
         selectOpenList();
         return;
     }
     lbl_List->setText(node->text(0));
     if (TaskTree::isList(node)) {
-        if (taskList.open(TaskTree::diskPath(node)))
+        const OpenTaskList::Opening opening = taskList.open(TaskTree::diskPath(node));
+        TellFileFailure(opening);
+        if (opening.opened)
             showOpenList();
     } else {
         taskList.closeWithoutWriting();
@@ -254,7 +261,7 @@ void Tfrm_Task::btn_DeleteClick()
         return;
     taskList.remove({row});
     ListView1->removeRows({row});
-    taskList.save();
+    TellFileFailure(taskList.save());
     rowsRemoved();
 }
 
@@ -350,8 +357,10 @@ void Tfrm_Task::btn_NewClick()
 bool Tfrm_Task::savePanel()
 {
     // An unreadable list keeps the task in the panel: saving it would write over the taskList.
-    if (!taskList.mayStoreTasks())
+    if (const Outcome may = taskList.mayStoreTasks(); !may) {
+        Dialogs::warn(may.failure);
         return false;
+    }
     const std::optional<Task> fields = pnl_Task->fieldsToStore();
     if (!fields)
         return false;
@@ -362,7 +371,9 @@ bool Tfrm_Task::savePanel()
             ListView1->selectRow(row);
     }
     pnl_Task->setChanged(false);
-    return taskList.save();
+    const Outcome saved = taskList.save();
+    TellFileFailure(saved);
+    return bool(saved);
 }
 
 void Tfrm_Task::btn_FolderClick()

@@ -12,6 +12,7 @@
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/panel_label.h"
 #include "ui/platform/shell_file_questions.h"
+#include "ui/tasks/file_failure_box.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
@@ -304,7 +305,8 @@ void Tfrm_Task::dropTasks(bool move)
     const QString targetPath = TaskTree::diskPath(target);
     const QList<RowId> rows = ListView1->selectedRowIds();
     const bool ontoOpenList = targetPath == taskList.path();
-    const bool sent = taskList.sendRows(rows, targetPath, move);
+    const Outcomes sent = taskList.sendRows(rows, targetPath, move);
+    TellFileFailures(sent);
     if (ontoOpenList) {
         // Read back: the view shows the list anew.
         showOpenList();

@@ -76,7 +76,7 @@ private slots:
             return bool(WriteIcalendarFile(file).written);
         });
         QTest::newRow("task list") << "Work.lst" << Save([](const QString& file) {
-            return WriteTaskList(file, {{"Milk", "12/15/2026", "High", false}});
+            return bool(WriteTaskList(file, {{"Milk", "12/15/2026", "High", false}}));
         });
         QTest::newRow("autostart entry") << "chronella.desktop" << Save([](const QString& file) {
             return bool(Autostart::Entry(file, QCoreApplication::applicationFilePath()).enable());

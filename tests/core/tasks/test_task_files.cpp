@@ -32,8 +32,8 @@ QStringList dump(const QList<Task>& tasks)
 
 QStringList readDump(const QString& path)
 {
-    const std::optional<QList<Task>> tasks = ReadTaskList(path);
-    return tasks ? dump(*tasks) : QStringList{"<unreadable>"};
+    const TaskListRead read = ReadTaskList(path);
+    return read ? dump(read.tasks) : QStringList{"<unreadable>"};
 }
 
 // Makes writes past `bytes` fail as on a full disk, for as long as it lives.
@@ -120,12 +120,13 @@ private slots:
         QVERIFY(dialogs.asked.isEmpty());
     }
 
-    void missingListIsToldAndGivesNothing()
+    void missingListFailsAndGivesNothing()
     {
         ScriptedDialogs dialogs;
-        QVERIFY(!ReadTaskList(file("gone.lst")));
-        QCOMPARE(dialogs.texts(), QStringList{"Cannot open file " + file("gone.lst")});
-        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Error);
+        const TaskListRead read = ReadTaskList(file("gone.lst"));
+        QCOMPARE(read.failure, "Cannot open file " + file("gone.lst"));
+        QVERIFY(read.tasks.isEmpty());
+        QVERIFY(dialogs.asked.isEmpty()); // the window tells it
     }
 
     // ---- writing ----
@@ -136,8 +137,8 @@ private slots:
         const QString path = file("groceries.lst");
         QVERIFY(WriteTaskList(path, Groceries));
         QCOMPARE(readBytes(path), GroceriesBytes);
-        QCOMPARE(*ReadTaskList(path), Groceries);
-        QVERIFY(WriteTaskList(path, *ReadTaskList(path)));
+        QCOMPARE(ReadTaskList(path).tasks, Groceries);
+        QVERIFY(WriteTaskList(path, ReadTaskList(path).tasks));
         QCOMPARE(readBytes(path), GroceriesBytes);
 
         QVERIFY(WriteTaskList(path, {}));
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(WriteTaskList(path, {task, task}));
         QCOMPARE(readBytes(path).count("\r\n"), 2);
         const QList<Task> expected(2, Task{stored, stored, stored, true});
-        QCOMPARE(*ReadTaskList(path), expected);
+        QCOMPARE(ReadTaskList(path).tasks, expected);
     }
 
     // ---- text encodings ----
@@ -221,9 +222,9 @@ private slots:
         ScriptedDialogs dialogs;
         const QString path = file("old.lst");
         WriteTestFile(path, "Caf\xE9 \x96 cr\xE8me|15.12.2026|\x80\x80|1|\r\n");
-        const std::optional<QList<Task>> tasks = ReadTaskList(path);
-        QCOMPARE(dump(*tasks), QStringList{"Café – crème / 15.12.2026 / €€ / done"});
-        QVERIFY(WriteTaskList(path, *tasks));
+        const QList<Task> tasks = ReadTaskList(path).tasks;
+        QCOMPARE(dump(tasks), QStringList{"Café – crème / 15.12.2026 / €€ / done"});
+        QVERIFY(WriteTaskList(path, tasks));
         QCOMPARE(readBytes(path), QByteArray("Caf\xC3\xA9 \xE2\x80\x93 cr\xC3\xA8me|15.12.2026|\xE2\x82\xAC\xE2\x82\xAC|1|\r\n"));
     }
 
@@ -268,8 +269,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         const QString path = file("removed.lst");
-        QVERIFY(!AppendTaskLines(path, {{"A", "", "", false}}));
-        QCOMPARE(dialogs.texts(), QStringList{"Cannot open file " + path});
+        QCOMPARE(AppendTaskLines(path, {{"A", "", "", false}}).failure, "Cannot open file " + path);
         QVERIFY(!QFile::exists(path));
     }
 
@@ -284,21 +284,17 @@ private slots:
         const QList<Task> many(100, Task{"A task long enough to need room", "12/15/2026", "High", false});
         {
             ScopedFileSizeLimit fullDisk(64);
-            QVERIFY(!WriteTaskList(path, many));
+            QCOMPARE(WriteTaskList(path, many).failure, "Cannot create file " + path);
         }
         QCOMPARE(readBytes(path), GroceriesBytes);
-        QCOMPARE(dialogs.texts(), QStringList{"Cannot create file " + path});
-        QCOMPARE(dialogs.asked.first().icon, Dialogs::Icon::Error);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"Work.lst"}); // no side file left behind
     }
 
-    void saveIntoMissingFolderIsTold()
+    void saveIntoMissingFolderFails()
     {
-        ScriptedDialogs dialogs;
         const QString path = file("no such folder/List.lst");
-        QVERIFY(!WriteTaskList(path, Groceries));
-        QCOMPARE(dialogs.texts(), QStringList{"Cannot create file " + path});
+        QCOMPARE(WriteTaskList(path, Groceries).failure, "Cannot create file " + path);
     }
 
     void saveKeepsPermissionsAndLongNames()
@@ -334,18 +330,18 @@ private slots:
     {
         TestHome home;
         ScriptedDialogs dialogs;
-        QCOMPARE(ReadPriorityList(), (QStringList{"1", "2", "3", "4", "5", "High", "Low", "Top"}));
+        QCOMPARE(ReadPriorityList().entries, (QStringList{"1", "2", "3", "4", "5", "High", "Low", "Top"}));
         QCOMPARE(PriorityListPath(), home.path() + "/Priority List.txt");
 
         QVERIFY(WritePriorityList({"1", "Medium", "Top"}));
         QCOMPARE(readBytes(PriorityListPath()), QByteArray("1\r\nMedium\r\nTop\r\n"));
-        QCOMPARE(ReadPriorityList(), (QStringList{"1", "Medium", "Top"}));
+        QCOMPARE(ReadPriorityList().entries, (QStringList{"1", "Medium", "Top"}));
 
         QVERIFY(WritePriorityList({}));
-        QCOMPARE(ReadPriorityList(), QStringList{}); // an empty file is no missing file
+        QCOMPARE(ReadPriorityList().entries, QStringList{}); // an empty file is no missing file
 
         WriteTestFile(PriorityListPath(), "Tr\xE8s haute\n\nBasse");
-        QCOMPARE(ReadPriorityList(), (QStringList{"Très haute", "Basse"}));
+        QCOMPARE(ReadPriorityList().entries, (QStringList{"Très haute", "Basse"}));
         QVERIFY(dialogs.asked.isEmpty());
     }
 

@@ -449,7 +449,7 @@ private slots:
         const ShellFilePlan vanishing = PlanShellFileOperation(ShellOperation::Move, {underRoot("Gone.lst")}, underRoot("Into"));
         QCOMPARE(vanishing.refusal, QString());
         QVERIFY(QFile::remove(underRoot("Gone.lst")));
-        const ShellFileOutcome moved = CarryOutShellFileOperation(vanishing);
+        const Outcomes moved = CarryOutShellFileOperation(vanishing);
         QCOMPARE(moved.failures.size(), 1);
         QVERIFY2(moved.failures[0].startsWith("Cannot move \"Gone.lst\": "), qPrintable(moved.failures[0]));
     }

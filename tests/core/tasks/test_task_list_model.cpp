@@ -100,7 +100,7 @@ private slots:
 
         // The list already open is not read again: its change stays.
         list.setDone(rowOf(list, "Bread"), true);
-        QVERIFY(!list.open(file("Shopping.lst")));
+        QVERIFY(!list.open(file("Shopping.lst")).opened);
         QVERIFY(list.task(rowOf(list, "Bread")).done);
         QVERIFY(list.changedSinceRead());
 
@@ -233,16 +233,17 @@ private slots:
         const QString path = writeShopping();
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         OpenTaskList list;
-        list.open(path);
-        QCOMPARE(dialogs->texts(), QStringList{"Cannot open file " + path});
+        const OpenTaskList::Opening opening = list.open(path);
+        QVERIFY(opening.opened);
+        QCOMPARE(opening.failure, "Cannot open file " + path);
         QVERIFY(list.unreadable());
         QVERIFY(list.rows().isEmpty());
 
         list.add({"Milk", "", "", false});
         QVERIFY(list.changedSinceRead());
         QVERIFY(list.save()); // nothing to write: not an error
-        QVERIFY(!list.mayStoreTasks());
-        QCOMPARE(dialogs->texts().last(), "The task list " + path + " could not be read, so it cannot be saved.");
+        QCOMPARE(list.mayStoreTasks().failure, "The task list " + path + " could not be read, so it cannot be saved.");
+        QVERIFY(dialogs->asked.isEmpty()); // the window tells
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(readBytes(path), ShoppingBytes);
 
@@ -260,8 +261,7 @@ private slots:
         OpenTaskList list;
         list.open(path);
         list.setDone(rowOf(list, "Cheese"), true);
-        QVERIFY(!list.save());
-        QCOMPARE(dialogs->texts(), QStringList{"Cannot create file " + path});
+        QCOMPARE(list.save().failure, "Cannot create file " + path);
         QCOMPARE(readBytes(path), ShoppingBytes);
         QVERIFY(list.changedSinceRead()); // kept, to be written later
 
@@ -414,8 +414,8 @@ private slots:
         QVERIFY(QFile::setPermissions(file("Target.lst"), QFileDevice::ReadOwner));
         OpenTaskList list;
         list.open(writeShopping());
-        QVERIFY(!list.sendRows({rowOf(list, "Bread")}, file("Target.lst"), true));
-        QCOMPARE(dialogs->texts(), QStringList{"Cannot create file " + file("Target.lst")});
+        QCOMPARE(list.sendRows({rowOf(list, "Bread")}, file("Target.lst"), true).failures,
+                 QStringList{"Cannot create file " + file("Target.lst")});
         QCOMPARE(textsOf(list), (QStringList{"Cheese", "Bread", "Apples"}));
         QVERIFY(!list.changedSinceRead());
     }

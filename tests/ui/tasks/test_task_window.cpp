@@ -593,7 +593,7 @@ private slots:
         const QStringList withMedium{"1", "2", "3", "4", "5", "High", "Low", "Medium", "Top"};
         QCOMPARE(entriesOf(priorityBox(window)), withMedium);
         QCOMPARE(priorityBox(window)->findText("Medium"), 7);
-        QCOMPARE(ReadPriorityList(), withMedium);
+        QCOMPARE(ReadPriorityList().entries, withMedium);
 
         // The same entry in other capitals adds nothing; Enter commits and
         // moves on to the task text.
@@ -609,14 +609,14 @@ private slots:
         QTest::keyClick(priorityBox(window), Qt::Key_Delete);
         QVERIFY(priorityBox(window)->currentText().isEmpty());
         QCOMPARE(priorityBox(window)->findText("Low"), -1);
-        QVERIFY(!ReadPriorityList().contains("Low"));
+        QVERIFY(!ReadPriorityList().entries.contains("Low"));
 
         // What is typed is the priority: "T" is not completed to "Top".
         button(window, "btn_New")->click();
         typeTask(window, "Another");
         typeInto(priorityBox(window)->lineEdit(), "T");
         button(window, "btn_Save")->click();
-        QVERIFY2(ReadPriorityList().contains("T"), qPrintable(ReadPriorityList().join(',')));
+        QVERIFY2(ReadPriorityList().entries.contains("T"), qPrintable(ReadPriorityList().entries.join(',')));
     }
 
     // ---- folders and lists ----
@@ -844,7 +844,7 @@ private slots:
 
         QVERIFY(QFile::setPermissions(letters, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         clickNode(window, "Target");
-        QCOMPARE(ReadTaskList(letters)->size(), 3);
+        QCOMPARE(ReadTaskList(letters).tasks.size(), 3);
         QCOMPARE(rowTexts(window), QStringList{"D"});
     }
 
