@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     const bool inDesign = firstArgument == QLatin1String("\\InDesign");
     WidgetDialogs dialogs;
     Dialogs::install(&dialogs);
+    ShowStoreWarningsWith([](const QString& text) { Dialogs::warn(text); });
     LazySoundPlayer sound;
     SoundPlayer::install(&sound);
     TimedateClockSetter clockSetter;
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     DesktopNotifications::install(nullptr);
     ClockSetter::install(nullptr);
     SoundPlayer::install(nullptr);
+    ShowStoreWarningsWith({});
     Dialogs::install(nullptr);
     return result;
 }

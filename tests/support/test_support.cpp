@@ -26,6 +26,18 @@ QDateTime fixedNow;
 
 } // namespace
 
+ScriptedDialogs::ScriptedDialogs()
+{
+    Dialogs::install(this);
+    ShowStoreWarningsWith([this](const QString& text) { message(text, Icon::Warning, Buttons::Ok); });
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    ShowStoreWarningsWith({});
+    Dialogs::install(nullptr);
+}
+
 Dialogs::Answer ScriptedDialogs::message(const QString& text, Icon icon, Buttons buttons)
 {
     asked.append({text, icon, buttons});

@@ -16,8 +16,9 @@
 // Answers the program's questions from a script and keeps what was asked.
 class ScriptedDialogs : public Dialogs {
 public:
-    ScriptedDialogs() { Dialogs::install(this); }
-    ~ScriptedDialogs() override { Dialogs::install(nullptr); }
+    // The store's warnings come here too, as in the desktop program.
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
 
     struct Asked {
         QString text;

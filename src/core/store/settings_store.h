@@ -276,10 +276,13 @@ private:
     SettingsStore& store;
 };
 
-// Shows the user a warning when a write or read fails, after the failing
-// step has unwound. A failure of what the user asked for is always told
+// Decides when the user is warned that a write or read failed, after the
+// failing step has unwound: a failure of what the user asked for always
 // (once for the failures of one step); failures of background writes at most
 // once in thirty seconds; a read failure once for each reason.
 void ReportStoreFailures(SettingsStore& store);
+// How the warning is shown: the desktop program installs a warning box;
+// without one it goes to the log, as on the command line. Empty: none again.
+void ShowStoreWarningsWith(std::function<void(const QString&)> show);
 QString StoreFailureText(const QString& reason);
 QString StoreReadFailureText(const QString& reason);

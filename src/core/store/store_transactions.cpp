@@ -2,8 +2,6 @@
 // scopes, write transactions, and how failures reach the user.
 #include "core/store/settings_store.h"
 
-#include "core/platform/dialogs.h"
-
 #include "core/store/store_sql.h"
 
 #include <QCoreApplication>
@@ -246,6 +244,29 @@ QString StoreReadFailureText(const QString& reason)
         .arg(reason);
 }
 
+namespace {
+
+std::function<void(const QString&)>& storeWarningShower()
+{
+    static std::function<void(const QString&)> show;
+    return show;
+}
+
+void showStoreWarning(const QString& text)
+{
+    if (storeWarningShower())
+        storeWarningShower()(text);
+    else
+        qWarning("Chronella: %s", qPrintable(text));
+}
+
+} // namespace
+
+void ShowStoreWarningsWith(std::function<void(const QString&)> show)
+{
+    storeWarningShower() = std::move(show);
+}
+
 void ReportStoreFailures(SettingsStore& store)
 {
     struct Told {
@@ -264,7 +285,7 @@ void ReportStoreFailures(SettingsStore& store)
         told->pending = true;
         QTimer::singleShot(0, [told, text] {
             told->last = QDateTime::currentDateTimeUtc();
-            Dialogs::warn(text);
+            showStoreWarning(text);
             told->pending = false;
         });
         return true;
