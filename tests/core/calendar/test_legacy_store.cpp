@@ -7,14 +7,18 @@
 // with CHRONELLA_MAKE_LEGACY_FIXTURES set to a folder: it fills a store the
 // way the windows did and writes the three files there.
 #include "core/calendar/day_list_model.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_store.h"
+#include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/test_support.h"
 #include "calendar_test_helpers.h"
+
+#include "core/platform/date_format.h"
 
 #include <QProcess>
 #include <QTest>
@@ -168,6 +172,91 @@ private slots:
         const QString file = home->path() + "/events.kal";
         QVERIFY(WriteCalendarFile(StoreKeys::EventsBranch, file));
         QCOMPARE(ReadTestFile(file), ReadTestFile(FixtureFolder + "/events.kal"));
+    }
+
+    // The event book reads the same events, typed.
+    void anOlderStoreReadsTyped()
+    {
+        loadFixtureStore();
+        const std::optional<QList<BookOccurrence>> occurrences = BookOccurrencesBetween(FirstListed, LastListed);
+        QVERIFY(occurrences);
+        QStringList typed, listed;
+        for (const BookOccurrence& found : *occurrences) {
+            const EventDetails& details = found.occurrence.details;
+            QCOMPARE(details.start.timeSpec(), Qt::LocalTime);
+            typed << FormatDateTime(EventType::Day, details.start.date()) + " " + FormatDateTime("t", details.start) + " "
+                         + details.description + " " + details.location + " " + QString::number(details.icon) + " "
+                         + (details.reminders.dayBefore ? "D" : "") + (details.reminders.weekBefore ? "W" : "")
+                         + (details.reminders.twoWeeksBefore ? "2" : "") + (details.reminders.monthBefore ? "M" : "")
+                         + " " + found.event->event.uid;
+        }
+        for (QDate date = FirstListed; date <= LastListed; date = date.addDays(1)) {
+            QList<EventRow> rows = CollectDayEvents(date);
+            // By time; a value name that is no time places its event nowhere.
+            rows.removeIf([](const EventRow& row) { return !TryParseShortTime(row.time); });
+            std::stable_sort(rows.begin(), rows.end(), [](const EventRow& a, const EventRow& b) {
+                return *TryParseShortTime(a.time) < *TryParseShortTime(b.time);
+            });
+            for (const EventRow& row : rows) {
+                listed << row.day + " " + row.time + " " + row.description + " " + row.location + " "
+                              + QString::number(row.icon) + " " + (row.reminders[0] == "Yes" ? "D" : "")
+                              + (row.reminders[1] == "Yes" ? "W" : "") + (row.reminders[2] == "Yes" ? "2" : "")
+                              + (row.reminders[3] == "Yes" ? "M" : "") + " " + row.uid;
+            }
+        }
+        QCOMPARE(typed, listed);
+        int events = 0;
+        QVERIFY(ForEachBookEvent([&](const BookEvent&) { ++events; }));
+        QCOMPARE(events, 8);
+    }
+
+    // Records beside an older store leave what it lists and writes alone:
+    // its calendar file is the older one with the records' keys added.
+    void recordsBesideAnOlderStore()
+    {
+        const ScopedTimeZone here("Europe/Berlin");
+        loadFixtureStore();
+        CalendarEvent zoned;
+        zoned.uid = "call@example.org";
+        zoned.description = "Call";
+        zoned.start = QDateTime(QDate(2026, 12, 15), QTime(9, 0), QTimeZone("America/New_York"));
+        zoned.seconds = 1800;
+        QVERIFY(SaveBookEvent(zoned).isRecord);
+        CalendarEvent sameMinute;
+        sameMinute.uid = "second@example.org";
+        sameMinute.description = "Also at nine";
+        sameMinute.start = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
+        QVERIFY(SaveBookEvent(sameMinute).isRecord);
+        QCOMPARE(listing(), QString::fromUtf8(ReadTestFile(FixtureFolder + "/listing.txt")));
+
+        const QString file = home->path() + "/events.kal";
+        QVERIFY(WriteCalendarFile(StoreKeys::EventsBranch, file));
+        const QList<QByteArray> lines = ReadTestFile(file).split('\n');
+        QByteArray withoutRecords;
+        int recordLines = 0;
+        bool inRecords = false;
+        for (const QByteArray& line : lines) {
+            if (line.startsWith('['))
+                inRecords = line.contains("\\Events\\Records");
+            if (inRecords)
+                ++recordLines;
+            else
+                withoutRecords += line + '\n';
+        }
+        withoutRecords.chop(1);
+        QCOMPARE(withoutRecords, ReadTestFile(FixtureFolder + "/events.kal"));
+        QCOMPARE(recordLines, 4); // Records, its date key with two values
+
+        // Read back into an emptied store, both come back.
+        QVERIFY(DeleteAllEvents());
+        QVERIFY(ReadCalendarFile(StoreKeys::EventsBranch, file));
+        QCOMPARE(listing(), QString::fromUtf8(ReadTestFile(FixtureFolder + "/listing.txt")));
+        const std::optional<QList<BookOccurrence>> tuesday = BookOccurrencesBetween(QDate(2026, 12, 15), QDate(2026, 12, 15));
+        QVERIFY(tuesday);
+        QStringList descriptions;
+        for (const BookOccurrence& found : *tuesday)
+            descriptions << found.occurrence.details.description;
+        QCOMPARE(descriptions, (QStringList{"Dentist", "Standup", "Also at nine", "Lunch \"=\" with J\u00fcrgen\nSoup \u2013 salad", "Call"}));
     }
 };
 
