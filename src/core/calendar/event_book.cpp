@@ -165,34 +165,10 @@ public:
     {
         return moment.timeSpec() == Qt::LocalTime ? moment : QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), here);
     }
-    // The local dates an occurrence shows on.
-    QDate firstShown(const EventDetails& details) const
-    {
-        return details.allDay ? details.start.date() : wallTime(details.start).date();
-    }
-    QDate lastShown(const EventDetails& details) const
-    {
-        if (details.allDay)
-            return details.start.date().addDays(std::max(details.days, 1) - 1);
-        return wallTime(details.seconds > 0 ? details.start.addSecs(details.seconds).addMSecs(-1) : details.start).date();
-    }
 
 private:
     QTimeZone here = QTimeZone::systemTimeZone();
 };
-
-// The occurrences of a record in the span. (Repeating records wait for the
-// shared expansion.)
-QList<EventOccurrence> occurrencesOf(const LocalClock& clock, const CalendarEvent& event, const QDate& from,
-                                     const QDate& to)
-{
-    if (event.repeat.repeats() || !event.start.isValid() || clock.firstShown(event) > to || clock.lastShown(event) < from)
-        return {};
-    EventOccurrence occurrence;
-    occurrence.original = event.start;
-    occurrence.details = event;
-    return {occurrence};
-}
 
 // Puts the occurrences in the order they show: on each date all-day ones
 // first, then by start; stable, so that equals keep the store's order.
@@ -240,7 +216,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
     const StoreReadScope oneView(store);
     store.clearReadFailure();
     QList<BookOccurrence> found;
-    const LocalClock clock;
+    const LocalClock here;
     // A keyed event of a repeating kind is one event on each of its dates.
     QHash<QString, BookEventPtr> keyed;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
@@ -265,11 +241,11 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
         }
     }
     if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
-            for (const EventOccurrence& occurrence : occurrencesOf(clock, event->event, from, to))
+            for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
                 found.append({occurrence, event});
         }))
         return std::nullopt;
-    sortByShowing(clock, found);
+    sortByShowing(here, found);
     if (!store.readFailure().isEmpty())
         return std::nullopt;
     return found;

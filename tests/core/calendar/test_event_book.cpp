@@ -47,7 +47,7 @@ CalendarEvent keyedEvent(const QString& description, const QDateTime& start,
 void compareEvents(const CalendarEvent& actual, const CalendarEvent& expected)
 {
     QCOMPARE(EventRecordText(actual), EventRecordText(expected));
-    QVERIFY(actual == expected);
+    QVERIFY(SameEvent(actual, expected));
 }
 
 QStringList descriptionsOn(const QDate& from, const QDate& to)
@@ -348,7 +348,7 @@ private slots:
     {
         const QDateTime nine(Tuesday, QTime(9, 0));
         QStringList places;
-        for (const QString& description : {"First", "Second", "Third"}) {
+        for (const QString description : {"First", "Second", "Third"}) {
             CalendarEvent event = keyedEvent(description, nine);
             event.uid = "same-uid"; // even the same identity twice is no reason to drop one
             const EventSaveOutcome saved = SaveBookEvent(event);
