@@ -1,5 +1,6 @@
 #include "core/calendar/event_key_formats.h"
 
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
 #include "core/platform/date_format.h"
 #include "core/store/preferences.h"
@@ -239,6 +240,20 @@ struct KeyMove {
     QString newName;
 };
 
+// An event that had to take another name of its minute becomes what the
+// calendar keeps for a second event at a taken minute: a typed record, at
+// that very minute. One the book cannot read (a name that reads as no time)
+// stays where it is.
+bool makeRecord(const EventPlace& place)
+{
+    std::optional<BookEvent> moved = BookEventAt(place);
+    if (!moved)
+        return true;
+    const QTime clock = moved->event.start.time();
+    moved->event.start.setTime(QTime(clock.hour(), clock.minute()));
+    return bool(SaveBookEvent(moved->event, place));
+}
+
 } // namespace
 
 EventKeyFormats EventKeyFormats::of(const FormatSettings& s)
@@ -323,6 +338,7 @@ EventKeyMove MoveEventKeysToCurrentFormats()
     StoreKey remover(store);
     for (const KeyMove& move : moves)
         written = written && remover.deleteKey(KeyBranch + QLatin1Char('\\') + move.key->name);
+    QList<EventPlace> renamed;
     {
         // Created after the deletions: a batch must see no key deleted while it lives.
         StoreWriteBatch batch(store);
@@ -341,7 +357,7 @@ EventKeyMove MoveEventKeysToCurrentFormats()
                     QString newName = keys.time(name).value_or(name);
                     if (target.isTaken(move.newName, DescriptionsSubkey, newName)) {
                         newName = freeName(target, move.newName, name, keys);
-                        ++outcome.renamed;
+                        renamed.append({move.newName, newName});
                     }
                     eventNames.insert(folded(name), newName);
                     written = written && target.write(move.newName, subpath, newName, text);
@@ -363,6 +379,9 @@ EventKeyMove MoveEventKeysToCurrentFormats()
             written = written && batch.write(FormatsKey, QString::fromLatin1(value.name), formatText(wanted, value));
         written = batch.commit() && written;
     }
+    for (const EventPlace& place : renamed)
+        written = written && makeRecord(place);
+    outcome.renamed = int(renamed.size());
     if (written && transaction.commit())
         return outcome;
 

@@ -43,14 +43,14 @@ std::optional<EventKeyFormats> StoredEventKeyFormats();
 
 struct EventKeyMove : Outcome {
     int moved = 0;   // events now under other names
-    int renamed = 0; // of them, events whose new name another event held: they took a name of
-                     // the same minute that reads as that time too ("09:30:00" beside "09:30")
+    int renamed = 0; // of them, events whose new name another event held: typed records now
 };
 
 // Moves every key and time key of the calendar that the stored formats
 // wrote (with their locations, icons, identities, reminders, day colours and
 // icons) to the current formats, and records these, all in one store
-// transaction. Two old names that become one lose no event. "Events\Records"
+// transaction. Two old names that become one lose no event: the second
+// becomes a typed record at the same minute (event_book.h). "Events\Records"
 // names no dates and stays as it is, as do keys the stored formats did not
 // write. When the store cannot take the move, the current settings keep the
 // stored key formats for this run, so that no event hides, and the failure

@@ -1,3 +1,4 @@
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_key_formats.h"
 #include "core/calendar/event_store.h"
 #include "core/platform/date_format.h"
@@ -118,7 +119,7 @@ private slots:
     }
 
     // Two old names that become one keep both events, each with its own
-    // values; the second at a name that still reads as its minute.
+    // values; the second becomes a typed record at the same minute.
     void twoOldNamesBecomingOneLoseNoEvent()
     {
         TestHome home;
@@ -138,16 +139,17 @@ private slots:
         QVERIFY2(move, qPrintable(move.failure));
         QCOMPARE(move.moved, 2);
         QCOMPARE(move.renamed, 2);
-        const QList<EventRow> rows = CollectDayEvents(Tuesday);
-        QCOMPARE(rows.size(), 3);
+        const std::optional<QList<BookOccurrence>> shown = BookOccurrencesBetween(Tuesday, Tuesday);
+        QVERIFY(shown);
         QStringList found;
-        for (const EventRow& row : rows) {
-            const std::optional<QTime> clock = TryParseShortTime(row.time);
-            QVERIFY2(clock && *clock >= QTime(9, 30) && *clock < QTime(9, 31), qPrintable(row.time));
-            found << row.description + "|" + row.location;
+        for (const BookOccurrence& occurrence : *shown) {
+            QCOMPARE(occurrence.occurrence.details.start, at(Tuesday, 9, 30));
+            found << occurrence.event->event.description + "|" + occurrence.event->event.location
+                         + (occurrence.event->isRecord ? "|record" : "");
         }
         found.sort();
-        QCOMPARE(found, (QStringList{"Call|", "Dentist|Main St", "Haircut|High St"}));
+        QCOMPARE(found, (QStringList{"Call|", "Dentist|Main St|record", "Haircut|High St|record"}));
+        QCOMPARE(CollectDayEvents(Tuesday).size(), 1); // the key layout holds one event a minute
     }
 
     // A store that cannot take the move (another instance holds its write
