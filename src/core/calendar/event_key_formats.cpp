@@ -304,6 +304,8 @@ EventKeyMove MoveEventKeysToCurrentFormats()
     const CallerTellsStoreFailures toldByCaller(store); // the failure is the outcome's
     if (stored == wanted) {
         // Only the record is missing: a store that cannot take it loses nothing.
+        if (store.isReadOnly())
+            return outcome;
         StoreTransaction transaction(store);
         for (const FormatValue& value : FormatValues)
             store.write(FormatsKey, QString::fromLatin1(value.name), formatText(wanted, value));
