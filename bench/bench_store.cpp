@@ -1,6 +1,8 @@
 #include "bench_data.h"
 
 #include "core/calendar/event_book.h"
+#include "core/calendar/event_key_formats.h"
+#include "core/platform/format_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -135,6 +137,25 @@ void BM_BookOccurrences_MonthGrid(benchmark::State& state)
     }
 }
 
+// The start after a change of LC_TIME at 100,000 events in the key layout:
+// every key and time key moved from US to German formats, one transaction.
+void BM_MoveEventKeys_UsToGerman(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        FormatSettings::setCurrent(FormatSettings::us());
+        BenchStore store(BookEvents);
+        MoveEventKeysToCurrentFormats(); // records the US formats
+        FormatSettings::setCurrent(FormatSettings::fromLocale(QLocale("de_DE")));
+        state.ResumeTiming();
+        const EventKeyMove move = MoveEventKeysToCurrentFormats();
+        state.PauseTiming();
+        state.counters["moved"] = move.moved;
+        FormatSettings::setCurrent(FormatSettings::us());
+        state.ResumeTiming();
+    }
+}
+
 void BM_SaveBookEvent_Record(benchmark::State& state)
 {
     static BenchBook book(BookEvents);
@@ -155,6 +176,7 @@ BENCHMARK(BM_StoreSizePerEvent_Records)->Iterations(1)->Unit(benchmark::kMillise
 BENCHMARK(BM_StoreSizePerEvent_KeyLayout)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BookOccurrences_MonthGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBookEvent_Record)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveEventKeys_UsToGerman)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStoreString_Existing)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadStoreString_OwnReadTransaction)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadStoreString_Missing)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -96,12 +96,17 @@ public:
         return FormatDateTime(EventType::Day, *date, to);
     }
 
+    // The same few times recur throughout a calendar: each is worked out once.
     std::optional<QString> time(const QString& name) const
     {
-        const std::optional<QTime> clock = clockOf(name);
-        if (!clock)
-            return std::nullopt;
-        return FormatDateTime(QStringLiteral("t"), QDateTime(QDate(2024, 1, 1), *clock), to);
+        auto found = times.constFind(name);
+        if (found == times.cend()) {
+            const std::optional<QTime> clock = clockOf(name);
+            found = times.insert(name, clock ? std::optional<QString>(FormatDateTime(
+                                                   QStringLiteral("t"), QDateTime(QDate(2024, 1, 1), *clock), to))
+                                             : std::nullopt);
+        }
+        return *found;
     }
 
     std::optional<QTime> clockOf(const QString& name) const { return TryParseShortTime(name, false, from); }
@@ -116,6 +121,7 @@ private:
     FormatSettings from;
     FormatSettings to;
     QHash<QString, QString> dayNames; // weekday, month-day and year-day names, folded
+    mutable QHash<QString, std::optional<QString>> times;
 };
 
 using Values = QList<std::pair<QString, QString>>;
@@ -140,8 +146,22 @@ void collectSubpaths(const QString& path, const QString& relative, QStringList& 
     }
 }
 
+// The subkeys an event's values live in, by their folded paths: their
+// names are known without asking the store for them.
+QHash<QByteArray, QString> knownSubpaths()
+{
+    QHash<QByteArray, QString> known;
+    QStringList subpaths{DescriptionsSubkey, QStringLiteral("Locations"), QStringLiteral("Icons"), UidsSubkey};
+    for (const QString& kind : ReminderKinds)
+        subpaths << QStringLiteral("Reminders\\") + kind;
+    for (const QString& subpath : subpaths)
+        known.insert(StoreSql::foldedPath({subpath}), subpath);
+    return known;
+}
+
 QList<BranchKey> readBranch(SettingsStore& store)
 {
+    const QHash<QByteArray, QString> known = knownSubpaths();
     QList<BranchKey> keys;
     StoreKey branch(store);
     if (!branch.openKey(KeyBranch, false))
@@ -156,18 +176,30 @@ QList<BranchKey> readBranch(SettingsStore& store)
             for (const QString& value : own.valueNames())
                 key.own.append({value, own.readValue(value)});
         }
-        const auto values = store.valuesBelow(path);
-        QStringList subpaths;
-        collectSubpaths(path, QString(), subpaths);
-        for (const QString& subpath : subpaths)
-            key.below.append({subpath, values.value(StoreSql::foldedPath({path + QLatin1Char('\\') + subpath}))});
+        const QByteArray prefix = StoreSql::foldedPath({path}) + '\\';
+        QHash<QByteArray, QString> names = known;
+        bool asked = false;
+        for (const auto& [foldedPath, values] : store.valuesBelow(path).asKeyValueRange()) {
+            const QByteArray relative = foldedPath.mid(prefix.size());
+            if (!names.contains(relative) && !asked) {
+                // A subkey of its own (made by hand, say): its name as the store keeps it.
+                QStringList subpaths;
+                collectSubpaths(path, QString(), subpaths);
+                for (const QString& subpath : subpaths)
+                    names.insert(StoreSql::foldedPath({subpath}), subpath);
+                asked = true;
+            }
+            key.below.append({names.value(relative, QString::fromUtf8(relative)), values});
+        }
         keys.append(key);
     }
     return keys;
 }
 
-// Where the moved values go, and which names there are taken: by the
-// events that stay and by those already moved.
+// Where the moved values go, and which names there are taken: the events'
+// (by their descriptions) and the days' own values, of the keys that stay
+// and of those already moved. An event's other values follow its name,
+// which is its own.
 class MoveTarget {
 public:
     explicit MoveTarget(StoreWriteBatch& writes) : batch(writes) {}
@@ -177,6 +209,8 @@ public:
         for (const auto& [name, text] : key.own)
             taken.insert(place(key.name, QString(), name));
         for (const auto& [subpath, values] : key.below) {
+            if (folded(subpath) != folded(DescriptionsSubkey))
+                continue;
             for (const auto& [name, text] : values)
                 taken.insert(place(key.name, subpath, name));
         }
@@ -187,13 +221,19 @@ public:
         return taken.contains(place(key, subpath, name));
     }
 
-    // A value goes where nothing is yet; the first one there keeps its place.
-    bool write(const QString& key, const QString& subpath, const QString& name, const QString& text)
+    // A description or a day's value goes where nothing is yet: the first
+    // one there keeps its place.
+    bool claim(const QString& key, const QString& subpath, const QString& name, const QString& text)
     {
         const QString at = place(key, subpath, name);
         if (taken.contains(at))
             return true;
         taken.insert(at);
+        return write(key, subpath, name, text);
+    }
+
+    bool write(const QString& key, const QString& subpath, const QString& name, const QString& text)
+    {
         QString path = KeyBranch + QLatin1Char('\\') + key;
         if (!subpath.isEmpty())
             path += QLatin1Char('\\') + subpath;
@@ -362,17 +402,23 @@ EventKeyMove MoveEventKeysToCurrentFormats()
                         renamed.append({move.newName, newName});
                     }
                     eventNames.insert(folded(name), newName);
-                    written = written && target.write(move.newName, subpath, newName, text);
+                    written = written && target.claim(move.newName, subpath, newName, text);
                     ++outcome.moved;
                 }
             }
             for (const auto& [name, text] : key.own)
-                written = written && target.write(move.newName, QString(), name, text);
+                written = written && target.claim(move.newName, QString(), name, text);
             for (const auto& [subpath, values] : key.below) {
                 if (folded(subpath) == folded(DescriptionsSubkey))
                     continue;
                 for (const auto& [name, text] : values) {
-                    const QString newName = eventNames.value(folded(name), keys.time(name).value_or(name));
+                    QString newName = eventNames.value(folded(name));
+                    if (newName.isEmpty()) {
+                        // A value of no event: it moves where it joins none either.
+                        newName = keys.time(name).value_or(name);
+                        if (target.isTaken(move.newName, DescriptionsSubkey, newName))
+                            newName = name;
+                    }
                     written = written && target.write(move.newName, subpath, newName, text);
                 }
             }
