@@ -51,6 +51,9 @@ void storeTuesday()
     QVERIFY(StoreNewEvent(makeEvent(at(Tuesday, 7, 5), EventType::MonthDay, "Rent")));
     QVERIFY(StoreNewEvent(makeEvent(at(Tuesday, 21, 45), EventType::YearDay, "Birthday", "", 2)));
     setEventValue(KeysOfDate(Tuesday).day, "CalColor", "255");
+    // A value of the event in a subkey of someone's own making moves with it.
+    QVERIFY(WriteSetting(EventKeyPath(KeysOfDate(Tuesday).day) + "\\Own Notes", FormatDateTime("t", at(Tuesday, 9, 30)),
+                         "bring the card"));
     // A typed event's record names no date in a locale's format.
     QVERIFY(WriteSetting("Events\\Records", "a@chronella", "DTSTART:20261215"));
 }
@@ -106,6 +109,11 @@ private slots:
             QCOMPARE(row.time, FormatDateTime("t", at(Tuesday, TryParseShortTime(row.time)->hour(),
                                                           TryParseShortTime(row.time)->minute())));
         QCOMPARE(FindDayColor(Tuesday), QString("255"));
+        QCOMPARE(ReadSetting(EventKeyPath(KeysOfDate(Tuesday).day) + "\\Own Notes", FormatDateTime("t", at(Tuesday, 9, 30))),
+                 QString("bring the card"));
+        StoreKey day;
+        QVERIFY(day.openKey(StoreKeys::SettingsRoot + EventKeyPath(KeysOfDate(Tuesday).day), false));
+        QVERIFY2(day.subkeyNames().contains("Own Notes"), qPrintable(day.subkeyNames().join(',')));
         QCOMPARE(FindDayIcon(Tuesday, false), QString("3"));
         QVERIFY(!eventKeyExists(oldKeys.day));
         QVERIFY(!eventKeyExists(oldKeys.weekday));
