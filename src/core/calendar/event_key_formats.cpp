@@ -54,19 +54,22 @@ QString formatText(const EventKeyFormats& formats, const FormatValue& value)
     return (formats.*value.names).join(QLatin1Char('\n'));
 }
 
+// The store keeps no empty value (a 24-hour clock's AM and PM texts): the
+// short date, never empty, tells that the formats were recorded.
 std::optional<EventKeyFormats> recordedFormats(SettingsStore& store)
 {
     EventKeyFormats formats;
     for (const FormatValue& value : FormatValues) {
         const std::optional<QString> text = store.read(FormatsKey, QString::fromLatin1(value.name));
-        if (!text)
+        if (!text && value.text == &EventKeyFormats::shortDate)
             return std::nullopt;
+        const QString stored = text.value_or(QString());
         if (value.text)
-            formats.*value.text = *text;
+            formats.*value.text = stored;
         else if (value.character)
-            formats.*value.character = text->isEmpty() ? QChar() : text->at(0);
+            formats.*value.character = stored.isEmpty() ? QChar() : stored.at(0);
         else
-            formats.*value.names = text->split(QLatin1Char('\n'));
+            formats.*value.names = stored.isEmpty() ? QStringList() : stored.split(QLatin1Char('\n'));
     }
     return formats;
 }

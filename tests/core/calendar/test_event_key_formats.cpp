@@ -126,6 +126,22 @@ private slots:
         QCOMPARE(commits.size(), 1);
     }
 
+    // What the formats are recorded as reads back as they were, a 24-hour
+    // clock's empty AM and PM texts too: no move at the next start.
+    void recordedFormatsReadBack()
+    {
+        TestHome home;
+        FormatSettings hours = formatsOf("de_DE");
+        hours.amText.clear();
+        hours.pmText.clear();
+        const ScopedFormats formats(hours);
+        QVERIFY(MoveEventKeysToCurrentFormats());
+        QCOMPARE(StoredEventKeyFormats(), EventKeyFormats::of(hours));
+        QSignalSpy commits(&SettingsStore::instance().notifier(), &StoreNotifier::changed);
+        QVERIFY(MoveEventKeysToCurrentFormats());
+        QCOMPARE(commits.size(), 0);
+    }
+
     // Two old names that become one keep both events, each with its own
     // values; the second becomes a typed record at the same minute.
     void twoOldNamesBecomingOneLoseNoEvent()
