@@ -96,7 +96,7 @@ QJsonObject OccurrenceJson(const QDate& listedOn, const EventOccurrence& occurre
             {QStringLiteral("end"), hasEnd(details) ? isoMoment(details, details.end()) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("zone"), JsonTextOrNull(zoneText(details.start))},
             {QStringLiteral("repeat"), JsonTextOrNull(DescribeRepeat(event))},
-            {QStringLiteral("rrule"), rule ? QJsonValue(RepeatRuleText(event.repeat.rule, event.start))
+            {QStringLiteral("rrule"), rule ? QJsonValue(RepeatRuleText(event.repeat.rule, event.start, event.allDay))
                                            : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("remindMinutes"), leadMinutes}};
 }
