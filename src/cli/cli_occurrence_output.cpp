@@ -2,6 +2,7 @@
 
 #include "cli/cli_command_set.h"
 #include "cli/cli_output.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/calendar/repeat_description.h"
 #include "core/calendar/repeat_rule_text.h"
 #include "core/calendar/upcoming.h"
@@ -105,9 +106,7 @@ QList<QList<BookOccurrence>> RecordOccurrencesByDate(const QDate& first, int day
 {
     QList<QList<BookOccurrence>> byDate(days);
     const QDate last = first.addDays(days - 1);
-    for (const BookOccurrence& found : BookOccurrencesBetween(first, last).value_or(QList<BookOccurrence>())) {
-        if (!found.event->isRecord)
-            continue;
+    for (const BookOccurrence& found : RecordOccurrencesBetween(first, last).value_or(QList<BookOccurrence>())) {
         const QDate from = std::max(first, found.occurrence.firstLocalDate());
         const QDate to = std::min(last, found.occurrence.lastLocalDate());
         for (QDate date = from; date <= to; date = date.addDays(1))

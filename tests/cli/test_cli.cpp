@@ -232,7 +232,7 @@ private slots:
         const CliRun result = run({"--help"});
         QCOMPARE(result.status, 0);
         for (const char* command :
-             {"events DATE [DAYS]", "holidays YEAR", "alarms", "next [N]", "add-event DATE TIME DESCRIPTION",
+             {"events DATE [DAYS]", "holidays YEAR", "alarms", "next [N]", "add-event DATE (TIME|--all-day) DESCRIPTION",
               "add-alarm (DATE|daily) TIME DESCRIPTION", "delete-event DATE TIME", "--json", "export FILE [--force]",
               "import FILE", "--version", "chronella-cli next 3 --json", "chronella-cli add-event 2026-12-24"})
             QVERIFY2(result.out.contains(command), command);
@@ -374,7 +374,7 @@ private slots:
         QTest::newRow("add-event --all-day, --end before the date")
             << QStringList{"add-event", "2026-12-17", "--all-day", "x", "--end", "2026-12-16"} << 1 << ""
             << "--end is before the date.\n" << dec17 << notDec17;
-        for (const QString& lead : {"5x", "15", "m", "367d", "-1h"})
+        for (const QString lead : {"5x", "15", "m", "367d", "-1h"})
             QTest::addRow("add-event, no lead time %s", qPrintable(lead))
                 << QStringList{"add-event", "2026-12-17", "08:00", "x", "--remind", "day," + lead} << 1 << ""
                 << "'" + lead + "' is not a reminder; give day, week, 2weeks or month, or a time before the start "

@@ -1,7 +1,8 @@
 #include "core/alarms/reminder_scan.h"
 
-#include "core/calendar/event_book.h"
 #include "core/calendar/event_occurrences.h"
+#include "core/calendar/event_records.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/calendar/event_store.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
@@ -101,9 +102,9 @@ QList<Reminder> ScanReminders(const QDateTime& now)
                               ReadSetting(path + QStringLiteral("\\Events"), time)});
             }
         }
-        for (const BookOccurrence& record : BookOccurrencesBetween(target, target).value_or(QList<BookOccurrence>())) {
+        for (const BookOccurrence& record : RecordOccurrencesBetween(target, target).value_or(QList<BookOccurrence>())) {
             const EventDetails& details = record.occurrence.details;
-            if (record.event->isRecord && record.occurrence.firstLocalDate() == target
+            if (record.occurrence.firstLocalDate() == target
                 && asksFor(details.reminders, kind))
                 found.append({ReminderKinds[kind], target, timeText(details), details.description});
         }
@@ -131,8 +132,9 @@ QString LeadReminderKind(int minutes)
 QList<CalendarEvent> ReadLeadTimeEvents()
 {
     QList<CalendarEvent> events;
-    const bool whole = ForEachBookEvent([&events](const BookEvent& stored) {
-        if (stored.isRecord && hasLeadTimes(stored.event))
+    // Only records hold lead times.
+    const bool whole = ForEachEventRecord([&events](const BookEvent& stored) {
+        if (hasLeadTimes(stored.event))
             events.append(stored.event);
     });
     return whole ? events : QList<CalendarEvent>();

@@ -2,6 +2,7 @@
 
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
@@ -50,9 +51,9 @@ public:
             byDate.clear();
             fetched = date;
             fetchedTo = date.addDays(Stretch - 1);
-            for (BookOccurrence& found : BookOccurrencesBetween(fetched, fetchedTo).value_or(QList<BookOccurrence>())) {
+            for (BookOccurrence& found : RecordOccurrencesBetween(fetched, fetchedTo).value_or(QList<BookOccurrence>())) {
                 const QDate first = found.occurrence.firstLocalDate();
-                if (found.event->isRecord && first >= fetched)
+                if (first >= fetched)
                     byDate[first].append(std::move(found));
             }
         }
