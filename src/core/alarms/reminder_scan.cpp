@@ -10,6 +10,7 @@
 #include "core/store/store_keys.h"
 
 #include <algorithm>
+#include <array>
 
 QString Reminder::heading() const
 {
@@ -80,15 +81,44 @@ int longestLead(const CalendarEvent& event)
     return longest;
 }
 
+// The records' occurrences that start on each kind's target date and ask
+// for that kind, in the day list's order. Only the events that ask for one
+// are expanded.
+std::array<QList<BookOccurrence>, 4> recordsAsking(const std::array<QDate, 4>& targets)
+{
+    std::array<QList<BookOccurrence>, 4> asking;
+    const auto [first, last] = std::minmax_element(targets.cbegin(), targets.cend());
+    ForEachRecordBetween(*first, *last, [&](const BookEventPtr& event) {
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool asks = asksFor(event->event.reminders, kind)
+                || std::any_of(event->event.changes.cbegin(), event->event.changes.cend(),
+                               [kind](const ChangedOccurrence& change) { return asksFor(change.details.reminders, kind); });
+            if (!asks)
+                continue;
+            for (EventOccurrence& occurrence : OccurrencesBetween(event->event, targets[kind], targets[kind])) {
+                if (occurrence.firstLocalDate() == targets[kind] && asksFor(occurrence.details.reminders, kind))
+                    asking[kind].append({std::move(occurrence), event});
+            }
+        }
+    });
+    for (QList<BookOccurrence>& found : asking)
+        std::stable_sort(found.begin(), found.end(), ShowsBefore);
+    return asking;
+}
+
 } // namespace
 
 QList<Reminder> ScanReminders(const QDateTime& now)
 {
     const StoreReadScope oneView;
+    std::array<QDate, 4> targets;
+    for (int kind = 0; kind < 4; ++kind)
+        targets[kind] = ReminderTarget(kind, now.date());
+    const std::array<QList<BookOccurrence>, 4> records = recordsAsking(targets);
     QList<Reminder> found;
     StoreKey reminders;
     for (int kind = 0; kind < ReminderKinds.size(); ++kind) {
-        const QDate target = ReminderTarget(kind, now.date());
+        const QDate& target = targets[kind];
         for (const QString& key : KeysOfDate(target).inOrder()) {
             const QString path = EventKeyPath(key);
             if (!reminders.openKey(StoreKeys::SettingsRoot + path + QStringLiteral("\\Reminders\\")
@@ -102,11 +132,9 @@ QList<Reminder> ScanReminders(const QDateTime& now)
                               ReadSetting(path + QStringLiteral("\\Events"), time)});
             }
         }
-        for (const BookOccurrence& record : RecordOccurrencesBetween(target, target).value_or(QList<BookOccurrence>())) {
+        for (const BookOccurrence& record : records[kind]) {
             const EventDetails& details = record.occurrence.details;
-            if (record.occurrence.firstLocalDate() == target
-                && asksFor(details.reminders, kind))
-                found.append({ReminderKinds[kind], target, timeText(details), details.description});
+            found.append({ReminderKinds[kind], target, timeText(details), details.description});
         }
     }
     return found;

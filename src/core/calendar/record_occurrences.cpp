@@ -13,14 +13,17 @@ std::optional<QList<BookOccurrence>> RecordOccurrencesBetween(const QDate& from,
                 found.append({std::move(occurrence), event});
         }))
         return std::nullopt;
-    std::stable_sort(found.begin(), found.end(), [](const BookOccurrence& a, const BookOccurrence& b) {
-        const EventOccurrence& x = a.occurrence;
-        const EventOccurrence& y = b.occurrence;
-        if (x.firstLocalDate() != y.firstLocalDate())
-            return x.firstLocalDate() < y.firstLocalDate();
-        if (x.details.allDay != y.details.allDay)
-            return x.details.allDay;
-        return !x.details.allDay && x.details.start < y.details.start;
-    });
+    std::stable_sort(found.begin(), found.end(), ShowsBefore);
     return found;
+}
+
+bool ShowsBefore(const BookOccurrence& a, const BookOccurrence& b)
+{
+    const EventOccurrence& x = a.occurrence;
+    const EventOccurrence& y = b.occurrence;
+    if (x.firstLocalDate() != y.firstLocalDate())
+        return x.firstLocalDate() < y.firstLocalDate();
+    if (x.details.allDay != y.details.allDay)
+        return x.details.allDay;
+    return !x.details.allDay && x.details.start < y.details.start;
 }

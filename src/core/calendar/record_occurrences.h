@@ -14,3 +14,6 @@
 // list's order (the command line, the reminder scan): the keys are not read
 // twice. None when the store could not be read.
 std::optional<QList<BookOccurrence>> RecordOccurrencesBetween(const QDate& from, const QDate& to);
+
+// That order: true when `a` shows before `b`.
+bool ShowsBefore(const BookOccurrence& a, const BookOccurrence& b);
