@@ -102,7 +102,7 @@ std::array<QList<BookOccurrence>, 4> recordsAsking(const std::array<QDate, 4>& t
         }
     });
     for (QList<BookOccurrence>& found : asking)
-        std::stable_sort(found.begin(), found.end(), ShowsBefore);
+        SortAsShown(found);
     return asking;
 }
 

@@ -15,5 +15,5 @@
 // twice. None when the store could not be read.
 std::optional<QList<BookOccurrence>> RecordOccurrencesBetween(const QDate& from, const QDate& to);
 
-// That order: true when `a` shows before `b`.
-bool ShowsBefore(const BookOccurrence& a, const BookOccurrence& b);
+// Puts occurrences in that order; equals keep theirs.
+void SortAsShown(QList<BookOccurrence>& found);
