@@ -353,6 +353,10 @@ private slots:
         nightly.start = At(QDate(2027, 11, 1), 1, 30, NewYork);
         QCOMPARE(Starts(OccurrencesBetween(nightly, fallBack, fallBack)).value(0).toUTC(),
                  QDateTime(fallBack, QTime(5, 30), Qt::UTC));
+        // A start given as the second of the two stays as it was given.
+        nightly.start = QDateTime(fallBack, QTime(6, 30), Qt::UTC).toTimeZone(NewYork);
+        QCOMPARE(Starts(OccurrencesBetween(nightly, fallBack, fallBack)), QList<QDateTime>{nightly.start});
+        QVERIFY(SameMoment(OccurrencesBetween(nightly, fallBack, fallBack).value(0).details.start, nightly.start));
     }
 
     // The calendar's own kinds repeat on every such date, before their start
