@@ -82,10 +82,11 @@ public:
     // and is not past the rule's end.
     std::optional<EventOccurrence> at(const QDate& date) const
     {
+        // The start is the first occurrence even past the rule's end.
         if (allDay) {
             if (date > to || date.addDays(std::max(event.days, 1) - 1) < from)
                 return std::nullopt;
-            if (until.isValid() && date > until.date())
+            if (until.isValid() && date > until.date() && date != event.start.date())
                 return std::nullopt;
             return make(QDateTime(date, QTime(0, 0), Qt::LocalTime));
         }
@@ -95,7 +96,7 @@ public:
         const qint64 instant = isStart ? event.start.toMSecsSinceEpoch() : clock().instantOf(WallMSecs(date, time));
         if (!ShowsBetween(instant, event.seconds))
             return std::nullopt;
-        if (until.isValid() && instant > untilInstant)
+        if (until.isValid() && instant > untilInstant && !isStart)
             return std::nullopt;
         return make(isStart ? event.start : momentAt(instant));
     }
@@ -103,7 +104,9 @@ public:
     // The last date the rule may give, in any zone.
     QDate lastRuleDate() const
     {
-        return until.isValid() ? std::min(lastWallDate(), until.date().addDays(ZoneSlackDays)) : lastWallDate();
+        if (!until.isValid())
+            return lastWallDate();
+        return std::min(lastWallDate(), std::max(until.date().addDays(ZoneSlackDays), event.start.date()));
     }
 
     // Whether an occurrence given by a change shows on the dates.
