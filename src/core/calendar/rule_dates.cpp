@@ -62,7 +62,6 @@ RuleShape ShapeOf(const RepeatRule& rule, const QDate& start)
             shape.numberedDays.append(weekday);
     }
     shape.numberedInMonth = rule.frequency == Frequency::Monthly || !rule.months.isEmpty();
-    std::sort(shape.months.begin(), shape.months.end());
     return shape;
 }
 
@@ -129,15 +128,10 @@ bool InWeekNumbers(const RuleShape& shape, qint64 julianDay)
     return InNumbers(shape.weekNumbers, week, weeks);
 }
 
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month)
+int MonthLength(int year, int month)
 {
     static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+    return month == 2 && QDate::isLeapYear(year) ? 29 : days[month - 1];
 }
 
 // Appends the days from `first` to `last` (Julian days of one month, the
@@ -154,8 +148,8 @@ void AddMatchingDays(const RuleShape& shape, qint64 first, qint64 last, int year
             days.append(day);
         return;
     }
-    const int daysInMonth = DaysInMonth(year, month);
-    const int daysInYear = IsLeapYear(year) ? 366 : 365;
+    const int daysInMonth = MonthLength(year, month);
+    const int daysInYear = QDate::isLeapYear(year) ? 366 : 365;
     const int firstYearDay = int(first - QDate(year, 1, 1).toJulianDay()) + 1;
     for (qint64 day = first; day <= last; ++day) {
         const int offset = int(day - first);
@@ -199,7 +193,7 @@ void PeriodMatches(const RuleShape& shape, qint64 index, qint64 low, qint64 high
     for (qint64 monthStart = first; monthStart <= last;) {
         int year = 0, month = 0, day = 0;
         QDate::fromJulianDay(monthStart).getDate(&year, &month, &day);
-        const qint64 monthEnd = std::min(last, monthStart + DaysInMonth(year, month) - day);
+        const qint64 monthEnd = std::min(last, monthStart + MonthLength(year, month) - day);
         AddMatchingDays(shape, monthStart, monthEnd, year, month, day, days);
         monthStart = monthEnd + 1;
     }
