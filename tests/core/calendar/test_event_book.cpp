@@ -498,6 +498,34 @@ private slots:
         QCOMPARE(descriptionsOn(first, last).count("Book club"), 1);
     }
 
+    // The readers of the key layout pass over the records.
+    void theLayoutsWalkersPassOverRecords()
+    {
+        QVERIFY(SaveBookEvent(keyedEvent("Keyed", QDateTime(Tuesday, QTime(9, 0)))));
+        CalendarEvent record = keyedEvent("Record", QDateTime(Tuesday, QTime(9, 0)));
+        record.uid.clear();
+        QVERIFY(SaveBookEvent(record).isRecord);
+        CalendarEvent repeating = timedEvent("Daily", QDateTime(Tuesday, QTime(7, 0), Berlin));
+        repeating.repeat.kind = EventRepeat::Kind::Rule;
+        repeating.repeat.rule.frequency = RepeatRule::Frequency::Daily;
+        QVERIFY(SaveBookEvent(repeating).isRecord);
+        const QStringList records = dump(StoreKeys::SettingsRoot + "Events\\Records");
+
+        const std::optional<EventCatalog> catalog = CollectAllEvents();
+        QVERIFY(catalog);
+        QCOMPARE(catalog->events.size(), 1);
+        QCOMPARE(catalog->events[0].description, QString("Keyed"));
+        QCOMPARE(catalog->unplaced, 0);
+        QStringList keys;
+        ForEachEventKey([&](const QString& key, const EventValues&, const EventValues&) { keys << key; });
+        QCOMPARE(keys, QStringList{"12/15/2026"});
+        QCOMPARE(EventUidPlaces().keys(), QStringList{"keyed@example.org"});
+        QVERIFY(GiveEventsUids());
+        QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\Records"), records); // no identity given to a record
+        QVERIFY(DeleteAllEvents());
+        QCOMPARE(dump(StoreKeys::EventsBranch), QStringList());
+    }
+
     // Shown on each local date in time order: all-day ones first, a zoned
     // event on the date it falls on here.
     void occurrencesInTimeOrder()
