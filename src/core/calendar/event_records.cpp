@@ -156,7 +156,7 @@ void ForEachRecordUid(const std::function<void(const QString& uid, const EventPl
     for (const QString& key : records.subkeyNames()) {
         const QString placeKey = RecordsPrefix + key;
         forEachValueOf(key, [&](const QString& name, QByteArrayView text) {
-            const QString uid = EventRecordUid(QString::fromUtf8(text));
+            const QString uid = EventRecordUid(text);
             if (!uid.isEmpty())
                 visit(uid, {placeKey, name});
         });

@@ -168,7 +168,7 @@ private slots:
         const std::optional<CalendarEvent> read = ReadEventRecord(text);
         QVERIFY(read);
         compareEvents(*read, event);
-        QCOMPARE(EventRecordUid(text), event.uid);
+        QCOMPARE(EventRecordUid(text.toUtf8()), event.uid);
 
         // Through the store, and through a calendar file into an emptied one.
         const EventSaveOutcome saved = SaveBookEvent(event);
