@@ -60,6 +60,14 @@ QDate referenceDate(EventRepeat::Kind kind, const QDate& date)
     }
 }
 
+// A keyed event's start: its date at its time key, floating; a time that
+// the spring-forward gap skips moves forward, as every calendar reads it.
+QDateTime floatingStart(const QDate& date, const QTime& time)
+{
+    const QDateTime plain(date, time);
+    return plain.isValid() && plain.time() == time ? plain : FloatingMoment(date, time);
+}
+
 struct KeyedValues {
     QString description;
     QString location;
@@ -72,7 +80,7 @@ CalendarEvent keyedEvent(const QString& type, const QDate& date, const QTime& cl
 {
     CalendarEvent event;
     event.repeat.kind = kindOfType(type);
-    event.start = QDateTime(referenceDate(event.repeat.kind, date), clock);
+    event.start = floatingStart(referenceDate(event.repeat.kind, date), clock);
     event.description = values.description;
     event.location = values.location;
     event.icon = values.icon;
@@ -234,7 +242,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
                     BookEvent{keyedEvent(row.type, date, *clock, values), {row.dateText, row.time}, false});
             }
             EventOccurrence occurrence;
-            occurrence.original = QDateTime(date, *clock);
+            occurrence.original = floatingStart(date, *clock);
             occurrence.details = event->event;
             occurrence.details.start = occurrence.original;
             found.append({occurrence, event});
