@@ -143,7 +143,7 @@ StoredEvent storedOf(const CalendarEvent& event, const EventPlace& place)
     stored.description = event.description;
     stored.location = event.location;
     stored.icon = event.icon;
-    stored.uid = event.uid.isEmpty() ? NewEventUid() : event.uid;
+    stored.uid = event.uid;
     stored.reminders[0] = event.reminders.dayBefore;
     stored.reminders[1] = event.reminders.weekBefore;
     stored.reminders[2] = event.reminders.twoWeeksBefore;
@@ -290,11 +290,16 @@ std::optional<BookEvent> BookEventAt(const EventPlace& place)
     return BookEvent{keyedEvent(meaning->type, keyDate(*meaning), *clock, values), place, false};
 }
 
-EventSaveOutcome SaveBookEvent(const CalendarEvent& event, const std::optional<EventPlace>& replacing)
+EventSaveOutcome SaveBookEvent(const CalendarEvent& given, const std::optional<EventPlace>& replacing)
 {
+    // Every event has an identity other calendars know it by.
+    CalendarEvent event = given;
+    if (event.uid.isEmpty())
+        event.uid = NewEventUid();
     SettingsStore& store = SettingsStore::instance();
     StoreTransaction transaction(store);
     EventSaveOutcome outcome;
+    outcome.uid = event.uid;
     bool written = true;
     std::optional<EventPlace> keyedPlace;
     if (layoutHolds(event)) {

@@ -173,6 +173,11 @@ private slots:
         // Through the store, and through a calendar file into an emptied one.
         const EventSaveOutcome saved = SaveBookEvent(event);
         QVERIFY2(saved, qPrintable(saved.failure));
+        if (event.uid.isEmpty()) { // one is given
+            QVERIFY(saved.uid.endsWith("@chronella"));
+            event.uid = saved.uid;
+        }
+        QCOMPARE(saved.uid, event.uid);
         QVERIFY(saved.isRecord);
         QVERIFY(IsRecordPlace(saved.place));
         std::optional<BookEvent> stored = BookEventAt(saved.place);
@@ -502,9 +507,7 @@ private slots:
     void theLayoutsWalkersPassOverRecords()
     {
         QVERIFY(SaveBookEvent(keyedEvent("Keyed", QDateTime(Tuesday, QTime(9, 0)))));
-        CalendarEvent record = keyedEvent("Record", QDateTime(Tuesday, QTime(9, 0)));
-        record.uid.clear();
-        QVERIFY(SaveBookEvent(record).isRecord);
+        QVERIFY(SaveBookEvent(keyedEvent("Record", QDateTime(Tuesday, QTime(9, 0)))).isRecord);
         CalendarEvent repeating = timedEvent("Daily", QDateTime(Tuesday, QTime(7, 0), Berlin));
         repeating.repeat.kind = EventRepeat::Kind::Rule;
         repeating.repeat.rule.frequency = RepeatRule::Frequency::Daily;
