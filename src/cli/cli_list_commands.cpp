@@ -5,6 +5,7 @@
 
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/calendar/upcoming.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/clock.h"
@@ -68,7 +69,7 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
                 return;
             }
             const EventDetails& details = found.occurrence.details;
-            QStringList fields{OccurrenceTimeText(found.occurrence), details.description, details.location};
+            QStringList fields{ListedTimeText(found.occurrence.details), details.description, details.location};
             fields += printer.fields(found);
             if (days > 1)
                 fields.prepend(dateText);
@@ -162,7 +163,7 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
                 items.append(printer.json(item.moment.date(), *item.record));
             } else {
                 QStringList fields{FormatDateTime(EventType::Day, item.moment),
-                                   OccurrenceTimeText(item.record->occurrence), kind, item.description};
+                                   ListedTimeText(item.record->occurrence.details), kind, item.description};
                 fields += printer.fields(*item.record).mid(2); // its end, repeat and zone
                 out << TabLine(fields);
             }

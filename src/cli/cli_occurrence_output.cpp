@@ -50,12 +50,6 @@ QJsonValue isoMoment(const EventDetails& details, const QDateTime& moment)
 
 } // namespace
 
-QString OccurrenceTimeText(const EventOccurrence& occurrence)
-{
-    const EventDetails& details = occurrence.details;
-    return details.allDay ? QStringLiteral("All day") : FormatDateTime(ShortTime, details.start.toLocalTime());
-}
-
 QJsonArray ReminderFlagWords(const EventReminders& reminders)
 {
     const bool flags[] = {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore};

@@ -17,9 +17,6 @@
 // times, or at a minute another event of its kind holds). The layout's own
 // events print as they always have.
 
-// "All day", or the start's time in the system's zone.
-QString OccurrenceTimeText(const EventOccurrence& occurrence);
-
 // The four reminder flags as the words of ReminderWords.
 QJsonArray ReminderFlagWords(const EventReminders& reminders);
 

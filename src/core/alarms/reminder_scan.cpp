@@ -2,8 +2,8 @@
 
 #include "core/calendar/event_occurrences.h"
 #include "core/calendar/event_records.h"
-#include "core/calendar/record_occurrences.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
@@ -49,11 +49,6 @@ bool asksFor(const EventReminders& reminders, int kind)
 {
     const bool flags[] = {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore};
     return flags[kind];
-}
-
-QString timeText(const EventDetails& details)
-{
-    return details.allDay ? QStringLiteral("All day") : FormatDateTime(QStringLiteral("t"), details.start.toLocalTime());
 }
 
 // An all-day occurrence starts at the local midnight of its date.
@@ -134,7 +129,7 @@ QList<Reminder> ScanReminders(const QDateTime& now)
         }
         for (const BookOccurrence& record : records[kind]) {
             const EventDetails& details = record.occurrence.details;
-            found.append({ReminderKinds[kind], target, timeText(details), details.description});
+            found.append({ReminderKinds[kind], target, ListedTimeText(details), details.description});
         }
     }
     return found;
@@ -184,7 +179,7 @@ QList<LeadReminder> ScanLeadReminders(const QList<CalendarEvent>& events, const 
                 const QDateTime dueAt = start.addSecs(-qint64(minutes) * 60);
                 if (dueAt > now)
                     continue;
-                const Reminder reminder{LeadReminderKind(minutes), start.toLocalTime().date(), timeText(details),
+                const Reminder reminder{LeadReminderKind(minutes), start.toLocalTime().date(), ListedTimeText(details),
                                         details.description};
                 const QString id = event.uid + QLatin1Char('\n') + occurrence.original.toString(Qt::ISODateWithMs)
                     + QLatin1Char('\n') + QString::number(minutes);

@@ -2,6 +2,7 @@
 
 #include "core/calendar/event_occurrences.h"
 #include "core/calendar/event_records.h"
+#include "core/platform/date_format.h"
 
 #include <algorithm>
 
@@ -45,4 +46,9 @@ void SortAsShown(QList<BookOccurrence>& found)
     for (const Key& key : keys)
         sorted.append(std::move(found[key.index]));
     found = std::move(sorted);
+}
+
+QString ListedTimeText(const EventDetails& details)
+{
+    return details.allDay ? QStringLiteral("All day") : FormatDateTime(QStringLiteral("t"), details.start.toLocalTime());
 }
