@@ -38,6 +38,8 @@ QString zoneText(const QDateTime& start)
         return QStringLiteral("UTC");
     if (start.timeSpec() == Qt::TimeZone)
         return QString::fromUtf8(start.timeZone().id());
+    if (start.timeSpec() == Qt::OffsetFromUTC)
+        return QString::fromUtf8(QTimeZone(start.offsetFromUtc()).id()); // "UTC+05:30"
     return {}; // floating
 }
 
