@@ -1,9 +1,11 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_command_set.h"
+#include "cli/cli_occurrence_output.h"
 #include "cli/cli_output.h"
 
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/calendar/upcoming.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/clock.h"
@@ -54,12 +56,33 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
     const CommandLine line = ParseCommandLine(arguments, QStringLiteral("events DATE [DAYS]"), 1, 2, {JsonFlag});
     const QDate first = ParseCliDate(line.words[0]);
     const int days = line.words.size() > 1 ? parseDays(line.words[1]) : 1;
+    const bool json = line.has(JsonFlag);
+    const QList<QList<ListedOccurrence>> records = RecordOccurrencesByDate(first, days);
+    OccurrencePrinter printer;
     QJsonArray items;
     for (int offset = 0; offset < days; ++offset) {
         const QDate date = first.addDays(offset);
         const QString dateText = FormatDateTime(EventType::Day, date);
+        const auto printRecord = [&](const BookOccurrence& found) {
+            if (json) {
+                items.append(printer.json(date, found));
+                return;
+            }
+            const EventDetails& details = found.occurrence.details;
+            QStringList fields{ListedTimeText(found.occurrence.details), details.description, details.location};
+            fields += printer.fields(found);
+            if (days > 1)
+                fields.prepend(dateText);
+            out << TabLine(fields);
+        };
+        // The layout's events in the day list's order, the others by time among them.
+        const QList<ListedOccurrence>& dayRecords = records[offset];
+        qsizetype next = 0;
         for (const EventRow& row : CollectDayEvents(date)) {
-            if (line.has(JsonFlag)) {
+            const std::optional<QTime> rowTime = TryParseShortTime(row.time);
+            for (; next < dayRecords.size() && dayRecords[next].before(rowTime); ++next)
+                printRecord(dayRecords[next].found);
+            if (json) {
                 items.append(eventJson(date, row));
                 continue;
             }
@@ -69,8 +92,10 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
                 fields.prepend(dateText);
             out << TabLine(fields);
         }
+        for (; next < dayRecords.size(); ++next)
+            printRecord(dayRecords[next].found);
     }
-    if (line.has(JsonFlag))
+    if (json)
         PrintJson(out, items);
 }
 
@@ -128,8 +153,22 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
             throw CliError{QStringLiteral("'%1' is not a number of items from 1 to 10000.").arg(line.words[0])};
     }
     QJsonArray items;
-    for (const UpcomingItem& item : CollectUpcoming(Clock::now(), count)) {
+    OccurrencePrinter printer;
+    const QList<UpcomingItem> upcoming = CollectUpcoming(Clock::now(), count);
+    for (const UpcomingItem& item : upcoming) {
         const QString kind = UpcomingKindWord(item.kind);
+        if (item.record) {
+            // An event the layout does not hold carries its end, repeat and zone.
+            if (line.has(JsonFlag)) {
+                items.append(printer.json(item.moment.date(), *item.record));
+            } else {
+                QStringList fields{FormatDateTime(EventType::Day, item.moment),
+                                   ListedTimeText(item.record->occurrence.details), kind, item.description};
+                fields += printer.fields(*item.record).mid(2); // its end, repeat and zone
+                out << TabLine(fields);
+            }
+            continue;
+        }
         if (!line.has(JsonFlag)) {
             out << TabLine({FormatDateTime(EventType::Day, item.moment), FormatDateTime(QStringLiteral("t"), item.moment),
                             kind, item.description});
