@@ -4,6 +4,7 @@
 // records passed over.
 #include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
+#include "core/calendar/event_occurrences.h"
 #include "core/calendar/event_record.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/events_by_uid.h"
@@ -527,6 +528,45 @@ private slots:
         QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\Records"), records); // no identity given to a record
         QVERIFY(DeleteAllEvents());
         QCOMPARE(dump(StoreKeys::EventsBranch), QStringList());
+    }
+
+    // An event that does not repeat shows on the dates its expansion gives,
+    // around midnight and the zones' offsets too.
+    void aSingleEventShowsWhereItsExpansionSays_data()
+    {
+        QTest::addColumn<CalendarEvent>("event");
+        QTest::newRow("Tokyo just after midnight") << timedEvent("a", QDateTime(Tuesday, QTime(0, 30), QTimeZone("Asia/Tokyo")));
+        QTest::newRow("Kiritimati, a day ahead") << timedEvent("b", QDateTime(Tuesday, QTime(23, 0), QTimeZone("Pacific/Kiritimati")), 7200);
+        QTest::newRow("Pago Pago, a day behind") << timedEvent("c", QDateTime(Tuesday, QTime(23, 59), QTimeZone("Pacific/Pago_Pago")));
+        QTest::newRow("ends at midnight here") << timedEvent("d", QDateTime(Tuesday, QTime(22, 0), Berlin), 7200);
+        QTest::newRow("a minute past midnight") << timedEvent("e", QDateTime(Tuesday, QTime(22, 0), Berlin), 7260);
+        QTest::newRow("UTC") << timedEvent("f", QDateTime(Tuesday, QTime(23, 30), Qt::UTC));
+        QTest::newRow("floating, no length") << timedEvent("g", QDateTime(Tuesday, QTime(0, 0)));
+        QTest::newRow("two days in New York") << timedEvent("h", QDateTime(Tuesday, QTime(20, 0), NewYork), 2 * 86400);
+        for (const auto& [name, event] : everyKindOfEvent()) {
+            if (!event.repeat.repeats())
+                QTest::newRow(name) << event;
+        }
+    }
+    void aSingleEventShowsWhereItsExpansionSays()
+    {
+        QFETCH(CalendarEvent, event);
+        const ScopedTimeZone here("Europe/Berlin");
+        QVERIFY(SaveBookEvent(event));
+        const QDate around = event.start.isValid() ? event.start.date() : Tuesday;
+        for (int from = -3; from <= 3; ++from) {
+            for (int length = 0; length <= 2; ++length) {
+                const QDate first = around.addDays(from), last = first.addDays(length);
+                QList<QDateTime> expanded, shown;
+                for (const EventOccurrence& occurrence : OccurrencesBetween(event, first, last))
+                    expanded << occurrence.original;
+                const std::optional<QList<BookOccurrence>> found = BookOccurrencesBetween(first, last);
+                QVERIFY(found);
+                for (const BookOccurrence& occurrence : *found)
+                    shown << occurrence.occurrence.original;
+                QVERIFY2(shown == expanded, qPrintable(first.toString() + " to " + last.toString()));
+            }
+        }
     }
 
     // Shown on each local date in time order: all-day ones first, a zoned
