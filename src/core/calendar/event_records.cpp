@@ -106,7 +106,6 @@ bool ForEachRecordBetween(const QDate& from, const QDate& to, const std::functio
 {
     SettingsStore& store = SettingsStore::instance();
     const StoreReadScope oneView(store);
-    const QString failureBefore = store.readFailure();
     store.clearReadFailure();
     // A start in its own zone lies at most two dates from the local one
     // (offsets run from -12 to +14 hours).
@@ -119,10 +118,7 @@ bool ForEachRecordBetween(const QDate& from, const QDate& to, const std::functio
     }
     for (const BookEventPtr& event : spanningRecords())
         visit(event);
-    const bool read = store.readFailure().isEmpty();
-    if (read && !failureBefore.isEmpty())
-        store.clearReadFailure();
-    return read;
+    return store.readFailure().isEmpty();
 }
 
 bool ForEachEventRecord(const std::function<void(const BookEvent&)>& visit, int* damaged)

@@ -204,6 +204,7 @@ private slots:
         QTest::newRow("bad escape") << "dLunch\\q";
         QTest::newRow("escape at the end") << "dLunch\\";
         QTest::newRow("bad character code") << "d\\u12x4";
+        QTest::newRow("character code with a sign") << "d\\u+123";
         QTest::newRow("bad date") << "s2027-02-30T09:30";
         QTest::newRow("bad time") << "s2027-01-04T25:30";
         QTest::newRow("unknown zone") << "s2027-01-04T09:30 Nowhere/Atlantis";
