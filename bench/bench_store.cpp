@@ -1,6 +1,7 @@
 #include "bench_data.h"
 
 #include "core/calendar/event_book.h"
+#include "core/calendar/event_record.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -148,6 +149,20 @@ void BM_BookOccurrences_MonthGrid(benchmark::State& state)
     state.counters["occurrences"] = benchmark::Counter(double(shown), benchmark::Counter::kAvgIterations);
 }
 
+// One imported event's record read back: the cost of each record a shown
+// month reads.
+void BM_ReadEventRecord(benchmark::State& state)
+{
+    CalendarEvent event;
+    event.uid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e@x.org");
+    event.description = QStringLiteral("Project meeting no. 004711");
+    event.start = QDateTime(QDate(2023, 5, 4), QTime(9, 30), QTimeZone("Europe/Berlin"));
+    event.seconds = 3600;
+    const QByteArray text = EventRecordText(event).toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEventRecord(QString::fromUtf8(text)));
+}
+
 void BM_SaveBookEvent_Record(benchmark::State& state)
 {
     static BenchBook book(BookEvents);
@@ -167,6 +182,7 @@ void BM_SaveBookEvent_Record(benchmark::State& state)
 BENCHMARK(BM_StoreSizePerEvent_Records)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreSizePerEvent_KeyLayout)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BookOccurrences_MonthGrid)->Arg(0)->Arg(BookRules)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEventRecord);
 BENCHMARK(BM_SaveBookEvent_Record)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadStoreString_Existing)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadStoreString_OwnReadTransaction)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -36,7 +36,11 @@ bool needsEscape(QStringView text, qsizetype i)
 
 void appendEscaped(QString& out, QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype plain = 0; // most values have nothing to escape
+    while (plain < text.size() && !needsEscape(text, plain))
+        ++plain;
+    out += text.first(plain);
+    for (qsizetype i = plain; i < text.size(); ++i) {
         const QChar c = text[i];
         if (!needsEscape(text, i)) {
             out += c;
@@ -55,6 +59,8 @@ void appendEscaped(QString& out, QStringView text)
 
 std::optional<QString> unescaped(QStringView text)
 {
+    if (!text.contains(Escape)) // most values: copied whole
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -49,10 +49,10 @@ QString nameOf(const QString& uid)
 
 BookEventPtr readRecord(const QString& key, const QString& name, QByteArrayView text)
 {
-    const std::optional<CalendarEvent> event = ReadEventRecord(QString::fromUtf8(text));
+    std::optional<CalendarEvent> event = ReadEventRecord(QString::fromUtf8(text));
     if (!event)
         return nullptr;
-    return std::make_shared<const BookEvent>(BookEvent{*event, {RecordsPrefix + key, name}, true});
+    return std::make_shared<const BookEvent>(BookEvent{std::move(*event), {RecordsPrefix + key, name}, true});
 }
 
 // Visits each value of a key below "Records".
