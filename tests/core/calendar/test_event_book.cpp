@@ -570,6 +570,29 @@ private slots:
         }
     }
 
+    // A save the store refuses changes nothing and says why: the event it
+    // would replace stays where it was.
+    void aRefusedSaveChangesNothing()
+    {
+        const EventSaveOutcome first = SaveBookEvent(keyedEvent("Dentist", QDateTime(Tuesday, QTime(9, 0))));
+        QVERIFY(first);
+        const QStringList before = dump(StoreKeys::EventsBranch);
+        CalendarEvent moved = keyedEvent("Dentist, moved", QDateTime(Tuesday, QTime(9, 0), Berlin));
+        {
+            const CallerTellsStoreFailures toldHere;
+            OtherConnection other; // another instance holds the write lock
+            QVERIFY(other.exec("BEGIN IMMEDIATE"));
+            SettingsStore::instance().setBusyTimeout(50);
+            const EventSaveOutcome saved = SaveBookEvent(moved, first.place);
+            QVERIFY(!saved);
+            QVERIFY(!saved.failure.isEmpty());
+            QVERIFY(!RemoveBookEvent(first.place));
+            QVERIFY(other.exec("ROLLBACK"));
+        }
+        QCOMPARE(dump(StoreKeys::EventsBranch), before);
+        QCOMPARE(descriptionsOn(Tuesday, Tuesday), QStringList{"Dentist"});
+    }
+
     // Shown on each local date in time order: all-day ones first, a zoned
     // event on the date it falls on here.
     void occurrencesInTimeOrder()
