@@ -1,10 +1,17 @@
 #include "bench_data.h"
 
 #include "core/calendar/event_store.h"
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
 #include "ui/calendar/calendar_grid.h"
+#include "ui/calendar/event_list.h"
 #include "ui/calendar/events_window.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +45,61 @@ void BM_CollectDayEvents(benchmark::State& state)
     }
 }
 
+constexpr int BusyDayEvents = 500;
+const QDate busyDay(2026, 12, 15);
+
+// The minute of event number i of the busy day: one a minute from 7:00.
+QDateTime busyMinute(int i)
+{
+    return QDateTime(busyDay, QTime(7, 0).addSecs(60 * i));
+}
+
+void storeBusyDayEvent(int i)
+{
+    NewEvent event;
+    event.moment = busyMinute(i);
+    event.type = EventType::Day;
+    event.description = QStringLiteral("Meeting number %1").arg(i);
+    event.location = QStringLiteral("Room %1").arg(i % 50);
+    event.reminders[0] = true;
+    event.icon = 1 + i % 30;
+    StoreNewEvent(event);
+}
+
+// "Delete" clicked on the selected event of a day of 500 in the real window:
+// the list edited and sorted, the day written back, the list filled again.
+// The deleted event is stored again between the rounds, untimed.
+void BM_DeleteEventOf500EventDay(benchmark::State& state)
+{
+    static BenchStore store(0);
+    {
+        StoreTransaction transaction;
+        for (int i = 0; i < BusyDayEvents; ++i)
+            storeBusyDayEvent(i);
+        transaction.commit();
+    }
+    Tfrm_Events window;
+    window.show();
+    window.goToDate(busyDay);
+    auto* list = window.findChild<EventList*>(QStringLiteral("lsv_Events"));
+    auto* deleteButton = window.findChild<QPushButton*>(QStringLiteral("btn_Delete"));
+    for (auto _ : state) {
+        list->selectIndex(BusyDayEvents / 2);
+        QTest::mouseClick(deleteButton, Qt::LeftButton);
+        state.PauseTiming();
+        if (list->topLevelItemCount() != BusyDayEvents - 1)
+            state.SkipWithError("the event was not deleted");
+        storeBusyDayEvent(BusyDayEvents / 2);
+        // The store's change shows in the list, as it would after any write.
+        QCoreApplication::processEvents();
+        window.goToDate(busyDay);
+        state.ResumeTiming();
+    }
+    window.close();
+}
+
 } // namespace
 
+BENCHMARK(BM_DeleteEventOf500EventDay)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintMonthGrid)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollectDayEvents)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
