@@ -86,6 +86,8 @@ void BM_DeleteEventOf500EventDay(benchmark::State& state)
     for (auto _ : state) {
         list->selectIndex(BusyDayEvents / 2);
         QTest::mouseClick(deleteButton, Qt::LeftButton);
+        // The refresh that the store's change brings is part of it.
+        QCoreApplication::processEvents();
         state.PauseTiming();
         if (list->topLevelItemCount() != BusyDayEvents - 1)
             state.SkipWithError("the event was not deleted");
