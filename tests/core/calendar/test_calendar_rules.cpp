@@ -1,5 +1,6 @@
 #include "core/calendar/cell_colors.h"
 #include "core/calendar/day_list_rules.h"
+#include "core/calendar/day_row.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/month_grid.h"
 #include "core/calendar/spoken_day.h"
@@ -14,7 +15,7 @@
 
 using namespace ColorNumber;
 
-Q_DECLARE_METATYPE(EventRow)
+Q_DECLARE_METATYPE(DayRow)
 
 namespace {
 
@@ -27,13 +28,26 @@ void writeAll(const QStringList& writes)
     }
 }
 
-EventRow row(const QString& time, const QString& description = {}, const QString& location = {})
+// A row of an event of the key layout at a time key.
+DayRow row(const QString& time, const QString& description = {}, const QString& location = {})
 {
     EventRow r;
     r.time = time;
     r.description = description;
     r.location = location;
-    return r;
+    r.type = EventType::Day;
+    return KeyedDayRow(r, QDate(2026, 12, 15));
+}
+
+// A row of an all-day event.
+DayRow allDay(const QString& description)
+{
+    auto event = std::make_shared<BookEvent>();
+    event->isRecord = true;
+    event->event.description = description;
+    event->event.allDay = true;
+    event->event.start = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+    return MakeDayRow({{event->event.start, event->event, false}, event}, QDate(2026, 12, 15));
 }
 
 } // namespace
@@ -286,8 +300,8 @@ private slots:
 
     void compareEventRows_data()
     {
-        QTest::addColumn<EventRow>("a");
-        QTest::addColumn<EventRow>("b");
+        QTest::addColumn<DayRow>("a");
+        QTest::addColumn<DayRow>("b");
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("reverse");
         QTest::addColumn<int>("expected");
@@ -298,6 +312,11 @@ private slots:
         QTest::newRow("noon before one") << row("12:00 PM") << row("1:00 PM") << 0 << false << 1;
         QTest::newRow("midnight first") << row("12:00 AM") << row("1:00 AM") << 0 << false << 1;
         QTest::newRow("time reversed") << row("9:00 AM") << row("5:00 PM") << 0 << true << -1;
+        QTest::newRow("all day before midnight") << allDay("Holiday") << row("12:00 AM") << 0 << false << 1;
+        QTest::newRow("all day reversed") << allDay("Holiday") << row("12:00 AM") << 0 << true << -1;
+        QTest::newRow("two all day") << allDay("Holiday") << allDay("Fair") << 0 << false << 0;
+        QTest::newRow("no time after times") << row("teatime") << row("11:00 PM") << 0 << false << 1;
+        QTest::newRow("no time after all day, reversed") << row("teatime") << allDay("Holiday") << 0 << true << 1;
         QTest::newRow("description ascending") << row("1:00 AM", "Apple") << row("9:00 AM", "Banana") << 1 << false << -1;
         QTest::newRow("description reversed") << row("1:00 AM", "Apple") << row("9:00 AM", "Banana") << 1 << true << 1;
         QTest::newRow("upper case first") << row("1:00 AM", "Zebra") << row("1:00 AM", "apple") << 1 << false << -1;
@@ -313,12 +332,11 @@ private slots:
     }
     void compareEventRows()
     {
-        QFETCH(EventRow, a);
-        QFETCH(EventRow, b);
+        QFETCH(DayRow, a);
+        QFETCH(DayRow, b);
         QFETCH(int, column);
         QFETCH(bool, reverse);
-        TestHome home;
-        QTEST(CompareEventRows(a, b, column, reverse), "expected");
+        QTEST(CompareDayRows(a, b, column, reverse), "expected");
     }
 
     void dayMenuItems()
@@ -337,15 +355,15 @@ private slots:
                   "Events\\12/15\\Events|7:30 AM|" + text45,
                   "Events\\Wed\\Events|7:00 AM|Not this day"});
 
-        QCOMPARE(DayMenuItems(QDate(2026, 12, 15)),
+        QCOMPARE(DayMenuItems(ReadDayEvents(QDate(2026, 12, 15)).rows),
                  (QStringList{"apple picking\t10:00 AM",
                               "Banana bread\t7:00 AM",
                               text45 + "\t7:30 AM",
                               "Committee meeting about the library's new win...\t8:00 AM",
                               "Quarterly planning with the whole product tea...\t11:00 AM",
                               "Zebra feeding\t9:00 AM"}));
-        QVERIFY(DayMenuItems(QDate(2026, 12, 16)).contains("Not this day\t7:00 AM"));
-        QVERIFY(DayMenuItems(QDate(2026, 12, 17)).isEmpty());
+        QVERIFY(DayMenuItems(ReadDayEvents(QDate(2026, 12, 16)).rows).contains("Not this day\t7:00 AM"));
+        QVERIFY(DayMenuItems(ReadDayEvents(QDate(2026, 12, 17)).rows).isEmpty());
     }
 
     void dayMenuItemTime_data()
