@@ -1,6 +1,7 @@
 #include "core/calendar/cell_colors.h"
 #include "core/calendar/day_list_rules.h"
 #include "core/calendar/day_row.h"
+#include "core/calendar/event_edit.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/month_grid.h"
 #include "core/calendar/spoken_day.h"
@@ -337,6 +338,102 @@ private slots:
         QFETCH(int, column);
         QFETCH(bool, reverse);
         QTEST(CompareDayRows(a, b, column, reverse), "expected");
+    }
+
+    // The editor changes what it shows of an event and nothing else; a new
+    // date or time moves the event with its exceptions and changed
+    // occurrences, in its own zone.
+    void editedEventChangesOnlyWhatTheEditorShows_data()
+    {
+        QTest::addColumn<bool>("allDay");
+        QTest::addColumn<int>("kindChosen"); // -1: none chosen
+        QTest::addColumn<QDateTime>("entered");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("exception");
+        QTest::addColumn<bool>("keepsRule");
+        const QTimeZone newYork("America/New_York");
+        const QDateTime shown(QDate(2026, 12, 16), QTime(21, 0)); // local, as the editor showed it
+        const QDateTime start(QDate(2026, 12, 16), QTime(15, 0), newYork);
+        const QDateTime exception(QDate(2026, 12, 30), QTime(15, 0), newYork);
+        QTest::newRow("texts only") << false << -1 << shown << start << exception << true;
+        QTest::newRow("an hour later") << false << -1 << shown.addSecs(3600) << start.addSecs(3600)
+                                       << exception.addSecs(3600) << true;
+        QTest::newRow("two days on") << false << -1 << shown.addDays(2) << start.addDays(2) << exception.addDays(2)
+                                     << true;
+        QTest::newRow("weekly chosen") << false << 1 << shown << start << exception << false;
+        QTest::newRow("all day: the time does not count")
+            << true << -1 << shown.addSecs(3600) << QDateTime(QDate(2026, 12, 16), QTime(0, 0))
+            << QDateTime(QDate(2026, 12, 30), QTime(0, 0)) << true;
+        QTest::newRow("all day: a day on") << true << -1 << shown.addDays(1)
+                                           << QDateTime(QDate(2026, 12, 17), QTime(0, 0))
+                                           << QDateTime(QDate(2026, 12, 31), QTime(0, 0)) << true;
+    }
+    void editedEventChangesOnlyWhatTheEditorShows()
+    {
+        QFETCH(bool, allDay);
+        QFETCH(int, kindChosen);
+        QFETCH(QDateTime, entered);
+        const QTimeZone newYork("America/New_York");
+        CalendarEvent event;
+        event.uid = "call@example.com";
+        event.description = "Call";
+        event.allDay = allDay;
+        event.start = allDay ? QDateTime(QDate(2026, 12, 16), QTime(0, 0))
+                             : QDateTime(QDate(2026, 12, 16), QTime(15, 0), newYork);
+        event.days = allDay ? 2 : 1;
+        event.seconds = allDay ? 0 : 2700;
+        event.repeat.kind = EventRepeat::Kind::Rule;
+        event.repeat.rule.weekdays = {{0, Qt::Wednesday}};
+        event.exceptions = {allDay ? QDateTime(QDate(2026, 12, 30), QTime(0, 0))
+                                   : QDateTime(QDate(2026, 12, 30), QTime(15, 0), newYork)};
+        event.reminders.leadMinutes = {15, 60};
+        event.status = EventStatus::Confirmed;
+        event.carried = "ATTENDEE:mailto:ann@example.com\r\n";
+
+        EditorFields fields;
+        fields.moment = entered;
+        fields.description = "Call Ann";
+        fields.location = "Phone";
+        fields.reminders[0] = true;
+        if (kindChosen >= 0)
+            fields.kind = KindOfFrequency(kindChosen);
+        fields.icon = 4;
+        const CalendarEvent edited = EditedEvent(event, QDateTime(QDate(2026, 12, 16), QTime(21, 0)), fields);
+
+        CalendarEvent expected = event;
+        expected.description = "Call Ann";
+        expected.location = "Phone";
+        expected.reminders.dayBefore = true;
+        expected.icon = 4;
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, exception);
+        expected.start = start;
+        expected.exceptions = {exception};
+        QFETCH(bool, keepsRule);
+        if (!keepsRule)
+            expected.repeat = EventRepeat{EventRepeat::Kind::Weekly, {}};
+        QCOMPARE(edited, expected);
+        QCOMPARE(edited.start.timeSpec(), expected.start.timeSpec());
+        QCOMPARE(edited.start.timeZone(), expected.start.timeZone());
+    }
+
+    // A new event at a taken minute of its kind, which the user agreed to
+    // replace, keeps what the old one had and the new one does not set.
+    void replacingKeepsTheOldIdentityFlagsAndIcon()
+    {
+        CalendarEvent existing;
+        existing.uid = "old@chronella";
+        existing.icon = 5;
+        existing.reminders.weekBefore = true;
+        CalendarEvent entered;
+        entered.uid = "new@chronella";
+        entered.description = "New";
+        entered.reminders.dayBefore = true;
+        const CalendarEvent replacing = ReplacingEvent(existing, entered);
+        QCOMPARE(replacing.uid, QString("old@chronella"));
+        QCOMPARE(replacing.description, QString("New"));
+        QCOMPARE(replacing.icon, 5);
+        QVERIFY(replacing.reminders.dayBefore && replacing.reminders.weekBefore);
     }
 
     void dayMenuItems()
