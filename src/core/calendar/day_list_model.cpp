@@ -44,7 +44,8 @@ DayRewritePlan PlanDayRewrite(const QDate& date, const QList<EventRow>& rows)
             auto key = keys.constFind({row.type, **rowDate});
             if (key == keys.cend())
                 key = keys.insert({row.type, **rowDate}, FormatDateTime(row.type, **rowDate));
-            rewrite.places.append({*key, FormatDateTime(QStringLiteral("t"), QDateTime(**rowDate, *rowTime))});
+            // Rendered as a UTC time: the same text, without asking where local midnight falls.
+            rewrite.places.append({*key, FormatDateTime(QStringLiteral("t"), QDateTime(**rowDate, *rowTime, Qt::UTC))});
         } else {
             rewrite.places.append({row.dateText, row.time});
         }
@@ -151,6 +152,15 @@ RewriteResult DayListModel::write(const DayRewritePlan& plan) const
     return WriteDayRewrite(plan.rewrite, filled);
 }
 
+
+bool DayListModel::removeRecords()
+{
+    bool removed = true;
+    for (const EventPlace& place : std::as_const(removedRecords))
+        removed = RemoveBookEvent(place) && removed;
+    removedRecords.clear();
+    return removed;
+}
 
 void DayListModel::storeChanged()
 {

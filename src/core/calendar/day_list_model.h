@@ -59,6 +59,9 @@ public:
 
     // Edits, kept until the list is written back.
     void removeRow(int index);
+    // The removed rows of records leave the store (the keys do not hold
+    // them). False when the store refused.
+    bool removeRecords();
 
     // The store's rows of the date are no longer those the list was filled with.
     bool isStale() const;

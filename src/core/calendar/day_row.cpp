@@ -1,7 +1,10 @@
 #include "core/calendar/day_row.h"
 
+#include "core/calendar/event_records.h"
+
 #include "core/platform/date_format.h"
 #include "core/platform/format_settings.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
 
 #include <QHash>
@@ -24,6 +27,20 @@ EventRepeat repeatOfTag(const QString& type)
 QDateTime startOf(const EventOccurrence& occurrence)
 {
     return occurrence.changed ? occurrence.details.start : occurrence.original;
+}
+
+// The wall time here. A floating time is one already, and asks the C
+// library nothing (which looks at the zone's file on every call).
+QDateTime localWallTime(const QDateTime& moment)
+{
+    return moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
+}
+
+// The same start written the same way, compared without working out instants.
+bool sameStart(const QDateTime& a, const QDateTime& b)
+{
+    return a.date() == b.date() && a.time() == b.time() && a.timeSpec() == b.timeSpec()
+        && (a.timeSpec() != Qt::TimeZone || a.timeZone() == b.timeZone());
 }
 
 } // namespace
@@ -53,7 +70,7 @@ bool DayRow::operator==(const DayRow& other) const
 {
     // Rows read again hold other copies of the same events: the place tells them apart.
     return day == other.day && place().key == other.place().key && place().time == other.place().time
-        && isRecord() == other.isRecord() && occurrence.original == other.occurrence.original;
+        && isRecord() == other.isRecord() && sameStart(occurrence.original, other.occurrence.original);
 }
 
 QString KindTag(const EventRepeat& repeat)
@@ -83,7 +100,7 @@ DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day)
     const EventDetails& details = occurrence.occurrence.details;
     row.allDay = details.allDay;
     if (!row.allDay) {
-        const QDateTime local = startOf(occurrence.occurrence).toLocalTime();
+        const QDateTime local = localWallTime(startOf(occurrence.occurrence));
         row.time = local.date() < day ? QTime(0, 0) : local.time();
     }
     return row;
@@ -118,11 +135,20 @@ DayRow KeyedDayRow(const EventRow& stored, const QDate& day)
 
 DayEvents ReadDayEvents(const QDate& date)
 {
+    const StoreReadScope oneView;
     DayEvents day;
+    // The key layout's events of the date are read once, for the list and
+    // for the rewrite; a value name that is no time is listed too, so that
+    // it can be seen and deleted.
     day.stored = CollectDayEvents(date);
     day.rows.reserve(day.stored.size());
     for (const EventRow& stored : std::as_const(day.stored))
         day.rows.append(KeyedDayRow(stored, date));
+    // The records, each occurrence on the date in its own zone.
+    ForEachRecordBetween(date, date, [&](const BookEventPtr& event) {
+        for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, date, date))
+            day.rows.append(MakeDayRow({occurrence, event}, date));
+    });
     return day;
 }
 
@@ -132,7 +158,7 @@ QString DayRowTimeText(const DayRow& row)
         return row.place().time; // the time key, as it is stored
     if (row.allDay)
         return AllDayText;
-    return FormatDateTime(QStringLiteral("t"), startOf(row.occurrence).toLocalTime());
+    return FormatDateTime(QStringLiteral("t"), localWallTime(startOf(row.occurrence)));
 }
 
 QString DayRowDateText(const DayRow& row)

@@ -63,7 +63,7 @@ void EventList::setImages(const EventImages* set)
     images = set;
 }
 
-QTreeWidgetItem* EventList::makeItem(const DayRow& row) const
+QTreeWidgetItem* EventList::makeItem(const DayRow& row, const QString& dayText) const
 {
     const EventDetails& details = row.details();
     const EventReminders& reminders = details.reminders;
@@ -71,7 +71,7 @@ QTreeWidgetItem* EventList::makeItem(const DayRow& row) const
     auto* item = new QTreeWidgetItem(
         QStringList{DayRowTimeText(row), details.description, details.location, DayRowDateText(row),
                     flag(reminders.dayBefore), flag(reminders.weekBefore), flag(reminders.twoWeeksBefore),
-                    flag(reminders.monthBefore), row.kind, FormatDateTime(QStringLiteral("ddddd"), row.day)});
+                    flag(reminders.monthBefore), row.kind, dayText});
     if (images && images->has(details.icon))
         item->setIcon(0, images->at(details.icon));
     return item;
@@ -82,8 +82,16 @@ void EventList::setRows(const QList<DayRow>& newRows)
     clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(newRows.size());
-    for (const DayRow& row : newRows)
-        items.append(makeItem(row));
+    // A list shows one day: its text is made once.
+    QDate day;
+    QString dayText;
+    for (const DayRow& row : newRows) {
+        if (row.day != day) {
+            day = row.day;
+            dayText = FormatDateTime(QStringLiteral("ddddd"), day);
+        }
+        items.append(makeItem(row, dayText));
+    }
     addTopLevelItems(items);
 }
 

@@ -43,7 +43,7 @@ protected:
 
 private:
     enum Column { Time, Description, Location, Date, DayBefore, WeekBefore, TwoWeeksBefore, MonthBefore, Type, Day };
-    QTreeWidgetItem* makeItem(const DayRow& row) const;
+    QTreeWidgetItem* makeItem(const DayRow& row, const QString& dayText) const;
     const EventImages* images = nullptr;
     DragStart dragStart{11};
     std::function<void(EventList*)> launchDrag;

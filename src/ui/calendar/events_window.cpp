@@ -316,6 +316,8 @@ void Tfrm_Events::rewriteList()
         if (plan->asksAboutIcon && Dialogs::askYesNo(plan->iconQuestion()))
             plan->dropDayIcon();
         result = model.write(*plan);
+        if (result == RewriteResult::Saved && !model.removeRecords())
+            result = RewriteResult::Failed;
     }
     // Saved or not (the store says why), the list shows the store.
     showDay(currentDate);
