@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -100,8 +101,30 @@ void BM_DeleteEventOf500EventDay(benchmark::State& state)
     window.close();
 }
 
+// One month forward or back (by turns) with the month button of the real
+// window, on a calendar of 100,000 imported events and 1,000 repeating ones:
+// the grid and the selected day's list shown again, and painted.
+void BM_MonthStep_100000Events1000Rules(benchmark::State& state)
+{
+    static BenchBook book(100000, 1000);
+    Tfrm_Events window;
+    window.show();
+    window.goToDate(QDate(2026, 12, 15));
+    QCoreApplication::processEvents();
+    auto* forward = window.findChild<QToolButton*>(QStringLiteral("btn_ForwardMonth"));
+    auto* back = window.findChild<QToolButton*>(QStringLiteral("btn_BackMonth"));
+    bool ahead = false;
+    for (auto _ : state) {
+        QTest::mouseClick(ahead ? back : forward, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ahead = !ahead;
+    }
+    window.close();
+}
+
 } // namespace
 
+BENCHMARK(BM_MonthStep_100000Events1000Rules)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteEventOf500EventDay)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintMonthGrid)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollectDayEvents)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
