@@ -60,6 +60,14 @@ QDate referenceDate(EventRepeat::Kind kind, const QDate& date)
     }
 }
 
+// A keyed event's start: its date at its time key, floating; a time that
+// the spring-forward gap skips moves forward, as every calendar reads it.
+QDateTime floatingStart(const QDate& date, const QTime& time)
+{
+    const QDateTime plain(date, time);
+    return plain.isValid() && plain.time() == time ? plain : FloatingMoment(date, time);
+}
+
 struct KeyedValues {
     QString description;
     QString location;
@@ -72,7 +80,7 @@ CalendarEvent keyedEvent(const QString& type, const QDate& date, const QTime& cl
 {
     CalendarEvent event;
     event.repeat.kind = kindOfType(type);
-    event.start = QDateTime(referenceDate(event.repeat.kind, date), clock);
+    event.start = floatingStart(referenceDate(event.repeat.kind, date), clock);
     event.description = values.description;
     event.location = values.location;
     event.icon = values.icon;
@@ -135,7 +143,7 @@ StoredEvent storedOf(const CalendarEvent& event, const EventPlace& place)
     stored.description = event.description;
     stored.location = event.location;
     stored.icon = event.icon;
-    stored.uid = event.uid.isEmpty() ? NewEventUid() : event.uid;
+    stored.uid = event.uid;
     stored.reminders[0] = event.reminders.dayBefore;
     stored.reminders[1] = event.reminders.weekBefore;
     stored.reminders[2] = event.reminders.twoWeeksBefore;
@@ -234,7 +242,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
                     BookEvent{keyedEvent(row.type, date, *clock, values), {row.dateText, row.time}, false});
             }
             EventOccurrence occurrence;
-            occurrence.original = QDateTime(date, *clock);
+            occurrence.original = floatingStart(date, *clock);
             occurrence.details = event->event;
             occurrence.details.start = occurrence.original;
             found.append({occurrence, event});
@@ -282,11 +290,16 @@ std::optional<BookEvent> BookEventAt(const EventPlace& place)
     return BookEvent{keyedEvent(meaning->type, keyDate(*meaning), *clock, values), place, false};
 }
 
-EventSaveOutcome SaveBookEvent(const CalendarEvent& event, const std::optional<EventPlace>& replacing)
+EventSaveOutcome SaveBookEvent(const CalendarEvent& given, const std::optional<EventPlace>& replacing)
 {
+    // Every event has an identity other calendars know it by.
+    CalendarEvent event = given;
+    if (event.uid.isEmpty())
+        event.uid = NewEventUid();
     SettingsStore& store = SettingsStore::instance();
     StoreTransaction transaction(store);
     EventSaveOutcome outcome;
+    outcome.uid = event.uid;
     bool written = true;
     std::optional<EventPlace> keyedPlace;
     if (layoutHolds(event)) {

@@ -545,10 +545,14 @@ std::optional<CalendarEvent> ReadEventRecord(QStringView text)
     return event;
 }
 
-QString EventRecordUid(QStringView text)
+QString EventRecordUid(QByteArrayView utf8)
 {
-    if (!text.startsWith(u'u'))
+    if (!utf8.startsWith('u'))
         return {};
-    const QList<QStringView> fields = splitFields(text);
-    return unescaped(fields.first().sliced(1)).value_or(QString());
+    // The identity is the first field: only it is decoded. A separator or
+    // an escape is one byte in UTF-8, never part of another character.
+    qsizetype end = 1;
+    while (end < utf8.size() && utf8[end] != '|')
+        end += utf8[end] == '\\' ? 2 : 1;
+    return unescaped(QString::fromUtf8(utf8.sliced(1, std::min(end, utf8.size()) - 1))).value_or(QString());
 }
