@@ -152,7 +152,6 @@ RewriteResult DayListModel::write(const DayRewritePlan& plan) const
     return WriteDayRewrite(plan.rewrite, filled);
 }
 
-
 bool DayListModel::removeRecords()
 {
     bool removed = true;

@@ -392,6 +392,8 @@ void Tfrm_Events::mnu_EventCreateAlarmClick()
     if (!row)
         return;
     // The Alarm Manager takes the event; the user completes the alarm there.
-    emit alarmRequested(row->details().description, DayRowTimeText(*row),
-                        FormatDateTime(QStringLiteral("ddddd"), currentDate));
+    // An all-day event proposes midnight, as a new event does.
+    const QString time = row->allDay ? FormatDateTime(QStringLiteral("t"), QDateTime(currentDate, QTime(0, 0)))
+                                     : DayRowTimeText(*row);
+    emit alarmRequested(row->details().description, time, FormatDateTime(QStringLiteral("ddddd"), currentDate));
 }
