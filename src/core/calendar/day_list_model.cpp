@@ -172,6 +172,8 @@ void DayListModel::storeChanged()
 
 void DayListModel::runRefresh()
 {
+    if (!refreshPending)
+        return; // the list was shown again meanwhile
     if (busy > 0)
         return; // still pending: the end of the busy stretch brings it
     refreshPending = false;

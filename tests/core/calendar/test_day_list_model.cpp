@@ -276,6 +276,26 @@ private slots:
         QTRY_COMPARE(refreshes.size(), 2);
     }
 
+    // A list shown again from the store within its busy stretch (after its
+    // own rewrite) needs no refresh for the writes made meanwhile; later
+    // changes refresh as before.
+    void aListShownAgainNeedsNoRefresh()
+    {
+        TestHome home;
+        DayListModel list;
+        QSignalSpy refreshes(&list, &DayListModel::refreshDue);
+        {
+            const DayListModel::BusyStretch busy(list);
+            StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
+            list.fill(Tuesday);
+            list.markShown();
+        }
+        QTest::qWait(20);
+        QCOMPARE(refreshes.size(), 0);
+        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Day, "Plumber"));
+        QTRY_COMPARE(refreshes.size(), 1);
+    }
+
     void aBusyStretchWithoutChangesRefreshesNothing()
     {
         TestHome home;
