@@ -96,6 +96,36 @@ void BM_MonthGridOccurrences(benchmark::State& state)
     state.counters["occurrences"] = double(shown);
 }
 
+// 100,000 events that do not repeat, a few hundred of them in the shown
+// month: the rest of what the grid asks.
+void BM_MonthGridSingleEvents(benchmark::State& state)
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QTimeZone newYork("America/New_York");
+    QList<CalendarEvent> events;
+    for (int i = 0; i < 100000; ++i) {
+        CalendarEvent event;
+        event.description = QStringLiteral("Event %1").arg(i);
+        const QDate date = QDate(2017, 1, 1).addDays(i % 5000);
+        event.allDay = i % 10 == 0;
+        event.start = event.allDay ? QDateTime(date, QTime(0, 0), Qt::LocalTime)
+                      : i % 3 == 0 ? QDateTime(date, QTime(9 + i % 10, 0), newYork)
+                                   : QDateTime(date, QTime(9 + i % 10, 0), Qt::LocalTime);
+        event.seconds = event.allDay ? 0 : 3600;
+        events << event;
+    }
+    const QDate first(2027, 2, 22);
+    const QDate last = first.addDays(41);
+    qint64 shown = 0;
+    for (auto _ : state) {
+        shown = 0;
+        for (const CalendarEvent& event : events)
+            shown += OccurrencesBetween(event, first, last).size();
+    }
+    state.counters["occurrences"] = double(shown);
+}
+
 // The next occurrence of each rule within a year: what the reminder scan asks.
 void BM_NextOccurrences(benchmark::State& state)
 {
@@ -112,4 +142,5 @@ void BM_NextOccurrences(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_MonthGridOccurrences)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MonthGridSingleEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_NextOccurrences)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

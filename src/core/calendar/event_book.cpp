@@ -164,24 +164,56 @@ bool removeAt(const EventPlace& place)
     return writer.remove(place) && writer.finish();
 }
 
-// Where moments fall here (the system's zone), through the zone's rules
-// rather than the C library's local time, which checks the zone's file on
-// every call.
-class LocalClock {
+// The shown local dates (the system's zone), worked with through the
+// zone's rules rather than the C library's local time, which checks the
+// zone's file on every call.
+class LocalSpan {
 public:
+    LocalSpan(const QDate& first, const QDate& last)
+        : from(first), to(last), spanStart(QDateTime(first, QTime(0, 0), here).toMSecsSinceEpoch()),
+          spanEnd(QDateTime(last.addDays(1), QTime(0, 0), here).toMSecsSinceEpoch())
+    {
+    }
+
     QDateTime wallTime(const QDateTime& moment) const
     {
         return moment.timeSpec() == Qt::LocalTime ? moment : QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), here);
     }
 
+    // The one occurrence of an event that does not repeat, when it shows on
+    // the dates: checked here, as the expansion would, without setting up
+    // the expansion's clocks for each of a month's thousand events.
+    std::optional<EventOccurrence> onlyOccurrence(const CalendarEvent& event) const
+    {
+        if (!event.start.isValid())
+            return std::nullopt;
+        if (event.allDay) {
+            if (event.start.date() > to || event.lastDate() < from)
+                return std::nullopt;
+        } else {
+            const QDateTime& start = event.start;
+            const qint64 instant = start.timeSpec() == Qt::LocalTime
+                                     ? QDateTime(start.date(), start.time(), here).toMSecsSinceEpoch()
+                                     : start.toMSecsSinceEpoch();
+            const qint64 end = std::max(instant + event.seconds * 1000, instant + 1);
+            if (instant >= spanEnd || end <= spanStart)
+                return std::nullopt;
+        }
+        return EventOccurrence{event.start, event, false};
+    }
+
 private:
     QTimeZone here = QTimeZone::systemTimeZone();
+    QDate from;
+    QDate to;
+    qint64 spanStart;
+    qint64 spanEnd;
 };
 
 // Puts the occurrences in the order they show: on each date all-day ones
 // first, then by start; stable, so that equals keep the store's order.
 // The keys are worked out once: converting a zoned start costs.
-void sortByShowing(const LocalClock& clock, QList<BookOccurrence>& occurrences)
+void sortByShowing(const LocalSpan& clock, QList<BookOccurrence>& occurrences)
 {
     struct Key {
         qint64 day;
@@ -224,7 +256,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
     const StoreReadScope oneView(store);
     store.clearReadFailure();
     QList<BookOccurrence> found;
-    const LocalClock here;
+    const LocalSpan here(from, to);
     // A keyed event of a repeating kind is one event on each of its dates.
     QHash<QString, BookEventPtr> keyed;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
@@ -249,6 +281,11 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
         }
     }
     if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
+            if (!event->event.repeat.repeats()) {
+                if (std::optional<EventOccurrence> only = here.onlyOccurrence(event->event))
+                    found.append({std::move(*only), event});
+                return;
+            }
             for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
                 found.append({occurrence, event});
         }))

@@ -187,12 +187,19 @@ QList<EventOccurrence> OccurrencesBetween(const CalendarEvent& event, const QDat
     const QDate startDate = event.start.date();
     if (!startDate.isValid() || !from.isValid() || !to.isValid() || to < from)
         return occurrences;
-    const OccurrencePlacer placer(event, from, to);
     if (!event.repeat.repeats()) {
-        if (std::optional<EventOccurrence> only = placer.at(startDate))
-            occurrences.append(*only);
+        // Most events: no zone's clock to learn, the start as it is, and
+        // the dates alone rule out all but the near ones.
+        const qint64 lengthDays = event.allDay ? std::max(event.days, 1) : event.seconds / 86400 + 1;
+        const qint64 startDay = startDate.toJulianDay();
+        if (startDay > to.toJulianDay() + ZoneSlackDays || startDay + lengthDays + ZoneSlackDays < from.toJulianDay())
+            return occurrences;
+        EventOccurrence only{event.start, event, false};
+        if (only.firstLocalDate() <= to && only.lastLocalDate() >= from)
+            occurrences.append(std::move(only));
         return occurrences;
     }
+    const OccurrencePlacer placer(event, from, to);
 
     const QDate first = placer.firstWallDate();
     const QDate last = placer.lastWallDate();
