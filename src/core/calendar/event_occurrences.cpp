@@ -55,8 +55,8 @@ public:
         local.emplace(ZoneWallClock::rememberedSystem(clockFrom, clockTo));
         spanStart = local->instantOf(spanWall);
         spanEnd = local->instantOf(spanEndWall);
-        spec = start.timeSpec();
-        switch (spec) {
+        kindOfTime = start.timeSpec();
+        switch (kindOfTime) {
         case Qt::LocalTime:
             break;
         case Qt::TimeZone:
@@ -139,7 +139,7 @@ private:
 
     QDateTime momentAt(qint64 instant) const
     {
-        switch (spec) {
+        switch (kindOfTime) {
         case Qt::LocalTime:
             return QDateTime::fromMSecsSinceEpoch(instant, Qt::LocalTime);
         case Qt::TimeZone:
@@ -166,7 +166,7 @@ private:
     QTime time;
     QDateTime until; // the rule's last moment, if any
     qint64 untilInstant = 0;
-    Qt::TimeSpec spec = Qt::LocalTime;
+    Qt::TimeSpec kindOfTime = Qt::LocalTime;
     QTimeZone zone;
     int offset = 0;
     qint64 spanStart = 0, spanEnd = 0; // the shown dates as instants, the end excluded
