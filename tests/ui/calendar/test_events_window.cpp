@@ -667,6 +667,35 @@ private slots:
         QVERIFY(SameEvent(events[0], moved));
     }
 
+    // A copy made by dropping a row carries all its original does, on the
+    // day it was dropped on, under an identity of its own.
+    void copyingAnEventKeepsAllItCarries()
+    {
+        CalendarEvent trip;
+        trip.uid = "trip@example.com";
+        trip.description = "Trip";
+        trip.allDay = true;
+        trip.days = 2;
+        trip.start = QDateTime(today, QTime(0, 0));
+        trip.reminders.leadMinutes = {24 * 60};
+        trip.carried = "CATEGORIES:Travel\r\n";
+        QVERIFY(SaveBookEvent(trip));
+        open();
+        QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 22)));
+        QVERIFY(answerModal([&] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); },
+                            [&] { menuItem("mnu_CopyListItems")->trigger(); }));
+        QList<CalendarEvent> events;
+        QVERIFY(ForEachBookEvent([&events](const BookEvent& book) { events.append(book.event); }));
+        QCOMPARE(events.size(), 2);
+        const CalendarEvent& copy = events[0].uid == trip.uid ? events[1] : events[0];
+        QVERIFY(copy.uid != trip.uid && !copy.uid.isEmpty());
+        CalendarEvent expected = trip;
+        expected.uid = copy.uid;
+        expected.start = QDateTime(QDate(2026, 12, 22), QTime(0, 0));
+        QVERIFY(SameEvent(copy, expected));
+        QCOMPARE(shownRows(window), QStringList{"All day Trip"}); // the original stays
+    }
+
     void followsChangesMadeElsewhere()
     {
         storeEvent("12/15/2026", "9:00 AM", "Dentist");
