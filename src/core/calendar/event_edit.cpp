@@ -68,6 +68,23 @@ CalendarEvent EditedEvent(const CalendarEvent& event, const QDateTime& shown, co
     return edited;
 }
 
+CalendarEvent EditedOccurrence(const CalendarEvent& event, const QDateTime& original, const QDateTime& shown,
+                               const EditorFields& fields)
+{
+    if (fields.kind && *fields.kind != event.repeat.kind)
+        return EditedEvent(event, shown, fields);
+    CalendarEvent edited = event;
+    for (ChangedOccurrence& change : edited.changes) {
+        if (!SameMoment(change.original, original))
+            continue;
+        setShownFields(change.details, fields);
+        if (shown.isValid() && fields.moment.isValid() && shown != fields.moment)
+            change.details.start = moved(change.details.start, change.details.allDay, shown, fields.moment);
+        return edited;
+    }
+    return EditedEvent(event, shown, fields);
+}
+
 CalendarEvent NewCalendarEvent(const EditorFields& fields)
 {
     CalendarEvent event;

@@ -25,6 +25,12 @@ struct EditorFields {
 // zone, rule, lead times and carried properties go along unchanged.
 CalendarEvent EditedEvent(const CalendarEvent& event, const QDateTime& shown, const EditorFields& fields);
 
+// The same for an occurrence that was changed on its own (by its original
+// start): that change takes what the editor shows, the series stays as it
+// is. A new frequency is the series' own.
+CalendarEvent EditedOccurrence(const CalendarEvent& event, const QDateTime& original, const QDateTime& shown,
+                               const EditorFields& fields);
+
 // A new event of the fields, floating, with an identity of its own.
 CalendarEvent NewCalendarEvent(const EditorFields& fields);
 

@@ -281,7 +281,10 @@ bool Tfrm_NewEvent::saveEvent(const EditorFields& fields)
     if (edited) {
         // Edited or moved, it is the same event, in place of itself (no
         // question: a minute that another event holds keeps both).
-        const CalendarEvent event = EditedEvent(edited->event->event, shownStart, fields);
+        const CalendarEvent& stored = edited->event->event;
+        const CalendarEvent event = edited->occurrence.changed
+            ? EditedOccurrence(stored, edited->occurrence.original, shownStart, fields)
+            : EditedEvent(stored, shownStart, fields);
         return bool(SaveBookEvent(event, edited->place()));
     }
     CalendarEvent event = NewCalendarEvent(fields);

@@ -417,6 +417,33 @@ private slots:
         QCOMPARE(edited.start.timeZone(), expected.start.timeZone());
     }
 
+    // An occurrence changed on its own takes the edit; the series and its
+    // other occurrences stay as they are.
+    void editingAChangedOccurrenceChangesItAlone()
+    {
+        CalendarEvent series;
+        series.description = "Class";
+        series.start = QDateTime(QDate(2026, 12, 2), QTime(18, 0));
+        series.repeat.kind = EventRepeat::Kind::Weekly;
+        ChangedOccurrence moved;
+        moved.original = QDateTime(QDate(2026, 12, 9), QTime(18, 0));
+        moved.details = series;
+        moved.details.description = "Class, room changed";
+        moved.details.start = QDateTime(QDate(2026, 12, 10), QTime(18, 0));
+        series.changes = {moved};
+
+        EditorFields fields;
+        fields.moment = QDateTime(QDate(2026, 12, 10), QTime(19, 0));
+        fields.description = "Class, room 4";
+        fields.kind = EventRepeat::Kind::Weekly;
+        const CalendarEvent edited = EditedOccurrence(series, moved.original, moved.details.start, fields);
+
+        CalendarEvent expected = series;
+        expected.changes[0].details.description = "Class, room 4";
+        expected.changes[0].details.start = fields.moment;
+        QCOMPARE(edited, expected);
+    }
+
     // A new event at a taken minute of its kind, which the user agreed to
     // replace, keeps what the old one had and the new one does not set.
     void replacingKeepsTheOldIdentityFlagsAndIcon()
