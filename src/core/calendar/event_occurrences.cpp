@@ -230,10 +230,15 @@ QList<EventOccurrence> OccurrencesBetween(const CalendarEvent& event, const QDat
         ForEachKindDate(event.repeat.kind, startDate, first, last, take);
 
     // A changed occurrence shows where it was moved to, wherever its rule
-    // had put it.
+    // had put it, unless it is excluded as well.
+    const auto excluded = [&](const QDateTime& original) {
+        return std::any_of(event.exceptions.begin(), event.exceptions.end(), [&](const QDateTime& exception) {
+            return event.allDay ? exception.date() == original.date() : exception == original;
+        });
+    };
     for (const ChangedOccurrence& change : event.changes) {
         EventOccurrence occurrence{change.original, change.details, true};
-        if (change.details.start.date() <= last && placer.shows(occurrence))
+        if (change.details.start.date() <= last && placer.shows(occurrence) && !excluded(change.original))
             occurrences.append(std::move(occurrence));
     }
     if (!std::is_sorted(occurrences.begin(), occurrences.end(), ByStart))

@@ -447,6 +447,10 @@ private slots:
         QVERIFY(january.isEmpty());
         const QList<EventOccurrence> march = OccurrencesBetween(event, QDate(2027, 3, 1), QDate(2027, 3, 1));
         QCOMPARE(Starts(march), (QList<QDateTime>{At(QDate(2027, 3, 1), 8, 0, Berlin), At(QDate(2027, 3, 1), 10, 0, Berlin)}));
+        // Excluded, a changed occurrence goes too.
+        event.exceptions << outOfFebruary.original;
+        QCOMPARE(Starts(OccurrencesBetween(event, QDate(2027, 3, 1), QDate(2027, 3, 1))),
+                 QList<QDateTime>{At(QDate(2027, 3, 1), 10, 0, Berlin)});
     }
 
     // All-day and multi-day events show on each of their dates.
