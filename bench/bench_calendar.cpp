@@ -1,10 +1,18 @@
 #include "bench_data.h"
 
 #include "core/calendar/event_store.h"
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
 #include "ui/calendar/calendar_grid.h"
+#include "ui/calendar/event_list.h"
 #include "ui/calendar/events_window.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +46,85 @@ void BM_CollectDayEvents(benchmark::State& state)
     }
 }
 
+constexpr int BusyDayEvents = 500;
+const QDate busyDay(2026, 12, 15);
+
+// The minute of event number i of the busy day: one a minute from 7:00.
+QDateTime busyMinute(int i)
+{
+    return QDateTime(busyDay, QTime(7, 0).addSecs(60 * i));
+}
+
+void storeBusyDayEvent(int i)
+{
+    NewEvent event;
+    event.moment = busyMinute(i);
+    event.type = EventType::Day;
+    event.description = QStringLiteral("Meeting number %1").arg(i);
+    event.location = QStringLiteral("Room %1").arg(i % 50);
+    event.reminders[0] = true;
+    event.icon = 1 + i % 30;
+    StoreNewEvent(event);
+}
+
+// "Delete" clicked on the selected event of a day of 500 in the real window:
+// the list edited and sorted, the day written back, the list filled again.
+// The deleted event is stored again between the rounds, untimed.
+void BM_DeleteEventOf500EventDay(benchmark::State& state)
+{
+    static BenchStore store(0);
+    {
+        StoreTransaction transaction;
+        for (int i = 0; i < BusyDayEvents; ++i)
+            storeBusyDayEvent(i);
+        transaction.commit();
+    }
+    Tfrm_Events window;
+    window.show();
+    window.goToDate(busyDay);
+    auto* list = window.findChild<EventList*>(QStringLiteral("lsv_Events"));
+    auto* deleteButton = window.findChild<QPushButton*>(QStringLiteral("btn_Delete"));
+    for (auto _ : state) {
+        list->selectIndex(BusyDayEvents / 2);
+        QTest::mouseClick(deleteButton, Qt::LeftButton);
+        // The refresh that the store's change brings is part of it.
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (list->topLevelItemCount() != BusyDayEvents - 1)
+            state.SkipWithError("the event was not deleted");
+        storeBusyDayEvent(BusyDayEvents / 2);
+        // The store's change shows in the list, as it would after any write.
+        QCoreApplication::processEvents();
+        window.goToDate(busyDay);
+        state.ResumeTiming();
+    }
+    window.close();
+}
+
+// One month forward or back (by turns) with the month button of the real
+// window, on a calendar of 100,000 imported events and 1,000 repeating ones:
+// the grid and the selected day's list shown again, and painted.
+void BM_MonthStep_100000Events1000Rules(benchmark::State& state)
+{
+    static BenchBook book(100000, 1000);
+    Tfrm_Events window;
+    window.show();
+    window.goToDate(QDate(2026, 12, 15));
+    QCoreApplication::processEvents();
+    auto* forward = window.findChild<QToolButton*>(QStringLiteral("btn_ForwardMonth"));
+    auto* back = window.findChild<QToolButton*>(QStringLiteral("btn_BackMonth"));
+    bool ahead = false;
+    for (auto _ : state) {
+        QTest::mouseClick(ahead ? back : forward, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ahead = !ahead;
+    }
+    window.close();
+}
+
 } // namespace
 
+BENCHMARK(BM_MonthStep_100000Events1000Rules)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteEventOf500EventDay)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintMonthGrid)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollectDayEvents)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,6 @@
 
 #include "core/calendar/day_list_rules.h"
 #include "core/platform/date_format.h"
-#include "core/platform/dialogs.h"
 #include "core/store/settings_store.h"
 
 #include <QTimer>
@@ -32,13 +31,21 @@ DayRewritePlan PlanDayRewrite(const QDate& date, const QList<EventRow>& rows)
     rewrite.color = DayKeyColor(date);
 
     const QString day = FormatDateTime(EventType::Day, date);
+    // A day's rows share a few dates and kinds: each is read and rendered once.
+    QHash<QString, std::optional<QDate>> dates;
+    QHash<std::pair<QString, QDate>, QString> keys;
     bool remainsOnDay = false;
     for (const EventRow& row : rows) {
-        const std::optional<QDate> rowDate = TryParseShortDate(row.day);
-        const std::optional<QTime> rowTime = TryParseShortTime(row.time);
-        if (rowDate && rowTime) {
-            const QDateTime moment(*rowDate, *rowTime);
-            rewrite.places.append({FormatDateTime(row.type, moment), FormatDateTime(QStringLiteral("t"), moment)});
+        auto rowDate = dates.constFind(row.day);
+        if (rowDate == dates.cend())
+            rowDate = dates.insert(row.day, TryParseShortDate(row.day));
+        const std::optional<QTime> rowTime = ReadTimeKey(row.time);
+        if (*rowDate && rowTime) {
+            auto key = keys.constFind({row.type, **rowDate});
+            if (key == keys.cend())
+                key = keys.insert({row.type, **rowDate}, FormatDateTime(row.type, **rowDate));
+            // Rendered as a UTC time: the same text, without asking where local midnight falls.
+            rewrite.places.append({*key, FormatDateTime(QStringLiteral("t"), QDateTime(**rowDate, *rowTime, Qt::UTC))});
         } else {
             rewrite.places.append({row.dateText, row.time});
         }
@@ -58,20 +65,21 @@ DayListModel::DayListModel(QObject* parent) : QObject(parent)
 
 void DayListModel::fill(const QDate& date)
 {
-    const QList<EventRow> rows = CollectDayEvents(date);
+    DayEvents day = ReadDayEvents(date);
+    filled = std::move(day.stored);
+    listed = std::move(day.rows);
     listDate = date;
-    filled = rows;
-    listed = rows;
+    removedRecords.clear();
     column = 0;
     sort();
 }
 
-std::optional<EventRow> DayListModel::refresh(const QDate& date)
+std::optional<DayRow> DayListModel::refresh(const QDate& date)
 {
     const int chosenColumn = column;
     const bool chosenReverse = reverse;
     fill(date);
-    const std::optional<EventRow> first = listed.isEmpty() ? std::nullopt : std::optional(listed.first());
+    const std::optional<DayRow> first = listed.isEmpty() ? std::nullopt : std::optional(listed.first());
     // Sorted from the time order, as a click on the heading would.
     column = chosenColumn;
     reverse = chosenReverse;
@@ -92,21 +100,18 @@ void DayListModel::sortBy(int clicked)
 
 void DayListModel::sort()
 {
-    std::stable_sort(listed.begin(), listed.end(), [this](const EventRow& a, const EventRow& b) {
-        return CompareEventRows(a, b, column, reverse) < 0;
+    std::stable_sort(listed.begin(), listed.end(), [this](const DayRow& a, const DayRow& b) {
+        return CompareDayRows(a, b, column, reverse) < 0;
     });
 }
 
 void DayListModel::removeRow(int index)
 {
-    if (index >= 0 && index < listed.size())
-        listed.removeAt(index);
-}
-
-void DayListModel::replaceRow(const EventRow& edited, const EventRow& replacement)
-{
-    listed.removeOne(edited);
-    listed.append(replacement);
+    if (index < 0 || index >= listed.size())
+        return;
+    if (listed[index].isRecord())
+        removedRecords.append(listed[index].place());
+    listed.removeAt(index);
 }
 
 bool DayListModel::isStale() const
@@ -116,9 +121,30 @@ bool DayListModel::isStale() const
 
 std::optional<DayRewritePlan> DayListModel::planRewrite(const QDate& shownDate) const
 {
-    if (listDate != shownDate || isStale())
+    if (listDate != shownDate)
         return std::nullopt;
-    return PlanDayRewrite(listDate, listed);
+    // The rows of the key layout that stay, as the store holds them, in the
+    // list's order.
+    QHash<QString, const EventRow*> stored;
+    stored.reserve(filled.size());
+    for (const EventRow& row : filled)
+        stored.insert(row.dateText + QLatin1Char('\n') + row.time, &row);
+    QList<EventRow> keyed;
+    keyed.reserve(listed.size());
+    bool recordStays = false;
+    for (const DayRow& row : listed) {
+        if (row.isRecord()) {
+            recordStays = true;
+        } else if (const EventRow* found = stored.value(row.place().key + QLatin1Char('\n') + row.place().time)) {
+            keyed.append(*found);
+        }
+    }
+    DayRewritePlan plan = PlanDayRewrite(listDate, keyed);
+    plan.asksAboutIcon = plan.asksAboutIcon && !recordStays;
+    // Asked about stale rows, the user would answer for events they do not see.
+    if (plan.asksAboutIcon && isStale())
+        return std::nullopt;
+    return plan;
 }
 
 RewriteResult DayListModel::write(const DayRewritePlan& plan) const
@@ -126,14 +152,13 @@ RewriteResult DayListModel::write(const DayRewritePlan& plan) const
     return WriteDayRewrite(plan.rewrite, filled);
 }
 
-RewriteResult DayListModel::rewrite(const QDate& shownDate) const
+bool DayListModel::removeRecords()
 {
-    std::optional<DayRewritePlan> plan = planRewrite(shownDate);
-    if (!plan)
-        return RewriteResult::DayChanged;
-    if (plan->asksAboutIcon && Dialogs::askYesNo(plan->iconQuestion()))
-        plan->dropDayIcon();
-    return write(*plan);
+    bool removed = true;
+    for (const EventPlace& place : std::as_const(removedRecords))
+        removed = RemoveBookEvent(place) && removed;
+    removedRecords.clear();
+    return removed;
 }
 
 void DayListModel::storeChanged()
@@ -147,6 +172,8 @@ void DayListModel::storeChanged()
 
 void DayListModel::runRefresh()
 {
+    if (!refreshPending)
+        return; // the list was shown again meanwhile
     if (busy > 0)
         return; // still pending: the end of the busy stretch brings it
     refreshPending = false;

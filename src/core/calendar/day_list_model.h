@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/day_row.h"
 #include "core/calendar/event_store.h"
 
 #include <QDate>
@@ -27,10 +28,10 @@ struct DayRewritePlan {
 // name: it stays where it is, and the other events of the day stay editable.
 DayRewritePlan PlanDayRewrite(const QDate& date, const QList<EventRow>& rows);
 
-// The Events Calendar's day list without its widgets: the date it shows, the
-// rows it was filled with from the store, the rows as sorted and edited since,
-// the check that the store still holds what it was filled with, the rewrite,
-// and when a change in the store refreshes it.
+// The Events Calendar's day list without its widgets: the date it shows, its
+// typed rows (every occurrence on the date) as sorted and edited since it was
+// filled, the check that the store still holds what it was filled with, the
+// rewrite of the date's keys, and when a change in the store refreshes it.
 class DayListModel : public QObject {
     Q_OBJECT
 public:
@@ -42,10 +43,12 @@ public:
     // The date's rows from the store again, in the order the user chose.
     // Gives the row a fill would have listed first (a list without a
     // selection selects it).
-    std::optional<EventRow> refresh(const QDate& date);
+    std::optional<DayRow> refresh(const QDate& date);
 
     QDate date() const { return listDate; }
-    const QList<EventRow>& rows() const { return listed; }
+    const QList<DayRow>& rows() const { return listed; }
+    // The date's events of the key layout as the store held them at the
+    // fill, in the store's order: what a rewrite checks and writes back.
     const QList<EventRow>& filledRows() const { return filled; }
 
     // A click on a column's heading: the same column again turns the order
@@ -56,20 +59,21 @@ public:
 
     // Edits, kept until the list is written back.
     void removeRow(int index);
-    // The editor's Save of an edited row: the old row leaves, the new one is appended.
-    void replaceRow(const EventRow& edited, const EventRow& replacement);
+    // The removed rows of records leave the store (the keys do not hold
+    // them). False when the store refused.
+    bool removeRecords();
 
     // The store's rows of the date are no longer those the list was filled with.
     bool isStale() const;
 
-    // A rewrite is planned, then asked about, then written. There is no plan
-    // when the list is not of `shownDate` or is stale: a rewrite from stale
-    // rows would erase events.
+    // A rewrite is planned, then asked about by the window, then written.
+    // There is no plan when the list is not of `shownDate`, nor when it would
+    // ask and the list is stale (the write checks again under the store's
+    // lock: a rewrite from stale rows would erase events). Only events of the
+    // key layout are rewritten; the others count as staying on the date.
     std::optional<DayRewritePlan> planRewrite(const QDate& shownDate) const;
     // Writes the plan over the rows the list was filled with.
     RewriteResult write(const DayRewritePlan& plan) const;
-    // All three steps, the question asked through Dialogs.
-    RewriteResult rewrite(const QDate& shownDate) const;
 
     // A change in the store (the store announces each one): refreshDue
     // follows once per burst of changes, after the running handler has ended.
@@ -78,6 +82,9 @@ public:
     void storeChanged();
     void beginBusy();
     void endBusy();
+    // The list and the grid were just shown again from the store as it is
+    // now: the refresh that the caller's own writes made due is not needed.
+    void markShown() { refreshPending = false; }
     bool isBusy() const { return busy > 0; }
 
     // A busy stretch for a scope; it ends however the scope is left.
@@ -100,7 +107,8 @@ private:
 
     QDate listDate;
     QList<EventRow> filled;
-    QList<EventRow> listed;
+    QList<DayRow> listed;
+    QList<EventPlace> removedRecords;
     // The list opens by time, earliest first.
     int column = 0;
     bool reverse = true;

@@ -1,9 +1,5 @@
 #include "core/calendar/day_list_rules.h"
 
-#include "core/platform/date_format.h"
-#include "core/store/settings_store.h"
-#include "core/store/store_keys.h"
-
 #include <QCollator>
 #include <QLocale>
 
@@ -18,50 +14,51 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-QTime readTime(const QString& text)
+// An all-day row sorts as a time before midnight; a time key that names
+// no time has none.
+bool hasTime(const DayRow& row)
 {
-    return TryParseShortTime(text).value_or(QTime());
+    return row.allDay || row.time.isValid();
+}
+
+int minuteOf(const DayRow& row)
+{
+    return row.allDay ? -1 : row.time.msecsSinceStartOfDay();
 }
 
 } // namespace
 
-int CompareEventRows(const EventRow& a, const EventRow& b, int sortColumn, bool reverse)
+int CompareDayRows(const DayRow& a, const DayRow& b, int sortColumn, bool reverse)
 {
     int r = 0;
     if (sortColumn == 0) {
         // A value name that is no time comes after the times, either way round.
-        const QTime timeA = readTime(a.time);
-        const QTime timeB = readTime(b.time);
-        if (!timeA.isValid() || !timeB.isValid()) {
-            if (timeA.isValid() != timeB.isValid())
-                return timeA.isValid() ? -1 : 1;
-            r = sign(QString::compare(a.time, b.time, Qt::CaseSensitive));
+        if (!hasTime(a) || !hasTime(b)) {
+            if (hasTime(a) != hasTime(b))
+                return hasTime(a) ? -1 : 1;
+            r = sign(QString::compare(a.place().time, b.place().time, Qt::CaseSensitive));
             return reverse ? -r : r;
         }
+        const int timeA = minuteOf(a);
+        const int timeB = minuteOf(b);
         r = timeA < timeB ? 1 : timeB < timeA ? -1 : 0;
     } else if (sortColumn == 1 || sortColumn == 2) {
-        const QString& textA = sortColumn == 1 ? a.description : a.location;
-        const QString& textB = sortColumn == 1 ? b.description : b.location;
+        const QString& textA = sortColumn == 1 ? a.details().description : a.details().location;
+        const QString& textB = sortColumn == 1 ? b.details().description : b.details().location;
         // Case-sensitive comparison by UTF-16 code unit, a prefix first.
         r = sign(QString::compare(textA, textB, Qt::CaseSensitive));
     }
     return reverse ? -r : r;
 }
 
-QStringList DayMenuItems(const QDate& date)
+QStringList DayMenuItems(const QList<DayRow>& rows)
 {
-    const StoreReadScope oneView;
     QStringList items;
-    StoreKey events;
-    for (const QString& key : KeysOfDate(date).inOrder()) {
-        if (!events.openKey(StoreKeys::SettingsRoot + EventKeyPath(key) + QStringLiteral("\\Events"), false))
-            continue;
-        for (const QString& time : events.valueNames()) {
-            QString description = events.readValue(time);
-            if (description.size() > MenuDescriptionLength)
-                description = description.left(MenuDescriptionLength) + QStringLiteral("...");
-            items << description + QLatin1Char('\t') + time;
-        }
+    for (const DayRow& row : rows) {
+        QString description = row.details().description;
+        if (description.size() > MenuDescriptionLength)
+            description = description.left(MenuDescriptionLength) + QStringLiteral("...");
+        items << description + QLatin1Char('\t') + DayRowTimeText(row);
     }
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);

@@ -4,6 +4,8 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/store/store_sql.h"
+#include "core/store/store_write_batch.h"
 
 #include <QUuid>
 
@@ -89,28 +91,49 @@ bool IsRecordsKey(const QString& key)
 
 QList<EventRow> CollectDayEvents(const QDate& date)
 {
-    const StoreReadScope oneView;
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
     QList<EventRow> rows;
     const QString day = FormatDateTime(EventType::Day, date);
     const QStringList keys = KeysOfDate(date).inOrder();
-    StoreKey events;
     for (int kind = 0; kind < keys.size(); ++kind) {
         const QString& key = keys[kind];
-        if (!events.openKey(SettingsRoot + eventsPath(key), false))
+        // One read for all of a key's values: a crowded day costs one query
+        // per key, not one per value.
+        const QHash<QByteArray, QList<std::pair<QString, QString>>> below =
+            store.valuesBelow(SettingsRoot + EventKeyPath(key));
+        const auto subkey = [&](const QString& sub) {
+            return below.value(StoreSql::foldedPath({SettingsRoot, EventKeyPath(key), QStringLiteral("\\"), sub}));
+        };
+        const QList<std::pair<QString, QString>> described = subkey(QStringLiteral("Events"));
+        if (described.isEmpty())
             continue;
-        for (const QString& time : events.valueNames()) {
+        const auto byName = [&](const QString& sub) {
+            QHash<QString, QString> values;
+            for (const auto& [name, text] : subkey(sub))
+                values.insert(name.toCaseFolded(), text);
+            return values;
+        };
+        const QHash<QString, QString> locations = byName(QStringLiteral("Locations"));
+        const QHash<QString, QString> icons = byName(QStringLiteral("Icons"));
+        const QHash<QString, QString> uids = byName(UidsSubkey);
+        QHash<QString, QString> reminders[4];
+        for (int r = 0; r < ReminderKinds.size(); ++r)
+            reminders[r] = byName(QStringLiteral("Reminders\\") + ReminderKinds[r]);
+        for (const auto& [time, description] : described) {
+            const QString folded = time.toCaseFolded();
             EventRow row;
             row.time = time;
-            row.description = events.readValue(time);
-            row.location = readEvents(locationsPath(key), time);
+            row.description = description;
+            row.location = locations.value(folded);
             row.dateText = key;
             for (int r = 0; r < ReminderKinds.size(); ++r)
-                row.reminders[r] = readEvents(reminderPath(key, ReminderKinds[r]), time);
+                row.reminders[r] = reminders[r].value(folded);
             row.type = EventType::All[kind];
             row.day = day;
-            const QString icon = readEvents(iconsPath(key), time);
+            const QString icon = icons.value(folded);
             row.icon = isNumber(icon) ? icon.toInt() : 0;
-            row.uid = readEvents(uidsPath(key), time);
+            row.uid = uids.value(folded);
             rows.append(row);
         }
     }
@@ -198,19 +221,25 @@ RewriteResult WriteDayRewrite(const DayRewrite& rewrite, const QList<EventRow>& 
     for (const QString& key : {keys.day, keys.weekday, keys.yearDay, keys.monthDay})
         store.deleteKey(SettingsRoot + EventKeyPath(key));
 
-    for (int i = 0; i < rewrite.rows.size(); ++i) {
-        const EventRow& row = rewrite.rows[i];
-        const QString& key = rewrite.places[i].key;
-        const QString& time = rewrite.places[i].time;
-        const QString rowIcon = QString::number(row.icon);
-        writeEvents(eventsPath(key), time, row.description);
-        writeEvents(locationsPath(key), time, row.location);
-        writeEvents(iconsPath(key), time, rowIcon);
-        writeEvents(uidsPath(key), time, row.uid);
-        for (int r = 0; r < ReminderKinds.size(); ++r)
-            writeEvents(reminderPath(key, ReminderKinds[r]), time, row.reminders[r]);
-        writeEvents(EventKeyPath(key), CalIndex, rowIcon);
+    // Subkey by subkey, so that the writes of one key follow each other (each
+    // key's values keep the rows' order; of two rows at one place the later wins).
+    StoreWriteBatch batch;
+    const auto writeAll = [&](const auto& pathOf, const auto& textOf) {
+        for (int i = 0; i < rewrite.rows.size(); ++i)
+            batch.write(SettingsRoot + pathOf(rewrite.places[i].key), rewrite.places[i].time, textOf(rewrite.rows[i]));
+    };
+    writeAll(eventsPath, [](const EventRow& row) { return row.description; });
+    writeAll(locationsPath, [](const EventRow& row) { return row.location; });
+    writeAll(iconsPath, [](const EventRow& row) { return QString::number(row.icon); });
+    writeAll(uidsPath, [](const EventRow& row) { return row.uid; });
+    for (int r = 0; r < ReminderKinds.size(); ++r) {
+        writeAll([r](const QString& key) { return reminderPath(key, ReminderKinds[r]); },
+                 [r](const EventRow& row) { return row.reminders[r]; });
     }
+    for (int i = 0; i < rewrite.rows.size(); ++i)
+        batch.write(SettingsRoot + EventKeyPath(rewrite.places[i].key), CalIndex, QString::number(rewrite.rows[i].icon));
+    if (!batch.commit())
+        return RewriteResult::Failed;
 
     if (rewrite.icon > 0)
         writeEvents(EventKeyPath(keys.day), CalIndex, QString::number(rewrite.icon));

@@ -38,19 +38,20 @@ QStringList fieldLines(PrintCanvas& canvas, const QString& text, int limit)
         [&canvas](const QString& t) { return canvas.textWidth(t); });
 }
 
-void printRows(PrintCanvas& canvas, PageFlow& flow, const QList<EventRow>& rows, const Columns& columns)
+void printRows(PrintCanvas& canvas, PageFlow& flow, const QList<DayRow>& rows, const Columns& columns)
 {
     const int width = canvas.pageWidth();
     const int lineHeight = canvas.textHeight(QStringLiteral("W"));
-    for (const EventRow& row : rows) {
-        const QStringList description = fieldLines(canvas, row.description, columns.c2 - Margin);
-        const QStringList location = fieldLines(canvas, row.location, columns.c3 - Margin);
+    for (const DayRow& row : rows) {
+        const QStringList description = fieldLines(canvas, row.details().description, columns.c2 - Margin);
+        const QStringList location = fieldLines(canvas, row.details().location, columns.c3 - Margin);
+        const QString time = DayRowTimeText(row);
         const qsizetype lineCount = std::max<qsizetype>({1, description.size(), location.size()});
         flow.makeRoom(int(lineCount) * lineHeight);
         const int y = flow.y;
         DrawTickBox(canvas, Margin, y);
-        canvas.drawText(columns.c1 - canvas.textWidth(row.time) - Margin, y, row.time);
-        canvas.drawText(columns.date(), y, row.dateText);
+        canvas.drawText(columns.c1 - canvas.textWidth(time) - Margin, y, time);
+        canvas.drawText(columns.date(), y, DayRowDateText(row));
         for (qsizetype line = 0; line < lineCount; ++line) {
             flow.makeRoom(lineHeight);
             if (line < description.size())
@@ -66,7 +67,7 @@ void printRows(PrintCanvas& canvas, PageFlow& flow, const QList<EventRow>& rows,
     }
 }
 
-void printDayBlock(PrintCanvas& canvas, PageFlow& flow, const QDate& day, const QList<EventRow>& rows,
+void printDayBlock(PrintCanvas& canvas, PageFlow& flow, const QDate& day, const QList<DayRow>& rows,
                    const QString& holiday, const Columns& columns)
 {
     if (rows.isEmpty() && holiday.isEmpty())
@@ -110,7 +111,7 @@ QString WeekPrintTitle(const QDate& date)
            FormatDateTime(QStringLiteral("mmmm d"), sunday.addDays(6));
 }
 
-void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<EventRow>& rows, const PrintedHoliday& holiday)
+void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<DayRow>& rows, const PrintedHoliday& holiday)
 {
     if (!canvas.beginDocument())
         return;
@@ -176,7 +177,7 @@ void PrintEventRange(PrintCanvas& canvas, EventPrintRange range, const QDate& da
     flow.y += 75;
     canvas.setBold(false);
     for (QDate day = first; day <= last; day = day.addDays(1)) {
-        const QList<EventRow> rows = dayRows(day);
+        const QList<DayRow> rows = dayRows(day);
         printDayBlock(canvas, flow, day, rows, holiday(day), columns);
     }
     canvas.endDocument();

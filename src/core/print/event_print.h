@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calendar/event_store.h"
+#include "core/calendar/day_row.h"
 #include "core/print/print_canvas.h"
 
 #include <QDate>
@@ -10,7 +10,7 @@
 
 // The rows the calendar's day list shows for a day; the week and month prints
 // step the calendar through their days with it.
-using DayRows = std::function<QList<EventRow>(const QDate&)>;
+using DayRows = std::function<QList<DayRow>(const QDate&)>;
 // A day's holiday text when holidays are printed, else the empty text.
 using PrintedHoliday = std::function<QString(const QDate&)>;
 
@@ -18,7 +18,7 @@ enum class EventPrintRange { Day = 0, Week = 1, Month = 2 };
 
 // One day: its long date as the title, its holiday, the headings and the rows
 // as the day list holds them. The typeface is whatever the canvas has.
-void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<EventRow>& rows, const PrintedHoliday& holiday);
+void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<DayRow>& rows, const PrintedHoliday& holiday);
 
 // The week (Sunday to Saturday) or the month of `date` in "Arial": a block
 // for each day that has rows or a printed holiday.

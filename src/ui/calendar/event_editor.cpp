@@ -7,6 +7,8 @@
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/owner_centre.h"
+#include "core/calendar/event_catalog.h"
+#include "core/calendar/event_edit.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
@@ -29,7 +31,7 @@
 
 QPointer<Tfrm_NewEvent> frm_NewEvent;
 
-Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow)
+Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     : FormDialog(owner), edited(std::move(editedRow)), oph_Date(new DateEdit(twoDigitYearWindow())), oph_Time(new TimeEdit(true)),
       txt_Description(new QPlainTextEdit), txt_Location(new QLineEdit), Grid2(new IconPicker),
       RadioGroup1(new QButtonGroup(this)), chk_DayBefore(Named<QCheckBox>("chk_DayBefore", QStringLiteral("Day Before"))),
@@ -176,6 +178,40 @@ void Tfrm_NewEvent::setImages(const EventImages& pictures)
     Grid2->viewport()->update();
 }
 
+void Tfrm_NewEvent::fillFrom(const DayRow& row)
+{
+    if (!edited)
+        copied = row;
+    const EventDetails& details = row.details();
+    const QDateTime start = QDateTime(row.day, row.time.isValid() ? row.time : QTime(0, 0));
+    // An occurrence that began on an earlier date shows (and moves) from its start.
+    const QDateTime occurrenceStart =
+        (row.occurrence.changed ? details.start : row.occurrence.original).toLocalTime();
+    shownStart = row.isRecord() && occurrenceStart.isValid() ? occurrenceStart : start;
+    if (row.allDay)
+        shownStart = QDateTime(shownStart.date(), QTime(0, 0));
+    shownStart.setTime(QTime(shownStart.time().hour(), shownStart.time().minute()));
+    setDateText(FormatDateTime(QStringLiteral("ddddd"), shownStart));
+    setTimeText(FormatDateTime(QStringLiteral("t"), shownStart));
+    setDescription(details.description);
+    setLocation(details.location);
+    setReminder(0, details.reminders.dayBefore);
+    setReminder(1, details.reminders.weekBefore);
+    setReminder(2, details.reminders.twoWeeksBefore);
+    setReminder(3, details.reminders.monthBefore);
+    if (const std::optional<int> frequency = FrequencyOfRepeat(row.event->event.repeat)) {
+        setFrequency(*frequency);
+    } else {
+        // A rule: none of the four choices is it, and none is checked
+        // until the user chooses one.
+        RadioGroup1->setExclusive(false);
+        for (QAbstractButton* choice : RadioGroup1->buttons())
+            choice->setChecked(false);
+        RadioGroup1->setExclusive(true);
+    }
+    setIcon(details.icon);
+}
+
 void Tfrm_NewEvent::setDateText(const QString& text)
 {
     oph_Date->setText(text);
@@ -222,47 +258,52 @@ void Tfrm_NewEvent::btn_SaveClick()
 {
     if (!oph_Date->acceptEntry() || !oph_Time->acceptEntry())
         return;
-    const QDateTime moment(oph_Date->date(), oph_Time->time());
-    const QString description = TrimLineBreaks(txt_Description->toPlainText());
-    if (description.isEmpty()) {
+    EditorFields fields;
+    fields.moment = QDateTime(oph_Date->date(), oph_Time->time());
+    fields.description = TrimLineBreaks(txt_Description->toPlainText());
+    if (fields.description.isEmpty()) {
         Dialogs::inform(MissingEventDescriptionText);
         return;
     }
-    const QString type = EventType::All.value(RadioGroup1->checkedId(), EventType::Day);
-    const QString key = FormatDateTime(type, moment);
-    const int icon = Grid2->selectedIcon();
+    fields.location = txt_Location->text();
+    for (int k = 0; k < 4; ++k)
+        fields.reminders[k] = reminderBox(k)->isChecked();
+    if (RadioGroup1->checkedId() >= 0)
+        fields.kind = KindOfFrequency(RadioGroup1->checkedId());
+    fields.icon = Grid2->selectedIcon();
+    // Not saved: the editor stays open with what was typed.
+    if (saveEvent(fields))
+        accept();
+}
 
+bool Tfrm_NewEvent::saveEvent(const EditorFields& fields)
+{
     if (edited) {
-        EventRow row;
-        row.time = FormatDateTime(QStringLiteral("t"), moment);
-        row.description = description;
-        row.location = txt_Location->text();
-        row.dateText = key;
-        for (int k = 0; k < 4; ++k)
-            row.reminders[k] = reminderBox(k)->isChecked() ? QStringLiteral("Yes") : QString();
-        row.type = type;
-        row.day = FormatDateTime(QStringLiteral("ddddd"), moment);
-        row.icon = icon;
-        row.uid = edited->uid; // edited or moved, it is still the same event
-        emit rowReplaced(*edited, row);
-    } else {
-        if (EventExists(moment, type)
-            && !Dialogs::askYesNo(QStringLiteral(
-                "You already have an event for this date and time. Do you want to replace it?")))
-            return;
-        NewEvent event;
-        event.moment = moment;
-        event.type = type;
-        event.description = description;
-        event.location = txt_Location->text();
-        for (int k = 0; k < 4; ++k)
-            event.reminders[k] = reminderBox(k)->isChecked();
-        event.icon = icon;
-        // Not saved: the editor stays open with what was typed (the store says why).
-        if (!StoreNewEvent(event))
-            return;
+        // Edited or moved, it is the same event, in place of itself (no
+        // question: a minute that another event holds keeps both).
+        const CalendarEvent& stored = edited->event->event;
+        const CalendarEvent event = edited->occurrence.changed
+            ? EditedOccurrence(stored, edited->occurrence.original, shownStart, fields)
+            : EditedEvent(stored, shownStart, fields);
+        return bool(SaveBookEvent(event, edited->place()));
     }
-    accept();
+    CalendarEvent event = NewCalendarEvent(fields);
+    if (copied) {
+        // A copy carries all its original does, under an identity of its own.
+        event = EditedEvent(copied->event->event, shownStart, fields);
+        event.uid = NewEventUid();
+    }
+    std::optional<EventPlace> replacing;
+    const QString type = KindTag(event.repeat);
+    if (!type.isEmpty() && !event.allDay && EventExists(fields.moment, type)) {
+        if (!Dialogs::askYesNo(
+                QStringLiteral("You already have an event for this date and time. Do you want to replace it?")))
+            return false;
+        replacing = PlaceOf(type, fields.moment);
+        if (const std::optional<BookEvent> existing = BookEventAt(*replacing))
+            event = ReplacingEvent(existing->event, event);
+    }
+    return bool(SaveBookEvent(event, replacing));
 }
 
 void Tfrm_NewEvent::btn_HelpClick()

@@ -2,7 +2,7 @@
 
 #include "ui/platform/form_dialog.h"
 #include "ui/calendar/event_images.h"
-#include "core/calendar/event_store.h"
+#include "core/calendar/day_row.h"
 
 #include <QPointer>
 
@@ -17,14 +17,17 @@ class QPlainTextEdit;
 class QPushButton;
 class TimeEdit;
 
-// The event editor: a new event is stored by the editor itself; an edited
-// event is handed back by rowReplaced for the calendar to put in its day list
-// and write back.
+// The event editor: it saves what it shows as a typed event, in one call to
+// the core (a new one, or the edited one in place of itself). An event
+// keeps all it carries that the editor does not show.
 class Tfrm_NewEvent : public FormDialog {
     Q_OBJECT
 public:
-    Tfrm_NewEvent(QWidget* owner, std::optional<EventRow> editedRow);
+    Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow);
 
+    // Fills every control from a row of the day list. Without an edited
+    // row the event saved is a new one made from it (a copy).
+    void fillFrom(const DayRow& row);
     // Filling by the opener.
     void setDateText(const QString& text);
     void setTimeText(const QString& text);
@@ -38,10 +41,6 @@ public:
     void setImages(const EventImages& pictures);
     int pictureCount() const { return images.count(); }
 
-signals:
-    // "Save" of an edited event: the old row goes, the new one takes its place.
-    void rowReplaced(const EventRow& edited, const EventRow& replacement);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,7 +49,11 @@ private:
     void btn_SaveClick();
     void btn_HelpClick();
     QCheckBox* reminderBox(int kind) const;
-    std::optional<EventRow> edited;
+    // Saves the event; false when the user or the store refused.
+    bool saveEvent(const struct EditorFields& fields);
+    std::optional<DayRow> edited;
+    std::optional<DayRow> copied; // the event a new one is made from
+    QDateTime shownStart;         // the local start filled in from the row
     EventImages images;
     bool imagesGiven = false;
 

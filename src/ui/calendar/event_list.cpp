@@ -13,11 +13,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-namespace {
-constexpr int IconRole = Qt::UserRole;
-constexpr int UidRole = Qt::UserRole + 1; // the event's identity travels with its row
-}
-
 EventList::EventList(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Description"), QStringLiteral("Location"),
@@ -68,47 +63,41 @@ void EventList::setImages(const EventImages* set)
     images = set;
 }
 
-QTreeWidgetItem* EventList::makeItem(const EventRow& row) const
+QTreeWidgetItem* EventList::makeItem(const DayRow& row, const QString& dayText) const
 {
-    auto* item = new QTreeWidgetItem(QStringList{row.time, row.description, row.location, row.dateText,
-                                                 row.reminders[0], row.reminders[1], row.reminders[2],
-                                                 row.reminders[3], row.type, row.day});
-    item->setData(0, IconRole, row.icon);
-    item->setData(0, UidRole, row.uid);
-    if (images && images->has(row.icon))
-        item->setIcon(0, images->at(row.icon));
+    const EventDetails& details = row.details();
+    const EventReminders& reminders = details.reminders;
+    const auto flag = [](bool on) { return on ? QStringLiteral("Yes") : QString(); };
+    auto* item = new QTreeWidgetItem(
+        QStringList{DayRowTimeText(row), details.description, details.location, DayRowDateText(row),
+                    flag(reminders.dayBefore), flag(reminders.weekBefore), flag(reminders.twoWeeksBefore),
+                    flag(reminders.monthBefore), row.kind, dayText});
+    if (images && images->has(details.icon))
+        item->setIcon(0, images->at(details.icon));
     return item;
 }
 
-EventRow EventList::rowOf(const QTreeWidgetItem* item)
-{
-    EventRow row;
-    row.time = item->text(Time);
-    row.description = item->text(Description);
-    row.location = item->text(Location);
-    row.dateText = item->text(Date);
-    for (int k = 0; k < 4; ++k)
-        row.reminders[k] = item->text(DayBefore + k);
-    row.type = item->text(Type);
-    row.day = item->text(Day);
-    row.icon = item->data(0, IconRole).toInt();
-    row.uid = item->data(0, UidRole).toString();
-    return row;
-}
-
-void EventList::setRows(const QList<EventRow>& newRows)
+void EventList::setRows(const QList<DayRow>& newRows)
 {
     clear();
-    for (const EventRow& row : newRows)
-        addTopLevelItem(makeItem(row));
+    QList<QTreeWidgetItem*> items;
+    items.reserve(newRows.size());
+    // A list shows one day: its text is made once.
+    QDate day;
+    QString dayText;
+    for (const DayRow& row : newRows) {
+        if (row.day != day) {
+            day = row.day;
+            dayText = FormatDateTime(QStringLiteral("ddddd"), day);
+        }
+        items.append(makeItem(row, dayText));
+    }
+    addTopLevelItems(items);
 }
 
-std::optional<EventRow> EventList::selectedRow() const
+void EventList::removeLine(int index)
 {
-    const int index = selectedIndex();
-    if (index < 0)
-        return std::nullopt;
-    return rowOf(topLevelItem(index));
+    delete takeTopLevelItem(index);
 }
 
 int EventList::selectedIndex() const

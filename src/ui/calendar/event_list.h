@@ -1,23 +1,24 @@
 #pragma once
 
-#include "core/calendar/event_store.h"
+#include "core/calendar/day_row.h"
 #include "ui/platform/drag_start.h"
 
 #include <QTreeWidget>
 
 #include <functional>
 
-// The selected day's list of events (one row per event, ten columns of which
-// the last six are hidden). A left-button move of more than 10 pixels drags
-// the selected row.
+// The selected day's list of events (one line per row of the day list, ten
+// columns of which the last six are hidden): where the typed rows become
+// text. A left-button move of more than 10 pixels drags the selected row.
 class EventList : public QTreeWidget {
     Q_OBJECT
 public:
     explicit EventList(QWidget* parent = nullptr);
 
-    void setRows(const QList<EventRow>& rows);
-    // The selected row, when there is one.
-    std::optional<EventRow> selectedRow() const;
+    void setRows(const QList<DayRow>& rows);
+    // Takes one line away, as the day list took its row away.
+    void removeLine(int index);
+    // The line selected, or -1: the index of its row in the day list.
     int selectedIndex() const;
     void selectIndex(int index);
 
@@ -42,8 +43,7 @@ protected:
 
 private:
     enum Column { Time, Description, Location, Date, DayBefore, WeekBefore, TwoWeeksBefore, MonthBefore, Type, Day };
-    QTreeWidgetItem* makeItem(const EventRow& row) const;
-    static EventRow rowOf(const QTreeWidgetItem* item);
+    QTreeWidgetItem* makeItem(const DayRow& row, const QString& dayText) const;
     const EventImages* images = nullptr;
     DragStart dragStart{11};
     std::function<void(EventList*)> launchDrag;

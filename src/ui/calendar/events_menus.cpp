@@ -169,7 +169,7 @@ void Tfrm_Events::buildMenus()
 void Tfrm_Events::Grid1MouseDown(const QDate& date, const QPoint& globalPos)
 {
     menuDate = date;
-    const QStringList items = DayMenuItems(menuDate);
+    const QStringList items = DayMenuItems(ReadDayEvents(menuDate).rows);
     const QList<QAction*> actions = pop_Cal->actions();
     for (int i = 4; i < actions.size(); ++i) {
         pop_Cal->removeAction(actions[i]);
@@ -205,9 +205,9 @@ void Tfrm_Events::NewEvent1Click(QAction* item)
         return;
     }
     const QString time = DayMenuItemTime(caption);
-    const QList<EventRow>& rows = model.rows();
+    const QList<DayRow>& rows = model.rows();
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].time == time) {
+        if (DayRowTimeText(rows[i]) == time) {
             lsv_Events->selectIndex(i);
             btn_EditClick();
             return;
@@ -234,25 +234,25 @@ void Tfrm_Events::Grid1DragDrop(QWidget* source, const QDate& target, const QPoi
     if (!qobject_cast<EventList*>(source))
         return;
     dropDate = target;
-    droppedRow = lsv_Events->selectedRow();
+    droppedRow = selectedRow();
     if (dropDate != currentDate) {
         // Opened once the drag has let go of the pointer.
         QTimer::singleShot(0, this, [this, globalPos] { pop_Drop->popup(globalPos); });
         return;
     }
     if (droppedRow)
-        SetDayKeyIcon(currentDate, droppedRow->icon);
+        SetDayKeyIcon(currentDate, droppedRow->details().icon);
     month->repaintDays();
 }
 
 void Tfrm_Events::mnu_MoveListItemsClick()
 {
-    runEditor(EditorUse::MoveRow, FormatDateTime(QStringLiteral("ddddd"), dropDate), droppedRow);
+    runEditor(EditorUse::MoveRow, dropDate, droppedRow);
 }
 
 void Tfrm_Events::mnu_CopyListItemsClick()
 {
-    runEditor(EditorUse::CopyRow, FormatDateTime(QStringLiteral("ddddd"), dropDate), droppedRow);
+    runEditor(EditorUse::CopyRow, dropDate, droppedRow);
 }
 
 // ---- Floating, preferences and print ----

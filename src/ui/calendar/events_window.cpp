@@ -115,8 +115,9 @@ void Tfrm_Events::buildConnections()
     connect(btn_ForwardDay, &QToolButton::clicked, this, Guarded([this] { moveDays(1); }));
     connect(pnl_Day, &PanelLabel::doubleClicked, this, Guarded([this] { goToDate(Clock::today()); }));
     connect(lsv_Events->header(), &QHeaderView::sectionClicked, this, Guarded([this](int column) {
+        const std::optional<DayRow> selected = selectedRow();
         model.sortBy(column);
-        showRows();
+        showRows(selected);
     }));
     connect(lsv_Events, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &Tfrm_Events::btn_EditClick));
     connect(lsv_Events, &EventList::editRequested, this, Guarded(this, &Tfrm_Events::btn_EditClick));
@@ -255,9 +256,16 @@ void Tfrm_Events::showDayLook()
     gbx_Custom->showDay(color, icon.isEmpty() ? 0 : icon.toInt());
 }
 
-void Tfrm_Events::showRows()
+std::optional<DayRow> Tfrm_Events::selectedRow() const
 {
-    const std::optional<EventRow> selected = lsv_Events->selectedRow();
+    const int index = lsv_Events->selectedIndex();
+    if (index < 0 || index >= model.rows().size())
+        return std::nullopt;
+    return model.rows()[index];
+}
+
+void Tfrm_Events::showRows(const std::optional<DayRow>& selected)
+{
     lsv_Events->setRows(model.rows());
     if (selected)
         lsv_Events->selectIndex(int(model.rows().indexOf(*selected)));
@@ -267,9 +275,9 @@ void Tfrm_Events::showRows()
 // model says so: after the running handler, and never in a busy stretch.
 void Tfrm_Events::refreshFromStore()
 {
-    const std::optional<EventRow> selected = lsv_Events->selectedRow();
+    const std::optional<DayRow> selected = selectedRow();
     month->repaintDays();
-    const std::optional<EventRow> first = model.refresh(currentDate);
+    const std::optional<DayRow> first = model.refresh(currentDate);
     lsv_Events->setRows(model.rows());
     if (selected) {
         // A row that went is not silently swapped for another one.
@@ -303,10 +311,18 @@ void Tfrm_Events::rewriteList()
     // Refreshes wait until it is done (it may ask a question).
     const DayListModel::BusyStretch busy(model);
     SettingsStore::instance().checkOutsideChanges();
-    const RewriteResult result = model.rewrite(currentDate);
+    RewriteResult result = RewriteResult::DayChanged;
+    if (std::optional<DayRewritePlan> plan = model.planRewrite(currentDate)) {
+        if (plan->asksAboutIcon && Dialogs::askYesNo(plan->iconQuestion()))
+            plan->dropDayIcon();
+        result = model.write(*plan);
+        if (result == RewriteResult::Saved && !model.removeRecords())
+            result = RewriteResult::Failed;
+    }
     // Saved or not (the store says why), the list shows the store.
     showDay(currentDate);
     month->repaintDays();
+    model.markShown();
     if (result == RewriteResult::DayChanged)
         Dialogs::inform(QStringLiteral("The events of %1 were changed elsewhere meanwhile. The list shows them "
                                        "as they are now; please make your change again.")
@@ -319,74 +335,65 @@ void Tfrm_Events::btn_DeleteClick()
     if (index < 0)
         return;
     model.removeRow(index);
-    showRows();
+    lsv_Events->removeLine(index);
     rewriteList();
 }
 
 void Tfrm_Events::btn_NewClick()
 {
     // The current date carries no time of day: midnight is proposed.
-    runEditor(EditorUse::NewEvent, FormatDateTime(QStringLiteral("ddddd"), currentDate), std::nullopt);
+    runEditor(EditorUse::NewEvent, currentDate, std::nullopt);
 }
 
 void Tfrm_Events::btn_EditClick()
 {
-    const std::optional<EventRow> row = lsv_Events->selectedRow();
+    const std::optional<DayRow> row = selectedRow();
     if (!row) {
         Dialogs::inform(QStringLiteral("Nothing selected to edit!"));
         return;
     }
-    runEditor(EditorUse::EditRow, row->day, row);
+    runEditor(EditorUse::EditRow, QDate(), row);
 }
 
-void Tfrm_Events::runEditor(EditorUse use, const QString& dateText, const std::optional<EventRow>& row)
+void Tfrm_Events::runEditor(EditorUse use, const QDate& date, const std::optional<DayRow>& row)
 {
     if (use != EditorUse::NewEvent && !row)
         return;
     if (use == EditorUse::NewEvent)
         switchFloatingOff();
     const bool editsRow = use == EditorUse::EditRow || use == EditorUse::MoveRow;
-    bool saved = false;
     {
         // Changes announced while the editor is open wait until the list is saved.
         const DayListModel::BusyStretch busy(model);
         auto* editor = new Tfrm_NewEvent(this, editsRow ? row : std::nullopt);
         frm_NewEvent = editor;
         editor->setImages(images);
-        connect(editor, &Tfrm_NewEvent::rowReplaced, this, &Tfrm_Events::replaceEditedRow);
-        editor->setDateText(dateText);
         if (use == EditorUse::NewEvent) {
-            editor->setTimeText(FormatDateTime(QStringLiteral("t"), QDateTime(currentDate, QTime(0, 0))));
+            editor->setDateText(FormatDateTime(QStringLiteral("ddddd"), date));
+            editor->setTimeText(FormatDateTime(QStringLiteral("t"), QDateTime(date, QTime(0, 0))));
         } else {
-            editor->setTimeText(row->time);
-            editor->setDescription(row->description);
-            editor->setLocation(row->location);
-            for (int k = 0; k < 4; ++k)
-                editor->setReminder(k, row->reminders[k] == StoreKeys::Yes);
-            editor->setFrequency(int(EventType::All.indexOf(row->type)));
-            editor->setIcon(row->icon);
+            editor->fillFrom(*row);
+            if (date.isValid()) // the day it was dropped on
+                editor->setDateText(FormatDateTime(QStringLiteral("ddddd"), date));
         }
-        saved = editor->exec() == QDialog::Accepted;
+        editor->exec();
     }
-    // An edited row is saved through the day's rewrite; a new one the editor saved itself.
-    if (editsRow && saved)
+    // The editor saved (or not) by itself; the day is then written back from
+    // the store as it is now, as after any change of its list.
+    showDay(currentDate);
+    if (editsRow)
         rewriteList();
-    else
-        showDay(currentDate);
     month->repaintDays();
-}
-
-void Tfrm_Events::replaceEditedRow(const EventRow& edited, const EventRow& replacement)
-{
-    model.replaceRow(edited, replacement);
-    showRows();
 }
 
 void Tfrm_Events::mnu_EventCreateAlarmClick()
 {
-    const std::optional<EventRow> row = lsv_Events->selectedRow();
+    const std::optional<DayRow> row = selectedRow();
     if (!row)
         return;
     // The Alarm Manager takes the event; the user completes the alarm there.
-    emit alarmRequested(row->description, row->time, FormatDateTime(QStringLiteral("ddddd"), currentDate));
+    // An all-day event proposes midnight, as a new event does.
+    const QString time = row->allDay ? FormatDateTime(QStringLiteral("t"), QDateTime(currentDate, QTime(0, 0)))
+                                     : DayRowTimeText(*row);
+    emit alarmRequested(row->details().description, time, FormatDateTime(QStringLiteral("ddddd"), currentDate));
 }

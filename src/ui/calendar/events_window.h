@@ -63,8 +63,10 @@ private:
     void showDay(const QDate& date);
     // The day heading, its colour and the panel's colour and icon follow the store.
     void showDayLook();
-    // The list shows the model's rows; the selection stays on its row.
-    void showRows();
+    // The row of the list's selected line, when there is one.
+    std::optional<DayRow> selectedRow() const;
+    // The list shows the model's rows; the selection stays on `selected`.
+    void showRows(const std::optional<DayRow>& selected);
     void refreshFromStore();
 
     // The day list.
@@ -75,10 +77,10 @@ private:
     void mnu_EventCreateAlarmClick();
     // The editor on a row of the list (or a new event), with the date proposed.
     enum class EditorUse { NewEvent, EditRow, MoveRow, CopyRow };
-    void runEditor(EditorUse use, const QString& dateText, const std::optional<EventRow>& row);
-    void replaceEditedRow(const EventRow& edited, const EventRow& replacement);
+    void runEditor(EditorUse use, const QDate& date, const std::optional<DayRow>& row);
     // Saves the list as the events of its day, unless the day changed in the
     // store since the list was filled (the list then shows the store again).
+    // The day's icon question is asked here, before the store is written.
     void rewriteList();
 
     // The day menu and drops on the month grid.
@@ -111,7 +113,7 @@ private:
     DayListModel model;
     QDate menuDate;
     QDate dropDate;
-    std::optional<EventRow> droppedRow; // the row dragged onto another day
+    std::optional<DayRow> droppedRow; // the row dragged onto another day
 
     MonthView* month;
     QToolButton* btn_BackDay;

@@ -1,6 +1,6 @@
 #include "ui/calendar/month_view.h"
 
-#include "core/calendar/event_store.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/spoken_day.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/clock.h"
@@ -88,6 +88,7 @@ void MonthView::setPrefs(const CalendarPrefs& shown)
 void MonthView::showMonth(const QDate& date)
 {
     grid = MonthGrid(date);
+    eventCounts.reset();
     pnl_Date->setText(FormatDateTime(QStringLiteral("mmmm yyyy"), date));
     Grid1->update();
     ignoreSelection = true;
@@ -117,6 +118,7 @@ void MonthView::selectDate(const QDate& date)
 
 void MonthView::repaintDays()
 {
+    eventCounts.reset();
     Grid1->update();
 }
 
@@ -142,14 +144,30 @@ void MonthView::cellDropped(QWidget* source, const QPoint& point)
     emit dropped(source, grid.CellToDate(cell.x(), cell.y()).date, Grid1->mapToGlobal(point));
 }
 
-QString MonthView::cellName(int column, int row) const
+int MonthView::eventsOn(const QDate& date)
+{
+    if (!eventCounts) {
+        const QDate first = grid.CellToDate(0, 1).date;
+        const QDate last = grid.CellToDate(CalendarGrid::Columns - 1, CalendarGrid::Rows - 1).date;
+        QHash<QDate, int> counts;
+        for (const BookOccurrence& shown : BookOccurrencesBetween(first, last).value_or(QList<BookOccurrence>{})) {
+            const QDate to = qMin(shown.occurrence.lastLocalDate(), last);
+            for (QDate day = qMax(shown.occurrence.firstLocalDate(), first); day <= to; day = day.addDays(1))
+                ++counts[day];
+        }
+        eventCounts = std::move(counts);
+    }
+    return eventCounts->value(date);
+}
+
+QString MonthView::cellName(int column, int row)
 {
     if (row == 0)
         return FormatSettings::current().longDayNames.value(column);
     const QDate date = grid.CellToDate(column, row).date;
     try {
         const QString holiday = prefs.showHolidays ? HolidayName(date) : QString();
-        return SpokenDayName(date, int(CollectDayEvents(date).size()), holiday, date == Clock::today());
+        return SpokenDayName(date, eventsOn(date), holiday, date == Clock::today());
     } catch (const ConvertError&) {
         // A damaged stored value: the date alone is still worth saying.
         return SpokenDayName(date, 0, QString(), date == Clock::today());

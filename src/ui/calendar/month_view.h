@@ -5,6 +5,7 @@
 #include "core/store/settings_store.h"
 
 #include <QDate>
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -50,9 +51,13 @@ signals:
 
 private:
     void drawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected);
-    QString cellName(int column, int row) const;
+    QString cellName(int column, int row);
     void cellSelected();
     void cellDropped(QWidget* source, const QPoint& point);
+    // How many occurrences show on a day of the weeks shown: asked of the
+    // calendar once for all 42 days (when a screen reader first asks), again
+    // after another month or a change.
+    int eventsOn(const QDate& date);
 
     const EventImages& images;
     MonthGrid grid{QDate(2000, 1, 1)};
@@ -62,6 +67,7 @@ private:
     // Asked once per paint, not once per cell; the cells' reads share one view.
     QDate paintedToday;
     std::optional<StoreReadScope> paintReads;
+    std::optional<QHash<QDate, int>> eventCounts;
 
     QToolButton* btn_BackYear;
     QToolButton* btn_BackMonth;

@@ -1,5 +1,7 @@
 #include "core/calendar/cell_colors.h"
 #include "core/calendar/day_list_rules.h"
+#include "core/calendar/day_row.h"
+#include "core/calendar/event_edit.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/month_grid.h"
 #include "core/calendar/spoken_day.h"
@@ -14,7 +16,7 @@
 
 using namespace ColorNumber;
 
-Q_DECLARE_METATYPE(EventRow)
+Q_DECLARE_METATYPE(DayRow)
 
 namespace {
 
@@ -27,13 +29,26 @@ void writeAll(const QStringList& writes)
     }
 }
 
-EventRow row(const QString& time, const QString& description = {}, const QString& location = {})
+// A row of an event of the key layout at a time key.
+DayRow row(const QString& time, const QString& description = {}, const QString& location = {})
 {
     EventRow r;
     r.time = time;
     r.description = description;
     r.location = location;
-    return r;
+    r.type = EventType::Day;
+    return KeyedDayRow(r, QDate(2026, 12, 15));
+}
+
+// A row of an all-day event.
+DayRow allDay(const QString& description)
+{
+    auto event = std::make_shared<BookEvent>();
+    event->isRecord = true;
+    event->event.description = description;
+    event->event.allDay = true;
+    event->event.start = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+    return MakeDayRow({{event->event.start, event->event, false}, event}, QDate(2026, 12, 15));
 }
 
 } // namespace
@@ -288,8 +303,8 @@ private slots:
 
     void compareEventRows_data()
     {
-        QTest::addColumn<EventRow>("a");
-        QTest::addColumn<EventRow>("b");
+        QTest::addColumn<DayRow>("a");
+        QTest::addColumn<DayRow>("b");
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("reverse");
         QTest::addColumn<int>("expected");
@@ -300,6 +315,11 @@ private slots:
         QTest::newRow("noon before one") << row("12:00 PM") << row("1:00 PM") << 0 << false << 1;
         QTest::newRow("midnight first") << row("12:00 AM") << row("1:00 AM") << 0 << false << 1;
         QTest::newRow("time reversed") << row("9:00 AM") << row("5:00 PM") << 0 << true << -1;
+        QTest::newRow("all day before midnight") << allDay("Holiday") << row("12:00 AM") << 0 << false << 1;
+        QTest::newRow("all day reversed") << allDay("Holiday") << row("12:00 AM") << 0 << true << -1;
+        QTest::newRow("two all day") << allDay("Holiday") << allDay("Fair") << 0 << false << 0;
+        QTest::newRow("no time after times") << row("teatime") << row("11:00 PM") << 0 << false << 1;
+        QTest::newRow("no time after all day, reversed") << row("teatime") << allDay("Holiday") << 0 << true << 1;
         QTest::newRow("description ascending") << row("1:00 AM", "Apple") << row("9:00 AM", "Banana") << 1 << false << -1;
         QTest::newRow("description reversed") << row("1:00 AM", "Apple") << row("9:00 AM", "Banana") << 1 << true << 1;
         QTest::newRow("upper case first") << row("1:00 AM", "Zebra") << row("1:00 AM", "apple") << 1 << false << -1;
@@ -315,12 +335,134 @@ private slots:
     }
     void compareEventRows()
     {
-        QFETCH(EventRow, a);
-        QFETCH(EventRow, b);
+        QFETCH(DayRow, a);
+        QFETCH(DayRow, b);
         QFETCH(int, column);
         QFETCH(bool, reverse);
-        TestHome home;
-        QTEST(CompareEventRows(a, b, column, reverse), "expected");
+        QTEST(CompareDayRows(a, b, column, reverse), "expected");
+    }
+
+    // The editor changes what it shows of an event and nothing else; a new
+    // date or time moves the event with its exceptions and changed
+    // occurrences, in its own zone.
+    void editedEventChangesOnlyWhatTheEditorShows_data()
+    {
+        QTest::addColumn<bool>("allDay");
+        QTest::addColumn<int>("kindChosen"); // -1: none chosen
+        QTest::addColumn<QDateTime>("entered");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("exception");
+        QTest::addColumn<bool>("keepsRule");
+        const QTimeZone newYork("America/New_York");
+        const QDateTime shown(QDate(2026, 12, 16), QTime(21, 0)); // local, as the editor showed it
+        const QDateTime start(QDate(2026, 12, 16), QTime(15, 0), newYork);
+        const QDateTime exception(QDate(2026, 12, 30), QTime(15, 0), newYork);
+        QTest::newRow("texts only") << false << -1 << shown << start << exception << true;
+        QTest::newRow("an hour later") << false << -1 << shown.addSecs(3600) << start.addSecs(3600)
+                                       << exception.addSecs(3600) << true;
+        QTest::newRow("two days on") << false << -1 << shown.addDays(2) << start.addDays(2) << exception.addDays(2)
+                                     << true;
+        QTest::newRow("weekly chosen") << false << 1 << shown << start << exception << false;
+        QTest::newRow("all day: the time does not count")
+            << true << -1 << shown.addSecs(3600) << QDateTime(QDate(2026, 12, 16), QTime(0, 0))
+            << QDateTime(QDate(2026, 12, 30), QTime(0, 0)) << true;
+        QTest::newRow("all day: a day on") << true << -1 << shown.addDays(1)
+                                           << QDateTime(QDate(2026, 12, 17), QTime(0, 0))
+                                           << QDateTime(QDate(2026, 12, 31), QTime(0, 0)) << true;
+    }
+    void editedEventChangesOnlyWhatTheEditorShows()
+    {
+        QFETCH(bool, allDay);
+        QFETCH(int, kindChosen);
+        QFETCH(QDateTime, entered);
+        const QTimeZone newYork("America/New_York");
+        CalendarEvent event;
+        event.uid = "call@example.com";
+        event.description = "Call";
+        event.allDay = allDay;
+        event.start = allDay ? QDateTime(QDate(2026, 12, 16), QTime(0, 0))
+                             : QDateTime(QDate(2026, 12, 16), QTime(15, 0), newYork);
+        event.days = allDay ? 2 : 1;
+        event.seconds = allDay ? 0 : 2700;
+        event.repeat.kind = EventRepeat::Kind::Rule;
+        event.repeat.rule.weekdays = {{0, Qt::Wednesday}};
+        event.exceptions = {allDay ? QDateTime(QDate(2026, 12, 30), QTime(0, 0))
+                                   : QDateTime(QDate(2026, 12, 30), QTime(15, 0), newYork)};
+        event.reminders.leadMinutes = {15, 60};
+        event.status = EventStatus::Confirmed;
+        event.carried = "ATTENDEE:mailto:ann@example.com\r\n";
+
+        EditorFields fields;
+        fields.moment = entered;
+        fields.description = "Call Ann";
+        fields.location = "Phone";
+        fields.reminders[0] = true;
+        if (kindChosen >= 0)
+            fields.kind = KindOfFrequency(kindChosen);
+        fields.icon = 4;
+        const CalendarEvent edited = EditedEvent(event, QDateTime(QDate(2026, 12, 16), QTime(21, 0)), fields);
+
+        CalendarEvent expected = event;
+        expected.description = "Call Ann";
+        expected.location = "Phone";
+        expected.reminders.dayBefore = true;
+        expected.icon = 4;
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, exception);
+        expected.start = start;
+        expected.exceptions = {exception};
+        QFETCH(bool, keepsRule);
+        if (!keepsRule)
+            expected.repeat = EventRepeat{EventRepeat::Kind::Weekly, {}};
+        QCOMPARE(edited, expected);
+        QCOMPARE(edited.start.timeSpec(), expected.start.timeSpec());
+        QCOMPARE(edited.start.timeZone(), expected.start.timeZone());
+    }
+
+    // An occurrence changed on its own takes the edit; the series and its
+    // other occurrences stay as they are.
+    void editingAChangedOccurrenceChangesItAlone()
+    {
+        CalendarEvent series;
+        series.description = "Class";
+        series.start = QDateTime(QDate(2026, 12, 2), QTime(18, 0));
+        series.repeat.kind = EventRepeat::Kind::Weekly;
+        ChangedOccurrence moved;
+        moved.original = QDateTime(QDate(2026, 12, 9), QTime(18, 0));
+        moved.details = series;
+        moved.details.description = "Class, room changed";
+        moved.details.start = QDateTime(QDate(2026, 12, 10), QTime(18, 0));
+        series.changes = {moved};
+
+        EditorFields fields;
+        fields.moment = QDateTime(QDate(2026, 12, 10), QTime(19, 0));
+        fields.description = "Class, room 4";
+        fields.kind = EventRepeat::Kind::Weekly;
+        const CalendarEvent edited = EditedOccurrence(series, moved.original, moved.details.start, fields);
+
+        CalendarEvent expected = series;
+        expected.changes[0].details.description = "Class, room 4";
+        expected.changes[0].details.start = fields.moment;
+        QCOMPARE(edited, expected);
+    }
+
+    // A new event at a taken minute of its kind, which the user agreed to
+    // replace, keeps what the old one had and the new one does not set.
+    void replacingKeepsTheOldIdentityFlagsAndIcon()
+    {
+        CalendarEvent existing;
+        existing.uid = "old@chronella";
+        existing.icon = 5;
+        existing.reminders.weekBefore = true;
+        CalendarEvent entered;
+        entered.uid = "new@chronella";
+        entered.description = "New";
+        entered.reminders.dayBefore = true;
+        const CalendarEvent replacing = ReplacingEvent(existing, entered);
+        QCOMPARE(replacing.uid, QString("old@chronella"));
+        QCOMPARE(replacing.description, QString("New"));
+        QCOMPARE(replacing.icon, 5);
+        QVERIFY(replacing.reminders.dayBefore && replacing.reminders.weekBefore);
     }
 
     void dayMenuItems()
@@ -339,15 +481,15 @@ private slots:
                   "Events\\12/15\\Events|7:30 AM|" + text45,
                   "Events\\Wed\\Events|7:00 AM|Not this day"});
 
-        QCOMPARE(DayMenuItems(QDate(2026, 12, 15)),
+        QCOMPARE(DayMenuItems(ReadDayEvents(QDate(2026, 12, 15)).rows),
                  (QStringList{"apple picking\t10:00 AM",
                               "Banana bread\t7:00 AM",
                               text45 + "\t7:30 AM",
                               "Committee meeting about the library's new win...\t8:00 AM",
                               "Quarterly planning with the whole product tea...\t11:00 AM",
                               "Zebra feeding\t9:00 AM"}));
-        QVERIFY(DayMenuItems(QDate(2026, 12, 16)).contains("Not this day\t7:00 AM"));
-        QVERIFY(DayMenuItems(QDate(2026, 12, 17)).isEmpty());
+        QVERIFY(DayMenuItems(ReadDayEvents(QDate(2026, 12, 16)).rows).contains("Not this day\t7:00 AM"));
+        QVERIFY(DayMenuItems(ReadDayEvents(QDate(2026, 12, 17)).rows).isEmpty());
     }
 
     void dayMenuItemTime_data()

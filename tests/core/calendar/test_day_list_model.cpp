@@ -5,6 +5,8 @@
 #include "core/store/store_helpers.h"
 #include "support/test_support.h"
 #include "calendar_test_helpers.h"
+#include "day_list_helpers.h"
+#include "core/calendar/event_edit.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,19 +16,19 @@
 namespace {
 
 // "time description" of each row, in the list's order.
-QStringList listed(const QList<EventRow>& rows)
+QStringList listed(const QList<DayRow>& rows)
 {
     QStringList lines;
-    for (const EventRow& row : rows)
-        lines << row.time + " " + row.description;
+    for (const DayRow& row : rows)
+        lines << DayRowTimeText(row) + " " + row.details().description;
     return lines;
 }
 
 void removeRow(DayListModel& list, const QString& description)
 {
-    const QList<EventRow>& rows = list.rows();
+    const QList<DayRow>& rows = list.rows();
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].description == description) {
+        if (rows[i].details().description == description) {
             list.removeRow(i);
             return;
         }
@@ -145,12 +147,12 @@ private slots:
         list.fill(Tuesday);
         list.sortBy(1);
         StoreNewEvent(makeEvent(at(Tuesday, 7), EventType::Day, "Breakfast"));
-        const std::optional<EventRow> first = list.refresh(Tuesday);
+        const std::optional<DayRow> first = list.refresh(Tuesday);
         QCOMPARE(list.sortColumn(), 1);
         QCOMPARE(listed(list.rows()), (QStringList{"10:00 AM Anniversary", "7:00 AM Breakfast", "9:00 AM Dentist",
                                                    "7:30 PM Rent", "9:00 AM Weekly call"}));
         QVERIFY(first);
-        QCOMPARE(first->description, QString("Rent")); // by time in the chosen direction, latest first
+        QCOMPARE(first->details().description, QString("Rent")); // by time in the chosen direction, latest first
         QCOMPARE(list.filledRows(), CollectDayEvents(Tuesday));
     }
 
@@ -162,10 +164,7 @@ private slots:
         list.fill(Tuesday);
         list.removeRow(1);
         list.removeRow(7); // no such row
-        EventRow moved = list.rows().first();
-        moved.time = "11:00 AM";
-        list.replaceRow(list.rows().first(), moved);
-        QCOMPARE(listed(list.rows()), (QStringList{"10:00 AM Anniversary", "7:30 PM Rent", "11:00 AM Dentist"}));
+        QCOMPARE(listed(list.rows()), (QStringList{"9:00 AM Dentist", "10:00 AM Anniversary", "7:30 PM Rent"}));
         QCOMPARE(list.filledRows(), CollectDayEvents(Tuesday));
         QCOMPARE(CollectDayEvents(Tuesday).size(), 4);
     }
@@ -200,7 +199,8 @@ private slots:
             writeElsewhere(path, name, text);
         SettingsStore::instance().checkOutsideChanges();
         QCOMPARE(list.isStale(), stale);
-        QCOMPARE(list.planRewrite(Tuesday).has_value(), !stale);
+        // The write checks again under the store's lock.
+        QCOMPARE(rewriteDay(list, Tuesday) == RewriteResult::DayChanged, stale);
     }
 
     // A stale list, or one of another day than the window shows, is not
@@ -226,7 +226,7 @@ private slots:
             writeElsewhere("Events\\12/15/2026\\Events", "1:00 PM", "Lunch");
         SettingsStore::instance().checkOutsideChanges(); // as the calendar does before a rewrite
         const QStringList before = dump();
-        QCOMPARE(list.rewrite(shown), RewriteResult::DayChanged);
+        QCOMPARE(rewriteDay(list, shown), RewriteResult::DayChanged);
         QCOMPARE(dump(), before);
         QVERIFY(dialogs.asked.isEmpty());
     }
@@ -276,6 +276,26 @@ private slots:
         QTRY_COMPARE(refreshes.size(), 2);
     }
 
+    // A list shown again from the store within its busy stretch (after its
+    // own rewrite) needs no refresh for the writes made meanwhile; later
+    // changes refresh as before.
+    void aListShownAgainNeedsNoRefresh()
+    {
+        TestHome home;
+        DayListModel list;
+        QSignalSpy refreshes(&list, &DayListModel::refreshDue);
+        {
+            const DayListModel::BusyStretch busy(list);
+            StoreNewEvent(makeEvent(at(Tuesday, 9), EventType::Day, "Dentist"));
+            list.fill(Tuesday);
+            list.markShown();
+        }
+        QTest::qWait(20);
+        QCOMPARE(refreshes.size(), 0);
+        StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Day, "Plumber"));
+        QTRY_COMPARE(refreshes.size(), 1);
+    }
+
     void aBusyStretchWithoutChangesRefreshesNothing()
     {
         TestHome home;
@@ -313,20 +333,24 @@ private slots:
         QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "teatime", "Odd one"));
         DayListModel list;
         list.fill(Tuesday);
-        EventRow moved = list.rows().first(); // Dentist, to Sunday
-        moved.day = "12/20/2026";
-        list.replaceRow(list.rows().first(), moved);
-
+        removeRow(list, "Weekly call");
+        // The list's rows as the store holds them, in the list's order.
         const std::optional<DayRewritePlan> plan = list.planRewrite(Tuesday);
         QVERIFY(plan);
         QCOMPARE(plan->rewrite.date, Tuesday);
-        QCOMPARE(plan->rewrite.rows, list.rows());
-        QStringList places;
-        for (const EventPlace& place : plan->rewrite.places)
-            places << place.key + " " + place.time;
-        QCOMPARE(places, (QStringList{"Tue 9:00 AM", "12/15 10:00 AM", "15 7:30 PM", "12/15/2026 teatime",
-                                      "12/20/2026 9:00 AM"}));
+        QStringList planned;
+        for (const EventRow& row : plan->rewrite.rows)
+            planned << row.time + " " + row.description;
+        QCOMPARE(planned, (QStringList{"9:00 AM Dentist", "10:00 AM Anniversary", "7:30 PM Rent", "teatime Odd one"}));
         QVERIFY(!plan->asksAboutIcon);
+
+        // A row of another date (Dentist, to Sunday) goes under that date's key.
+        QList<EventRow> rows = plan->rewrite.rows;
+        rows[0].day = "12/20/2026";
+        QStringList places;
+        for (const EventPlace& place : PlanDayRewrite(Tuesday, rows).rewrite.places)
+            places << place.key + " " + place.time;
+        QCOMPARE(places, (QStringList{"12/20/2026 9:00 AM", "12/15 10:00 AM", "15 7:30 PM", "12/15/2026 teatime"}));
     }
 
     // When no event remains on the date and it has an icon, the plan asks;
@@ -358,7 +382,7 @@ private slots:
         DayListModel list;
         list.fill(Tuesday);
         removeRow(list, "Broken");
-        QCOMPARE(list.rewrite(Tuesday), RewriteResult::Saved);
+        QCOMPARE(rewriteDay(list, Tuesday), RewriteResult::Saved);
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "quarter past"), QString("Odd one"));
         QCOMPARE(ReadSetting("Events\\Tue\\Events", "10:00 AM"), QString("Standup"));
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
@@ -398,7 +422,7 @@ private slots:
         DayListModel list;
         list.fill(Tuesday);
         removeRow(list, "Dentist");
-        list.rewrite(Tuesday);
+        rewriteDay(list, Tuesday);
 
         const QStringList question{"Tuesday, December 15, 2026 does not contain any events. "
                                    "Do you want to remove the day's icon also?"};
@@ -424,7 +448,7 @@ private slots:
 
         DayListModel list;
         list.fill(Tuesday);
-        list.rewrite(Tuesday);
+        rewriteDay(list, Tuesday);
 
         QCOMPARE(CollectDayEvents(Tuesday), before);
         QCOMPARE(eventValue("12/15/2026", "\\Icons", "9:00 AM"), QString("3"));
@@ -461,10 +485,16 @@ private slots:
         DayListModel list;
         list.fill(Tuesday);
         QCOMPARE(list.rows().size(), 1);
-        EventRow moved = list.rows().first();
-        moved.day = FormatDateTime("ddddd", sunday);
-        list.replaceRow(list.rows().first(), moved);
-        list.rewrite(Tuesday);
+        // The editor moves the event it shows to Sunday; the day is rewritten after.
+        const DayRow row = list.rows().first();
+        EditorFields fields;
+        fields.moment = at(sunday, 9);
+        fields.description = "Review";
+        fields.location = "Room 1";
+        fields.reminders[1] = true;
+        QVERIFY(SaveBookEvent(EditedEvent(row.event->event, at(Tuesday, 9), fields), row.place()));
+        list.fill(Tuesday);
+        rewriteDay(list, Tuesday);
 
         QVERIFY(!eventKeyExists(oldKey));
         QVERIFY(CollectDayEvents(Tuesday).isEmpty());
@@ -474,7 +504,6 @@ private slots:
         QCOMPARE(movedRows[0].description, QString("Review"));
         QCOMPARE(movedRows[0].location, QString("Room 1"));
         QCOMPARE(movedRows[0].reminders[1], QString("Yes"));
-        QCOMPARE(eventValue(newKey, "", "CalIndex"), QString("0"));
         QVERIFY(dialogs.asked.isEmpty());
     }
 
@@ -498,7 +527,7 @@ private slots:
 
         DayListModel list;
         list.fill(Tuesday);
-        list.rewrite(Tuesday);
+        rewriteDay(list, Tuesday);
 
         QTEST(eventValue("12/15/2026", "", "CalColor"), "after");
         QVERIFY(!eventKeyExists("Tue")); // colour and icon of the shared key are gone
@@ -523,7 +552,7 @@ private slots:
         QVERIFY(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON store_values WHEN NEW.data = 'Club' "
                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
 
-        QCOMPARE(list.rewrite(Tuesday), RewriteResult::Failed);
+        QCOMPARE(rewriteDay(list, Tuesday), RewriteResult::Failed);
 
         QCOMPARE(dump(), before);
         QVERIFY(dialogs.asked.isEmpty());
@@ -537,7 +566,7 @@ private slots:
         DayListModel list;
         list.fill(Tuesday);
         removeEveryRow(list);
-        list.rewrite(Tuesday);
+        rewriteDay(list, Tuesday);
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(dialogs.storeWasFree);
         QCOMPARE(FindDayIcon(Tuesday, true), QString());

@@ -12,6 +12,7 @@
 #include "core/sync/local_changes.h"
 #include "support/test_support.h"
 #include "calendar_test_helpers.h"
+#include "day_list_helpers.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -30,7 +31,7 @@ void storeTwoEvents()
     QVERIFY(StoreNewEvent(makeEvent(at(Tuesday, 10), EventType::Weekday, "Standup")));
 }
 
-EventRow rowNamed(const QList<EventRow>& rows, const QString& description)
+EventRow storedNamed(const QList<EventRow>& rows, const QString& description)
 {
     for (const EventRow& row : rows) {
         if (row.description == description)
@@ -59,7 +60,7 @@ private slots:
         QVERIFY2(form.match(dentist).hasMatch(), qPrintable(dentist));
         QVERIFY2(form.match(standup).hasMatch(), qPrintable(standup));
         QVERIFY(dentist != standup);
-        QCOMPARE(rowNamed(CollectDayEvents(Tuesday), "Dentist").uid, dentist);
+        QCOMPARE(storedNamed(CollectDayEvents(Tuesday), "Dentist").uid, dentist);
 
         // One given by the caller is kept.
         NewEvent given = makeEvent(at(Tuesday, 11), EventType::Day, "Given");
@@ -90,21 +91,19 @@ private slots:
 
         DayListModel list;
         list.fill(Tuesday);
-        const EventRow row = rowNamed(list.rows(), "Dentist");
+        const DayRow row = *rowNamed(list.rows(), "Dentist");
         if (change == "delete standup" || change == "delete dentist") {
-            list.removeRow(int(list.rows().indexOf(rowNamed(list.rows(), change == "delete standup" ? "Standup" : "Dentist"))));
+            list.removeRow(int(list.rows().indexOf(*rowNamed(list.rows(), change == "delete standup" ? "Standup" : "Dentist"))));
         } else {
-            // The editor hands back the row with the identity it was given.
-            EventRow replacement = row;
-            replacement.description = "Dentist, new time";
-            if (change == "move") {
-                replacement.day = "12/20/2026";
-                replacement.time = "2:00 PM";
-                replacement.dateText = "12/20/2026";
-            }
-            list.replaceRow(row, replacement);
+            // The editor saves the event it was given in place of itself.
+            CalendarEvent edited = row.event->event;
+            edited.description = "Dentist, new time";
+            if (change == "move")
+                edited.start = at(QDate(2026, 12, 20), 14);
+            QVERIFY(SaveBookEvent(edited, row.place()));
+            list.fill(Tuesday);
         }
-        QCOMPARE(list.rewrite(Tuesday), RewriteResult::Saved);
+        QCOMPARE(rewriteDay(list, Tuesday), RewriteResult::Saved);
 
         if (dentistKey.isEmpty()) {
             QVERIFY(!EventUidPlaces().contains(dentist));
@@ -122,7 +121,7 @@ private slots:
     void aCopyGetsAnIdentityOfItsOwn()
     {
         storeTwoEvents();
-        const EventRow original = rowNamed(CollectDayEvents(Tuesday), "Dentist");
+        const EventRow original = storedNamed(CollectDayEvents(Tuesday), "Dentist");
         QVERIFY(StoreNewEvent(makeEvent(at(QDate(2026, 12, 22), 9), EventType::Day, original.description)));
         const QString copy = uidAt("12/22/2026", "9:00 AM");
         QVERIFY(!copy.isEmpty());
@@ -139,9 +138,9 @@ private slots:
         DayListModel list;
         list.fill(Tuesday);
         QCOMPARE(list.rows().size(), 2);
-        QVERIFY(list.rows()[0].uid.isEmpty());
+        QVERIFY(list.rows()[0].event->event.uid.isEmpty());
         list.removeRow(1);
-        QCOMPARE(list.rewrite(Tuesday), RewriteResult::Saved);
+        QCOMPARE(rewriteDay(list, Tuesday), RewriteResult::Saved);
         QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\12/15/2026\\UIDs"), QStringList());
 
         QVERIFY(GiveEventsUids());

@@ -17,6 +17,7 @@
 #include "core/store/store_keys.h"
 #include "support/test_support.h"
 #include "calendar_test_helpers.h"
+#include "day_list_helpers.h"
 
 #include "core/platform/date_format.h"
 
@@ -104,7 +105,7 @@ void fill()
     DayListModel list;
     list.fill(christmasEve);
     list.removeRow(0);
-    QCOMPARE(list.rewrite(christmasEve), RewriteResult::Saved);
+    QCOMPARE(rewriteDay(list, christmasEve), RewriteResult::Saved);
 
     // A day with only a colour and an icon; a weekday key with a colour.
     QVERIFY(WriteSetting("Events\\12/31/2026", "CalColor", "-16777201"));

@@ -19,15 +19,17 @@ int charWidth(const QString& text)
     return int(text.size());
 }
 
-EventRow eventRow(const QString& time, const QString& description, const QString& location = {},
-               const QString& date = QStringLiteral("12/15/2026"))
+// A row of an event of the key layout, found under the key `date`.
+DayRow eventRow(const QString& time, const QString& description, const QString& location = {},
+                const QString& date = QStringLiteral("12/15/2026"))
 {
     EventRow row;
     row.time = time;
     row.description = description;
     row.location = location;
     row.dateText = date;
-    return row;
+    row.type = EventType::Day;
+    return KeyedDayRow(row, Today);
 }
 
 QString words(int count)
@@ -177,7 +179,7 @@ private slots:
         TestHome home;
         RecordingCanvas canvas; // c1 624, c2 2064, c3 1680, c4 480
         canvas.typeface = "Courier";
-        const QList<EventRow> rows{eventRow("9:00 AM", words(15), "Town hall"), eventRow("10:30 AM", "Coffee")};
+        const QList<DayRow> rows{eventRow("9:00 AM", words(15), "Town hall"), eventRow("10:30 AM", "Coffee")};
         PrintEventDay(canvas, Today, rows, [](const QDate&) { return QString("Founders Day"); });
 
         const RecordingCanvas::Text* title = canvas.find("Tuesday, December 15, 2026");
@@ -203,11 +205,28 @@ private slots:
         QCOMPARE(canvas.frames[3].top, rowY + 2 * 50 + 20);
     }
 
+    // An event that lasts all day says so in the time column; one that the
+    // key layout does not hold gives its date in the date column.
+    void allDayEventPrintsAllDay()
+    {
+        TestHome home;
+        RecordingCanvas canvas;
+        auto event = std::make_shared<BookEvent>();
+        event->isRecord = true;
+        event->event.description = "Bank holiday";
+        event->event.allDay = true;
+        event->event.start = QDateTime(Today, QTime(0, 0));
+        const BookOccurrence occurrence{{event->event.start, event->event, false}, event};
+        PrintEventDay(canvas, Today, {MakeDayRow(occurrence, Today)}, noHolidays());
+        QVERIFY(canvas.find("All day"));
+        QVERIFY(canvas.find("12/15/2026"));
+    }
+
     void weekPrint()
     {
         TestHome home;
         RecordingCanvas canvas;
-        QMap<QDate, QList<EventRow>> calendar;
+        QMap<QDate, QList<DayRow>> calendar;
         calendar[QDate(2026, 12, 27)] = {eventRow("8:00 AM", "Church", {}, "12/27/2026")};
         calendar[QDate(2026, 12, 29)] = {eventRow("1:00 PM", "Dentist", {}, "12/29/2026")};
         QList<QDate> visited;
@@ -259,7 +278,7 @@ private slots:
             canvas, EventPrintRange::Month, QDate(2028, 2, 10),
             [&](const QDate& day) {
                 visited << day;
-                return QList<EventRow>{};
+                return QList<DayRow>{};
             },
             noHolidays());
         QVERIFY(canvas.find("February 2028"));
@@ -281,7 +300,7 @@ private slots:
         TestHome home;
         RecordingCanvas canvas(4800, 800);
         const DayRows dayRows = [days](const QDate& day) {
-            return day.day() <= days ? QList<EventRow>{eventRow("9:00 AM", "Meeting")} : QList<EventRow>{};
+            return day.day() <= days ? QList<DayRow>{eventRow("9:00 AM", "Meeting")} : QList<DayRow>{};
         };
         PrintEventRange(canvas, EventPrintRange::Month, QDate(2026, 12, 1), dayRows, noHolidays());
         QTEST(canvas.pages, "pages");
@@ -323,7 +342,7 @@ private slots:
                 tasks.append({"After", "", "", false});
                 PrintTaskList(canvas, "Long", tasks, Today);
             } else {
-                QList<EventRow> rows;
+                QList<DayRow> rows;
                 for (int i = 0; i < before; ++i)
                     rows.append(eventRow("9:00 AM", QString("Filler %1").arg(i)));
                 rows.append(eventRow("10:00 AM", words.join(' ')));

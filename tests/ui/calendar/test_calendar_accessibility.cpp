@@ -1,4 +1,5 @@
 #include "ui/calendar/calendar_grid.h"
+#include "core/calendar/event_book.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
 #include "ui/calendar/icon_picker.h"
@@ -73,6 +74,13 @@ private slots:
         storeEvent("Tue", "6:00 PM", "Choir");
         storeEvent("12/18/2026", "8:00 AM", "Market");
         WriteSetting("Holidays\\2026\\12/25", "", "Christmas Day");
+        // Three days, Friday to Sunday, beside the key layout.
+        CalendarEvent fair;
+        fair.description = "Winter fair";
+        fair.allDay = true;
+        fair.start = QDateTime(QDate(2026, 12, 18), QTime(0, 0));
+        fair.days = 3;
+        QVERIFY(SaveBookEvent(fair).isRecord);
         CalendarGrid* grid = open();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table);
@@ -95,7 +103,8 @@ private slots:
         QCOMPARE(table->focusChild(), todayCell);
         QCOMPARE(table->indexOfChild(todayCell), 3 * 7 + 2);
         QCOMPARE(todayCell->parent(), table);
-        QCOMPARE(nameOf(cells->cellAt(3, 5)), QString("Friday, December 18, 2026, 1 event"));
+        QCOMPARE(nameOf(cells->cellAt(3, 5)), QString("Friday, December 18, 2026, 2 events"));
+        QCOMPARE(nameOf(cells->cellAt(4, 0)), QString("Sunday, December 20, 2026, 1 event"));
         QCOMPARE(nameOf(cells->cellAt(4, 5)), QString("Friday, December 25, 2026, holiday: Christmas Day"));
         // A day of the next month, shown grey.
         QCOMPARE(nameOf(cells->cellAt(6, 6)), QString("Saturday, January 9, 2027"));

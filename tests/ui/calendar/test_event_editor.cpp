@@ -2,6 +2,8 @@
 #include "ui/calendar/events_window.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
+#include "core/calendar/event_book.h"
+#include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
 
@@ -60,12 +62,16 @@ class TestEventEditor : public QObject {
 
     // A new event for 12/16/2026 at 9:00 AM, shown and active; owned by
     // nobody, as when it is opened from the tray.
-    Tfrm_NewEvent* openEditor(std::optional<EventRow> row = std::nullopt)
+    Tfrm_NewEvent* openEditor(std::optional<DayRow> row = std::nullopt)
     {
-        editor = new Tfrm_NewEvent(nullptr, std::move(row));
-        editor->setDateText("12/16/2026");
-        editor->setTimeText("9:00 AM");
-        editor->setDescription("Dentist");
+        editor = new Tfrm_NewEvent(nullptr, row);
+        if (row) {
+            editor->fillFrom(*row);
+        } else {
+            editor->setDateText("12/16/2026");
+            editor->setTimeText("9:00 AM");
+            editor->setDescription("Dentist");
+        }
         editor->show();
         editor->activateWindow();
         if (!QTest::qWaitForWindowActive(editor))
@@ -215,42 +221,50 @@ private slots:
         QVERIFY(editorClosed());
     }
 
-    void savingAnEditedRowHandsItBack()
+    // An edit changes what the editor shows, and keeps all else the event
+    // carries (its end, zone, rule, exceptions, lead times, the properties it
+    // came with) and its identity: it replaces the event, one call to the core.
+    void savingAnEditedEventKeepsAllItCarries()
     {
-        EventRow old;
-        old.time = "9:00 AM";
-        old.description = "Dentist";
-        old.dateText = "12/16/2026";
-        old.type = EventType::Day;
-        old.day = "12/16/2026";
-        old.uid = "dentist@chronella";
-        openEditor(old);
-        QList<std::pair<EventRow, EventRow>> handed;
-        connect(editor, &Tfrm_NewEvent::rowReplaced, this,
-                [&handed](const EventRow& edited, const EventRow& replacement) { handed.append({edited, replacement}); });
-        control<TimeEdit>("oph_Time")->setText("10:30 AM");
-        control<QLineEdit>("txt_Location")->setText("Main St");
-        control<QRadioButton>("RadioGroup1_1")->click(); // weekly
+        const QTimeZone newYork("America/New_York");
+        CalendarEvent event;
+        event.uid = "call@example.com";
+        event.description = "Call";
+        event.start = QDateTime(QDate(2026, 12, 16), QTime(15, 0), newYork);
+        event.seconds = 45 * 60;
+        event.repeat.kind = EventRepeat::Kind::Rule;
+        event.repeat.rule.frequency = RepeatRule::Frequency::Weekly;
+        event.repeat.rule.weekdays = {{0, Qt::Wednesday}};
+        event.exceptions = {QDateTime(QDate(2026, 12, 30), QTime(15, 0), newYork)};
+        event.reminders.leadMinutes = {15};
+        event.carried = "ATTENDEE:mailto:ann@example.com\r\n";
+        const EventSaveOutcome saved = SaveBookEvent(event);
+        QVERIFY(saved);
+        const QDate day = event.start.toLocalTime().date();
+        const auto stored = std::make_shared<BookEvent>(*BookEventAt(saved.place));
+        const QList<EventOccurrence> occurrences = OccurrencesBetween(stored->event, day, day);
+        QCOMPARE(occurrences.size(), 1);
+        openEditor(MakeDayRow({occurrences[0], stored}, day));
+        // A rule is none of the four frequencies.
+        for (const char* choice : {"RadioGroup1_0", "RadioGroup1_1", "RadioGroup1_2", "RadioGroup1_3"})
+            QVERIFY(!control<QRadioButton>(choice)->isChecked());
+        const QDateTime shown = event.start.toLocalTime();
+        control<TimeEdit>("oph_Time")->setText(FormatDateTime("t", shown.addSecs(3600)));
+        control<QLineEdit>("txt_Location")->setText("Room 2");
         control<QCheckBox>("chk_DayBefore")->click();
-        QTest::mouseClick(picker()->viewport(), Qt::LeftButton, {}, cellCentre(picker(), 12));
         control<QPushButton>("btn_Save")->click();
-
-        QCOMPARE(handed.size(), 1);
-        QVERIFY(handed[0].first == old);
-        const EventRow& row = handed[0].second;
-        QCOMPARE(row.time, QString("10:30 AM"));
-        QCOMPARE(row.description, QString("Dentist"));
-        QCOMPARE(row.location, QString("Main St"));
-        QCOMPARE(row.dateText, QString("Wed"));
-        QCOMPARE(row.type, EventType::Weekday);
-        QCOMPARE(row.day, QString("12/16/2026"));
-        QCOMPARE(row.reminders[0], QString("Yes"));
-        QCOMPARE(row.reminders[1], QString());
-        QCOMPARE(row.icon, 12);
-        QCOMPARE(row.uid, QString("dentist@chronella")); // edited or moved, still the same event
         QVERIFY(editorClosed());
-        // The calendar writes the day back; the editor stores nothing itself.
-        QCOMPARE(ReadSetting("Events\\Wed\\Events", "10:30 AM"), QString());
+
+        CalendarEvent expected = event;
+        expected.location = "Room 2";
+        expected.reminders.dayBefore = true;
+        expected.start = event.start.addSecs(3600);
+        expected.exceptions = {event.exceptions[0].addSecs(3600)};
+        QList<CalendarEvent> found;
+        QVERIFY(ForEachBookEvent([&found](const BookEvent& book) { found.append(book.event); }));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0], expected);
+        QCOMPARE(found[0].start.timeZone(), newYork);
     }
 
     void picturesComeFromTheOpenerOrTheProgramFolder()

@@ -6,6 +6,7 @@
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/panel_label.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/month_grid.h"
 #include "core/platform/date_format.h"
 #include "core/store/store_helpers.h"
@@ -67,6 +68,16 @@ QStringList listed(QWidget* window)
         const QTreeWidgetItem* item = list->topLevelItem(i);
         rows << item->text(0) + " " + item->text(1) + " " + item->text(3);
     }
+    return rows;
+}
+
+// Time and description of each row, as the list shows them.
+QStringList shownRows(QWidget* window)
+{
+    EventList* list = listOf(window);
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0) + " " + list->topLevelItem(i)->text(1);
     return rows;
 }
 
@@ -296,7 +307,8 @@ private slots:
             [&] { button("btn_Edit")->click(); }));
         QVERIFY(listed(window).isEmpty());
         QCOMPARE(ReadSetting("Events\\12/20/2026\\Events", "9:00 AM"), QString("Dentist"));
-        QCOMPARE(ReadSetting("Events\\12/20/2026\\Icons", "9:00 AM"), QString("0"));
+        // Saved as the editor gave it, in place of itself: an event without an icon has no icon value.
+        QCOMPARE(ReadSetting("Events\\12/20/2026\\Icons", "9:00 AM"), QString());
         QCOMPARE(ReadSetting("Events\\12/20/2026\\UIDs", "9:00 AM"), QString("dentist@other.example"));
         QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "9:00 AM"), QString());
 
@@ -564,6 +576,126 @@ private slots:
 
     // Changes made elsewhere show without a click: an event added from the
     // tray, a day colour set by another instance.
+    // Every occurrence shows on its day: all-day events first with "All day"
+    // in the time column, a three-day event on each of its days, two events
+    // at one minute, and a New York call at New York's wall time, seen from
+    // Berlin before and after New York's clocks change.
+    void theDayListShowsEveryOccurrence()
+    {
+        const ScopedTimeZone berlin("Europe/Berlin");
+        storeEvent("12/15/2026", "9:00 AM", "Dentist");
+        CalendarEvent standup;
+        standup.description = "Standup";
+        standup.start = QDateTime(today, QTime(9, 0));
+        QVERIFY(SaveBookEvent(standup).isRecord); // the minute is taken: it is kept beside
+        CalendarEvent conference;
+        conference.description = "Conference";
+        conference.allDay = true;
+        conference.start = QDateTime(today.addDays(-1), QTime(0, 0));
+        conference.days = 3;
+        QVERIFY(SaveBookEvent(conference));
+        const QTimeZone newYork("America/New_York");
+        CalendarEvent call;
+        call.description = "New York call";
+        call.start = QDateTime(QDate(2026, 12, 1), QTime(9, 0), newYork);
+        call.seconds = 1800;
+        call.repeat.kind = EventRepeat::Kind::Rule;
+        call.repeat.rule.weekdays = {{0, Qt::Tuesday}};
+        QVERIFY(SaveBookEvent(call));
+        open();
+        QCOMPARE(shownRows(window), (QStringList{"All day Conference", "9:00 AM Dentist", "9:00 AM Standup",
+                                                 "3:00 PM New York call"}));
+        QTest::mouseClick(child<QToolButton>(window, "btn_ForwardDay"), Qt::LeftButton);
+        QCOMPARE(shownRows(window), QStringList{"All day Conference"});
+        QTest::mouseClick(child<QToolButton>(window, "btn_ForwardDay"), Qt::LeftButton);
+        QCOMPARE(shownRows(window), QStringList());
+        // New York has changed its clocks, Berlin not yet.
+        window->goToDate(QDate(2027, 3, 16));
+        QCOMPARE(shownRows(window), QStringList{"2:00 PM New York call"});
+        window->goToDate(QDate(2027, 3, 30));
+        QCOMPARE(shownRows(window), QStringList{"3:00 PM New York call"});
+    }
+
+    // Deleting an event that the key layout does not hold removes it, and
+    // nothing else; the events of the key layout are rewritten as before.
+    void deletingAnEventBesideTheKeysRemovesItAlone()
+    {
+        storeEvent("12/15/2026", "9:00 AM", "Dentist");
+        CalendarEvent standup;
+        standup.description = "Standup";
+        standup.start = QDateTime(today, QTime(9, 0));
+        const EventSaveOutcome saved = SaveBookEvent(standup);
+        QVERIFY(saved.isRecord);
+        open();
+        QCOMPARE(shownRows(window), (QStringList{"9:00 AM Dentist", "9:00 AM Standup"}));
+        clickRow(window, 1);
+        button("btn_Delete")->click();
+        QCOMPARE(shownRows(window), QStringList{"9:00 AM Dentist"});
+        QVERIFY(!BookEventAt(saved.place));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Icons", "9:00 AM"), QString("0")); // the day was rewritten
+        QVERIFY(env->dialogs.asked.isEmpty());
+    }
+
+    // A repeating event in its own zone, moved by its row to another day,
+    // moves by as many days and keeps its zone, rule, length and reminders.
+    void movingARepeatingEventKeepsAllItCarries()
+    {
+        const ScopedTimeZone berlin("Europe/Berlin");
+        const QTimeZone newYork("America/New_York");
+        CalendarEvent call;
+        call.uid = "call@example.com";
+        call.description = "New York call";
+        call.start = QDateTime(QDate(2026, 12, 1), QTime(9, 0), newYork);
+        call.seconds = 1800;
+        call.repeat.kind = EventRepeat::Kind::Rule;
+        call.repeat.rule.frequency = RepeatRule::Frequency::Daily;
+        call.repeat.rule.interval = 7;
+        call.reminders.leadMinutes = {15};
+        call.carried = "CATEGORIES:Work\r\n";
+        QVERIFY(SaveBookEvent(call));
+        open();
+        QCOMPARE(shownRows(window), QStringList{"3:00 PM New York call"});
+        QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 17)));
+        QVERIFY(answerModal([&] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); },
+                            [&] { menuItem("mnu_MoveListItems")->trigger(); }));
+        QCOMPARE(shownRows(window), QStringList());
+        QList<CalendarEvent> events;
+        QVERIFY(ForEachBookEvent([&events](const BookEvent& book) { events.append(book.event); }));
+        QCOMPARE(events.size(), 1);
+        CalendarEvent moved = call;
+        moved.start = call.start.addDays(2);
+        QVERIFY(SameEvent(events[0], moved));
+    }
+
+    // A copy made by dropping a row carries all its original does, on the
+    // day it was dropped on, under an identity of its own.
+    void copyingAnEventKeepsAllItCarries()
+    {
+        CalendarEvent trip;
+        trip.uid = "trip@example.com";
+        trip.description = "Trip";
+        trip.allDay = true;
+        trip.days = 2;
+        trip.start = QDateTime(today, QTime(0, 0));
+        trip.reminders.leadMinutes = {24 * 60};
+        trip.carried = "CATEGORIES:Travel\r\n";
+        QVERIFY(SaveBookEvent(trip));
+        open();
+        QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 22)));
+        QVERIFY(answerModal([&] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); },
+                            [&] { menuItem("mnu_CopyListItems")->trigger(); }));
+        QList<CalendarEvent> events;
+        QVERIFY(ForEachBookEvent([&events](const BookEvent& book) { events.append(book.event); }));
+        QCOMPARE(events.size(), 2);
+        const CalendarEvent& copy = events[0].uid == trip.uid ? events[1] : events[0];
+        QVERIFY(copy.uid != trip.uid && !copy.uid.isEmpty());
+        CalendarEvent expected = trip;
+        expected.uid = copy.uid;
+        expected.start = QDateTime(QDate(2026, 12, 22), QTime(0, 0));
+        QVERIFY(SameEvent(copy, expected));
+        QCOMPARE(shownRows(window), QStringList{"All day Trip"}); // the original stays
+    }
+
     void followsChangesMadeElsewhere()
     {
         storeEvent("12/15/2026", "9:00 AM", "Dentist");

@@ -2,14 +2,17 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "ui/calendar/event_editor.h"
 #include "ui/calendar/event_list.h"
 #include "ui/calendar/events_window.h"
 #include "support/window_test_support.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -92,15 +95,21 @@ private slots:
     }
 
     // The day list keeps each row's identity, so that an edit or a move
-    // written back from it keeps the event's.
+    // saved from it keeps the event's.
     void theDayListCarriesIdentities()
     {
         WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Dentist");
         WriteSetting("Events\\12/15/2026\\UIDs", "9:00 AM", "dentist@chronella");
         QTRY_COMPARE(listedRows(), 1);
-        auto* list = child<EventList>(window, "lsv_Events");
-        list->selectIndex(0);
-        QCOMPARE(list->selectedRow()->uid, QString("dentist@chronella"));
+        child<EventList>(window, "lsv_Events")->selectIndex(0);
+        QVERIFY(answerModal(
+            [&] {
+                child<QLineEdit>(frm_NewEvent, "txt_Location")->setText("Main St");
+                child<QPushButton>(frm_NewEvent, "btn_Save")->click();
+            },
+            [&] { child<QPushButton>(window, "btn_Edit")->click(); }));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Locations", "9:00 AM"), QString("Main St"));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\UIDs", "9:00 AM"), QString("dentist@chronella"));
     }
 
     void exportWritesTheFileAndAsksBeforeReplacing()

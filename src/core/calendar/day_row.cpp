@@ -1,0 +1,169 @@
+#include "core/calendar/day_row.h"
+
+#include "core/calendar/event_records.h"
+
+#include "core/platform/date_format.h"
+#include "core/platform/format_settings.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_keys.h"
+
+#include <QHash>
+
+namespace {
+
+EventRepeat repeatOfTag(const QString& type)
+{
+    EventRepeat repeat;
+    if (type == EventType::Weekday)
+        repeat.kind = EventRepeat::Kind::Weekly;
+    else if (type == EventType::MonthDay)
+        repeat.kind = EventRepeat::Kind::Monthly;
+    else if (type == EventType::YearDay)
+        repeat.kind = EventRepeat::Kind::Yearly;
+    return repeat;
+}
+
+// Where the occurrence starts: as changed, or where its event's rule puts it.
+QDateTime startOf(const EventOccurrence& occurrence)
+{
+    return occurrence.changed ? occurrence.details.start : occurrence.original;
+}
+
+// The wall time here. A floating time is one already, and asks the C
+// library nothing (which looks at the zone's file on every call).
+QDateTime localWallTime(const QDateTime& moment)
+{
+    return moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
+}
+
+// The same start written the same way, compared without working out instants.
+bool sameStart(const QDateTime& a, const QDateTime& b)
+{
+    return a.date() == b.date() && a.time() == b.time() && a.timeSpec() == b.timeSpec()
+        && (a.timeSpec() != Qt::TimeZone || a.timeZone() == b.timeZone());
+}
+
+} // namespace
+
+std::optional<QTime> ReadTimeKey(const QString& text)
+{
+    struct Known {
+        FormatSettings settings;
+        QHash<QString, std::optional<QTime>> times;
+    };
+    thread_local Known known;
+    const FormatSettings& settings = FormatSettings::current();
+    if (settings.shortTimeFormat != known.settings.shortTimeFormat
+        || settings.longTimeFormat != known.settings.longTimeFormat
+        || settings.timeSeparator != known.settings.timeSeparator || settings.amText != known.settings.amText
+        || settings.pmText != known.settings.pmText) {
+        known.settings = settings;
+        known.times.clear();
+    }
+    auto found = known.times.constFind(text);
+    if (found == known.times.cend())
+        found = known.times.insert(text, TryParseShortTime(text));
+    return *found;
+}
+
+bool DayRow::operator==(const DayRow& other) const
+{
+    // Rows read again hold other copies of the same events: the place tells them apart.
+    return day == other.day && place().key == other.place().key && place().time == other.place().time
+        && isRecord() == other.isRecord() && sameStart(occurrence.original, other.occurrence.original);
+}
+
+QString KindTag(const EventRepeat& repeat)
+{
+    switch (repeat.kind) {
+    case EventRepeat::Kind::None:
+        return EventType::Day;
+    case EventRepeat::Kind::Weekly:
+        return EventType::Weekday;
+    case EventRepeat::Kind::Monthly:
+        return EventType::MonthDay;
+    case EventRepeat::Kind::Yearly:
+        return EventType::YearDay;
+    case EventRepeat::Kind::Rule:
+        break;
+    }
+    return {};
+}
+
+DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day)
+{
+    DayRow row;
+    row.event = occurrence.event;
+    row.occurrence = occurrence.occurrence;
+    row.day = day;
+    row.kind = KindTag(occurrence.event->event.repeat);
+    const EventDetails& details = occurrence.occurrence.details;
+    row.allDay = details.allDay;
+    if (!row.allDay) {
+        const QDateTime local = localWallTime(startOf(occurrence.occurrence));
+        row.time = local.date() < day ? QTime(0, 0) : local.time();
+    }
+    return row;
+}
+
+DayRow KeyedDayRow(const EventRow& stored, const QDate& day)
+{
+    const std::optional<QTime> time = ReadTimeKey(stored.time);
+    auto book = std::make_shared<BookEvent>();
+    book->place = {stored.dateText, stored.time};
+    CalendarEvent& event = book->event;
+    event.uid = stored.uid;
+    event.description = stored.description;
+    event.location = stored.location;
+    event.icon = stored.icon;
+    event.start = QDateTime(day, time.value_or(QTime(0, 0)));
+    event.repeat = repeatOfTag(stored.type);
+    event.reminders.dayBefore = stored.reminders[0] == StoreKeys::Yes;
+    event.reminders.weekBefore = stored.reminders[1] == StoreKeys::Yes;
+    event.reminders.twoWeeksBefore = stored.reminders[2] == StoreKeys::Yes;
+    event.reminders.monthBefore = stored.reminders[3] == StoreKeys::Yes;
+
+    DayRow row;
+    row.occurrence.original = event.start;
+    row.occurrence.details = event;
+    row.event = std::move(book);
+    row.day = day;
+    row.time = time.value_or(QTime());
+    row.kind = stored.type;
+    return row;
+}
+
+DayEvents ReadDayEvents(const QDate& date)
+{
+    const StoreReadScope oneView;
+    DayEvents day;
+    // The key layout's events of the date are read once, for the list and
+    // for the rewrite; a value name that is no time is listed too, so that
+    // it can be seen and deleted.
+    day.stored = CollectDayEvents(date);
+    day.rows.reserve(day.stored.size());
+    for (const EventRow& stored : std::as_const(day.stored))
+        day.rows.append(KeyedDayRow(stored, date));
+    // The records, each occurrence on the date in its own zone.
+    ForEachRecordBetween(date, date, [&](const BookEventPtr& event) {
+        for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, date, date))
+            day.rows.append(MakeDayRow({occurrence, event}, date));
+    });
+    return day;
+}
+
+QString DayRowTimeText(const DayRow& row)
+{
+    if (!row.isRecord())
+        return row.place().time; // the time key, as it is stored
+    if (row.allDay)
+        return AllDayText;
+    return FormatDateTime(QStringLiteral("t"), localWallTime(startOf(row.occurrence)));
+}
+
+QString DayRowDateText(const DayRow& row)
+{
+    if (!row.isRecord())
+        return row.place().key;
+    return FormatDateTime(row.kind.isEmpty() ? EventType::Day : row.kind, row.day);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/calendar/calendar_event.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// What the event editor shows of an event, as the user left it.
+struct EditorFields {
+    QDateTime moment; // the date and time entered, local
+    QString description;
+    QString location;
+    bool reminders[4] = {false, false, false, false}; // day, week, two weeks, month before
+    // The frequency chosen; none when the event repeats by a rule, which
+    // the four choices do not show, and none was chosen.
+    std::optional<EventRepeat::Kind> kind;
+    int icon = 0;
+};
+
+// The event after an edit: `event` with only what the editor shows changed.
+// `shown` is the local start the editor showed: a new date or time moves the
+// event (and its exceptions and changed occurrences) by as much, so its end,
+// zone, rule, lead times and carried properties go along unchanged.
+CalendarEvent EditedEvent(const CalendarEvent& event, const QDateTime& shown, const EditorFields& fields);
+
+// The same for an occurrence that was changed on its own (by its original
+// start): that change takes what the editor shows, the series stays as it
+// is. A new frequency is the series' own.
+CalendarEvent EditedOccurrence(const CalendarEvent& event, const QDateTime& original, const QDateTime& shown,
+                               const EditorFields& fields);
+
+// A new event of the fields, floating, with an identity of its own.
+CalendarEvent NewCalendarEvent(const EditorFields& fields);
+
+// The event that replaces `existing` at its minute when the user agreed:
+// what was entered, keeping the identity and the reminders and icon the
+// entered event does not set.
+CalendarEvent ReplacingEvent(const CalendarEvent& existing, const CalendarEvent& entered);
+
+// The repeat kind of a frequency choice: 0 this day only, 1 weekly, 2 monthly, 3 yearly.
+EventRepeat::Kind KindOfFrequency(int index);
+// The frequency choice of a repeat; none for a rule.
+std::optional<int> FrequencyOfRepeat(const EventRepeat& repeat);
