@@ -15,9 +15,25 @@ using StoreKeys::SettingsRoot;
 
 namespace {
 
+// Beside the year keys; no year is named so.
+const QString EveryYear = QStringLiteral("Every Year");
+
 QString yearPath(const QString& year)
 {
     return Holidays + QLatin1Char('\\') + year;
+}
+
+QString keyPath(const QString& branch, const QString& keyName)
+{
+    return yearPath(branch) + QLatin1Char('\\') + keyName;
+}
+
+// Removes a holiday date key, and its year's key (or the every-year key) when
+// that holds no other. Inside the caller's transaction.
+void removeHolidayKey(const QString& branch, const QString& keyName)
+{
+    StoreKey().deleteKey(SettingsRoot + keyPath(branch, keyName));
+    DeleteKeyIfEmpty(SettingsRoot + yearPath(branch));
 }
 
 // A holiday date key "m/d" as a date of the year; invalid when it is none.
@@ -45,6 +61,11 @@ QString HolidayPath(const QDate& date)
     return Holidays + QLatin1Char('\\') + FormatDateTime(QStringLiteral("yyyy\\m/d"), date);
 }
 
+QString EveryYearHolidayPath(const QDate& date)
+{
+    return keyPath(EveryYear, FormatDateTime(QStringLiteral("m/d"), date));
+}
+
 QDate HolidayKeyDate(int year, const QString& keyName)
 {
     const QChar separator = FormatSettings::current().dateSeparator;
@@ -53,12 +74,21 @@ QDate HolidayKeyDate(int year, const QString& keyName)
 
 QString HolidayName(const QDate& date)
 {
-    return ReadSetting(HolidayPath(date), QString());
+    const QString ofTheYear = ReadSetting(HolidayPath(date), QString());
+    return ofTheYear.isEmpty() ? ReadSetting(EveryYearHolidayPath(date), QString()) : ofTheYear;
 }
 
-bool StoreHoliday(const QDate& date, const QString& name)
+bool StoreHoliday(const QDate& date, const QString& name, bool everyYear)
 {
-    return WriteSetting(HolidayPath(date), QString(), name);
+    if (!everyYear)
+        return WriteSetting(HolidayPath(date), QString(), name);
+    StoreTransaction transaction;
+    WriteSetting(EveryYearHolidayPath(date), QString(), name);
+    const QString year = FormatDateTime(QStringLiteral("yyyy"), date);
+    const QString keyName = FormatDateTime(QStringLiteral("m/d"), date);
+    if (SettingsStore::instance().findKey(SettingsRoot + keyPath(year, keyName)))
+        removeHolidayKey(year, keyName);
+    return transaction.commit();
 }
 
 QList<HolidayRow> CollectHolidayRows(const QString& year)
@@ -66,11 +96,10 @@ QList<HolidayRow> CollectHolidayRows(const QString& year)
     QList<HolidayRow> rows;
     StoreReadScope reads;
     StoreKey key;
-    if (!key.openKey(SettingsRoot + yearPath(year), false))
-        return rows;
     const QChar separator = FormatSettings::current().dateSeparator;
     const int yearNumber = year.toInt();
-    for (const QString& keyName : key.subkeyNames()) {
+    const QStringList yearKeys = key.openKey(SettingsRoot + yearPath(year), false) ? key.subkeyNames() : QStringList();
+    for (const QString& keyName : yearKeys) {
         HolidayRow row;
         row.keyName = keyName;
         row.name = ReadSetting(yearPath(year) + QLatin1Char('\\') + keyName, QString());
@@ -79,6 +108,15 @@ QList<HolidayRow> CollectHolidayRows(const QString& year)
         if (date.isValid())
             row.date = FormatDateTime(QStringLiteral("ddddd"), date);
         rows.append(row);
+    }
+    if (key.openKey(SettingsRoot + yearPath(EveryYear), false)) {
+        for (const QString& keyName : key.subkeyNames()) {
+            // 29 February is a holiday of the leap years only.
+            const QDate date = HolidayKeyDate(yearNumber, keyName);
+            if (date.isValid())
+                rows.append({FormatDateTime(QStringLiteral("ddddd"), date),
+                             ReadSetting(keyPath(EveryYear, keyName), QString()), keyName, true, true});
+        }
     }
     SortHolidayRows(rows);
     return rows;
@@ -103,13 +141,15 @@ void SortHolidayRows(QList<HolidayRow>& rows)
         rows[i] = keyed[i].row;
 }
 
-bool RewriteHolidayYear(const QString& year, const QList<HolidayRow>& rows)
+bool RewriteHolidayYear(const QString& year, const QList<HolidayRow>& allRows)
 {
+    QList<HolidayRow> rows = allRows;
+    rows.removeIf([](const HolidayRow& row) { return row.everyYear; });
     // Rows already under their date's key keep it; the others take their
     // date's key when it is free and stay under their own key otherwise.
     QList<QString> targets(rows.size());
     QSet<QString> taken; // lower case: store names compare without regard to case
-    auto ownPath = [&](const HolidayRow& row) { return yearPath(year) + QLatin1Char('\\') + row.keyName; };
+    auto ownPath = [&](const HolidayRow& row) { return keyPath(year, row.keyName); };
     QList<std::optional<QDate>> dates;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         dates.append(readBack(rows[i]));
@@ -131,5 +171,23 @@ bool RewriteHolidayYear(const QString& year, const QList<HolidayRow>& rows)
     StoreKey().deleteKey(SettingsRoot + yearPath(year));
     for (qsizetype i = 0; i < rows.size(); ++i)
         WriteSetting(targets[i], QString(), rows[i].name);
+    return transaction.commit();
+}
+
+bool DeleteEveryYearHoliday(const HolidayRow& row)
+{
+    StoreTransaction transaction;
+    removeHolidayKey(EveryYear, row.keyName);
+    return transaction.commit();
+}
+
+bool SetHolidayEveryYear(const QString& year, const HolidayRow& row, bool everyYear)
+{
+    const QDate date = HolidayKeyDate(year.toInt(), row.keyName);
+    if (!date.isValid() || row.everyYear == everyYear)
+        return false;
+    StoreTransaction transaction;
+    WriteSetting(everyYear ? EveryYearHolidayPath(date) : HolidayPath(date), QString(), row.name);
+    removeHolidayKey(row.everyYear ? EveryYear : year, row.keyName);
     return transaction.commit();
 }

@@ -31,13 +31,40 @@ QStringList storedHolidays()
     return holidays;
 }
 
-// A row as "date|name|key name", with "(hidden)" when the list shows neither column.
+// A row as "date|name|key name", with "(hidden)" when the list shows neither
+// column and "(every year)" for an every-year holiday.
 QStringList described(const QList<HolidayRow>& rows)
 {
     QStringList texts;
     for (const HolidayRow& row : rows)
-        texts << row.date + "|" + row.name + "|" + row.keyName + (row.listed ? "" : " (hidden)");
+        texts << row.date + "|" + row.name + "|" + row.keyName + (row.listed ? "" : " (hidden)")
+                     + (row.everyYear ? " (every year)" : "");
     return texts;
+}
+
+// The keys below "Holidays", as "path=name" of each holiday date key.
+QStringList holidayKeys()
+{
+    QStringList keys;
+    StoreKey holidays;
+    if (!holidays.openKey(StoreKeys::SettingsRoot + "Holidays", false))
+        return keys;
+    for (const QString& branch : holidays.subkeyNames()) {
+        StoreKey dates;
+        dates.openKey(StoreKeys::SettingsRoot + "Holidays\\" + branch, false);
+        for (const QString& date : dates.subkeyNames())
+            keys << branch + "\\" + date + "=" + ReadSetting("Holidays\\" + branch + "\\" + date, "");
+    }
+    return keys;
+}
+
+HolidayRow rowOf(const QString& year, const QString& name)
+{
+    for (const HolidayRow& row : CollectHolidayRows(year)) {
+        if (row.name == name)
+            return row;
+    }
+    return {};
 }
 
 } // namespace
@@ -131,6 +158,104 @@ private slots:
         QVERIFY(StoreHoliday(QDate(2026, 12, 25), "Christmas Day"));
         QCOMPARE(storedHolidays(), QStringList{"12/25=Christmas Day"});
         QCOMPARE(HolidayName(QDate(2027, 12, 25)), QString()); // holidays do not recur
+    }
+
+    // A holiday kept for every year is every year's, beside the year keys;
+    // a year's own holiday on its date is that year's name.
+    void everyYearHolidays()
+    {
+        TestHome home;
+        QVERIFY(StoreHoliday(QDate(2026, 12, 25), "Christmas Day", true));
+        QVERIFY(StoreHoliday(QDate(2028, 2, 29), "Leap Day", true));
+        QVERIFY(StoreHoliday(QDate(2030, 12, 25), "Christmas, snowed in"));
+        QCOMPARE(holidayKeys(), (QStringList{"2030\\12/25=Christmas, snowed in", "Every Year\\12/25=Christmas Day",
+                                             "Every Year\\2/29=Leap Day"}));
+        for (int year : {1999, 2026, 2027, 2100})
+            QCOMPARE(HolidayName(QDate(year, 12, 25)), QString("Christmas Day"));
+        QCOMPARE(HolidayName(QDate(2030, 12, 25)), QString("Christmas, snowed in"));
+        QCOMPARE(HolidayName(QDate(2027, 12, 24)), QString());
+        QCOMPARE(HolidayName(QDate(2032, 2, 29)), QString("Leap Day"));
+        QCOMPARE(HolidayName(QDate(2027, 2, 28)), QString()); // not moved to the 28th
+        QCOMPARE(HolidayName(QDate(2027, 3, 1)), QString());
+
+        QCOMPARE(described(CollectHolidayRows("2027")), QStringList{"12/25/2027|Christmas Day|12/25 (every year)"});
+        QCOMPARE(described(CollectHolidayRows("2028")),
+                 (QStringList{"2/29/2028|Leap Day|2/29 (every year)", "12/25/2028|Christmas Day|12/25 (every year)"}));
+        QCOMPARE(described(CollectHolidayRows("2030")),
+                 (QStringList{"12/25/2030|Christmas, snowed in|12/25", "12/25/2030|Christmas Day|12/25 (every year)"}));
+    }
+
+    void everyYearTakesThePlaceOfTheYearsOwn()
+    {
+        TestHome home;
+        QVERIFY(StoreHoliday(QDate(2026, 7, 4), "Fourth"));
+        QVERIFY(StoreHoliday(QDate(2026, 7, 4), "Independence Day", true));
+        QCOMPARE(holidayKeys(), QStringList{"Every Year\\7/4=Independence Day"}); // no empty year key left
+        QVERIFY(StoreHoliday(QDate(2027, 7, 4), "Independence Day (every year)", true));
+        QCOMPARE(holidayKeys(), QStringList{"Every Year\\7/4=Independence Day (every year)"});
+        QCOMPARE(described(CollectHolidayRows(Year)),
+                 QStringList{"7/4/2026|Independence Day (every year)|7/4 (every year)"});
+    }
+
+    // The tick in the list moves a holiday between its year and every year.
+    void tickMovesBetweenTheYearAndEveryYear_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<bool>("everyYear");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("to every year")
+            << QStringList{"2026\\12/25=Christmas Day", "2026\\1/1=New Year"} << "Christmas Day" << true
+            << QStringList{"2026\\1/1=New Year", "Every Year\\12/25=Christmas Day"};
+        QTest::newRow("to every year, the year's last: no year key left")
+            << QStringList{"2026\\12/25=Christmas Day"} << "Christmas Day" << true
+            << QStringList{"Every Year\\12/25=Christmas Day"};
+        QTest::newRow("to every year, replacing the name there")
+            << QStringList{"2026\\12/25=Christmas Day", "Every Year\\12/25=Xmas"} << "Christmas Day" << true
+            << QStringList{"Every Year\\12/25=Christmas Day"};
+        QTest::newRow("a key with leading zeros takes the date's key")
+            << QStringList{"2026\\03/07=Spring"} << "Spring" << true << QStringList{"Every Year\\3/7=Spring"};
+        QTest::newRow("to this year only")
+            << QStringList{"Every Year\\12/25=Christmas Day", "Every Year\\1/1=New Year"} << "Christmas Day" << false
+            << QStringList{"2026\\12/25=Christmas Day", "Every Year\\1/1=New Year"};
+        QTest::newRow("to this year only, replacing the year's own")
+            << QStringList{"Every Year\\12/25=Xmas", "2026\\12/25=Christmas Day"} << "Xmas" << false
+            << QStringList{"2026\\12/25=Xmas"};
+    }
+    void tickMovesBetweenTheYearAndEveryYear()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, ticked);
+        QFETCH(bool, everyYear);
+        TestHome home;
+        for (const QString& holiday : stored) {
+            const QStringList part = holiday.split('=');
+            QVERIFY(WriteSetting("Holidays\\" + part[0], "", part[1]));
+        }
+        const HolidayRow row = rowOf(Year, ticked);
+        QCOMPARE(row.everyYear, !everyYear);
+        QVERIFY(SetHolidayEveryYear(Year, row, everyYear));
+        QTEST(holidayKeys(), "after");
+    }
+
+    // Delete in the list: an every-year row goes from every year; a year's
+    // row goes from its year, the every-year rows listed beside it stay.
+    void deleteEveryYearAndTheYearsOwn()
+    {
+        TestHome home;
+        QVERIFY(StoreHoliday(QDate(2026, 12, 25), "Christmas Day", true));
+        QVERIFY(StoreHoliday(QDate(2026, 1, 1), "New Year", true));
+        QVERIFY(StoreHoliday(QDate(2026, 7, 4), "Fourth"));
+        QVERIFY(StoreHoliday(QDate(2026, 5, 5), "Gone"));
+        QList<HolidayRow> rows = CollectHolidayRows(Year);
+        rows.removeIf([](const HolidayRow& row) { return row.name == "Gone"; });
+        QVERIFY(RewriteHolidayYear(Year, rows));
+        QCOMPARE(holidayKeys(),
+                 (QStringList{"2026\\7/4=Fourth", "Every Year\\1/1=New Year", "Every Year\\12/25=Christmas Day"}));
+        QVERIFY(DeleteEveryYearHoliday(rowOf(Year, "Christmas Day")));
+        QVERIFY(DeleteEveryYearHoliday(rowOf(Year, "New Year")));
+        QCOMPARE(holidayKeys(), QStringList{"2026\\7/4=Fourth"});
+        QCOMPARE(HolidayName(QDate(2027, 12, 25)), QString());
     }
 
     // Under a locale with full stops, keys use them and slashes are no separator.
