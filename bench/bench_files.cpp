@@ -5,6 +5,7 @@
 
 #include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
 #include "core/files/ical_export.h"
 #include "core/files/ical_import.h"
@@ -193,5 +194,26 @@ void BM_ExportTypedEvents(benchmark::State& state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_ExportTypedEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The whole export of such a calendar kept in the store: read from the
+// event book and written to a file.
+void BM_ExportTypedCalendar(benchmark::State& state)
+{
+    BenchStore store(0);
+    {
+        StoreTransaction transaction;
+        for (const CalendarEvent& event : typedCalendar())
+            SaveBookEvent(event);
+        transaction.commit();
+    }
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/export.ics");
+    int events = 0;
+    for (auto _ : state)
+        events = WriteIcalendarFile(file).events;
+    if (events != Events)
+        state.SkipWithError("not every event was written");
+}
+BENCHMARK(BM_ExportTypedCalendar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

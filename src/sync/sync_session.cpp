@@ -1,5 +1,6 @@
 #include "sync/sync_session.h"
 
+#include "core/calendar/event_book.h"
 #include "core/platform/clock.h"
 #include "core/platform/count_text.h"
 #include "core/platform/date_format.h"
@@ -252,7 +253,7 @@ void SyncSession::sendNext()
         QByteArray body;
         if (operation.kind != Operation::Kind::Delete) {
             headers.contentType = "text/calendar; charset=utf-8";
-            body = IcalendarObjectOf(CalendarEventOfStored(local->events.value(operation.uid)), Clock::now());
+            body = IcalendarObjectOf(TypedEvent(local->events.value(operation.uid)), Clock::now());
         }
         QPointer<SyncSession> alive(this);
         connection.send(operation.kind == Operation::Kind::Delete ? "DELETE" : "PUT", url, body, headers,

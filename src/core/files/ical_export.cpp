@@ -1,6 +1,8 @@
 #include "core/files/ical_export.h"
 
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
+#include "core/calendar/event_records.h"
 #include "core/calendar/event_store.h"
 #include "core/files/calendar_file_writer.h"
 #include "core/files/ical_export_mapping.h"
@@ -59,48 +61,27 @@ QByteArray IcalendarObjectOf(const CalendarEvent& event, const QDateTime& now)
     return writer.text();
 }
 
-CalendarEvent CalendarEventOfStored(const StoredEvent& stored)
-{
-    CalendarEvent event;
-    event.uid = stored.uid;
-    event.description = stored.description;
-    event.location = stored.location;
-    event.icon = stored.icon;
-    const EventKeyMeaning& meaning = stored.meaning;
-    QDate date = meaning.date;
-    if (meaning.type == EventType::Weekday) {
-        event.repeat.kind = EventRepeat::Kind::Weekly;
-        date = QDate(2000, 1, 3).addDays(meaning.weekday - 1); // a Monday
-    } else if (meaning.type == EventType::MonthDay) {
-        event.repeat.kind = EventRepeat::Kind::Monthly;
-        date = QDate(2000, 1, meaning.day);
-    } else if (meaning.type == EventType::YearDay) {
-        event.repeat.kind = EventRepeat::Kind::Yearly;
-        date = QDate(2000, meaning.month, meaning.day);
-    }
-    event.start = QDateTime(date, stored.clock, Qt::LocalTime);
-    event.reminders.dayBefore = stored.reminders[0];
-    event.reminders.weekBefore = stored.reminders[1];
-    event.reminders.twoWeeksBefore = stored.reminders[2];
-    event.reminders.monthBefore = stored.reminders[3];
-    return event;
-}
-
 std::optional<IcalendarText> CalendarAsIcalendar(QString* failure)
 {
     const CallerTellsStoreFailures toldByCaller; // in the save's own warning
-    std::optional<EventCatalog> catalog = CollectAllEvents();
-    if (catalog && !GiveEventsUids(*catalog))
-        catalog.reset();
-    if (!catalog) {
+    const StoreReadScope oneView;
+    // The keyed events without an identity are given one first: another
+    // program knows an event by it.
+    std::optional<EventCatalog> keyed = CollectAllEvents();
+    if (keyed && !GiveEventsUids(*keyed))
+        keyed.reset();
+    IcalendarWriter writer(Clock::now());
+    int damaged = 0;
+    if (keyed) {
+        for (const StoredEvent& stored : std::as_const(keyed->events))
+            writer.add(TypedEvent(stored));
+    }
+    if (!keyed || !ForEachEventRecord([&](const BookEvent& record) { writer.add(record.event); }, &damaged)) {
         if (failure)
             *failure = CalendarUnreadText(storeReason());
         return std::nullopt;
     }
-    IcalendarWriter writer(Clock::now());
-    for (const StoredEvent& event : std::as_const(catalog->events))
-        writer.add(CalendarEventOfStored(event));
-    return IcalendarText{writer.text(), writer.events(), catalog->unplaced};
+    return IcalendarText{writer.text(), writer.events(), keyed->unplaced + damaged};
 }
 
 IcalFileWrite WriteIcalendarFile(const QString& fileName)

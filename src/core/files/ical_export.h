@@ -20,7 +20,7 @@
 struct IcalendarText {
     QByteArray text;
     int events = 0;
-    int leftOut = 0; // events whose key or time key names no date or time
+    int leftOut = 0; // events whose key names no date or time, or whose record is damaged
 };
 
 // Writes events as the text of one VCALENDAR: its head, the zones the
@@ -44,10 +44,6 @@ private:
 
 // One event as a calendar object of its own (what a calendar server keeps).
 QByteArray IcalendarObjectOf(const CalendarEvent& event, const QDateTime& now);
-
-struct StoredEvent;
-// A stored event as the typed event it is.
-CalendarEvent CalendarEventOfStored(const StoredEvent& stored);
 
 // Gives the events without an identity one (they keep it), then the text.
 // None, with the reason in `failure`, when the store could not be read whole

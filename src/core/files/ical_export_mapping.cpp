@@ -1,6 +1,8 @@
 // The export direction of the mapping: a typed event as VEVENTs.
 #include "core/files/ical_export_mapping.h"
 
+#include "core/calendar/repeat_rule_text.h"
+
 #include "core/files/ical_mapping.h"
 #include "core/files/ical_values.h"
 #include "core/platform/text_lines.h"
@@ -74,54 +76,6 @@ QByteArray exactDuration(qint64 seconds)
         text += QByteArray::number(seconds % 3600 / 60) + 'M';
     if (seconds % 60 != 0 || seconds == 0)
         text += QByteArray::number(seconds % 60) + 'S';
-    return text;
-}
-
-QByteArray numbers(const QList<int>& values)
-{
-    QByteArray text;
-    for (int value : values)
-        text += (text.isEmpty() ? "" : ",") + QByteArray::number(value);
-    return text;
-}
-
-QByteArray ruleText(const RepeatRule& rule, const EventDetails& start)
-{
-    static const char* const Frequencies[] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
-    QByteArray text = QByteArray("FREQ=") + Frequencies[int(rule.frequency)];
-    // UNTIL as DTSTART is written: a date, floating, or for a zone in UTC.
-    if (rule.until.isValid()) {
-        if (start.allDay)
-            text += ";UNTIL=" + IcalDateText(rule.until.date());
-        else if (start.start.timeSpec() == Qt::LocalTime)
-            text += ";UNTIL=" + IcalLocalTimeText(rule.until);
-        else
-            text += ";UNTIL=" + IcalUtcText(rule.until);
-    }
-    if (rule.count > 0)
-        text += ";COUNT=" + QByteArray::number(rule.count);
-    if (rule.interval > 1)
-        text += ";INTERVAL=" + QByteArray::number(rule.interval);
-    if (!rule.setPositions.isEmpty())
-        text += ";BYSETPOS=" + numbers(rule.setPositions);
-    if (!rule.weekdays.isEmpty()) {
-        text += ";BYDAY=";
-        for (qsizetype i = 0; i < rule.weekdays.size(); ++i) {
-            const RuleWeekday& day = rule.weekdays[i];
-            text += (i == 0 ? "" : ",") + (day.ordinal != 0 ? QByteArray::number(day.ordinal) : QByteArray())
-                  + IcalWeekdayCode(day.day);
-        }
-    }
-    if (!rule.monthDays.isEmpty())
-        text += ";BYMONTHDAY=" + numbers(rule.monthDays);
-    if (!rule.yearDays.isEmpty())
-        text += ";BYYEARDAY=" + numbers(rule.yearDays);
-    if (!rule.weekNumbers.isEmpty())
-        text += ";BYWEEKNO=" + numbers(rule.weekNumbers);
-    if (!rule.months.isEmpty())
-        text += ";BYMONTH=" + numbers(rule.months);
-    if (rule.weekStart != Qt::Monday)
-        text += QByteArray(";WKST=") + IcalWeekdayCode(rule.weekStart);
     return text;
 }
 
@@ -210,17 +164,13 @@ void addDetails(IcalLines& lines, const EventDetails& details, const QDateTime& 
 
 QDate RepeatKindFirstDate(EventRepeat::Kind kind, const QDate& date)
 {
+    // January 2024 starts on a Monday and has every day of a month; 2024 is
+    // a leap year.
     switch (kind) {
-    case EventRepeat::Kind::Weekly: {
-        QDate first(2000, 1, 1);
-        return first.addDays((date.dayOfWeek() - first.dayOfWeek() + 7) % 7);
-    }
-    case EventRepeat::Kind::Monthly:
-        return QDate(2000, 1, date.day()); // January has every day of a month
-    case EventRepeat::Kind::Yearly:
-        return QDate(2000, date.month(), date.day()); // 2000 was a leap year
-    default:
-        return date;
+    case EventRepeat::Kind::Weekly: return QDate(2024, 1, date.dayOfWeek());
+    case EventRepeat::Kind::Monthly: return QDate(2024, 1, date.day());
+    case EventRepeat::Kind::Yearly: return QDate(2024, date.month(), date.day());
+    default: return date;
     }
 }
 
@@ -239,7 +189,7 @@ void AddVevents(IcalLines& lines, const CalendarEvent& event, const QByteArray& 
         lines.add("RRULE:" + kindRuleText(event.repeat.kind, start.date()));
         lines.add(QByteArray(RepeatKindProperty) + ':' + kindName(event.repeat.kind));
     } else if (event.repeat.kind == EventRepeat::Kind::Rule) {
-        lines.add("RRULE:" + ruleText(event.repeat.rule, event));
+        lines.add("RRULE:" + RepeatRuleText(event.repeat.rule, event.start, event.allDay).toUtf8());
     }
     for (const QDateTime& exception : event.exceptions)
         lines.add(momentLine("EXDATE", exception, event.allDay, zones));

@@ -21,10 +21,10 @@
 
 inline constexpr const char* RepeatKindProperty = "X-CHRONELLA-REPEAT";
 
-// The DTSTART date written for an event of one of the calendar's own kinds:
-// the first date from 1 January 2000 on with the start's weekday, day of the
-// month, or month and day. It never changes, so a server's copy compares
-// equal from one day to the next.
+// The DTSTART date written for an event of one of the calendar's own kinds,
+// the one the event book gives them: the first date of 2024 with the
+// start's weekday, day of the month, or month and day. It never changes, so
+// a server's copy compares equal from one day to the next.
 QDate RepeatKindFirstDate(EventRepeat::Kind kind, const QDate& date);
 
 // Adds the event's VEVENTs, stamped (DTSTAMP) with the UTC moment `stamp`

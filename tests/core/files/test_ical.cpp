@@ -165,18 +165,18 @@ private slots:
               "X-CHRONELLA-REMINDER:DAY\r\nEND:VALARM\r\n"
               "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P14D\r\n"
               "X-CHRONELLA-REMINDER:TWO-WEEKS\r\nEND:VALARM\r\n",
-              // No first date: the first Tuesday of 2000 stands for every Tuesday.
-              "RRULE:FREQ=WEEKLY;BYDAY=TU\r\nX-CHRONELLA-REPEAT:WEEKLY\r\nDTSTART:20000104T180000\r\n"
+              // No first date: the first Tuesday of 2024 stands for every Tuesday.
+              "RRULE:FREQ=WEEKLY;BYDAY=TU\r\nX-CHRONELLA-REPEAT:WEEKLY\r\nDTSTART:20240102T180000\r\n"
               "SUMMARY:Choir – Ökumene\r\n"
               "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P7D\r\n"
               "X-CHRONELLA-REMINDER:WEEK\r\nEND:VALARM\r\n"
               "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P30D\r\n"
               "X-CHRONELLA-REMINDER:MONTH\r\nEND:VALARM\r\n",
-              "RRULE:FREQ=MONTHLY;BYMONTHDAY=31\r\nX-CHRONELLA-REPEAT:MONTHLY\r\nDTSTART:20000131T070500\r\n"
+              "RRULE:FREQ=MONTHLY;BYMONTHDAY=31\r\nX-CHRONELLA-REPEAT:MONTHLY\r\nDTSTART:20240131T070500\r\n"
               "SUMMARY:Rent\r\n",
-              "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20000229T000000\r\n"
+              "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20240229T000000\r\n"
               "SUMMARY:Leap day\r\nX-CHRONELLA-ICON:12\r\n",
-              "RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20001224T190000\r\n",
+              "RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20241224T190000\r\n",
               "DTSTART:20240601T200000\r\nSUMMARY:Old event\r\nLOCATION:Old place\r\n"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!text.contains("DTEND"));
@@ -480,11 +480,11 @@ for e in cal.walk('VEVENT'):
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
         QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         lines.sort();
-        QCOMPARE(lines, (QStringList{"True|Choir – Ökumene|BYDAY=TU;FREQ=WEEKLY|20000104T1800",
-                                     "True|Christmas Eve|BYMONTH=12;BYMONTHDAY=24;FREQ=YEARLY|20001224T1900",
-                                     "True|Leap day|BYMONTH=2;BYMONTHDAY=29;FREQ=YEARLY|20000229T0000",
+        QCOMPARE(lines, (QStringList{"True|Choir – Ökumene|BYDAY=TU;FREQ=WEEKLY|20240102T1800",
+                                     "True|Christmas Eve|BYMONTH=12;BYMONTHDAY=24;FREQ=YEARLY|20241224T1900",
+                                     "True|Leap day|BYMONTH=2;BYMONTHDAY=29;FREQ=YEARLY|20240229T0000",
                                      "True|Old event|-|20240601T2000",
-                                     "True|Rent|BYMONTHDAY=31;FREQ=MONTHLY|20000131T0705",
+                                     "True|Rent|BYMONTHDAY=31;FREQ=MONTHLY|20240131T0705",
                                      "True|Staff meeting|-|20240305T0930"}));
     }
 };

@@ -2,6 +2,10 @@
 // zones as other programs write them, and the export read by other readers
 // (python-icalendar with its own zone building, and khal).
 #include "core/calendar/calendar_event.h"
+#include "core/calendar/event_book.h"
+#include "core/platform/clock.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
 #include "core/files/ical_export.h"
 #include "core/files/ical_export_mapping.h"
 #include "core/files/ical_export_zone.h"
@@ -210,7 +214,7 @@ private slots:
         const QByteArray text = exportOf({newYorkCall()});
         const QByteArray expected =
             "BEGIN:VEVENT\r\nUID:call-1@example.org\r\nDTSTAMP:20261215T083000Z\r\n"
-            "RRULE:FREQ=WEEKLY;UNTIL=20261230T140000Z;BYDAY=WE\r\n"
+            "RRULE:FREQ=WEEKLY;BYDAY=WE;UNTIL=20261230T140000Z\r\n"
             "EXDATE;TZID=America/New_York:20260318T090000\r\n"
             "DTSTART;TZID=America/New_York:20260304T090000\r\n"
             "DTEND;TZID=America/New_York:20260304T100000\r\n"
@@ -251,16 +255,16 @@ private slots:
         // No first date: a fixed one, and the mark that says so.
         QTest::newRow("the calendar's own weekly kind")
             << 3
-            << QByteArray("RRULE:FREQ=WEEKLY;BYDAY=WE\r\nX-CHRONELLA-REPEAT:WEEKLY\r\nDTSTART:20000105T180000\r\n"
+            << QByteArray("RRULE:FREQ=WEEKLY;BYDAY=WE\r\nX-CHRONELLA-REPEAT:WEEKLY\r\nDTSTART:20240103T180000\r\n"
                           "SUMMARY:Choir\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir\r\nTRIGGER:-P30D\r\n"
                           "X-CHRONELLA-REMINDER:MONTH\r\nEND:VALARM\r\n");
         QTest::newRow("second tuesday every other month, six times")
             << 4
-            << QByteArray("RRULE:FREQ=MONTHLY;COUNT=6;INTERVAL=2;BYDAY=2TU\r\n"
+            << QByteArray("RRULE:FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU;COUNT=6\r\n"
                           "DTSTART;TZID=Europe/Berlin:20260908T190000\r\nDTEND;TZID=Europe/Berlin:20260908T210000\r\n");
         QTest::newRow("last monday of may, until a date")
             << 5
-            << QByteArray("RRULE:FREQ=YEARLY;UNTIL=20291231;BYDAY=-1MO;BYMONTH=5\r\nEXDATE;VALUE=DATE:20270531\r\n"
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO;UNTIL=20291231\r\nEXDATE;VALUE=DATE:20270531\r\n"
                           "DTSTART;VALUE=DATE:20260525\r\nDTEND;VALUE=DATE:20260526\r\n");
     }
     void eachKindOfEvent()
@@ -318,11 +322,45 @@ for e in cal.walk('VEVENT'):
                               "conference|-|2026-10-27|2026-10-30|-|||-",
                               "run|-|2026-05-01T07:30:00|0:45:00|-|||-",
                               "launch|-|2026-06-01T12:00:00+00:00|-|-|||CANCELLED",
-                              "choir|-|2000-01-05T18:00:00|-|FREQ=WEEKLY;BYDAY=WE||-30 days, 0:00:00|-",
+                              "choir|-|2024-01-03T18:00:00|-|FREQ=WEEKLY;BYDAY=WE||-30 days, 0:00:00|-",
                               "club|-|2026-09-08T19:00:00+02:00|2026-09-08T21:00:00+02:00|"
                               "FREQ=MONTHLY;COUNT=6;INTERVAL=2;BYDAY=2TU|||-",
                               "holiday|-|2026-05-25|2026-05-26|FREQ=YEARLY;UNTIL=20291231;BYDAY=-1MO;BYMONTH=5|"
                               "2027-05-31||-"}));
+    }
+
+    // The file holds every event of the calendar, however it is kept: the
+    // keyed ones as the typed events they are, the records whole.
+    void theWholeCalendarIsExported()
+    {
+        const TestHome home;
+        const QList<CalendarEvent> events = QList<CalendarEvent>{newYorkCall()} + otherEvents();
+        {
+            StoreTransaction transaction;
+            for (const CalendarEvent& event : events)
+                QVERIFY(SaveBookEvent(event));
+            QVERIFY(transaction.commit());
+        }
+        NewEvent old = MakeNewEvent(QDateTime(QDate(2026, 12, 16), QTime(9, 0)), EventType::Day, "Old kind");
+        QVERIFY(StoreNewEvent(old));
+        QVERIFY(WriteSetting("Events\\6/1/2024\\Events", "8:00 PM", "Without an identity"));
+
+        const std::optional<IcalendarText> exported = CalendarAsIcalendar();
+        QVERIFY(exported);
+        QCOMPARE(exported->events, events.size() + 2);
+        QCOMPARE(exported->leftOut, 0);
+        const QByteArray& text = exported->text;
+        for (const CalendarEvent& event : events) {
+            // The event as written alone (at the same set "now"), less the calendar around it.
+            QByteArray alone = IcalendarObjectOf(event, Clock::now());
+            alone = alone.mid(alone.indexOf("BEGIN:VEVENT"));
+            alone.chop(QByteArray("END:VCALENDAR\r\n").size());
+            QVERIFY2(text.contains(alone), alone.constData());
+        }
+        QVERIFY(text.contains("SUMMARY:Old kind\r\n"));
+        QVERIFY(text.contains("DTSTART:20240601T200000\r\nSUMMARY:Without an identity\r\n"));
+        QCOMPARE(text.count("BEGIN:VEVENT"), events.size() + 3); // the call's changed occurrence
+        QCOMPARE(text.count("BEGIN:VTIMEZONE"), 2);
     }
 
     // khal (a calendar program with a reader of its own) imports the export
