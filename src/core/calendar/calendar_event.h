@@ -131,3 +131,19 @@ struct CalendarEvent : EventDetails {
 
     bool operator==(const CalendarEvent& other) const = default;
 };
+
+// The same moment written the same way: the same instant in the same kind of
+// time (zone, UTC, offset or floating) and the same zone. QDateTime's ==
+// compares instants only, so a zoned and a UTC start would pass it; a
+// lossless copy must not change one into the other.
+bool SameMoment(const QDateTime& a, const QDateTime& b);
+// Equal with every moment the same by SameMoment.
+bool SameDetails(const EventDetails& a, const EventDetails& b);
+bool SameEvent(const CalendarEvent& a, const CalendarEvent& b);
+
+// A wall time as a moment in a zone the way calendars read it: a time that
+// the spring-forward gap skips is moved forward by the gap (02:30 becomes
+// 03:30), a time that the fall-back hour gives twice is the first of the two.
+QDateTime ZonedMoment(const QDate& date, const QTime& time, const QTimeZone& zone);
+// The same for a floating time (Qt::LocalTime), in the system's zone.
+QDateTime FloatingMoment(const QDate& date, const QTime& time);

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include <optional>
+
 // Where an event falls: its occurrences, worked out only for the dates that
 // are shown or listed, each in the event's own zone (a New York call keeps
 // New York's wall time across both daylight-saving changes wherever it is
