@@ -48,6 +48,15 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
 // Every event once, one at a time (a calendar of any size in little
 // memory). False when the store could not be read whole.
 bool ForEachBookEvent(const std::function<void(const BookEvent&)>& visit);
+// The same, counting in `damaged` the records that do not read (they are
+// passed over).
+bool ForEachBookEvent(const std::function<void(const BookEvent&)>& visit, int* damaged);
+
+// A keyed event of the layout's reading (event_catalog.h) as a typed event:
+// floating, at its time key, on its date (a repeating kind's on a date of
+// 2024 that has its weekday, day or month and day).
+struct StoredEvent;
+CalendarEvent TypedEvent(const StoredEvent& stored);
 
 std::optional<BookEvent> BookEventAt(const EventPlace& place);
 

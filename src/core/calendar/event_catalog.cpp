@@ -104,8 +104,10 @@ void forEachBranchKey(const std::function<void(const QString& key, const BranchV
     StoreKey branch;
     if (!branch.openKey(BranchPath, false))
         return;
-    for (const QString& key : branch.subkeyNames())
-        visit(key, store.valuesBelow(catalogKeyPath(key)));
+    for (const QString& key : branch.subkeyNames()) {
+        if (!IsRecordsKey(key)) // typed events of their own (event_book.h)
+            visit(key, store.valuesBelow(catalogKeyPath(key)));
+    }
 }
 
 // One subkey's values by name, case-blind: a key holds a few events, whose

@@ -82,6 +82,11 @@ QString NewEventUid()
     return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@chronella");
 }
 
+bool IsRecordsKey(const QString& key)
+{
+    return key.compare(RecordsSubkey, Qt::CaseInsensitive) == 0;
+}
+
 QList<EventRow> CollectDayEvents(const QDate& date)
 {
     const StoreReadScope oneView;

@@ -56,6 +56,13 @@ inline const QString UidsSubkey = QStringLiteral("UIDs");
 // A fresh identity: "<uuid>@chronella".
 QString NewEventUid();
 
+// The events that the layout above cannot hold are records (event_book.h)
+// below "Events\Records", a key that names no date: the readers of the
+// layout pass over it.
+inline const QString RecordsSubkey = QStringLiteral("Records");
+// True for "Records", whatever its case.
+bool IsRecordsKey(const QString& key);
+
 // The events of a date: the day key's first, then the weekday, month-day and
 // year-day keys', each in the store's order; nothing merged. A damaged icon
 // number reads as no icon.

@@ -1,0 +1,321 @@
+#include "core/calendar/event_book.h"
+
+#include "core/calendar/event_catalog.h"
+#include "core/calendar/event_record.h"
+#include "core/calendar/event_records.h"
+#include "core/platform/date_format.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// The kind of a key's type tag, and back.
+EventRepeat::Kind kindOfType(const QString& type)
+{
+    if (type == EventType::Weekday)
+        return EventRepeat::Kind::Weekly;
+    if (type == EventType::MonthDay)
+        return EventRepeat::Kind::Monthly;
+    if (type == EventType::YearDay)
+        return EventRepeat::Kind::Yearly;
+    return EventRepeat::Kind::None;
+}
+
+QString typeOfKind(EventRepeat::Kind kind)
+{
+    switch (kind) {
+    case EventRepeat::Kind::Weekly:
+        return EventType::Weekday;
+    case EventRepeat::Kind::Monthly:
+        return EventType::MonthDay;
+    case EventRepeat::Kind::Yearly:
+        return EventType::YearDay;
+    default:
+        return EventType::Day;
+    }
+}
+
+// The start date a keyed event of a repeating kind is given: the first day
+// of 2024 (a leap year, starting on a Monday) with its weekday, its day of
+// the month, or its month and day. Only what the key says counts.
+QDate referenceDate(EventRepeat::Kind kind, const QDate& date)
+{
+    switch (kind) {
+    case EventRepeat::Kind::Weekly:
+        return QDate(2024, 1, date.dayOfWeek());
+    case EventRepeat::Kind::Monthly:
+        return QDate(2024, 1, date.day());
+    case EventRepeat::Kind::Yearly:
+        return QDate(2024, date.month(), date.day());
+    default:
+        return date;
+    }
+}
+
+struct KeyedValues {
+    QString description;
+    QString location;
+    int icon = 0;
+    QString uid;
+    bool reminders[4] = {false, false, false, false};
+};
+
+CalendarEvent keyedEvent(const QString& type, const QDate& date, const QTime& clock, const KeyedValues& values)
+{
+    CalendarEvent event;
+    event.repeat.kind = kindOfType(type);
+    event.start = QDateTime(referenceDate(event.repeat.kind, date), clock);
+    event.description = values.description;
+    event.location = values.location;
+    event.icon = values.icon;
+    event.uid = values.uid;
+    event.reminders.dayBefore = values.reminders[0];
+    event.reminders.weekBefore = values.reminders[1];
+    event.reminders.twoWeeksBefore = values.reminders[2];
+    event.reminders.monthBefore = values.reminders[3];
+    return event;
+}
+
+// The date a key's meaning gives a keyed event (see referenceDate).
+QDate keyDate(const EventKeyMeaning& meaning)
+{
+    if (meaning.type == EventType::Weekday)
+        return QDate(2024, 1, meaning.weekday);
+    if (meaning.type == EventType::MonthDay)
+        return QDate(2024, 1, meaning.day);
+    if (meaning.type == EventType::YearDay)
+        return QDate(2024, meaning.month, meaning.day);
+    return meaning.date;
+}
+
+BookEvent keyedBookEvent(const StoredEvent& stored)
+{
+    KeyedValues values{stored.description, stored.location, stored.icon, stored.uid};
+    std::copy(std::begin(stored.reminders), std::end(stored.reminders), values.reminders);
+    return {keyedEvent(stored.meaning.type, keyDate(stored.meaning), stored.clock, values), {stored.key, stored.time},
+            false};
+}
+
+// The key layout holds the event as it is: one of its kinds at a whole
+// minute, floating, with nothing the layout has no value for.
+bool layoutHolds(const CalendarEvent& event)
+{
+    const QDateTime& start = event.start;
+    if (!start.isValid() || start.timeSpec() != Qt::LocalTime || start.time().second() || start.time().msec())
+        return false;
+    if (event.allDay || event.days != 1 || event.seconds != 0 || event.lengthAsDuration || event.description.isEmpty())
+        return false;
+    if (event.repeat.kind == EventRepeat::Kind::Rule || !event.exceptions.isEmpty() || !event.changes.isEmpty())
+        return false;
+    if (!event.reminders.leadMinutes.isEmpty() || event.status != EventStatus::Unset || !event.carried.isEmpty())
+        return false;
+    // A day key reads back as its date only where the short date format
+    // names the year whole enough.
+    if (event.repeat.kind == EventRepeat::Kind::None) {
+        const std::optional<QDate> read = TryParseShortDate(FormatDateTime(EventType::Day, start.date()));
+        if (read != start.date())
+            return false;
+    }
+    return TryParseShortTime(FormatDateTime(QStringLiteral("t"), start)) == start.time();
+}
+
+StoredEvent storedOf(const CalendarEvent& event, const EventPlace& place)
+{
+    StoredEvent stored;
+    stored.key = place.key;
+    stored.time = place.time;
+    stored.description = event.description;
+    stored.location = event.location;
+    stored.icon = event.icon;
+    stored.uid = event.uid.isEmpty() ? NewEventUid() : event.uid;
+    stored.reminders[0] = event.reminders.dayBefore;
+    stored.reminders[1] = event.reminders.weekBefore;
+    stored.reminders[2] = event.reminders.twoWeeksBefore;
+    stored.reminders[3] = event.reminders.monthBefore;
+    return stored;
+}
+
+bool samePlace(const EventPlace& a, const EventPlace& b)
+{
+    return a.key.compare(b.key, Qt::CaseInsensitive) == 0 && a.time.compare(b.time, Qt::CaseInsensitive) == 0;
+}
+
+bool removeAt(const EventPlace& place)
+{
+    if (IsRecordPlace(place))
+        return RemoveEventRecord(place);
+    StoredEventWriter writer;
+    return writer.remove(place) && writer.finish();
+}
+
+// The local dates an occurrence shows on (the system's zone).
+QDate firstShown(const EventDetails& details)
+{
+    return details.allDay ? details.start.date() : details.start.toLocalTime().date();
+}
+
+QDate lastShown(const EventDetails& details)
+{
+    if (details.allDay)
+        return details.start.date().addDays(std::max(details.days, 1) - 1);
+    const QDateTime last = details.seconds > 0 ? details.start.addSecs(details.seconds).addMSecs(-1) : details.start;
+    return last.toLocalTime().date();
+}
+
+// The occurrences of a record in the span. (Repeating records wait for the
+// shared expansion.)
+QList<EventOccurrence> occurrencesOf(const CalendarEvent& event, const QDate& from, const QDate& to)
+{
+    if (event.repeat.repeats() || !event.start.isValid() || firstShown(event) > to || lastShown(event) < from)
+        return {};
+    EventOccurrence occurrence;
+    occurrence.original = event.start;
+    occurrence.details = event;
+    return {occurrence};
+}
+
+// Where the occurrence shows first: on each date all-day ones first, then
+// by start; stable, so that equals keep the store's order.
+bool showsBefore(const BookOccurrence& a, const BookOccurrence& b)
+{
+    const EventDetails& x = a.occurrence.details;
+    const EventDetails& y = b.occurrence.details;
+    const QDate first = firstShown(x);
+    const QDate second = firstShown(y);
+    if (first != second)
+        return first < second;
+    if (x.allDay != y.allDay)
+        return x.allDay;
+    return !x.allDay && x.start < y.start;
+}
+
+} // namespace
+
+bool IsRecordPlace(const EventPlace& place)
+{
+    return IsRecordKeyPath(place.key);
+}
+
+CalendarEvent TypedEvent(const StoredEvent& stored)
+{
+    return keyedBookEvent(stored).event;
+}
+
+std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, const QDate& to)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
+    store.clearReadFailure();
+    QList<BookOccurrence> found;
+    // A keyed event of a repeating kind is one event on each of its dates.
+    QHash<QString, BookEventPtr> keyed;
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        for (const EventRow& row : CollectDayEvents(date)) {
+            const std::optional<QTime> clock = TryParseShortTime(row.time);
+            if (!clock)
+                continue; // a value name that is no time places the event nowhere
+            const QString placeName = row.dateText.toCaseFolded() + u'\n' + row.time.toCaseFolded();
+            BookEventPtr& event = keyed[placeName];
+            if (!event) {
+                KeyedValues values{row.description, row.location, row.icon, row.uid};
+                for (int r = 0; r < 4; ++r)
+                    values.reminders[r] = row.reminders[r] == StoreKeys::Yes;
+                event = std::make_shared<const BookEvent>(
+                    BookEvent{keyedEvent(row.type, date, *clock, values), {row.dateText, row.time}, false});
+            }
+            EventOccurrence occurrence;
+            occurrence.original = QDateTime(date, *clock);
+            occurrence.details = event->event;
+            occurrence.details.start = occurrence.original;
+            found.append({occurrence, event});
+        }
+    }
+    if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
+            for (const EventOccurrence& occurrence : occurrencesOf(event->event, from, to))
+                found.append({occurrence, event});
+        }))
+        return std::nullopt;
+    std::stable_sort(found.begin(), found.end(), showsBefore);
+    if (!store.readFailure().isEmpty())
+        return std::nullopt;
+    return found;
+}
+
+bool ForEachBookEvent(const std::function<void(const BookEvent&)>& visit)
+{
+    return ForEachBookEvent(visit, nullptr);
+}
+
+bool ForEachBookEvent(const std::function<void(const BookEvent&)>& visit, int* damaged)
+{
+    const StoreReadScope oneView;
+    if (!ForEachStoredEvent([&](const StoredEvent& stored) { visit(keyedBookEvent(stored)); }))
+        return false;
+    return ForEachEventRecord(visit, damaged);
+}
+
+std::optional<BookEvent> BookEventAt(const EventPlace& place)
+{
+    if (IsRecordPlace(place))
+        return EventRecordAt(place);
+    const StoreReadScope oneView;
+    const QString key = EventKeyPath(place.key);
+    const auto value = [&](const QString& sub) { return ReadSetting(key + u'\\' + sub, place.time); };
+    KeyedValues values{value(QStringLiteral("Events")), value(QStringLiteral("Locations")),
+                       TryParseInteger(value(QStringLiteral("Icons"))).value_or(0), value(UidsSubkey)};
+    const std::optional<EventKeyMeaning> meaning = ReadEventKey(place.key);
+    const std::optional<QTime> clock = TryParseShortTime(place.time);
+    if (values.description.isEmpty() || !meaning || !clock)
+        return std::nullopt;
+    for (int r = 0; r < ReminderKinds.size(); ++r)
+        values.reminders[r] = value(QStringLiteral("Reminders\\") + ReminderKinds[r]) == StoreKeys::Yes;
+    return BookEvent{keyedEvent(meaning->type, keyDate(*meaning), *clock, values), place, false};
+}
+
+EventSaveOutcome SaveBookEvent(const CalendarEvent& event, const std::optional<EventPlace>& replacing)
+{
+    SettingsStore& store = SettingsStore::instance();
+    StoreTransaction transaction(store);
+    EventSaveOutcome outcome;
+    bool written = true;
+    std::optional<EventPlace> keyedPlace;
+    if (layoutHolds(event)) {
+        const EventPlace place = PlaceOf(typeOfKind(event.repeat.kind), event.start);
+        const bool ours = replacing && samePlace(*replacing, place);
+        if (ours || !EventExists(event.start, typeOfKind(event.repeat.kind)))
+            keyedPlace = place;
+    }
+    if (keyedPlace) {
+        written = !replacing || removeAt(*replacing);
+        StoredEventWriter writer;
+        written = written && writer.write(storedOf(event, *keyedPlace)) && writer.finish();
+        outcome.place = *keyedPlace;
+    } else {
+        std::optional<EventPlace> recordReplacing = replacing;
+        if (replacing && !IsRecordPlace(*replacing)) {
+            written = removeAt(*replacing);
+            recordReplacing.reset();
+        }
+        const std::optional<EventPlace> place = written ? WriteEventRecord(event, recordReplacing) : std::nullopt;
+        written = place.has_value();
+        if (place) {
+            outcome.place = *place;
+            outcome.isRecord = true;
+        }
+    }
+    if (!written || !transaction.commit())
+        outcome.failure = store.lastError().isEmpty() ? QStringLiteral("the event could not be stored")
+                                                      : store.lastError();
+    return outcome;
+}
+
+bool RemoveBookEvent(const EventPlace& place)
+{
+    StoreTransaction transaction;
+    return removeAt(place) && transaction.commit();
+}

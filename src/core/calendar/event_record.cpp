@@ -1,0 +1,693 @@
+#include "core/calendar/event_record.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QStringDecoder>
+#include <QTimeZone>
+
+namespace {
+
+constexpr QChar Separator = u'|';
+constexpr QChar Escape = u'\\';
+
+// Characters a record never holds as they are: its own separator and
+// escape, and what a calendar file or the store would not keep (line
+// breaks, other control characters, halves of a surrogate pair).
+bool needsEscape(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    if (c == u'|' || c == u'\\' || c < 0x20 || c == 0x7f || c == 0x85 || c == 0x2028 || c == 0x2029)
+        return true;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 >= text.size() || !QChar::isLowSurrogate(text[i + 1].unicode());
+    if (QChar::isLowSurrogate(c))
+        return i == 0 || !QChar::isHighSurrogate(text[i - 1].unicode());
+    return false;
+}
+
+void appendEscaped(QString& out, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!needsEscape(text, i)) {
+            out += c;
+        } else if (c == Separator || c == Escape) {
+            out += Escape;
+            out += c;
+        } else if (c == u'\n') {
+            out += QLatin1String("\\n");
+        } else if (c == u'\r') {
+            out += QLatin1String("\\r");
+        } else {
+            out += QLatin1String("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+        }
+    }
+}
+
+std::optional<QString> unescaped(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != Escape) {
+            out += c;
+            continue;
+        }
+        if (++i >= text.size())
+            return std::nullopt;
+        const char16_t next = text[i].unicode();
+        if (next == u'|' || next == u'\\') {
+            out += text[i];
+        } else if (next == u'n') {
+            out += u'\n';
+        } else if (next == u'r') {
+            out += u'\r';
+        } else if (next == u'u' && i + 4 < text.size()) {
+            bool ok = false;
+            const uint code = text.sliced(i + 1, 4).toUInt(&ok, 16);
+            if (!ok || text[i + 1] == u'+' || text[i + 1] == u'-')
+                return std::nullopt;
+            out += QChar(char16_t(code));
+            i += 4;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// The fields of a record at its unescaped separators.
+QList<QStringView> splitFields(QStringView text)
+{
+    QList<QStringView> fields;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == Escape) {
+            ++i;
+        } else if (text[i] == Separator) {
+            fields.append(text.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (!text.isEmpty())
+        fields.append(text.sliced(start));
+    return fields;
+}
+
+// Digits only, with an optional minus: what the writer writes, nothing else.
+std::optional<qint64> readInteger(QStringView text)
+{
+    const QStringView digits = text.startsWith(u'-') ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 18)
+        return std::nullopt;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    return text.toLongLong();
+}
+
+std::optional<int> readNumber(QStringView text, qint64 least, qint64 most)
+{
+    const std::optional<qint64> number = readInteger(text);
+    if (!number || *number < least || *number > most)
+        return std::nullopt;
+    return int(*number);
+}
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+QString dateText(const QDate& date)
+{
+    const int year = date.year();
+    const QString digits = QString::number(std::abs(year)).rightJustified(4, u'0');
+    return (year < 0 ? QStringLiteral("-") : QString()) + digits + u'-' + twoDigits(date.month()) + u'-'
+         + twoDigits(date.day());
+}
+
+std::optional<QDate> readDate(QStringView text)
+{
+    const qsizetype monthDash = text.size() - 6;
+    if (monthDash < 4 || text[monthDash] != u'-' || text[monthDash + 3] != u'-')
+        return std::nullopt;
+    const std::optional<int> year = readNumber(text.first(monthDash), -999999, 999999);
+    const std::optional<int> month = readNumber(text.sliced(monthDash + 1, 2), 1, 12);
+    const std::optional<int> day = readNumber(text.sliced(monthDash + 4, 2), 1, 31);
+    if (!year || !month || !day || *year == 0 || text.sliced(monthDash + 1, 2).startsWith(u'-'))
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+QString offsetText(int seconds)
+{
+    const int magnitude = std::abs(seconds);
+    QString text = (seconds < 0 ? QStringLiteral("-") : QStringLiteral("+")) + twoDigits(magnitude / 3600) + u':'
+                 + twoDigits(magnitude / 60 % 60);
+    if (magnitude % 60)
+        text += u':' + twoDigits(magnitude % 60);
+    return text;
+}
+
+// A zone from its id, each made once: making one reads the zone's rules.
+std::optional<QTimeZone> zoneOf(QStringView id)
+{
+    static QMutex guard;
+    static QHash<QString, QTimeZone> zones;
+    const QMutexLocker lock(&guard);
+    const QString key = id.toString();
+    auto found = zones.constFind(key);
+    if (found == zones.cend()) {
+        const QTimeZone zone(key.toUtf8());
+        if (!zone.isValid())
+            return std::nullopt;
+        found = zones.insert(key, zone);
+    }
+    return *found;
+}
+
+QString momentText(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QTime time = moment.time();
+    QString text = dateText(moment.date()) + u'T' + twoDigits(time.hour()) + u':' + twoDigits(time.minute());
+    if (time.second() || time.msec())
+        text += u':' + twoDigits(time.second());
+    if (time.msec())
+        text += u'.' + QString::number(time.msec()).rightJustified(3, u'0');
+    switch (moment.timeSpec()) {
+    case Qt::LocalTime:
+        break;
+    case Qt::UTC:
+        text += u'Z';
+        break;
+    case Qt::OffsetFromUTC:
+        text += offsetText(moment.offsetFromUtc());
+        break;
+    case Qt::TimeZone:
+        text += u' ' + QString::fromUtf8(moment.timeZone().id());
+        break;
+    }
+    return text;
+}
+
+std::optional<QDateTime> readMoment(QStringView text)
+{
+    const qsizetype t = text.indexOf(u'T');
+    if (t < 0)
+        return std::nullopt;
+    const std::optional<QDate> date = readDate(text.first(t));
+    QStringView rest = text.sliced(t + 1);
+    if (!date || rest.size() < 5 || rest[2] != u':')
+        return std::nullopt;
+    const std::optional<int> hour = readNumber(rest.first(2), 0, 23);
+    const std::optional<int> minute = readNumber(rest.sliced(3, 2), 0, 59);
+    if (!hour || !minute || rest.first(2).startsWith(u'-') || rest.sliced(3, 2).startsWith(u'-'))
+        return std::nullopt;
+    int second = 0;
+    int msec = 0;
+    rest = rest.sliced(5);
+    if (rest.startsWith(u':')) {
+        const std::optional<int> read = rest.size() >= 3 ? readNumber(rest.sliced(1, 2), 0, 59) : std::nullopt;
+        if (!read || rest[1] == u'-')
+            return std::nullopt;
+        second = *read;
+        rest = rest.sliced(3);
+        if (rest.startsWith(u'.')) {
+            const std::optional<int> thousandths = rest.size() >= 4 ? readNumber(rest.sliced(1, 3), 0, 999) : std::nullopt;
+            if (!thousandths || rest[1] == u'-')
+                return std::nullopt;
+            msec = *thousandths;
+            rest = rest.sliced(4);
+        }
+    }
+    const QTime time(*hour, *minute, second, msec);
+    if (rest.isEmpty())
+        return QDateTime(*date, time);
+    if (rest == u"Z")
+        return QDateTime(*date, time, Qt::UTC);
+    if (rest.startsWith(u' ')) {
+        const std::optional<QTimeZone> zone = zoneOf(rest.sliced(1));
+        return zone ? std::optional(QDateTime(*date, time, *zone)) : std::nullopt;
+    }
+    if ((rest.startsWith(u'+') || rest.startsWith(u'-')) && (rest.size() == 6 || rest.size() == 9)) {
+        const std::optional<int> hours = readNumber(rest.sliced(1, 2), 0, 23);
+        const std::optional<int> minutes = readNumber(rest.sliced(4, 2), 0, 59);
+        const std::optional<int> seconds = rest.size() == 9 ? readNumber(rest.sliced(7, 2), 0, 59) : std::optional(0);
+        if (!hours || !minutes || !seconds || rest[3] != u':' || (rest.size() == 9 && rest[6] != u':'))
+            return std::nullopt;
+        const int offset = (*hours * 3600 + *minutes * 60 + *seconds) * (rest.startsWith(u'-') ? -1 : 1);
+        return QDateTime(*date, time, Qt::OffsetFromUTC, offset);
+    }
+    return std::nullopt;
+}
+
+// The rule as an RRULE value, and back. (Until the shared rule text lands
+// beside the occurrences, the record keeps its own.)
+const char* const WeekdayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+const char* const FrequencyNames[] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
+
+QString numbersText(const QList<int>& numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(u',');
+}
+
+QString untilText(const QDateTime& until)
+{
+    const QDateTime utc = until.timeSpec() == Qt::LocalTime ? until : until.toUTC();
+    QString text = utc.date().toString(QStringLiteral("yyyyMMdd"));
+    if (utc.time() != QTime(0, 0) || until.timeSpec() != Qt::LocalTime)
+        text += utc.time().toString(QStringLiteral("'T'HHmmss"));
+    return until.timeSpec() == Qt::LocalTime ? text : text + u'Z';
+}
+
+std::optional<QDateTime> readUntil(QStringView text)
+{
+    const bool utc = text.endsWith(u'Z');
+    const QStringView bare = utc ? text.chopped(1) : text;
+    const QDate date = QDate::fromString(bare.first(qMin<qsizetype>(8, bare.size())).toString(),
+                                         QStringLiteral("yyyyMMdd"));
+    QTime time(0, 0);
+    if (bare.size() == 15 && bare[8] == u'T')
+        time = QTime::fromString(bare.sliced(9).toString(), QStringLiteral("HHmmss"));
+    else if (bare.size() != 8 || utc)
+        return std::nullopt;
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return utc ? QDateTime(date, time, Qt::UTC) : QDateTime(date, time);
+}
+
+QString RepeatRuleText(const RepeatRule& rule)
+{
+    QStringList parts{QStringLiteral("FREQ=") + QLatin1String(FrequencyNames[int(rule.frequency)])};
+    if (rule.interval != 1)
+        parts << QStringLiteral("INTERVAL=") + QString::number(rule.interval);
+    if (rule.count)
+        parts << QStringLiteral("COUNT=") + QString::number(rule.count);
+    if (rule.until.isValid())
+        parts << QStringLiteral("UNTIL=") + untilText(rule.until);
+    if (!rule.weekdays.isEmpty()) {
+        QStringList days;
+        for (const RuleWeekday& day : rule.weekdays)
+            days << (day.ordinal ? QString::number(day.ordinal) : QString()) + QLatin1String(WeekdayCodes[day.day - 1]);
+        parts << QStringLiteral("BYDAY=") + days.join(u',');
+    }
+    const std::pair<const char*, const QList<int>*> lists[] = {
+        {"BYMONTHDAY=", &rule.monthDays}, {"BYMONTH=", &rule.months},   {"BYYEARDAY=", &rule.yearDays},
+        {"BYWEEKNO=", &rule.weekNumbers}, {"BYSETPOS=", &rule.setPositions}};
+    for (const auto& [name, numbers] : lists) {
+        if (!numbers->isEmpty())
+            parts << QLatin1String(name) + numbersText(*numbers);
+    }
+    if (rule.weekStart != Qt::Monday)
+        parts << QStringLiteral("WKST=") + QLatin1String(WeekdayCodes[rule.weekStart - 1]);
+    return parts.join(u';');
+}
+
+std::optional<Qt::DayOfWeek> readWeekday(QStringView code)
+{
+    for (int day = 0; day < 7; ++day) {
+        if (code == QLatin1String(WeekdayCodes[day]))
+            return Qt::DayOfWeek(day + 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<RepeatRule> ReadRepeatRuleText(QStringView text)
+{
+    RepeatRule rule;
+    bool frequencySeen = false;
+    for (QStringView part : text.split(u';')) {
+        const qsizetype equals = part.indexOf(u'=');
+        if (equals <= 0)
+            return std::nullopt;
+        const QStringView name = part.first(equals);
+        const QStringView value = part.sliced(equals + 1);
+        const auto numbers = [&](QList<int>& into) {
+            for (QStringView item : value.split(u',')) {
+                const std::optional<int> n = readNumber(item, -366, 366);
+                if (!n)
+                    return false;
+                into.append(*n);
+            }
+            return true;
+        };
+        bool ok = true;
+        if (name == u"FREQ") {
+            const auto* found = std::find_if(std::begin(FrequencyNames), std::end(FrequencyNames),
+                                             [&](const char* f) { return value == QLatin1String(f); });
+            ok = found != std::end(FrequencyNames);
+            rule.frequency = RepeatRule::Frequency(found - std::begin(FrequencyNames));
+            frequencySeen = true;
+        } else if (name == u"INTERVAL") {
+            const std::optional<int> n = readNumber(value, 1, INT_MAX);
+            ok = n.has_value();
+            rule.interval = n.value_or(1);
+        } else if (name == u"COUNT") {
+            const std::optional<int> n = readNumber(value, 1, INT_MAX);
+            ok = n.has_value();
+            rule.count = n.value_or(0);
+        } else if (name == u"UNTIL") {
+            const std::optional<QDateTime> until = readUntil(value);
+            ok = until.has_value();
+            rule.until = until.value_or(QDateTime());
+        } else if (name == u"BYDAY") {
+            for (QStringView item : value.split(u',')) {
+                const std::optional<Qt::DayOfWeek> day = item.size() >= 2 ? readWeekday(item.last(2)) : std::nullopt;
+                const std::optional<int> ordinal =
+                    item.size() == 2 ? std::optional(0) : readNumber(item.chopped(2), -53, 53);
+                if (!day || !ordinal)
+                    return std::nullopt;
+                rule.weekdays.append({*ordinal, *day});
+            }
+        } else if (name == u"BYMONTHDAY") {
+            ok = numbers(rule.monthDays);
+        } else if (name == u"BYMONTH") {
+            ok = numbers(rule.months);
+        } else if (name == u"BYYEARDAY") {
+            ok = numbers(rule.yearDays);
+        } else if (name == u"BYWEEKNO") {
+            ok = numbers(rule.weekNumbers);
+        } else if (name == u"BYSETPOS") {
+            ok = numbers(rule.setPositions);
+        } else if (name == u"WKST") {
+            const std::optional<Qt::DayOfWeek> day = readWeekday(value);
+            ok = day.has_value();
+            rule.weekStart = day.value_or(Qt::Monday);
+        } else {
+            ok = false;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    if (!frequencySeen)
+        return std::nullopt;
+    return rule;
+}
+
+// A start: an all-day event's date, else its moment.
+QString startText(const EventDetails& details)
+{
+    return details.allDay && details.start.isValid() ? dateText(details.start.date()) : momentText(details.start);
+}
+
+struct Start {
+    QDateTime start;
+    bool allDay = false;
+};
+std::optional<Start> readStart(QStringView text)
+{
+    if (!text.contains(u'T')) {
+        const std::optional<QDate> date = readDate(text);
+        return date ? std::optional(Start{QDateTime(*date, QTime(0, 0)), true}) : std::nullopt;
+    }
+    const std::optional<QDateTime> moment = readMoment(text);
+    return moment ? std::optional(Start{*moment, false}) : std::nullopt;
+}
+
+template <typename Item, typename Write>
+QString listText(const QList<Item>& items, Write&& write)
+{
+    QStringList texts;
+    for (const Item& item : items)
+        texts << write(item);
+    return texts.join(u',');
+}
+
+template <typename Item, typename Read>
+std::optional<QList<Item>> readList(QStringView text, Read&& read)
+{
+    QList<Item> items;
+    for (QStringView part : text.split(u',')) {
+        const std::optional<Item> item = read(part);
+        if (!item)
+            return std::nullopt;
+        items.append(*item);
+    }
+    return items;
+}
+
+const char16_t StatusTags[] = {u'T', u'C', u'X'}; // Tentative, Confirmed, Cancelled
+const char16_t RepeatTags[] = {u'W', u'M', u'Y', u'R'}; // Weekly, Monthly, Yearly, Rule
+
+class RecordWriter {
+public:
+    void field(char16_t tag, QStringView value)
+    {
+        if (!text.isEmpty())
+            text += Separator;
+        text += QChar(tag);
+        appendEscaped(text, value);
+    }
+    QString text;
+};
+
+void writeDetails(RecordWriter& out, const EventDetails& details)
+{
+    if (!details.description.isEmpty())
+        out.field(u'd', details.description);
+    if (!details.location.isEmpty())
+        out.field(u'l', details.location);
+    if (details.icon != 0)
+        out.field(u'i', QString::number(details.icon));
+    if (details.start.isValid())
+        out.field(u's', startText(details));
+    if (details.days != 1)
+        out.field(u'D', QString::number(details.days));
+    if (details.seconds != 0)
+        out.field(u'n', QString::number(details.seconds));
+    if (details.lengthAsDuration)
+        out.field(u'P', {});
+    const EventReminders& reminders = details.reminders;
+    const int flags = (reminders.dayBefore ? 1 : 0) | (reminders.weekBefore ? 2 : 0)
+                    | (reminders.twoWeeksBefore ? 4 : 0) | (reminders.monthBefore ? 8 : 0);
+    if (flags)
+        out.field(u'r', QString::number(flags));
+    if (!reminders.leadMinutes.isEmpty())
+        out.field(u'm', listText(reminders.leadMinutes, [](int minutes) { return QString::number(minutes); }));
+    if (details.status != EventStatus::Unset)
+        out.field(u't', QString(QChar(StatusTags[int(details.status) - 1])));
+    if (!details.carried.isEmpty()) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString lines = utf8(details.carried);
+        if (!utf8.hasError())
+            out.field(u'c', lines);
+        else
+            out.field(u'C', QString::fromLatin1(details.carried.toBase64()));
+    }
+}
+
+// Reads the fields of a record into the details or, for the fields that
+// only an event has, into the event (none for a changed occurrence).
+class RecordReader {
+public:
+    RecordReader(EventDetails& into, CalendarEvent* event, QDateTime* original)
+        : details(into), whole(event), originalStart(original)
+    {
+    }
+
+    bool read(QStringView text)
+    {
+        for (QStringView field : splitFields(text)) {
+            if (field.isEmpty())
+                return false;
+            const char16_t tag = field[0].unicode();
+            // Every field once, but as many changed occurrences as there are.
+            if (tag != u'o') {
+                if (seen.contains(tag))
+                    return false;
+                seen.append(tag);
+            }
+            const std::optional<QString> value = unescaped(field.sliced(1));
+            if (!value || !readField(tag, *value))
+                return false;
+        }
+        return true;
+    }
+
+    bool has(char16_t tag) const { return seen.contains(tag); }
+
+private:
+    bool readField(char16_t tag, const QString& value)
+    {
+        switch (tag) {
+        case u'd':
+            details.description = value;
+            return true;
+        case u'l':
+            details.location = value;
+            return true;
+        case u'i':
+            return assign(details.icon, readNumber(value, INT_MIN, INT_MAX));
+        case u's': {
+            const std::optional<Start> start = readStart(value);
+            if (!start)
+                return false;
+            details.start = start->start;
+            details.allDay = start->allDay;
+            return true;
+        }
+        case u'D':
+            return assign(details.days, readNumber(value, INT_MIN, INT_MAX));
+        case u'n': {
+            const std::optional<qint64> seconds = readInteger(value);
+            details.seconds = seconds.value_or(0);
+            return seconds.has_value();
+        }
+        case u'P':
+            details.lengthAsDuration = true;
+            return value.isEmpty();
+        case u'r': {
+            const std::optional<int> flags = readNumber(value, 1, 15);
+            if (!flags)
+                return false;
+            details.reminders.dayBefore = *flags & 1;
+            details.reminders.weekBefore = *flags & 2;
+            details.reminders.twoWeeksBefore = *flags & 4;
+            details.reminders.monthBefore = *flags & 8;
+            return true;
+        }
+        case u'm': {
+            auto minutes = readList<int>(value, [](QStringView part) { return readNumber(part, INT_MIN, INT_MAX); });
+            details.reminders.leadMinutes = minutes.value_or(QList<int>());
+            return minutes.has_value();
+        }
+        case u't': {
+            const int at = int(std::find(std::begin(StatusTags), std::end(StatusTags), (value.isEmpty() ? u' ' : value[0].unicode()))
+                               - std::begin(StatusTags));
+            details.status = EventStatus(at + 1);
+            return value.size() == 1 && at < 3;
+        }
+        case u'c':
+            details.carried = value.toUtf8();
+            return true;
+        case u'C': {
+            const auto decoded = QByteArray::fromBase64Encoding(value.toLatin1(),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
+            details.carried = *decoded;
+            return bool(decoded);
+        }
+        default:
+            break;
+        }
+        return whole ? readEventField(tag, value) : readOccurrenceField(tag, value);
+    }
+
+    bool readEventField(char16_t tag, const QString& value)
+    {
+        switch (tag) {
+        case u'u':
+            whole->uid = value;
+            return true;
+        case u'k': {
+            const int at = int(std::find(std::begin(RepeatTags), std::end(RepeatTags), (value.isEmpty() ? u' ' : value[0].unicode()))
+                               - std::begin(RepeatTags));
+            whole->repeat.kind = EventRepeat::Kind(at + 1);
+            return value.size() == 1 && at < 4;
+        }
+        case u'q': {
+            const std::optional<RepeatRule> rule = ReadRepeatRuleText(value);
+            if (rule)
+                whole->repeat.rule = *rule;
+            return rule.has_value();
+        }
+        case u'x': {
+            auto exceptions = readList<QDateTime>(value, [](QStringView part) -> std::optional<QDateTime> {
+                const std::optional<Start> start = readStart(part);
+                return start ? std::optional(start->start) : std::nullopt;
+            });
+            whole->exceptions = exceptions.value_or(QList<QDateTime>());
+            return exceptions.has_value();
+        }
+        case u'o': {
+            ChangedOccurrence change;
+            RecordReader inner(change.details, nullptr, &change.original);
+            if (!inner.read(value) || !inner.has(u'O'))
+                return false;
+            whole->changes.append(change);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    bool readOccurrenceField(char16_t tag, const QString& value)
+    {
+        if (tag != u'O')
+            return false;
+        const std::optional<Start> start = readStart(value);
+        if (start)
+            *originalStart = start->start;
+        return start.has_value();
+    }
+
+    static bool assign(int& field, std::optional<int> value)
+    {
+        field = value.value_or(field);
+        return value.has_value();
+    }
+
+    EventDetails& details;
+    CalendarEvent* whole;
+    QDateTime* originalStart;
+    QList<char16_t> seen;
+};
+
+} // namespace
+
+QString EventRecordText(const CalendarEvent& event)
+{
+    RecordWriter out;
+    if (!event.uid.isEmpty())
+        out.field(u'u', event.uid);
+    writeDetails(out, event);
+    if (event.repeat.repeats())
+        out.field(u'k', QString(QChar(RepeatTags[int(event.repeat.kind) - 1])));
+    if (event.repeat.kind == EventRepeat::Kind::Rule)
+        out.field(u'q', RepeatRuleText(event.repeat.rule));
+    if (!event.exceptions.isEmpty()) {
+        out.field(u'x', listText(event.exceptions, [&](const QDateTime& moment) {
+                      return event.allDay ? dateText(moment.date()) : momentText(moment);
+                  }));
+    }
+    for (const ChangedOccurrence& change : event.changes) {
+        RecordWriter inner;
+        writeDetails(inner, change.details);
+        inner.field(u'O', change.details.allDay || event.allDay ? dateText(change.original.date())
+                                                                : momentText(change.original));
+        out.field(u'o', inner.text);
+    }
+    // Never the empty text, which the store takes for no value.
+    if (out.text.isEmpty())
+        out.field(u'd', {});
+    return out.text;
+}
+
+std::optional<CalendarEvent> ReadEventRecord(QStringView text)
+{
+    CalendarEvent event;
+    RecordReader reader(event, &event, nullptr);
+    if (!reader.read(text))
+        return std::nullopt;
+    // A rule goes with its kind, and only with it.
+    if (reader.has(u'q') != (event.repeat.kind == EventRepeat::Kind::Rule))
+        return std::nullopt;
+    return event;
+}
+
+QString EventRecordUid(QStringView text)
+{
+    if (!text.startsWith(u'u'))
+        return {};
+    const QList<QStringView> fields = splitFields(text);
+    return unescaped(fields.first().sliced(1)).value_or(QString());
+}

@@ -1,0 +1,105 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE store_keys(
+  id INTEGER PRIMARY KEY,
+  parent INTEGER REFERENCES store_keys(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  folded TEXT NOT NULL UNIQUE);
+INSERT INTO store_keys VALUES(0,NULL,'','');
+INSERT INTO store_keys VALUES(1,0,'Software','software');
+INSERT INTO store_keys VALUES(2,1,'Velmora','software\velmora');
+INSERT INTO store_keys VALUES(3,2,'Chronella','software\velmora\chronella');
+INSERT INTO store_keys VALUES(4,3,'Events','software\velmora\chronella\events');
+INSERT INTO store_keys VALUES(5,4,'12/15/2026','software\velmora\chronella\events\12/15/2026');
+INSERT INTO store_keys VALUES(6,5,'Events','software\velmora\chronella\events\12/15/2026\events');
+INSERT INTO store_keys VALUES(7,5,'Locations','software\velmora\chronella\events\12/15/2026\locations');
+INSERT INTO store_keys VALUES(8,5,'UIDs','software\velmora\chronella\events\12/15/2026\uids');
+INSERT INTO store_keys VALUES(9,5,'Reminders','software\velmora\chronella\events\12/15/2026\reminders');
+INSERT INTO store_keys VALUES(10,9,'Day Before','software\velmora\chronella\events\12/15/2026\reminders\day before');
+INSERT INTO store_keys VALUES(11,5,'Icons','software\velmora\chronella\events\12/15/2026\icons');
+INSERT INTO store_keys VALUES(12,4,'Tue','software\velmora\chronella\events\tue');
+INSERT INTO store_keys VALUES(13,12,'Events','software\velmora\chronella\events\tue\events');
+INSERT INTO store_keys VALUES(14,12,'Locations','software\velmora\chronella\events\tue\locations');
+INSERT INTO store_keys VALUES(15,12,'UIDs','software\velmora\chronella\events\tue\uids');
+INSERT INTO store_keys VALUES(16,12,'Reminders','software\velmora\chronella\events\tue\reminders');
+INSERT INTO store_keys VALUES(17,16,'Week Before','software\velmora\chronella\events\tue\reminders\week before');
+INSERT INTO store_keys VALUES(18,4,'1','software\velmora\chronella\events\1');
+INSERT INTO store_keys VALUES(19,18,'Events','software\velmora\chronella\events\1\events');
+INSERT INTO store_keys VALUES(20,18,'Locations','software\velmora\chronella\events\1\locations');
+INSERT INTO store_keys VALUES(21,18,'UIDs','software\velmora\chronella\events\1\uids');
+INSERT INTO store_keys VALUES(22,18,'Reminders','software\velmora\chronella\events\1\reminders');
+INSERT INTO store_keys VALUES(23,22,'2 Weeks Before','software\velmora\chronella\events\1\reminders\2 weeks before');
+INSERT INTO store_keys VALUES(24,22,'Month Before','software\velmora\chronella\events\1\reminders\month before');
+INSERT INTO store_keys VALUES(25,18,'Icons','software\velmora\chronella\events\1\icons');
+INSERT INTO store_keys VALUES(26,4,'3/4','software\velmora\chronella\events\3/4');
+INSERT INTO store_keys VALUES(27,26,'Events','software\velmora\chronella\events\3/4\events');
+INSERT INTO store_keys VALUES(28,26,'Locations','software\velmora\chronella\events\3/4\locations');
+INSERT INTO store_keys VALUES(29,26,'UIDs','software\velmora\chronella\events\3/4\uids');
+INSERT INTO store_keys VALUES(30,26,'Reminders','software\velmora\chronella\events\3/4\reminders');
+INSERT INTO store_keys VALUES(31,30,'Day Before','software\velmora\chronella\events\3/4\reminders\day before');
+INSERT INTO store_keys VALUES(32,30,'Week Before','software\velmora\chronella\events\3/4\reminders\week before');
+INSERT INTO store_keys VALUES(33,26,'Icons','software\velmora\chronella\events\3/4\icons');
+INSERT INTO store_keys VALUES(34,4,'2/28/2027','software\velmora\chronella\events\2/28/2027');
+INSERT INTO store_keys VALUES(35,34,'Events','software\velmora\chronella\events\2/28/2027\events');
+INSERT INTO store_keys VALUES(36,34,'Locations','software\velmora\chronella\events\2/28/2027\locations');
+INSERT INTO store_keys VALUES(37,34,'UIDs','software\velmora\chronella\events\2/28/2027\uids');
+INSERT INTO store_keys VALUES(38,4,'12/24/2026','software\velmora\chronella\events\12/24/2026');
+INSERT INTO store_keys VALUES(39,38,'Events','software\velmora\chronella\events\12/24/2026\events');
+INSERT INTO store_keys VALUES(40,38,'Locations','software\velmora\chronella\events\12/24/2026\locations');
+INSERT INTO store_keys VALUES(41,38,'Icons','software\velmora\chronella\events\12/24/2026\icons');
+INSERT INTO store_keys VALUES(42,38,'UIDs','software\velmora\chronella\events\12/24/2026\uids');
+INSERT INTO store_keys VALUES(43,38,'Reminders','software\velmora\chronella\events\12/24/2026\reminders');
+INSERT INTO store_keys VALUES(44,43,'Day Before','software\velmora\chronella\events\12/24/2026\reminders\day before');
+INSERT INTO store_keys VALUES(45,43,'Week Before','software\velmora\chronella\events\12/24/2026\reminders\week before');
+INSERT INTO store_keys VALUES(46,43,'2 Weeks Before','software\velmora\chronella\events\12/24/2026\reminders\2 weeks before');
+INSERT INTO store_keys VALUES(47,43,'Month Before','software\velmora\chronella\events\12/24/2026\reminders\month before');
+INSERT INTO store_keys VALUES(48,4,'12/31/2026','software\velmora\chronella\events\12/31/2026');
+INSERT INTO store_keys VALUES(49,4,'Fri','software\velmora\chronella\events\fri');
+INSERT INTO store_keys VALUES(50,4,'1/5/2027','software\velmora\chronella\events\1/5/2027');
+INSERT INTO store_keys VALUES(51,50,'Events','software\velmora\chronella\events\1/5/2027\events');
+CREATE TABLE store_values(
+  key INTEGER NOT NULL REFERENCES store_keys(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  folded TEXT NOT NULL,
+  data TEXT NOT NULL,
+  UNIQUE(key, folded));
+INSERT INTO store_values VALUES(6,'9:00 AM','9:00 am','Dentist');
+INSERT INTO store_values VALUES(7,'9:00 AM','9:00 am','Main St 4');
+INSERT INTO store_values VALUES(8,'9:00 AM','9:00 am','25465d89-3908-4165-a26a-4db509f08742@chronella');
+INSERT INTO store_values VALUES(10,'9:00 AM','9:00 am','Yes');
+INSERT INTO store_values VALUES(11,'9:00 AM','9:00 am','3');
+INSERT INTO store_values VALUES(5,'CalIndex','calindex','3');
+INSERT INTO store_values VALUES(6,'12:30 PM','12:30 pm',replace('Lunch "=" with Jürgen\nSoup – salad','\n',char(10)));
+INSERT INTO store_values VALUES(7,'12:30 PM','12:30 pm','Café ☺');
+INSERT INTO store_values VALUES(8,'12:30 PM','12:30 pm','45bea8b9-d24d-4024-a7ec-7f16a4e16492@chronella');
+INSERT INTO store_values VALUES(13,'9:00 AM','9:00 am','Standup');
+INSERT INTO store_values VALUES(15,'9:00 AM','9:00 am','836d165e-2ad6-4bf7-af47-a5265948be83@chronella');
+INSERT INTO store_values VALUES(17,'9:00 AM','9:00 am','Yes');
+INSERT INTO store_values VALUES(19,'8:00 AM','8:00 am','Rent');
+INSERT INTO store_values VALUES(21,'8:00 AM','8:00 am','1aba834c-2e3e-4c7f-86bd-e31c567b5181@chronella');
+INSERT INTO store_values VALUES(23,'8:00 AM','8:00 am','Yes');
+INSERT INTO store_values VALUES(24,'8:00 AM','8:00 am','Yes');
+INSERT INTO store_values VALUES(25,'8:00 AM','8:00 am','5');
+INSERT INTO store_values VALUES(18,'CalIndex','calindex','5');
+INSERT INTO store_values VALUES(27,'7:00 AM','7:00 am','Birthday');
+INSERT INTO store_values VALUES(28,'7:00 AM','7:00 am','Home');
+INSERT INTO store_values VALUES(29,'7:00 AM','7:00 am','94439b6c-e3a0-4334-b43c-7ee35fe4407f@chronella');
+INSERT INTO store_values VALUES(31,'7:00 AM','7:00 am','Yes');
+INSERT INTO store_values VALUES(32,'7:00 AM','7:00 am','Yes');
+INSERT INTO store_values VALUES(33,'7:00 AM','7:00 am','2');
+INSERT INTO store_values VALUES(26,'CalIndex','calindex','2');
+INSERT INTO store_values VALUES(35,'11:59 PM','11:59 pm','Late');
+INSERT INTO store_values VALUES(37,'11:59 PM','11:59 pm','00ad4d6f-d402-45a5-9760-ab73d236d9e0@chronella');
+INSERT INTO store_values VALUES(39,'6:00 PM','6:00 pm','Dinner');
+INSERT INTO store_values VALUES(40,'6:00 PM','6:00 pm','Grandma''s');
+INSERT INTO store_values VALUES(41,'6:00 PM','6:00 pm','0');
+INSERT INTO store_values VALUES(42,'6:00 PM','6:00 pm','6cad08bb-97d4-4d24-86b0-246c4199c274@chronella');
+INSERT INTO store_values VALUES(38,'CalIndex','calindex','7');
+INSERT INTO store_values VALUES(38,'CalColor','calcolor','255');
+INSERT INTO store_values VALUES(48,'CalColor','calcolor','-16777201');
+INSERT INTO store_values VALUES(48,'CalIndex','calindex','1');
+INSERT INTO store_values VALUES(49,'CalColor','calcolor','65280');
+INSERT INTO store_values VALUES(51,'11:15 AM','11:15 am','Old one');
+INSERT INTO store_values VALUES(51,'quarter past','quarter past','Odd one');
+CREATE INDEX store_keys_by_parent ON store_keys(parent);
+COMMIT;
