@@ -1,9 +1,12 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_command_set.h"
+#include "cli/cli_new_event.h"
 
 #include "core/alarms/alarm_sound.h"
 #include "core/alarms/alarm_store.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/repeat_description.h"
 #include "core/calendar/upcoming.h"
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
@@ -17,27 +20,6 @@ namespace {
 const QString ReplaceFlag = QStringLiteral("--replace");
 const QString TimeKey = QStringLiteral("t");
 
-// The frequency options, each with its type tag.
-const QList<std::pair<QString, QString>> FrequencyFlags = {{QStringLiteral("--weekly"), EventType::Weekday},
-                                                           {QStringLiteral("--monthly"), EventType::MonthDay},
-                                                           {QStringLiteral("--yearly"), EventType::YearDay}};
-
-// The event's type from at most one frequency option; none is this day only.
-QString typeFromFlags(const CommandLine& line, const QString& usage)
-{
-    QString type = EventType::Day;
-    int given = 0;
-    for (const auto& [flag, tag] : FrequencyFlags) {
-        if (line.has(flag)) {
-            type = tag;
-            ++given;
-        }
-    }
-    if (given > 1)
-        throw UsageError{usage};
-    return type;
-}
-
 QString kindWord(const QString& type)
 {
     return UpcomingKindWord(UpcomingKindOfType(type));
@@ -50,17 +32,6 @@ QString typeFromKindWord(const QString& word)
             return type;
     }
     throw CliError{QStringLiteral("'%1' is not a kind of event; give once, weekly, monthly or yearly.").arg(word)};
-}
-
-void readReminders(const QString& list, bool (&reminders)[4])
-{
-    for (const QString& word : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const qsizetype index = ReminderWords.indexOf(word.trimmed());
-        if (index < 0)
-            throw CliError{QStringLiteral("'%1' is not a reminder; give day, week, 2weeks or month, "
-                                          "separated by commas.").arg(word)};
-        reminders[index] = true;
-    }
 }
 
 // The icons are the pictures the calendar numbers from 0 in load order.
@@ -97,37 +68,58 @@ QString kindSuffix(const QString& type)
     return type == EventType::Day ? QString() : QStringLiteral(" (%1)").arg(kindWord(type));
 }
 
+// What a saved event is told by: its time or all day, date, and repeat.
+QString savedEventText(const CalendarEvent& event, const QString& type, bool inLayout)
+{
+    const QString date = FormatDateTime(EventType::Day, event.startDate());
+    if (inLayout)
+        return QStringLiteral("Saved the event at %1 on %2%3.").arg(FormatDateTime(TimeKey, event.start), date, kindSuffix(type));
+    QString text = event.allDay ? QStringLiteral("Saved the all-day event on ") + date
+                                : QStringLiteral("Saved the event at %1 on %2").arg(FormatDateTime(TimeKey, event.start), date);
+    if (event.allDay && event.days > 1)
+        text += QStringLiteral(" to ") + FormatDateTime(EventType::Day, event.lastDate());
+    if (event.repeat.repeats())
+        text += QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')');
+    return text + QLatin1Char('.');
+}
+
 } // namespace
 
 void AddEvent(const QStringList& arguments, QTextStream& out)
 {
-    const QString usage = QStringLiteral("add-event DATE TIME DESCRIPTION [--location TEXT] "
-                                         "[--weekly|--monthly|--yearly] [--remind day,week,2weeks,month] "
-                                         "[--icon N] [--replace]");
-    const CommandLine line = ParseCommandLine(arguments, usage, 3, 3,
-                                              {QStringLiteral("--weekly"), QStringLiteral("--monthly"),
-                                               QStringLiteral("--yearly"), ReplaceFlag},
-                                              {QStringLiteral("--location"), QStringLiteral("--remind"),
-                                               QStringLiteral("--icon")});
-    NewEvent event;
-    event.type = typeFromFlags(line, usage);
-    event.moment = QDateTime(ParseCliDate(line.words[0]), ParseCliTime(line.words[1]));
-    event.description = line.words[2];
-    event.location = line.values.value(QStringLiteral("--location"));
-    readReminders(line.values.value(QStringLiteral("--remind")), event.reminders);
+    const CommandLine line = ParseCommandLine(arguments, AddEventUsage, 2, 3, AddEventFlags, AddEventValued);
+    RequestedEvent requested = ReadRequestedEvent(line);
+    CalendarEvent& event = requested.event;
     if (line.values.contains(QStringLiteral("--icon")))
         event.icon = readIcon(line.values.value(QStringLiteral("--icon")));
     if (event.description.isEmpty())
         throw CliError{MissingEventDescriptionText};
 
-    const QString time = FormatDateTime(TimeKey, event.moment);
-    const QString date = FormatDateTime(EventType::Day, event.moment);
-    if (EventExists(event.moment, event.type) && !line.has(ReplaceFlag))
-        throw CliError{QStringLiteral("An event already exists at ") + time + QStringLiteral(" on ") + date
-                       + QLatin1Char('.')};
-    if (!StoreNewEvent(event))
-        throw CliError{QStringLiteral("The event at %1 on %2 could not be saved: %3.").arg(time, date, storeError())};
-    out << QStringLiteral("Saved the event at %1 on %2%3.\n").arg(time, date, kindSuffix(event.type));
+    // The calendar's own kinds at a minute of their own keep the key layout,
+    // and its question: another event at that minute and kind is replaced
+    // only when asked. Every other event is saved beside what is there.
+    const bool inLayout = !event.allDay && event.seconds == 0 && event.reminders.leadMinutes.isEmpty()
+        && event.repeat.kind != EventRepeat::Kind::Rule;
+    const QString time = FormatDateTime(TimeKey, event.start);
+    const QString date = FormatDateTime(EventType::Day, event.start);
+    std::optional<EventPlace> replacing;
+    if (!event.allDay && EventExists(event.start, requested.type)) {
+        if (inLayout && !line.has(ReplaceFlag))
+            throw CliError{QStringLiteral("An event already exists at ") + time + QStringLiteral(" on ") + date
+                           + QLatin1Char('.')};
+        if (line.has(ReplaceFlag))
+            replacing = EventPlace{FormatDateTime(requested.type, event.start), time};
+    }
+    // Replacing is editing: other calendars see the same event changed.
+    event.uid = replacing ? StoredEventUid(replacing->key, replacing->time) : QString();
+    if (event.uid.isEmpty())
+        event.uid = NewEventUid();
+    if (const EventSaveOutcome saved = SaveBookEvent(event, replacing); !saved) {
+        const QString what = event.allDay ? QStringLiteral("The all-day event on %1").arg(date)
+                                          : QStringLiteral("The event at %1 on %2").arg(time, date);
+        throw CliError{QStringLiteral("%1 could not be saved: %2.").arg(what, saved.failure)};
+    }
+    out << savedEventText(event, requested.type, inLayout) << '\n';
 }
 
 void DeleteEventCommand(const QStringList& arguments, QTextStream& out)

@@ -1,5 +1,6 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_command_set.h"
+#include "cli/cli_occurrence_output.h"
 #include "cli/cli_output.h"
 
 #include "core/alarms/alarm_store.h"
@@ -54,12 +55,32 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
     const CommandLine line = ParseCommandLine(arguments, QStringLiteral("events DATE [DAYS]"), 1, 2, {JsonFlag});
     const QDate first = ParseCliDate(line.words[0]);
     const int days = line.words.size() > 1 ? parseDays(line.words[1]) : 1;
+    const bool json = line.has(JsonFlag);
+    const QList<QList<BookOccurrence>> records = RecordOccurrencesByDate(first, days);
     QJsonArray items;
     for (int offset = 0; offset < days; ++offset) {
         const QDate date = first.addDays(offset);
         const QString dateText = FormatDateTime(EventType::Day, date);
+        const auto printRecord = [&](const BookOccurrence& found) {
+            const EventOccurrence& occurrence = found.occurrence;
+            if (json) {
+                items.append(OccurrenceJson(date, occurrence, found.event->event));
+                return;
+            }
+            QStringList fields{OccurrenceTimeText(occurrence), occurrence.details.description,
+                               occurrence.details.location};
+            fields += OccurrenceFields(occurrence, found.event->event);
+            if (days > 1)
+                fields.prepend(dateText);
+            out << TabLine(fields);
+        };
+        // The layout's events in the day list's order, the others by time among them.
+        const QList<BookOccurrence>& dayRecords = records[offset];
+        qsizetype next = 0;
         for (const EventRow& row : CollectDayEvents(date)) {
-            if (line.has(JsonFlag)) {
+            for (; next < dayRecords.size() && ListedBefore(dayRecords[next].occurrence, date, row.time); ++next)
+                printRecord(dayRecords[next]);
+            if (json) {
                 items.append(eventJson(date, row));
                 continue;
             }
@@ -69,8 +90,10 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
                 fields.prepend(dateText);
             out << TabLine(fields);
         }
+        for (; next < dayRecords.size(); ++next)
+            printRecord(dayRecords[next]);
     }
-    if (line.has(JsonFlag))
+    if (json)
         PrintJson(out, items);
 }
 
@@ -130,6 +153,20 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
     QJsonArray items;
     for (const UpcomingItem& item : CollectUpcoming(Clock::now(), count)) {
         const QString kind = UpcomingKindWord(item.kind);
+        if (item.record) {
+            // An event the layout does not hold carries its end, repeat and zone.
+            const EventOccurrence& occurrence = item.record->occurrence;
+            const CalendarEvent& event = item.record->event->event;
+            if (line.has(JsonFlag)) {
+                items.append(OccurrenceJson(item.moment.date(), occurrence, event));
+            } else {
+                QStringList fields{FormatDateTime(EventType::Day, item.moment), OccurrenceTimeText(occurrence), kind,
+                                   item.description};
+                fields += OccurrenceFields(occurrence, event).mid(2); // its end, repeat and zone
+                out << TabLine(fields);
+            }
+            continue;
+        }
         if (!line.has(JsonFlag)) {
             out << TabLine({FormatDateTime(EventType::Day, item.moment), FormatDateTime(QStringLiteral("t"), item.moment),
                             kind, item.description});

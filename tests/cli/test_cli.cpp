@@ -1,6 +1,9 @@
 #include "cli/cli_commands.h"
+#include "cli/cli_new_event.h"
 #include "support/cli_run.h"
 
+#include "core/calendar/event_book.h"
+#include "core/calendar/repeat_rule_text.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -229,7 +232,7 @@ private slots:
         const CliRun result = run({"--help"});
         QCOMPARE(result.status, 0);
         for (const char* command :
-             {"events DATE [DAYS]", "holidays YEAR", "alarms", "next [N]", "add-event DATE TIME DESCRIPTION",
+             {"events DATE [DAYS]", "holidays YEAR", "alarms", "next [N]", "add-event DATE (TIME|--all-day) DESCRIPTION",
               "add-alarm (DATE|daily) TIME DESCRIPTION", "delete-event DATE TIME", "--json", "export FILE [--force]",
               "import FILE", "--version", "chronella-cli next 3 --json", "chronella-cli add-event 2026-12-24"})
             QVERIFY2(result.out.contains(command), command);
@@ -245,9 +248,7 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::addColumn<QStringList>("listing");
         QTest::addColumn<QString>("listed");
-        const QString addEventUsage = "Usage: chronella-cli add-event DATE TIME DESCRIPTION [--location TEXT] "
-                                      "[--weekly|--monthly|--yearly] [--remind day,week,2weeks,month] [--icon N] "
-                                      "[--replace]\n";
+        const QString addEventUsage = "Usage: chronella-cli " + AddEventUsage + "\n";
         const QString addAlarmUsage =
             "Usage: chronella-cli add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]\n";
         const QString deleteUsage = "Usage: chronella-cli delete-event DATE TIME [--kind once|weekly|monthly|yearly]\n";
@@ -293,7 +294,9 @@ private slots:
                 << "'" + time + "' is not a time in hours and minutes; give it as 2:30 PM or HH:MM.\n" << dec17 << "";
         QTest::newRow("add-event, an unknown reminder")
             << QStringList{"add-event", "2026-12-17", "08:00", "x", "--remind", "day,year"} << 1 << ""
-            << "'year' is not a reminder; give day, week, 2weeks or month, separated by commas.\n" << dec17 << "";
+            << "'year' is not a reminder; give day, week, 2weeks or month, or a time before the start such as "
+               "15m, 2h or 1d (at most 366 days), separated by commas.\n"
+            << dec17 << "";
         QTest::newRow("add-event, no icon number")
             << QStringList{"add-event", "2026-12-17", "08:00", "x", "--icon", "star"} << 1 << ""
             << "'star' is not an icon number; give one from 0 to 47.\n" << dec17 << "";
@@ -303,11 +306,86 @@ private slots:
         QTest::newRow("add-event, missing description") << QStringList{"add-event", "2026-12-17", "08:00"} << 2
                                                         << "" << addEventUsage << dec17 << "";
         QTest::newRow("add-event, unknown option")
-            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--daily"} << 2 << "" << addEventUsage << dec17
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--hourly"} << 2 << "" << addEventUsage << dec17
             << "";
         QTest::newRow("add-event, option without its value")
             << QStringList{"add-event", "2026-12-17", "08:00", "x", "--location"} << 2 << "" << addEventUsage << dec17
             << "";
+
+        // Events the key layout cannot hold: their lines carry end, repeat and zone.
+        const QString staffMeeting = "9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n";
+        const QString choir = "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n";
+        QTest::newRow("add-event --end")
+            << QStringList{"add-event", "2026-12-17", "14:30", "Dentist", "--end", "15:15"} << 0
+            << "Saved the event at 2:30 PM on 12/17/2026.\n" << "" << dec17
+            << "2:30 PM\tDentist\t\t12/17/2026\tonce\t3:15 PM\t\t\n";
+        QTest::newRow("add-event --end before the start: the next morning, on both dates")
+            << QStringList{"add-event", "2026-12-17", "22:00", "Night shift", "--end", "06:00"} << 0
+            << "Saved the event at 10:00 PM on 12/17/2026.\n" << "" << QStringList{"events", "2026-12-17", "2"}
+            << "12/17/2026\t10:00 PM\tNight shift\t\t12/17/2026\tonce\t12/18/2026 6:00 AM\t\t\n"
+               "12/18/2026\t10:00 PM\tNight shift\t\t12/17/2026\tonce\t12/18/2026 6:00 AM\t\t\n";
+        QTest::newRow("add-event --all-day over two days, first on each")
+            << QStringList{"add-event", "2026-12-16", "--all-day", "Conference", "--end", "2026-12-17"} << 0
+            << "Saved the all-day event on 12/16/2026 to 12/17/2026.\n" << "" << QStringList{"events", "2026-12-16", "2"}
+            << "12/16/2026\tAll day\tConference\t\t12/16/2026\tonce\t12/17/2026\t\t\n"
+               "12/16/2026\t8:00 AM\tCar service\t\t12/16/2026\tonce\n"
+               "12/17/2026\tAll day\tConference\t\t12/16/2026\tonce\t12/17/2026\t\t\n";
+        QTest::newRow("add-event at a taken minute with an end: beside it, in time order")
+            << QStringList{"add-event", "2026-12-15", "09:00", "Overlap", "--end", "09:30"} << 0
+            << "Saved the event at 9:00 AM on 12/15/2026.\n" << "" << dec15
+            << staffMeeting + "9:00 AM\tOverlap\t\t12/15/2026\tonce\t9:30 AM\t\t\n" + choir;
+        QTest::newRow("add-event before the layout's events")
+            << QStringList{"add-event", "2026-12-15", "07:00", "Early", "--remind", "15m"} << 0
+            << "Saved the event at 7:00 AM on 12/15/2026.\n" << "" << dec15
+            << "7:00 AM\tEarly\t\t12/15/2026\tonce\t\t\t\n" + dec15Before;
+        QTest::newRow("add-event --replace, now with an end")
+            << QStringList{"add-event", "2026-12-15", "09:00", "Board meeting", "--end", "10:00", "--replace"} << 0
+            << "Saved the event at 9:00 AM on 12/15/2026.\n" << "" << dec15
+            << "9:00 AM\tBoard meeting\t\t12/15/2026\tonce\t10:00 AM\t\t\n" + choir;
+        QTest::newRow("add-event --daily --until")
+            << QStringList{"add-event", "2026-12-17", "07:30", "Run", "--daily", "--until", "2026-12-18"} << 0
+            << "Saved the event at 7:30 AM on 12/17/2026 (every day, until 12/18/2026).\n" << ""
+            << QStringList{"events", "2026-12-16", "4"}
+            << "12/16/2026\t8:00 AM\tCar service\t\t12/16/2026\tonce\n"
+               "12/17/2026\t7:30 AM\tRun\t\t12/17/2026\trepeating\t\tevery day, until 12/18/2026\t\n"
+               "12/18/2026\t7:30 AM\tRun\t\t12/18/2026\trepeating\t\tevery day, until 12/18/2026\t\n";
+        const QString notDec17 = "";
+        QTest::newRow("add-event --until before the date")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--weekly", "--until", "2026-12-01"} << 1 << ""
+            << "--until is before the date.\n" << dec17 << notDec17;
+        QTest::newRow("add-event --every without a frequency")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--every", "2"} << 1 << ""
+            << "--every, --until and --count need --daily, --weekly, --monthly or --yearly.\n" << dec17 << notDec17;
+        QTest::newRow("add-event --count 0")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--daily", "--count", "0"} << 1 << ""
+            << "--count takes a number from 1 to 9999, not '0'.\n" << dec17 << notDec17;
+        QTest::newRow("add-event --every, no number")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--weekly", "--every", "two"} << 1 << ""
+            << "--every takes a number from 1 to 999, not 'two'.\n" << dec17 << notDec17;
+        QTest::newRow("add-event --until and --count")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--daily", "--until", "2026-12-31", "--count", "3"}
+            << 1 << "" << "Give --until or --count, not both.\n" << dec17 << notDec17;
+        QTest::newRow("add-event --end at the start")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--end", "8:00 AM"} << 1 << ""
+            << "--end is the start time; leave it out for an event without an end.\n" << dec17 << notDec17;
+        QTest::newRow("add-event --end, no time")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--end", "later"} << 1 << ""
+            << "'later' is not a time; give it as 2:30 PM or HH:MM.\n" << dec17 << notDec17;
+        QTest::newRow("add-event --all-day, --end before the date")
+            << QStringList{"add-event", "2026-12-17", "--all-day", "x", "--end", "2026-12-16"} << 1 << ""
+            << "--end is before the date.\n" << dec17 << notDec17;
+        for (const QString lead : {"5x", "15", "m", "367d", "-1h"})
+            QTest::addRow("add-event, no lead time %s", qPrintable(lead))
+                << QStringList{"add-event", "2026-12-17", "08:00", "x", "--remind", "day," + lead} << 1 << ""
+                << "'" + lead + "' is not a reminder; give day, week, 2weeks or month, or a time before the start "
+                               "such as 15m, 2h or 1d (at most 366 days), separated by commas.\n"
+                << dec17 << notDec17;
+        QTest::newRow("add-event --all-day with a time")
+            << QStringList{"add-event", "2026-12-17", "--all-day", "08:00", "x"} << 2 << "" << addEventUsage << dec17
+            << notDec17;
+        QTest::newRow("add-event --daily and --weekly")
+            << QStringList{"add-event", "2026-12-17", "08:00", "x", "--daily", "--weekly"} << 2 << "" << addEventUsage
+            << dec17 << notDec17;
 
         QTest::newRow("add-alarm daily") << QStringList{"add-alarm", "daily", "07:15", "Stretch", "--sound", "Chimes.wav"}
                                          << 0 << "Saved the daily alarm at 7:15 AM.\n" << ""
@@ -432,6 +510,86 @@ private slots:
         QCOMPARE(result.status, 0);
         QVERIFY2(result.out.endsWith("]\n") && result.out.count('\n') == 1, qPrintable(result.out));
         QCOMPARE(parsedArray(result.out), parsedArray(expected));
+    }
+
+    // "--every 2 --weekly" is every other week from the date on, never before
+    // it; --count counts the first.
+    void repeatsFromTheDate()
+    {
+        const CliRun saved = run({"add-event", "2026-12-16", "19:00", "Evening class", "--every", "2", "--weekly",
+                                  "--count", "3", "--end", "20:30"});
+        QCOMPARE(saved.err, QString());
+        QCOMPARE(saved.out, QString("Saved the event at 7:00 PM on 12/16/2026 (every 2 weeks on Wednesday, 3 times).\n"));
+        QStringList listed;
+        for (QDate date(2026, 12, 2); date <= QDate(2027, 2, 10); date = date.addDays(7)) {
+            const QString out = run({"events", date.toString(Qt::ISODate)}).out;
+            if (out.contains("Evening class"))
+                listed << out;
+        }
+        const QString line = "7:00 PM\tEvening class\t\t%1\trepeating\t8:30 PM\tevery 2 weeks on Wednesday, 3 times\t\n";
+        QCOMPARE(listed, (QStringList{"8:00 AM\tCar service\t\t12/16/2026\tonce\n" + line.arg("12/16/2026"),
+                                      line.arg("12/30/2026"), line.arg("1/13/2027")}));
+    }
+
+    // Every field of an event from another calendar: zone, rule, lead times,
+    // an all-day span; the time is the system zone's.
+    void typedEventsInJson()
+    {
+        ScopedTimeZone berlin("Europe/Berlin");
+        CalendarEvent call;
+        call.uid = "call@example.org";
+        call.description = "New York call";
+        call.location = "Video";
+        call.start = QDateTime(QDate(2026, 12, 15), QTime(9, 0), QTimeZone("America/New_York"));
+        call.seconds = 45 * 60;
+        call.repeat.kind = EventRepeat::Kind::Rule;
+        call.repeat.rule.frequency = RepeatRule::Frequency::Weekly;
+        call.repeat.rule.weekdays = {{0, Qt::Tuesday}, {0, Qt::Thursday}};
+        call.repeat.rule.count = 4;
+        call.reminders.dayBefore = true;
+        call.reminders.leadMinutes = {15, 60};
+        QVERIFY(SaveBookEvent(call));
+        CalendarEvent trip;
+        trip.uid = "trip@example.org";
+        trip.description = "Trip";
+        trip.allDay = true;
+        trip.start = QDateTime(QDate(2026, 12, 16), QTime(0, 0));
+        trip.days = 2;
+        QVERIFY(SaveBookEvent(trip));
+
+        const CliRun result = run({"events", "2026-12-16", "2", "--json"});
+        QCOMPARE(result.err, QString());
+        const QJsonArray expected = parsedArray(
+            "[{\"date\":\"2026-12-16\",\"time\":null,\"kind\":\"once\",\"description\":\"Trip\",\"location\":\"\","
+            "\"uid\":\"trip@example.org\",\"reminders\":[],\"icon\":0,\"allDay\":true,\"start\":\"2026-12-16\","
+            "\"end\":\"2026-12-18\",\"zone\":null,\"repeat\":null,\"rrule\":null,\"remindMinutes\":[]},"
+            "{\"date\":\"2026-12-16\",\"time\":\"08:00\",\"kind\":\"once\",\"description\":\"Car service\","
+            "\"location\":\"\",\"uid\":null,\"reminders\":[],\"icon\":0},"
+            "{\"date\":\"2026-12-17\",\"time\":null,\"kind\":\"once\",\"description\":\"Trip\",\"location\":\"\","
+            "\"uid\":\"trip@example.org\",\"reminders\":[],\"icon\":0,\"allDay\":true,\"start\":\"2026-12-16\","
+            "\"end\":\"2026-12-18\",\"zone\":null,\"repeat\":null,\"rrule\":null,\"remindMinutes\":[]},"
+            "{\"date\":\"2026-12-17\",\"time\":\"15:00\",\"kind\":\"repeating\",\"description\":\"New York call\","
+            "\"location\":\"Video\",\"uid\":\"call@example.org\",\"reminders\":[\"day\"],\"icon\":0,"
+            "\"allDay\":false,\"start\":\"2026-12-17T09:00:00-05:00\",\"end\":\"2026-12-17T09:45:00-05:00\","
+            "\"zone\":\"America/New_York\",\"repeat\":\"every week on Tuesday and Thursday, 4 times\","
+            "\"rrule\":\"" + RepeatRuleText(call.repeat.rule, call.start, false) + "\",\"remindMinutes\":[15,60]}]");
+        QCOMPARE(parsedArray(result.out), expected);
+
+        // The text lines: the end in the system's zone, the zone by its name.
+        QCOMPARE(run({"events", "2026-12-17"}).out,
+                 QString("All day\tTrip\t\t12/16/2026\tonce\t12/17/2026\t\t\n"
+                         "3:00 PM\tNew York call\tVideo\t12/17/2026\trepeating\t3:45 PM\t"
+                         "every week on Tuesday and Thursday, 4 times\tAmerica/New_York\n"));
+
+        // next: today's all-day event first, then by start, each occurrence
+        // once; the car service of this morning is past.
+        ScopedClock now(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+        QCOMPARE(run({"next", "3"}).out,
+                 QString("12/16/2026\tAll day\tonce\tTrip\t12/17/2026\t\t\n"
+                         "12/17/2026\t3:00 PM\trepeating\tNew York call\t3:45 PM\t"
+                         "every week on Tuesday and Thursday, 4 times\tAmerica/New_York\n"
+                         "12/22/2026\t3:00 PM\trepeating\tNew York call\t3:45 PM\t"
+                         "every week on Tuesday and Thursday, 4 times\tAmerica/New_York\n"));
     }
 
     // Replacing an event is editing it: other calendars (a synchronised

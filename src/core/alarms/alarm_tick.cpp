@@ -46,6 +46,7 @@ TickResult AlarmTick::run(const QDateTime& now)
         changesLookedAt = store.changeCount(); // after the removals of rung alarms
     }
     result.reminders = takeReminders(now);
+    result.reminders += takeLeadReminders(now);
     return result;
 }
 
@@ -154,6 +155,40 @@ QList<Reminder> AlarmTick::takeReminders(const QDateTime& now)
             continue;
         remindedToday.append(reminder);
         fresh.append(reminder);
+    }
+    return fresh;
+}
+
+QList<Reminder> AlarmTick::takeLeadReminders(const QDateTime& now)
+{
+    SettingsStore& store = SettingsStore::instance();
+    if (leadStarted && WallMinute(now) == leadLookedAt && store.changeCount() == leadChangesLookedAt)
+        return {};
+    if (!leadStarted) {
+        leadStarted = true;
+        leadRangBefore = Prefs::lastRun();
+        leadEvents = ReadLeadTimeEvents();
+        leadEventsRead = store.changeCount();
+    } else if (store.changeCount() != leadEventsRead) {
+        leadEvents = ReadLeadTimeEvents();
+        leadEventsRead = store.changeCount();
+    }
+    leadLookedAt = WallMinute(now);
+    leadChangesLookedAt = store.changeCount();
+
+    // What has begun needs no guard any more.
+    for (auto it = rangLead.begin(); it != rangLead.end();) {
+        if (it.value().addSecs(60) <= now)
+            it = rangLead.erase(it);
+        else
+            ++it;
+    }
+    QList<Reminder> fresh;
+    for (const LeadReminder& due : ScanLeadReminders(leadEvents, now)) {
+        if ((leadRangBefore.isValid() && due.dueAt <= leadRangBefore) || rangLead.contains(due.id))
+            continue;
+        rangLead.insert(due.id, due.startsAt);
+        fresh.append(due.reminder);
     }
     return fresh;
 }

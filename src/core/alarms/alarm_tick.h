@@ -58,7 +58,12 @@ struct TickResult {
 // after its minute. When a one-off and a daily alarm are due together, both
 // ring. A value without "|" shows nothing, though a one-off one is still
 // removed. Reminders are looked for on the first tick of each date and on
-// the tick after remindAgain(); each shows once per date. Within a minute,
+// the tick after remindAgain(); each shows once per date. Reminders at lead
+// times before an occurrence's start are looked for once a minute and
+// after a change to the store: each shows once, from its minute until the
+// occurrence begins, so also one that came due while the program was
+// stopped or the computer slept; not again after a restart when it came due
+// before "Last Run" (the run before showed it). Within a minute,
 // a tick reads the alarms again only after a change to the store that the
 // store knows of: a caller that runs beside other programs checks their
 // changes first (SettingsStore::checkOutsideChanges), as the main form does.
@@ -79,6 +84,7 @@ private:
     void takeDaily(const QDateTime& now, const StoredAlarmValues& daily, QList<DueAlarm>& due);
     void takeLastRun(const StoredAlarmValues& daily);
     QList<Reminder> takeReminders(const QDateTime& now);
+    QList<Reminder> takeLeadReminders(const QDateTime& now);
     // Takes a rung one-off alarm out of "Alarms": the id of the ringing
     // record it went to, empty when none.
     QString remove(const QString& dayKey, const QString& time);
@@ -95,4 +101,13 @@ private:
     QDate remindedOn; // invalid: no look yet
     bool lookAgain = false;
     QList<Reminder> remindedToday;
+
+    // Lead-time reminders.
+    bool leadStarted = false;
+    QDateTime leadRangBefore;   // "Last Run" at the start: what the run before showed
+    QDateTime leadLookedAt;     // the wall minute of the last look
+    quint64 leadChangesLookedAt = 0;
+    QList<CalendarEvent> leadEvents; // the events with lead times, as read at that change count
+    quint64 leadEventsRead = 0;
+    QHash<QString, QDateTime> rangLead; // id: its occurrence's start, until that has passed
 };

@@ -1,10 +1,15 @@
 #include "core/alarms/reminder_scan.h"
 
+#include "core/calendar/event_occurrences.h"
+#include "core/calendar/event_records.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/calendar/event_store.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+
+#include <algorithm>
 
 QString Reminder::heading() const
 {
@@ -37,6 +42,46 @@ QDate ReminderTarget(int kind, const QDate& today)
     }
 }
 
+namespace {
+
+bool asksFor(const EventReminders& reminders, int kind)
+{
+    const bool flags[] = {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore};
+    return flags[kind];
+}
+
+QString timeText(const EventDetails& details)
+{
+    return details.allDay ? QStringLiteral("All day") : FormatDateTime(QStringLiteral("t"), details.start.toLocalTime());
+}
+
+// An all-day occurrence starts at the local midnight of its date.
+QDateTime startOf(const EventDetails& details)
+{
+    return details.allDay ? QDateTime(details.startDate(), QTime(0, 0)) : details.start;
+}
+
+bool hasLeadTimes(const CalendarEvent& event)
+{
+    if (!event.reminders.leadMinutes.isEmpty())
+        return true;
+    return std::any_of(event.changes.cbegin(), event.changes.cend(), [](const ChangedOccurrence& change) {
+        return !change.details.reminders.leadMinutes.isEmpty();
+    });
+}
+
+int longestLead(const CalendarEvent& event)
+{
+    int longest = event.reminders.leadMinutes.isEmpty() ? 0 : event.reminders.leadMinutes.last();
+    for (const ChangedOccurrence& change : event.changes) {
+        if (!change.details.reminders.leadMinutes.isEmpty())
+            longest = std::max(longest, change.details.reminders.leadMinutes.last());
+    }
+    return longest;
+}
+
+} // namespace
+
 QList<Reminder> ScanReminders(const QDateTime& now)
 {
     const StoreReadScope oneView;
@@ -57,6 +102,69 @@ QList<Reminder> ScanReminders(const QDateTime& now)
                               ReadSetting(path + QStringLiteral("\\Events"), time)});
             }
         }
+        for (const BookOccurrence& record : RecordOccurrencesBetween(target, target).value_or(QList<BookOccurrence>())) {
+            const EventDetails& details = record.occurrence.details;
+            if (record.occurrence.firstLocalDate() == target
+                && asksFor(details.reminders, kind))
+                found.append({ReminderKinds[kind], target, timeText(details), details.description});
+        }
     }
     return found;
+}
+
+QString LeadReminderKind(int minutes)
+{
+    constexpr int Hour = 60, Day = 24 * Hour, Week = 7 * Day;
+    const auto counted = [](int n, const char* unit) {
+        return QStringLiteral("%1 %2%3 Before").arg(n).arg(QLatin1String(unit), n == 1 ? QString() : QStringLiteral("s"));
+    };
+    if (minutes <= 0)
+        return QStringLiteral("At the Start");
+    if (minutes % Week == 0)
+        return counted(minutes / Week, "Week");
+    if (minutes % Day == 0)
+        return counted(minutes / Day, "Day");
+    if (minutes % Hour == 0)
+        return counted(minutes / Hour, "Hour");
+    return counted(minutes, "Minute");
+}
+
+QList<CalendarEvent> ReadLeadTimeEvents()
+{
+    QList<CalendarEvent> events;
+    // Only records hold lead times.
+    const bool whole = ForEachEventRecord([&events](const BookEvent& stored) {
+        if (hasLeadTimes(stored.event))
+            events.append(stored.event);
+    });
+    return whole ? events : QList<CalendarEvent>();
+}
+
+QList<LeadReminder> ScanLeadReminders(const QList<CalendarEvent>& events, const QDateTime& now)
+{
+    QList<LeadReminder> due;
+    // Occurrences that start from a minute ago (still in their minute) to the longest lead time ahead.
+    const QDateTime begun = now.addSecs(-60);
+    for (const CalendarEvent& event : events) {
+        const QDate to = now.addSecs(qint64(longestLead(event)) * 60).date();
+        for (const EventOccurrence& occurrence : OccurrencesBetween(event, begun.date(), to)) {
+            const EventDetails& details = occurrence.details;
+            const QDateTime start = startOf(details);
+            if (start <= begun)
+                continue;
+            for (int minutes : details.reminders.leadMinutes) {
+                const QDateTime dueAt = start.addSecs(-qint64(minutes) * 60);
+                if (dueAt > now)
+                    continue;
+                const Reminder reminder{LeadReminderKind(minutes), start.toLocalTime().date(), timeText(details),
+                                        details.description};
+                const QString id = event.uid + QLatin1Char('\n') + occurrence.original.toString(Qt::ISODateWithMs)
+                    + QLatin1Char('\n') + QString::number(minutes);
+                due.append({reminder, dueAt, start, id});
+            }
+        }
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const LeadReminder& a, const LeadReminder& b) { return a.dueAt < b.dueAt; });
+    return due;
 }

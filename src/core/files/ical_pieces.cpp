@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/files/ical_values.h"
+
+#include <map>
+
 namespace {
 
 // Below this one thread reads a file quickly enough; above it the file is
@@ -24,7 +28,12 @@ qsizetype lineStarting(const QByteArray& text, const char* name, qsizetype from 
 
 // The VEVENTs of a parsed file: those of the root, the calendars of several, or a
 // lone VEVENT as some programs hand one over.
-void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents)
+// The to-dos and journal entries beside them are counted.
+struct PassedOver {
+    int todos = 0;
+    int journals = 0;
+};
+void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents, PassedOver* passed = nullptr)
 {
     const icalcomponent_kind kind = icalcomponent_isa(component);
     if (kind == ICAL_VEVENT_COMPONENT) {
@@ -37,13 +46,60 @@ void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents)
          child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind childKind = icalcomponent_isa(child);
         if (childKind == ICAL_VEVENT_COMPONENT || childKind == ICAL_VCALENDAR_COMPONENT)
-            collectVevents(child, vevents);
+            collectVevents(child, vevents, passed);
+        else if (passed && childKind == ICAL_VTODO_COMPONENT)
+            ++passed->todos;
+        else if (passed && childKind == ICAL_VJOURNAL_COMPONENT)
+            ++passed->journals;
     }
 }
+
+IcalComponentPtr parsedCalendar(const QByteArray& piece, QString& refusal)
+{
+    IcalComponentPtr root(icalparser_parse_string(piece.constData()));
+    const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
+    if (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT) {
+        refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "
+                                 "BEGIN:VCALENDAR to END:VCALENDAR in it.");
+        return nullptr;
+    }
+    return root;
+}
+
+// The masters of a piece's VEVENTs with the overrides of each, by identity.
+struct SeriesOfPiece {
+    QList<icalcomponent*> masters;
+    QHash<QString, QList<icalcomponent*>> overrides;
+    QList<icalcomponent*> orphans; // overrides whose event the piece does not hold
+};
 
 QString uidOf(icalcomponent* vevent)
 {
     return QString::fromUtf8(icalcomponent_get_uid(vevent)).trimmed();
+}
+
+SeriesOfPiece seriesOf(const QList<icalcomponent*>& vevents)
+{
+    SeriesOfPiece series;
+    QSet<QString> masterUids;
+    for (icalcomponent* vevent : vevents) {
+        const QString uid = uidOf(vevent);
+        if (icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY) && !uid.isEmpty()) {
+            series.overrides[uid] << vevent;
+        } else {
+            series.masters << vevent;
+            masterUids.insert(uid);
+        }
+    }
+    for (auto it = series.overrides.begin(); it != series.overrides.end();) {
+        if (masterUids.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        series.orphans << *it;
+        it = series.overrides.erase(it);
+    }
+    return series;
 }
 
 } // namespace
@@ -72,44 +128,57 @@ QList<QByteArray> SplitIcalendarText(const QByteArray& text)
     return pieces;
 }
 
+ReadPiece ReadIcalendarPiece(const QByteArray& piece)
+{
+    ReadPiece read;
+    const IcalComponentPtr root = parsedCalendar(piece, read.refusal);
+    if (!root)
+        return read;
+    QList<icalcomponent*> vevents;
+    PassedOver passed;
+    collectVevents(root.get(), vevents, &passed);
+    read.todos = passed.todos;
+    read.journals = passed.journals;
+    const SeriesOfPiece series = seriesOf(vevents);
+
+    // The zones of each calendar of the piece (a file may hold several).
+    std::map<icalcomponent*, IcalZones> zones;
+    const auto zonesOf = [&](icalcomponent* vevent) -> IcalZones& {
+        icalcomponent* parent = icalcomponent_get_parent(vevent);
+        if (parent && icalcomponent_isa(parent) != ICAL_VCALENDAR_COMPONENT)
+            parent = nullptr;
+        return zones.try_emplace(parent, parent).first->second;
+    };
+    read.events.reserve(series.masters.size() + series.orphans.size());
+    for (icalcomponent* master : series.masters)
+        read.events << ReadVevent(master, series.overrides.value(uidOf(master)), zonesOf(master));
+    for (icalcomponent* orphan : series.orphans) {
+        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan));
+        icalproperty* id = icalcomponent_get_first_property(orphan, ICAL_RECURRENCEID_PROPERTY);
+        alone.event.uid += QLatin1Char('/') + IcalText(icalproperty_get_value_as_string(id));
+        read.events << alone;
+    }
+    for (const auto& [calendar, calendarZones] : zones) {
+        Q_UNUSED(calendar);
+        read.zoneNotes.insert(calendarZones.notes());
+    }
+    return read;
+}
+
 MappedPiece MapIcalendarPiece(const QByteArray& piece, const ExpansionWindow& window, const QDate& today)
 {
     MappedPiece mapped;
-    const IcalComponentPtr root(icalparser_parse_string(piece.constData()));
-    const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
-    if (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT) {
-        mapped.refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "
-                                        "BEGIN:VCALENDAR to END:VCALENDAR in it.");
+    const IcalComponentPtr root = parsedCalendar(piece, mapped.refusal);
+    if (!root)
         return mapped;
-    }
     QList<icalcomponent*> vevents;
     collectVevents(root.get(), vevents);
 
-    // The occurrences another VEVENT of the same identity changes.
-    QHash<QString, QList<icalcomponent*>> overrides;
-    QList<icalcomponent*> masters;
-    QSet<QString> masterUids;
-    for (icalcomponent* vevent : std::as_const(vevents)) {
-        const QString uid = uidOf(vevent);
-        if (icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY) && !uid.isEmpty()) {
-            overrides[uid] << vevent;
-        } else {
-            masters << vevent;
-            masterUids.insert(uid);
-        }
-    }
     // An override whose event the file does not hold stands alone.
-    for (auto it = overrides.begin(); it != overrides.end();) {
-        if (masterUids.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        masters << *it;
-        it = overrides.erase(it);
-    }
-
+    const SeriesOfPiece series = seriesOf(vevents);
+    const QList<icalcomponent*> masters = series.masters + series.orphans;
     mapped.mappings.reserve(masters.size());
     for (icalcomponent* master : std::as_const(masters))
-        mapped.mappings << MapVevent(master, overrides.value(uidOf(master)), window, today);
+        mapped.mappings << MapVevent(master, series.overrides.value(uidOf(master)), window, today);
     return mapped;
 }

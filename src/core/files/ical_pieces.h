@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/files/ical_event_mapping.h"
 #include "core/files/ical_mapping.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 
 // A large iCalendar text is read in pieces, parsed and mapped on one thread
 // while the calendar is written on another. Each piece is a whole calendar
@@ -22,3 +24,16 @@ struct MappedPiece {
     QList<VeventMapping> mappings;
 };
 MappedPiece MapIcalendarPiece(const QByteArray& piece, const ExpansionWindow& window, const QDate& today);
+
+// What one piece holds, one to one: each VEVENT read as a typed event with
+// its overrides (an override whose event the piece does not hold stands
+// alone, under an identity of its own), the to-dos and journal entries it
+// passed over, and how the zones it names were read (TZID: what it became).
+struct ReadPiece {
+    QString refusal;
+    QList<VeventReading> events;
+    int todos = 0;
+    int journals = 0;
+    QMap<QString, QString> zoneNotes;
+};
+ReadPiece ReadIcalendarPiece(const QByteArray& piece);

@@ -9,18 +9,18 @@ public:
 };
 
 SilentPlayer fallback;
-SoundPlayer* installed = &fallback;
+SoundPlayer* installedPlayer = &fallback;
 
 } // namespace
 
 SoundPlayer& SoundPlayer::instance()
 {
-    return *installed;
+    return *installedPlayer;
 }
 
 void SoundPlayer::install(SoundPlayer* player)
 {
-    installed = player ? player : &fallback;
+    installedPlayer = player ? player : &fallback;
 }
 
 void PlaySoundFile(const QString& path, bool stop)

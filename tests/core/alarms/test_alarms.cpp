@@ -3,6 +3,7 @@
 #include "core/alarms/last_run.h"
 #include "core/alarms/reminder_scan.h"
 #include "core/alarms/snooze_state.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
 #include "core/platform/date_format.h"
 #include "core/store/preferences.h"
@@ -63,6 +64,37 @@ QStringList shown(const QList<DueAlarm>& alarms)
 }
 
 const QString Expired = "The Following Alarm has Expired: ";
+
+// What reminder windows would say: heading, date, time and caption.
+QStringList reminderLines(const QList<Reminder>& found)
+{
+    QStringList lines;
+    for (const Reminder& r : found)
+        lines << r.heading() + " " + r.date.toString(Qt::ISODate) + " " + r.time + " " + r.caption();
+    return lines;
+}
+
+// An event of the kind the key layout cannot hold beside others, floating
+// unless the start says otherwise.
+CalendarEvent typedEvent(const QString& description, const QDateTime& start)
+{
+    CalendarEvent event;
+    event.uid = description.toLower() + "@example.org";
+    event.description = description;
+    event.start = start;
+    return event;
+}
+
+// Where the event with that identity is stored.
+std::optional<EventPlace> BookEventAtUid(const QString& uid)
+{
+    std::optional<EventPlace> place;
+    ForEachBookEvent([&](const BookEvent& stored) {
+        if (stored.event.uid == uid)
+            place = stored.place;
+    });
+    return place;
+}
 
 // The timer's ticks, every ten seconds of real time from `from` until `to`,
 // in local time.
@@ -589,6 +621,129 @@ private slots:
                  QStringList{"Day Before Reminder 2026-12-17 10:00 AM Reminder - "});
         QVERIFY(!tick.remindersPending());
         QVERIFY(tick.run(at(12, 16, 8, 0, 15)).reminders.isEmpty());
+    }
+
+    // The events the key layout cannot hold ask for the four reminders on
+    // the dates their occurrences start, after the keys' own of each kind.
+    void recordsRemindOfTheirOccurrences()
+    {
+        TestHome home;
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Day Before", "9:00 AM", "Yes"));
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Events", "9:00 AM", "Once"));
+        CalendarEvent trip = typedEvent("Trip", QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+        trip.allDay = true;
+        trip.days = 3;
+        trip.reminders.dayBefore = true;
+        QVERIFY(SaveBookEvent(trip));
+        CalendarEvent classes = typedEvent("Class", QDateTime(QDate(2026, 12, 2), QTime(18, 30)));
+        classes.repeat.kind = EventRepeat::Kind::Rule;
+        classes.repeat.rule.interval = 2; // weekly, every other Wednesday
+        classes.reminders.dayBefore = true;
+        classes.reminders.weekBefore = true;
+        QVERIFY(SaveBookEvent(classes));
+
+        QCOMPARE(reminderLines(ScanReminders(at(12, 15, 10, 30))),
+                 (QStringList{"Day Before Reminder 2026-12-16 9:00 AM Reminder - Once",
+                              "Day Before Reminder 2026-12-16 All day Reminder - Trip",
+                              "Day Before Reminder 2026-12-16 6:30 PM Reminder - Class"}));
+        // Not on the days the trip goes on, nor for the week without a class.
+        QCOMPARE(reminderLines(ScanReminders(at(12, 16, 10, 30))), QStringList{});
+        QCOMPARE(reminderLines(ScanReminders(at(12, 22, 10, 30))), QStringList{});
+        QCOMPARE(reminderLines(ScanReminders(at(12, 23, 10, 30))),
+                 QStringList{"Week Before Reminder 2026-12-30 6:30 PM Reminder - Class"});
+    }
+
+    // Lead times ring once for each occurrence, in their minute, while the
+    // program runs; each look is once a minute.
+    void leadRemindersRingOncePerOccurrence()
+    {
+        TestHome home;
+        CalendarEvent standup = typedEvent("Standup", QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+        standup.repeat.kind = EventRepeat::Kind::Rule; // weekly
+        standup.reminders.leadMinutes = {15, 120};
+        QVERIFY(SaveBookEvent(standup));
+
+        AlarmTick tick;
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 7, 59, 55)).reminders), QStringList{});
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 8, 0, 5)).reminders),
+                 QStringList{"2 Hours Before Reminder 2026-12-15 10:00 AM Reminder - Standup"});
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 8, 0, 15)).reminders), QStringList{});
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 9, 44, 55)).reminders), QStringList{});
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 9, 45, 5)).reminders),
+                 QStringList{"15 Minutes Before Reminder 2026-12-15 10:00 AM Reminder - Standup"});
+        // The clock set back does not ring them again.
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 9, 0, 5)).reminders), QStringList{});
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 9, 46, 5)).reminders), QStringList{});
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 10, 0, 5)).reminders), QStringList{});
+        // The next week's occurrence rings again.
+        QCOMPARE(reminderLines(tick.run(at(12, 22, 8, 0, 5)).reminders),
+                 QStringList{"2 Hours Before Reminder 2026-12-22 10:00 AM Reminder - Standup"});
+    }
+
+    // One that came due while the program was stopped rings at the start, as
+    // long as its event has not begun; one the run before showed (due before
+    // "Last Run", say a restart within the minute) does not ring again.
+    void leadRemindersAcrossARestart()
+    {
+        TestHome home;
+        CalendarEvent dentist = typedEvent("Dentist", QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+        dentist.reminders.leadMinutes = {30, 60, 24 * 60};
+        QVERIFY(SaveBookEvent(dentist));
+
+        QVERIFY(Prefs::setLastRun(at(12, 15, 8, 50)));
+        QCOMPARE(reminderLines(AlarmTick().run(at(12, 15, 9, 40, 10)).reminders),
+                 (QStringList{"1 Hour Before Reminder 2026-12-15 10:00 AM Reminder - Dentist",
+                              "30 Minutes Before Reminder 2026-12-15 10:00 AM Reminder - Dentist"}));
+        QVERIFY(Prefs::setLastRun(at(12, 15, 9, 40, 20)));
+        QCOMPARE(reminderLines(AlarmTick().run(at(12, 15, 9, 40, 40)).reminders), QStringList{});
+        // Begun: nothing to remind of.
+        QVERIFY(Prefs::setLastRun(QDateTime()));
+        QCOMPARE(reminderLines(AlarmTick().run(at(12, 15, 10, 1, 0)).reminders), QStringList{});
+        // At its start, with no lead: "At the Start", in the minute of the start.
+        dentist.reminders.leadMinutes = {0};
+        QVERIFY(SaveBookEvent(dentist, BookEventAtUid(dentist.uid)));
+        AlarmTick tick;
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 9, 59, 55)).reminders), QStringList{});
+        QCOMPARE(reminderLines(tick.run(at(12, 15, 10, 0, 30)).reminders),
+                 QStringList{"At the Start Reminder 2026-12-15 10:00 AM Reminder - Dentist"});
+    }
+
+    // A New York call keeps New York's wall time: seen from London its
+    // reminder comes an hour earlier between the two springs' changes.
+    void leadRemindersInTheEventsZone()
+    {
+        TestHome home;
+        CalendarEvent call = typedEvent("Call", QDateTime(QDate(2027, 3, 2), QTime(9, 0), QTimeZone("America/New_York")));
+        call.repeat.kind = EventRepeat::Kind::Rule; // weekly
+        call.reminders.leadMinutes = {15};
+        QVERIFY(SaveBookEvent(call));
+        AlarmTick tick;
+        QCOMPARE(reminderLines(tick.run(at(3, 9, 12, 45, 5, 2027)).reminders), QStringList{});
+        QCOMPARE(reminderLines(tick.run(at(3, 9, 13, 45, 5, 2027)).reminders),
+                 QStringList{"15 Minutes Before Reminder 2027-03-09 2:00 PM Reminder - Call"});
+        QCOMPARE(reminderLines(tick.run(at(3, 16, 12, 45, 5, 2027)).reminders),
+                 QStringList{"15 Minutes Before Reminder 2027-03-16 1:00 PM Reminder - Call"});
+        QCOMPARE(reminderLines(tick.run(at(3, 30, 13, 45, 5, 2027)).reminders),
+                 QStringList{"15 Minutes Before Reminder 2027-03-30 2:00 PM Reminder - Call"});
+    }
+
+    void leadReminderKinds_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("none") << 0 << "At the Start";
+        QTest::newRow("a minute") << 1 << "1 Minute Before";
+        QTest::newRow("minutes") << 90 << "90 Minutes Before";
+        QTest::newRow("an hour") << 60 << "1 Hour Before";
+        QTest::newRow("hours") << 120 << "2 Hours Before";
+        QTest::newRow("days") << 2 * 24 * 60 << "2 Days Before";
+        QTest::newRow("a week") << 7 * 24 * 60 << "1 Week Before";
+    }
+
+    void leadReminderKinds()
+    {
+        QFETCH(int, minutes);
+        QTEST(LeadReminderKind(minutes), "kind");
     }
 
     // ---- the store ----
