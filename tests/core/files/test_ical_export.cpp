@@ -9,6 +9,7 @@
 #include "core/files/ical_export.h"
 #include "core/files/ical_export_mapping.h"
 #include "core/files/ical_export_zone.h"
+#include "core/files/ical_pieces.h"
 #include "support/test_support.h"
 
 #include <QProcess>
@@ -327,6 +328,33 @@ for e in cal.walk('VEVENT'):
                               "FREQ=MONTHLY;COUNT=6;INTERVAL=2;BYDAY=2TU|||-",
                               "holiday|-|2026-05-25|2026-05-26|FREQ=YEARLY;UNTIL=20291231;BYDAY=-1MO;BYMONTH=5|"
                               "2027-05-31||-"}));
+    }
+
+    // Read back by the import, the export gives the same events, zones and
+    // all. (A cancelled event is what an update removes: it is not taken
+    // again.)
+    void aReimportGivesTheSameEvents()
+    {
+        QList<CalendarEvent> events = QList<CalendarEvent>{newYorkCall()} + otherEvents();
+        events.removeIf([](const CalendarEvent& event) { return event.repeat.kind == EventRepeat::Kind::Weekly; });
+        const ReadPiece read = ReadIcalendarPiece(exportOf(events));
+        QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
+        QCOMPARE(read.events.size(), events.size());
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const CalendarEvent& expected = events[i];
+            const CalendarEvent& got = read.events[i].event;
+            QCOMPARE(got.uid, expected.uid);
+            if (expected.status == EventStatus::Cancelled) {
+                QCOMPARE(int(read.events[i].outcome), int(VeventReading::Outcome::Cancelled));
+                continue;
+            }
+            QCOMPARE(int(read.events[i].outcome), int(VeventReading::Outcome::Taken));
+            QCOMPARE(got.description, expected.description);
+            QCOMPARE(got.carried, expected.carried);
+            QCOMPARE(got.reminders, expected.reminders);
+            QCOMPARE(int(got.repeat.kind), int(expected.repeat.kind));
+            QVERIFY2(SameEvent(got, expected), qPrintable(expected.uid));
+        }
     }
 
     // The file holds every event of the calendar, however it is kept: the
