@@ -24,20 +24,12 @@ QString placePath(const EventPlace& place)
     return StoreKeys::SettingsRoot + EventKeyPath(place.key);
 }
 
-// The last date the event covers in its own zone (or floating).
-QDate lastOwnDate(const CalendarEvent& event)
-{
-    if (event.allDay)
-        return event.start.date().addDays(std::max(event.days, 1) - 1);
-    return event.seconds > 0 ? event.start.addSecs(event.seconds).addMSecs(-1).date() : event.start.date();
-}
-
 // The key below "Records" an event goes to.
 QString recordKeyOf(const CalendarEvent& event)
 {
     if (event.repeat.repeats())
         return Repeating;
-    if (!event.start.isValid() || lastOwnDate(event) != event.start.date())
+    if (!event.start.isValid() || event.lastDate() != event.start.date())
         return Long;
     const QString date = event.start.date().toString(Qt::ISODate);
     return date.isEmpty() ? Long : date;
