@@ -1,6 +1,8 @@
 // Two data folders on this machine sharing one calendar on a real Radicale
 // server on loopback: what one adds, edits or deletes reaches the other, a
 // conflict keeps both versions, and a server killed mid-run loses nothing.
+// Events travel typed both ways: nothing unrolled, nothing moved.
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_store.h"
 #include "core/store/settings_store.h"
@@ -25,20 +27,32 @@
 
 namespace {
 
-// Every event of the open data folder, one line each, sorted.
+// Every occurrence in the open data folder from December 2026 to the end of
+// 2027, one line each, sorted: its start here, text, location, icon, the
+// reminder a day ahead and its event's identity.
 QStringList events()
 {
     QStringList lines;
-    const std::optional<EventCatalog> catalog = CollectAllEvents();
-    if (!catalog)
+    const std::optional<QList<BookOccurrence>> found = BookOccurrencesBetween(QDate(2026, 12, 1), QDate(2027, 12, 31));
+    if (!found)
         return {"unreadable store"};
-    for (const StoredEvent& event : catalog->events) {
-        lines << QStringList{event.key, event.time, event.description, event.location,
-                             QString::number(event.icon), event.reminders[0] ? "day" : "", event.uid}
+    for (const BookOccurrence& occurrence : *found) {
+        const EventDetails& details = occurrence.occurrence.details;
+        lines << QStringList{details.start.toLocalTime().toString("yyyy-MM-dd HH:mm"), details.description,
+                             details.location, QString::number(details.icon),
+                             details.reminders.dayBefore ? "day" : "", occurrence.event->event.uid}
                      .join('|');
     }
     lines.sort();
     return lines;
+}
+
+// Every event of the open data folder as it is kept, by identity.
+QHash<QString, CalendarEvent> typedEvents()
+{
+    QHash<QString, CalendarEvent> found;
+    ForEachBookEvent([&](const BookEvent& stored) { found.insert(stored.event.uid, stored.event); });
+    return found;
 }
 
 } // namespace
@@ -140,7 +154,7 @@ private slots:
     }
 
     // Both edit the same event: after two runs each, both hold the server's
-    // version and the other as a conflicting copy, a minute later.
+    // version and the other as a conflicting copy, at the same minute.
     void bothEditTheSameEvent()
     {
         use(*folderA);
@@ -159,11 +173,11 @@ private slots:
         const auto texts = [] {
             QStringList lines;
             for (const QString& line : events())
-                lines << line.section('|', 0, 2);
+                lines << line.section('|', 0, 1);
             return lines;
         };
-        const QStringList expected{"12/20/2026|10:00 AM|Lunch at noon",
-                                   "12/20/2026|10:01 AM|Lunch with Ana (conflicting copy)"};
+        const QStringList expected{"2026-12-20 10:00|Lunch at noon",
+                                   "2026-12-20 10:00|Lunch with Ana (conflicting copy)"};
         QCOMPARE(texts(), expected);
         use(*folderA);
         QCOMPARE(texts(), expected);
@@ -189,7 +203,7 @@ private slots:
         syncOk(*folderA, "0 sent, 1 received, 0 conflicts");
         QStringList texts;
         for (const QString& line : events())
-            texts << line.section('|', 2, 2);
+            texts << line.section('|', 1, 1);
         QCOMPARE(texts, (QStringList{"Kept, edited on A", "Edited on B"}));
     }
 
@@ -224,9 +238,9 @@ private slots:
         syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
     }
 
-    // Another client's weekly event in New York's zone arrives on the right
-    // weekday and hour here; a rule of no kind of ours is unrolled and never
-    // sent back.
+    // Another client's repeating events in New York's zone arrive as they
+    // are, rule and zone, and fall on the right days and hours here across
+    // New York's change of the clocks; they are never sent back.
     void anotherClientsEventsArriveRight()
     {
         const QByteArray newYork =
@@ -252,12 +266,24 @@ private slots:
                      .status,
                  201);
         syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
+        const QHash<QString, CalendarEvent> kept = typedEvents();
+        QCOMPARE(kept.size(), 2);
+        const CalendarEvent club = kept.value("weekly-ny");
+        QVERIFY(SameMoment(club.start, QDateTime(QDate(2026, 12, 15), QTime(20, 0), QTimeZone("America/New_York"))));
+        QCOMPARE(int(club.repeat.kind), int(EventRepeat::Kind::Rule));
+        QCOMPARE(club.repeat.rule.weekdays, (QList<RuleWeekday>{{0, Qt::Tuesday}}));
+        QCOMPARE(kept.value("every-other").repeat.rule.count, 3);
         const QStringList got = events();
-        QCOMPARE(got.size(), 4);
-        QCOMPARE(got.filter("Book club").first().section('|', 0, 1), QString("Wed|10:00 AM"));
-        QCOMPARE(got.filter("Fortnightly").size(), 3);
-        QVERIFY(got.filter("Fortnightly").first().startsWith("1/14/2027|10:00 AM|")); // 12/17, 12/31 and 1/14
-        QVERIFY(!got.filter("12/17/2026|10:00 AM|Fortnightly").isEmpty());
+        // Tuesdays 20:00 in New York are Wednesdays 10:00 in Tokyo, 09:00 in New York's summer.
+        QVERIFY(got.first().startsWith("2026-12-16 10:00|Book club|"));
+        QVERIFY(got.filter("2027-03-10 10:00|Book club|").size() == 1);
+        QVERIFY(got.filter("2027-03-17 09:00|Book club|").size() == 1);
+        QVERIFY(got.filter("2027-11-10 10:00|Book club|").size() == 1);
+        QCOMPARE(got.filter("|Book club|").size(), 55);
+        QCOMPARE(got.filter("|Fortnightly|").size(), 3);
+        for (const char* date : {"2026-12-17 10:00|Fortnightly|", "2026-12-31 10:00|Fortnightly|",
+                                 "2027-01-14 10:00|Fortnightly|"})
+            QCOMPARE(got.filter(date).size(), 1);
         const QByteArray before = server->get(calendar.path() + "fortnight.ics").body;
         syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
         QCOMPARE(server->get(calendar.path() + "fortnight.ics").body, before);
