@@ -8,6 +8,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/sync/sync_state.h"
 #include "support/cli_run.h"
 #include "support/radicale_server.h"
 #include "support/sync_run.h"
@@ -45,6 +46,17 @@ QStringList events()
     }
     lines.sort();
     return lines;
+}
+
+// Where the event of the identity is kept.
+EventPlace PlaceOfUid(const QString& uid)
+{
+    EventPlace place;
+    ForEachBookEvent([&](const BookEvent& stored) {
+        if (stored.event.uid == uid)
+            place = stored.place;
+    });
+    return place;
 }
 
 // Every event of the open data folder as it is kept, by identity.
@@ -287,6 +299,122 @@ private slots:
         const QByteArray before = server->get(calendar.path() + "fortnight.ics").body;
         syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
         QCOMPARE(server->get(calendar.path() + "fortnight.ics").body, before);
+    }
+
+    // Events the key layout cannot hold travel whole both ways (zone, end,
+    // rule, exceptions, changed occurrences, lead times, carried lines), and
+    // two events at one minute stay two; then nothing moves until one
+    // changes.
+    void typedEventsTravelWhole()
+    {
+        use(*folderA);
+        const QTimeZone newYork("America/New_York");
+        CalendarEvent call;
+        call.uid = "call@example.org";
+        call.description = "Call";
+        call.start = QDateTime(QDate(2026, 12, 16), QTime(9, 0), newYork);
+        call.seconds = 1800;
+        call.repeat.kind = EventRepeat::Kind::Rule;
+        call.repeat.rule.frequency = RepeatRule::Frequency::Weekly;
+        call.repeat.rule.count = 20;
+        call.exceptions = {QDateTime(QDate(2026, 12, 30), QTime(9, 0), newYork)};
+        ChangedOccurrence moved{QDateTime(QDate(2027, 1, 6), QTime(9, 0), newYork), call};
+        moved.details.start = QDateTime(QDate(2027, 1, 6), QTime(11, 0), newYork);
+        moved.details.description = "Call, later";
+        call.changes = {moved};
+        call.reminders.leadMinutes = {10};
+        call.carried = "CATEGORIES:Work\r\n";
+        CalendarEvent trip;
+        trip.uid = "trip@example.org";
+        trip.description = "Trip";
+        trip.allDay = true;
+        trip.start = QDateTime(QDate(2026, 12, 27), QTime(0, 0));
+        trip.days = 4;
+        CalendarEvent first;
+        first.uid = "first@example.org";
+        first.description = "First at ten";
+        first.start = QDateTime(QDate(2026, 12, 20), QTime(10, 0));
+        CalendarEvent second = first;
+        second.uid = "second@example.org";
+        second.description = "Second at ten";
+        for (const CalendarEvent& event : {call, trip, first, second})
+            QVERIFY(SaveBookEvent(event));
+        const QHash<QString, CalendarEvent> made = typedEvents();
+        syncOk(*folderA, "4 sent, 0 received, 0 conflicts");
+        syncOk(*folderB, "0 sent, 4 received, 0 conflicts");
+        const QHash<QString, CalendarEvent> got = typedEvents();
+        QCOMPARE(got.size(), 4);
+        for (const CalendarEvent& event : made)
+            QVERIFY2(SameEvent(got.value(event.uid), event), qPrintable(event.uid));
+        syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
+        syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
+
+        use(*folderB);
+        CalendarEvent edited = got.value(call.uid);
+        edited.exceptions << QDateTime(QDate(2027, 1, 13), QTime(9, 0), newYork);
+        QVERIFY(SaveBookEvent(edited, BookEventAt(PlaceOfUid(call.uid))->place));
+        syncOk(*folderB, "1 sent, 0 received, 0 conflicts");
+        syncOk(*folderA, "0 sent, 1 received, 0 conflicts");
+        QVERIFY(SameEvent(typedEvents().value(call.uid), edited));
+        QCOMPARE(typedEvents().size(), 4);
+    }
+
+    // A state an earlier version kept still reads, and loses nothing: its
+    // hash of a keyed event still says "unchanged", and a server event it
+    // unrolled into single events comes back whole in their place (one the
+    // user changed here stays, and goes to the server as an event of its own).
+    void anEarlierVersionsStateStillReads()
+    {
+        use(*folderA);
+        QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(10, 0)), EventType::Day, "Dentist")));
+        syncOk(*folderA, "1 sent, 0 received, 0 conflicts");
+        QCOMPARE(server->put(calendar.path() + "fortnight.ics",
+                             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\n"
+                             "UID:every-other\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261216T200000\r\n"
+                             "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=3\r\nSUMMARY:Fortnightly\r\nEND:VEVENT\r\n"
+                             "END:VCALENDAR\r\n")
+                     .status,
+                 201);
+        syncOk(*folderA, "0 sent, 1 received, 0 conflicts");
+
+        // What the earlier version kept: the old hash, and the series as three
+        // single events of its own, one of them since changed here.
+        const SyncState current = ReadSyncState(calendar.toString());
+        const SyncedItem series = current.items.value("every-other");
+        QVERIFY(RemoveBookEvent(PlaceOfUid("every-other")));
+        {
+            StoreTransaction transaction;
+            SyncStateWriter writer(current);
+            QVERIFY(writer.remove("every-other"));
+            const BookEvent dentist = *BookEventAt(PlaceOfUid(typedEvents().keys().first()));
+            SyncedItem item = current.items.value(dentist.event.uid);
+            item.hash = LegacyEventHash(dentist.place, dentist.event);
+            QVERIFY(writer.put(dentist.event.uid, item));
+            for (int i = 0; i < 3; ++i) {
+                NewEvent single = MakeNewEvent(QDateTime(QDate(2026, 12, 16).addDays(14 * i), QTime(20, 0)),
+                                               EventType::Day, "Fortnightly");
+                single.uid = QString("single-%1@chronella").arg(i);
+                QVERIFY(StoreNewEvent(single));
+                const BookEvent stored = *BookEventAt(PlaceOfUid(single.uid));
+                QVERIFY(writer.put(single.uid, {series.href, series.etag, LegacyEventHash(stored.place, stored.event),
+                                                "every-other"}));
+            }
+            QVERIFY(writer.finish());
+            QVERIFY(transaction.commit());
+        }
+        QVERIFY(WriteSetting("Events\\12/30/2026\\Events", "8:00 PM", "Fortnightly, with Ana"));
+
+        syncOk(*folderA, "1 sent, 1 received, 0 conflicts");
+        const QStringList got = events();
+        QCOMPARE(got.size(), 5);
+        QCOMPARE(got.filter("|Fortnightly||0||every-other").size(), 3);
+        QCOMPARE(got.filter("2026-12-30 20:00|Fortnightly, with Ana||0||single-1@chronella").size(), 1);
+        QCOMPARE(got.filter("|Dentist|").size(), 1);
+        const SyncState after = ReadSyncState(calendar.toString());
+        QCOMPARE(after.items.size(), 3); // the dentist, the series, the changed single
+        const BookEvent dentist = *BookEventAt(PlaceOfUid(got.filter("|Dentist|").first().section('|', 5)));
+        QCOMPARE(after.items.value(dentist.event.uid).hash, EventHash(dentist.event));
+        syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
     }
 
     // A calendar without sync-collection is compared ETag by ETag.
