@@ -1,6 +1,6 @@
 #include "core/sync/sync_state.h"
 
-#include "core/files/ical_export_mapping.h"
+#include "core/calendar/event_record.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -87,11 +87,9 @@ void SyncedItems::forEach(const std::function<void(const QString&, const SyncedI
 
 QByteArray EventHash(const CalendarEvent& event)
 {
-    // Without a stamp: the same event hashes the same from run to run.
-    IcalLines lines;
-    QSet<QByteArray> zones;
-    AddVevents(lines, event, {}, zones);
-    return QCryptographicHash::hash(lines.text(), QCryptographicHash::Sha1).toBase64(QByteArray::OmitTrailingEquals);
+    // Its record text holds every field, in one fixed form.
+    return QCryptographicHash::hash(EventRecordText(event).toUtf8(), QCryptographicHash::Sha1)
+        .toBase64(QByteArray::OmitTrailingEquals);
 }
 
 QByteArray LegacyEventHash(const EventPlace& place, const CalendarEvent& event)

@@ -67,7 +67,7 @@ struct SyncState {
 };
 
 // A change of the event that a synchronisation carries, as a short hash:
-// of its VEVENTs as the server is sent them.
+// of its store record's text (event_record.h), whichever way it is stored.
 QByteArray EventHash(const CalendarEvent& event);
 // The hash earlier versions kept for an event of the calendar's key layout
 // (at the place); an event that still hashes so has not changed since.
