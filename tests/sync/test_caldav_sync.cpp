@@ -417,6 +417,28 @@ private slots:
         syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
     }
 
+    // What the calendar cannot keep stays on the server, counted; an event
+    // cancelled there goes here.
+    void whatIsNotTakenIsTold()
+    {
+        const auto object = [](const QByteArray& uid, const QByteArray& properties) {
+            return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\nUID:" + uid
+                 + "\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261216T200000\r\nSUMMARY:" + uid + "\r\n" + properties
+                 + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        };
+        QCOMPARE(server->put(calendar.path() + "hourly.ics", object("hourly", "RRULE:FREQ=HOURLY\r\n")).status, 201);
+        QCOMPARE(server->put(calendar.path() + "party.ics", object("party", "")).status, 201);
+        syncOk(*folderB, "0 sent, 1 received, 0 conflicts, 1 not taken (unreadable, or of a kind the calendar cannot keep)");
+        syncOk(*folderB, "0 sent, 0 received, 0 conflicts"); // not fetched again until it changes
+        QCOMPARE(typedEvents().keys(), QList<QString>{"party"});
+
+        QCOMPARE(server->put(calendar.path() + "party.ics", object("party", "STATUS:CANCELLED\r\n")).status, 201);
+        syncOk(*folderB, "0 sent, 1 received, 0 conflicts");
+        QVERIFY(typedEvents().isEmpty());
+        syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
+        QVERIFY(server->get(calendar.path() + "party.ics").body.contains("STATUS:CANCELLED"));
+    }
+
     // A calendar without sync-collection is compared ETag by ETag.
     void withoutSyncCollection()
     {
