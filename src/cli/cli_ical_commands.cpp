@@ -31,7 +31,7 @@ void ImportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
     if (arguments.size() != 2)
         throw UsageError{QStringLiteral("import-ics FILE")};
-    const IcalImportReport report = ReadIcalendarFile(arguments[1], Clock::now().date());
+    const IcalImportReport report = ReadIcalendarFile(arguments[1]);
     if (!report)
         throw CliError{IcalImportReportText(arguments[1], report)};
     out << IcalImportReportText(arguments[1], report) << '\n';

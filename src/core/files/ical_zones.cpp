@@ -146,10 +146,8 @@ IcalZone IcalZones::resolve(const QString& tzid)
     // Another program's prefix: "/vendor.org/2027a/Europe/Berlin".
     const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype first = 1; first + 1 < parts.size(); ++first) {
-        if (const QTimeZone zone = knownByName(parts.mid(first).join(QLatin1Char('/'))); zone.isValid()) {
-            readAs.insert(tzid, QStringLiteral("read as %1").arg(QString::fromUtf8(zone.id())));
+        if (const QTimeZone zone = knownByName(parts.mid(first).join(QLatin1Char('/'))); zone.isValid())
             return {zone};
-        }
     }
     icaltimezone* file = calendar ? icalcomponent_get_timezone(calendar, tzid.toUtf8().constData()) : nullptr;
     if (!file) {

@@ -83,7 +83,7 @@ private slots:
             << "the Windows zone name read as Europe/Berlin";
         QTest::newRow("another program's prefix")
             << vevent("DTSTART;TZID=/example.org/2026b/Europe/Paris:20270915T190000\n")
-            << "2027-09-15 19:00:00 Europe/Paris" << false << 1 << qint64(0) << false << "read as Europe/Paris";
+            << "2027-09-15 19:00:00 Europe/Paris" << false << 1 << qint64(0) << false << "";
         QTest::newRow("a file's zone with the rules of one known here")
             << OutlookBerlin
                    + vevent("DTSTART;TZID=\"(UTC+01:00) Amsterdam, Berlin, Bern, Rome\":20270704T083000\n"
