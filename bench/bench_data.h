@@ -22,3 +22,23 @@ public:
 private:
     QTemporaryDir dir;
 };
+
+// Fills the process's store through the event book with a calendar as an
+// import brings it: `events` events that do not repeat, about 27 a day from
+// 2020 on, each timed in one of four zones with an end, a UID of 42
+// characters and a description of about 25; then `rules` repeating ones
+// (weekly, monthly on a weekday, yearly, daily with a count), in one
+// transaction.
+void FillBenchBook(int events, int rules = 0);
+
+// A user data folder holding such a store, the process's store while the
+// object lives.
+class BenchBook {
+public:
+    explicit BenchBook(int events, int rules = 0);
+    ~BenchBook();
+    QString storeFile() const;
+
+private:
+    QTemporaryDir dir;
+};

@@ -1,10 +1,13 @@
 #include "bench_data.h"
 
+#include "core/calendar/event_book.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -83,8 +86,75 @@ void BM_WriteStoreString(benchmark::State& state)
     }
 }
 
+constexpr int BookEvents = 100000;
+constexpr int BookRules = 1000;
+
+qint64 fileSize(const QString& path)
+{
+    return QFileInfo(path).size();
+}
+
+// What a calendar costs on disk per event: filled, closed (the log folded
+// into the file), measured. One run, the fill untimed.
+void BM_StoreSizePerEvent_Records(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchBook book(BookEvents);
+        SettingsStore::closeInstance();
+        state.counters["bytes_per_event"] = double(fileSize(book.storeFile())) / BookEvents;
+        state.ResumeTiming();
+    }
+}
+
+// The same count of events in the key layout, each with a location, an
+// icon and two reminders, for comparison.
+void BM_StoreSizePerEvent_KeyLayout(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchStore store(BookEvents);
+        SettingsStore::closeInstance();
+        state.counters["bytes_per_event"] =
+            double(fileSize(qEnvironmentVariable("CHRONELLA_HOME") + "/settings.db")) / BookEvents;
+        state.ResumeTiming();
+    }
+}
+
+// The occurrences of a month grid's 42 days, at 100,000 events and 1,000
+// rules: each step reads the store afresh.
+void BM_BookOccurrences_MonthGrid(benchmark::State& state)
+{
+    static BenchBook book(BookEvents, BookRules);
+    QDate first(2022, 2, 28);
+    for (auto _ : state) {
+        const auto occurrences = BookOccurrencesBetween(first, first.addDays(41));
+        benchmark::DoNotOptimize(occurrences);
+        QCoreApplication::processEvents(); // a new turn reads afresh
+        first = first.addDays(first.day() > 20 ? 35 : 28);
+    }
+}
+
+void BM_SaveBookEvent_Record(benchmark::State& state)
+{
+    static BenchBook book(BookEvents);
+    CalendarEvent event;
+    event.description = QStringLiteral("Saved again and again");
+    event.start = QDateTime(QDate(2023, 5, 4), QTime(9, 0), QTimeZone("Europe/Berlin"));
+    event.seconds = 3600;
+    int i = 0;
+    for (auto _ : state) {
+        event.uid = QStringLiteral("saved-%1@x.org").arg(i++);
+        benchmark::DoNotOptimize(SaveBookEvent(event));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_StoreSizePerEvent_Records)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreSizePerEvent_KeyLayout)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOccurrences_MonthGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBookEvent_Record)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadStoreString_Existing)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadStoreString_OwnReadTransaction)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadStoreString_Missing)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -9,8 +9,11 @@
 #include "core/store/store_keys.h"
 
 #include <QHash>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -153,45 +156,46 @@ bool removeAt(const EventPlace& place)
     return writer.remove(place) && writer.finish();
 }
 
-// The local dates an occurrence shows on (the system's zone).
-QDate firstShown(const EventDetails& details)
-{
-    return details.allDay ? details.start.date() : details.start.toLocalTime().date();
-}
+// Where moments fall here (the system's zone), through the zone's rules
+// rather than the C library's local time, which checks the zone's file on
+// every call.
+class LocalClock {
+public:
+    QDateTime wallTime(const QDateTime& moment) const
+    {
+        return moment.timeSpec() == Qt::LocalTime ? moment : QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), here);
+    }
 
-QDate lastShown(const EventDetails& details)
-{
-    if (details.allDay)
-        return details.start.date().addDays(std::max(details.days, 1) - 1);
-    const QDateTime last = details.seconds > 0 ? details.start.addSecs(details.seconds).addMSecs(-1) : details.start;
-    return last.toLocalTime().date();
-}
+private:
+    QTimeZone here = QTimeZone::systemTimeZone();
+};
 
-// The occurrences of a record in the span. (Repeating records wait for the
-// shared expansion.)
-QList<EventOccurrence> occurrencesOf(const CalendarEvent& event, const QDate& from, const QDate& to)
+// Puts the occurrences in the order they show: on each date all-day ones
+// first, then by start; stable, so that equals keep the store's order.
+// The keys are worked out once: converting a zoned start costs.
+void sortByShowing(const LocalClock& clock, QList<BookOccurrence>& occurrences)
 {
-    if (event.repeat.repeats() || !event.start.isValid() || firstShown(event) > to || lastShown(event) < from)
-        return {};
-    EventOccurrence occurrence;
-    occurrence.original = event.start;
-    occurrence.details = event;
-    return {occurrence};
-}
-
-// Where the occurrence shows first: on each date all-day ones first, then
-// by start; stable, so that equals keep the store's order.
-bool showsBefore(const BookOccurrence& a, const BookOccurrence& b)
-{
-    const EventDetails& x = a.occurrence.details;
-    const EventDetails& y = b.occurrence.details;
-    const QDate first = firstShown(x);
-    const QDate second = firstShown(y);
-    if (first != second)
-        return first < second;
-    if (x.allDay != y.allDay)
-        return x.allDay;
-    return !x.allDay && x.start < y.start;
+    struct Key {
+        qint64 day;
+        bool timed;
+        int wallTime; // milliseconds into the local day
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(occurrences.size()));
+    for (qsizetype i = 0; i < occurrences.size(); ++i) {
+        const EventDetails& details = occurrences[i].occurrence.details;
+        const QDateTime wall = details.allDay ? details.start : clock.wallTime(details.start);
+        keys.push_back({wall.date().toJulianDay(), !details.allDay, details.allDay ? 0 : wall.time().msecsSinceStartOfDay(), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.day, a.timed, a.wallTime) < std::tie(b.day, b.timed, b.wallTime);
+    });
+    QList<BookOccurrence> sorted;
+    sorted.reserve(occurrences.size());
+    for (const Key& key : keys)
+        sorted.append(std::move(occurrences[key.index]));
+    occurrences = std::move(sorted);
 }
 
 } // namespace
@@ -212,6 +216,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
     const StoreReadScope oneView(store);
     store.clearReadFailure();
     QList<BookOccurrence> found;
+    const LocalClock here;
     // A keyed event of a repeating kind is one event on each of its dates.
     QHash<QString, BookEventPtr> keyed;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
@@ -236,11 +241,11 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
         }
     }
     if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
-            for (const EventOccurrence& occurrence : occurrencesOf(event->event, from, to))
+            for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
                 found.append({occurrence, event});
         }))
         return std::nullopt;
-    std::stable_sort(found.begin(), found.end(), showsBefore);
+    sortByShowing(here, found);
     if (!store.readFailure().isEmpty())
         return std::nullopt;
     return found;

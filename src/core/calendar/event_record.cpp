@@ -1,5 +1,7 @@
 #include "core/calendar/event_record.h"
 
+#include "core/calendar/repeat_rule_text.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QStringDecoder>
@@ -247,152 +249,6 @@ std::optional<QDateTime> readMoment(QStringView text)
     return std::nullopt;
 }
 
-// The rule as an RRULE value, and back. (Until the shared rule text lands
-// beside the occurrences, the record keeps its own.)
-const char* const WeekdayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
-const char* const FrequencyNames[] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
-
-QString numbersText(const QList<int>& numbers)
-{
-    QStringList texts;
-    for (int n : numbers)
-        texts << QString::number(n);
-    return texts.join(u',');
-}
-
-QString untilText(const QDateTime& until)
-{
-    const QDateTime utc = until.timeSpec() == Qt::LocalTime ? until : until.toUTC();
-    QString text = utc.date().toString(QStringLiteral("yyyyMMdd"));
-    if (utc.time() != QTime(0, 0) || until.timeSpec() != Qt::LocalTime)
-        text += utc.time().toString(QStringLiteral("'T'HHmmss"));
-    return until.timeSpec() == Qt::LocalTime ? text : text + u'Z';
-}
-
-std::optional<QDateTime> readUntil(QStringView text)
-{
-    const bool utc = text.endsWith(u'Z');
-    const QStringView bare = utc ? text.chopped(1) : text;
-    const QDate date = QDate::fromString(bare.first(qMin<qsizetype>(8, bare.size())).toString(),
-                                         QStringLiteral("yyyyMMdd"));
-    QTime time(0, 0);
-    if (bare.size() == 15 && bare[8] == u'T')
-        time = QTime::fromString(bare.sliced(9).toString(), QStringLiteral("HHmmss"));
-    else if (bare.size() != 8 || utc)
-        return std::nullopt;
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    return utc ? QDateTime(date, time, Qt::UTC) : QDateTime(date, time);
-}
-
-QString RepeatRuleText(const RepeatRule& rule)
-{
-    QStringList parts{QStringLiteral("FREQ=") + QLatin1String(FrequencyNames[int(rule.frequency)])};
-    if (rule.interval != 1)
-        parts << QStringLiteral("INTERVAL=") + QString::number(rule.interval);
-    if (rule.count)
-        parts << QStringLiteral("COUNT=") + QString::number(rule.count);
-    if (rule.until.isValid())
-        parts << QStringLiteral("UNTIL=") + untilText(rule.until);
-    if (!rule.weekdays.isEmpty()) {
-        QStringList days;
-        for (const RuleWeekday& day : rule.weekdays)
-            days << (day.ordinal ? QString::number(day.ordinal) : QString()) + QLatin1String(WeekdayCodes[day.day - 1]);
-        parts << QStringLiteral("BYDAY=") + days.join(u',');
-    }
-    const std::pair<const char*, const QList<int>*> lists[] = {
-        {"BYMONTHDAY=", &rule.monthDays}, {"BYMONTH=", &rule.months},   {"BYYEARDAY=", &rule.yearDays},
-        {"BYWEEKNO=", &rule.weekNumbers}, {"BYSETPOS=", &rule.setPositions}};
-    for (const auto& [name, numbers] : lists) {
-        if (!numbers->isEmpty())
-            parts << QLatin1String(name) + numbersText(*numbers);
-    }
-    if (rule.weekStart != Qt::Monday)
-        parts << QStringLiteral("WKST=") + QLatin1String(WeekdayCodes[rule.weekStart - 1]);
-    return parts.join(u';');
-}
-
-std::optional<Qt::DayOfWeek> readWeekday(QStringView code)
-{
-    for (int day = 0; day < 7; ++day) {
-        if (code == QLatin1String(WeekdayCodes[day]))
-            return Qt::DayOfWeek(day + 1);
-    }
-    return std::nullopt;
-}
-
-std::optional<RepeatRule> ReadRepeatRuleText(QStringView text)
-{
-    RepeatRule rule;
-    bool frequencySeen = false;
-    for (QStringView part : text.split(u';')) {
-        const qsizetype equals = part.indexOf(u'=');
-        if (equals <= 0)
-            return std::nullopt;
-        const QStringView name = part.first(equals);
-        const QStringView value = part.sliced(equals + 1);
-        const auto numbers = [&](QList<int>& into) {
-            for (QStringView item : value.split(u',')) {
-                const std::optional<int> n = readNumber(item, -366, 366);
-                if (!n)
-                    return false;
-                into.append(*n);
-            }
-            return true;
-        };
-        bool ok = true;
-        if (name == u"FREQ") {
-            const auto* found = std::find_if(std::begin(FrequencyNames), std::end(FrequencyNames),
-                                             [&](const char* f) { return value == QLatin1String(f); });
-            ok = found != std::end(FrequencyNames);
-            rule.frequency = RepeatRule::Frequency(found - std::begin(FrequencyNames));
-            frequencySeen = true;
-        } else if (name == u"INTERVAL") {
-            const std::optional<int> n = readNumber(value, 1, INT_MAX);
-            ok = n.has_value();
-            rule.interval = n.value_or(1);
-        } else if (name == u"COUNT") {
-            const std::optional<int> n = readNumber(value, 1, INT_MAX);
-            ok = n.has_value();
-            rule.count = n.value_or(0);
-        } else if (name == u"UNTIL") {
-            const std::optional<QDateTime> until = readUntil(value);
-            ok = until.has_value();
-            rule.until = until.value_or(QDateTime());
-        } else if (name == u"BYDAY") {
-            for (QStringView item : value.split(u',')) {
-                const std::optional<Qt::DayOfWeek> day = item.size() >= 2 ? readWeekday(item.last(2)) : std::nullopt;
-                const std::optional<int> ordinal =
-                    item.size() == 2 ? std::optional(0) : readNumber(item.chopped(2), -53, 53);
-                if (!day || !ordinal)
-                    return std::nullopt;
-                rule.weekdays.append({*ordinal, *day});
-            }
-        } else if (name == u"BYMONTHDAY") {
-            ok = numbers(rule.monthDays);
-        } else if (name == u"BYMONTH") {
-            ok = numbers(rule.months);
-        } else if (name == u"BYYEARDAY") {
-            ok = numbers(rule.yearDays);
-        } else if (name == u"BYWEEKNO") {
-            ok = numbers(rule.weekNumbers);
-        } else if (name == u"BYSETPOS") {
-            ok = numbers(rule.setPositions);
-        } else if (name == u"WKST") {
-            const std::optional<Qt::DayOfWeek> day = readWeekday(value);
-            ok = day.has_value();
-            rule.weekStart = day.value_or(Qt::Monday);
-        } else {
-            ok = false;
-        }
-        if (!ok)
-            return std::nullopt;
-    }
-    if (!frequencySeen)
-        return std::nullopt;
-    return rule;
-}
-
 // A start: an all-day event's date, else its moment.
 QString startText(const EventDetails& details)
 {
@@ -514,6 +370,7 @@ public:
     }
 
     bool has(char16_t tag) const { return seen.contains(tag); }
+    QString ruleText;
 
 private:
     bool readField(char16_t tag, const QString& value)
@@ -593,12 +450,10 @@ private:
             whole->repeat.kind = EventRepeat::Kind(at + 1);
             return value.size() == 1 && at < 4;
         }
-        case u'q': {
-            const std::optional<RepeatRule> rule = ReadRepeatRuleText(value);
-            if (rule)
-                whole->repeat.rule = *rule;
-            return rule.has_value();
-        }
+        case u'q':
+            // Read once the start is known, which says how UNTIL is written.
+            ruleText = value;
+            return true;
         case u'x': {
             auto exceptions = readList<QDateTime>(value, [](QStringView part) -> std::optional<QDateTime> {
                 const std::optional<Start> start = readStart(part);
@@ -653,7 +508,7 @@ QString EventRecordText(const CalendarEvent& event)
     if (event.repeat.repeats())
         out.field(u'k', QString(QChar(RepeatTags[int(event.repeat.kind) - 1])));
     if (event.repeat.kind == EventRepeat::Kind::Rule)
-        out.field(u'q', RepeatRuleText(event.repeat.rule));
+        out.field(u'q', RepeatRuleText(event.repeat.rule, event.start, event.allDay));
     if (!event.exceptions.isEmpty()) {
         out.field(u'x', listText(event.exceptions, [&](const QDateTime& moment) {
                       return event.allDay ? dateText(moment.date()) : momentText(moment);
@@ -681,6 +536,12 @@ std::optional<CalendarEvent> ReadEventRecord(QStringView text)
     // A rule goes with its kind, and only with it.
     if (reader.has(u'q') != (event.repeat.kind == EventRepeat::Kind::Rule))
         return std::nullopt;
+    if (reader.has(u'q')) {
+        const RepeatRuleRead rule = ReadRepeatRule(reader.ruleText, event.start, event.allDay);
+        if (!rule.rule)
+            return std::nullopt;
+        event.repeat.rule = *rule.rule;
+    }
     return event;
 }
 

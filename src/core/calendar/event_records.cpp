@@ -24,20 +24,12 @@ QString placePath(const EventPlace& place)
     return StoreKeys::SettingsRoot + EventKeyPath(place.key);
 }
 
-// The last date the event covers in its own zone (or floating).
-QDate lastOwnDate(const CalendarEvent& event)
-{
-    if (event.allDay)
-        return event.start.date().addDays(std::max(event.days, 1) - 1);
-    return event.seconds > 0 ? event.start.addSecs(event.seconds).addMSecs(-1).date() : event.start.date();
-}
-
 // The key below "Records" an event goes to.
 QString recordKeyOf(const CalendarEvent& event)
 {
     if (event.repeat.repeats())
         return Repeating;
-    if (!event.start.isValid() || lastOwnDate(event) != event.start.date())
+    if (!event.start.isValid() || event.lastDate() != event.start.date())
         return Long;
     const QString date = event.start.date().toString(Qt::ISODate);
     return date.isEmpty() ? Long : date;
@@ -71,6 +63,10 @@ void forEachValueOf(const QString& key, const std::function<void(const QString&,
         store.forEachValue(*id, visit);
 }
 
+// Counts this process's record writes: inside a transaction the store's
+// count of changes stays as it was until the commit.
+quint64 recordWrites = 0;
+
 // The repeating and long records, read once for each state of the store.
 const QList<BookEventPtr>& spanningRecords()
 {
@@ -78,11 +74,13 @@ const QList<BookEventPtr>& spanningRecords()
         const SettingsStore* store = nullptr;
         QString file;
         quint64 changes = 0;
+        quint64 writes = 0;
         QList<BookEventPtr> events;
     };
     static Cache cache;
     SettingsStore& store = SettingsStore::instance();
-    if (cache.store == &store && cache.file == store.filePath() && cache.changes == store.changeCount())
+    if (cache.store == &store && cache.file == store.filePath() && cache.changes == store.changeCount()
+        && cache.writes == recordWrites)
         return cache.events;
     QList<BookEventPtr> events;
     for (const QString& key : {Repeating, Long}) {
@@ -93,7 +91,7 @@ const QList<BookEventPtr>& spanningRecords()
     }
     if (!store.readFailure().isEmpty())
         return cache.events = {}; // tried again on the next read
-    cache = {&store, store.filePath(), store.changeCount(), std::move(events)};
+    cache = {&store, store.filePath(), store.changeCount(), recordWrites, std::move(events)};
     return cache.events;
 }
 
@@ -179,6 +177,7 @@ std::optional<BookEvent> EventRecordAt(const EventPlace& place)
 std::optional<EventPlace> WriteEventRecord(const CalendarEvent& event, const std::optional<EventPlace>& replacing)
 {
     SettingsStore& store = SettingsStore::instance();
+    ++recordWrites;
     EventPlace place{RecordsPrefix + recordKeyOf(event), {}};
     const bool inPlace = replacing && IsRecordKeyPath(replacing->key)
                       && replacing->key.compare(place.key, Qt::CaseInsensitive) == 0;
@@ -200,6 +199,7 @@ std::optional<EventPlace> WriteEventRecord(const CalendarEvent& event, const std
 bool RemoveEventRecord(const EventPlace& place)
 {
     SettingsStore& store = SettingsStore::instance();
+    ++recordWrites;
     if (!store.write(placePath(place), place.time, QString()))
         return false;
     DeleteKeyIfEmpty(placePath(place));

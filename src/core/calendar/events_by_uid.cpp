@@ -1,5 +1,7 @@
 #include "core/calendar/events_by_uid.h"
 
+#include "core/calendar/event_book.h"
+#include "core/calendar/event_records.h"
 #include "core/store/store_sql.h"
 
 namespace {
@@ -19,6 +21,30 @@ EventsByUid::EventsByUid()
         for (const auto& [time, uid] : uids)
             places.insert(uid, {shared(key), shared(time)});
     });
+    ForEachRecordUid([this](const QString& uid, const EventPlace& place) {
+        places.insert(uid, {shared(place.key), shared(place.time)});
+    });
+}
+
+EventsByUid::Result EventsByUid::write(const CalendarEvent& event)
+{
+    const auto known = places.constFind(event.uid);
+    const std::optional<EventPlace> replacing =
+        known == places.cend() ? std::nullopt : std::optional<EventPlace>(*known);
+    // The book may delete keys, which the batch of keyed writes must not see.
+    if (!events.finish())
+        return Result::Failed;
+    const EventSaveOutcome saved = SaveBookEvent(event, replacing);
+    if (!saved)
+        return Result::Failed;
+    if (replacing)
+        free(*replacing);
+    const EventPlace place{shared(saved.place.key), shared(saved.place.time)};
+    if (!event.uid.isEmpty())
+        places.insert(event.uid, place);
+    if (!saved.isRecord)
+        take(place);
+    return replacing ? Result::Replaced : Result::Written;
 }
 
 EventsByUid::Result EventsByUid::write(const StoredEvent& event)
@@ -29,7 +55,7 @@ EventsByUid::Result EventsByUid::write(const StoredEvent& event)
     if (taken(place) && !sameEvent)
         return Result::Taken;
     if (known != places.cend()) {
-        if (!events.remove(*known))
+        if (!removeAt(*known))
             return Result::Failed;
         free(*known);
     }
@@ -46,11 +72,18 @@ bool EventsByUid::remove(const QString& uid)
     const auto known = places.constFind(uid);
     if (known == places.cend())
         return true;
-    if (!events.remove(*known))
+    if (!removeAt(*known))
         return false;
     free(*known);
     places.erase(known);
     return true;
+}
+
+bool EventsByUid::removeAt(const EventPlace& place)
+{
+    if (!IsRecordPlace(place))
+        return events.remove(place);
+    return events.finish() && RemoveEventRecord(place);
 }
 
 std::optional<EventPlace> EventsByUid::placeOf(const QString& uid) const
@@ -72,6 +105,8 @@ void EventsByUid::take(const EventPlace& place)
 
 void EventsByUid::free(const EventPlace& place)
 {
+    if (IsRecordPlace(place))
+        return;
     const auto times = takenTimes.find(StoreSql::foldedName(place.key));
     if (times == takenTimes.end())
         return;

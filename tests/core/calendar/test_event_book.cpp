@@ -6,6 +6,7 @@
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_record.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/events_by_uid.h"
 #include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
 #include "core/store/settings_store.h"
@@ -47,7 +48,7 @@ CalendarEvent keyedEvent(const QString& description, const QDateTime& start,
 void compareEvents(const CalendarEvent& actual, const CalendarEvent& expected)
 {
     QCOMPARE(EventRecordText(actual), EventRecordText(expected));
-    QVERIFY(actual == expected);
+    QVERIFY(SameEvent(actual, expected));
 }
 
 QStringList descriptionsOn(const QDate& from, const QDate& to)
@@ -348,7 +349,7 @@ private slots:
     {
         const QDateTime nine(Tuesday, QTime(9, 0));
         QStringList places;
-        for (const QString& description : {"First", "Second", "Third"}) {
+        for (const QString description : {"First", "Second", "Third"}) {
             CalendarEvent event = keyedEvent(description, nine);
             event.uid = "same-uid"; // even the same identity twice is no reason to drop one
             const EventSaveOutcome saved = SaveBookEvent(event);
@@ -413,6 +414,88 @@ private slots:
         QCOMPARE(saved.place.key, QString("12/16/2026"));
         QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\Records"), QStringList());
         QCOMPARE(descriptionsOn(Tuesday, Tuesday.addDays(1)), QStringList{"Dentist"});
+    }
+
+    // Writing by identity replaces the event of that identity wherever it
+    // lies, and never refuses one for its minute.
+    void writingByIdentity()
+    {
+        const QDateTime nine(Tuesday, QTime(9, 0));
+        StoreTransaction transaction;
+        {
+            EventsByUid writer;
+            QCOMPARE(writer.write(keyedEvent("Dentist", nine)), EventsByUid::Result::Written);
+            CalendarEvent other = keyedEvent("Plumber", nine);
+            QCOMPARE(writer.write(other), EventsByUid::Result::Written); // the minute is taken: a record
+            QVERIFY(IsRecordPlace(*writer.placeOf("plumber@example.org")));
+            QVERIFY(!IsRecordPlace(*writer.placeOf("dentist@example.org")));
+
+            // The keyed one gains an end: a record now, its minute free.
+            CalendarEvent dentist = keyedEvent("Dentist, longer", nine);
+            dentist.uid = "dentist@example.org";
+            dentist.seconds = 3600;
+            QCOMPARE(writer.write(dentist), EventsByUid::Result::Replaced);
+            QVERIFY(IsRecordPlace(*writer.placeOf("dentist@example.org")));
+            QVERIFY(!writer.taken(PlaceOf(EventType::Day, nine)));
+            // The record moves into the free minute when it can.
+            other.description = "Plumber, moved in";
+            QCOMPARE(writer.write(other), EventsByUid::Result::Replaced);
+            QCOMPARE(writer.placeOf("plumber@example.org")->key, QString("12/15/2026"));
+            QVERIFY(writer.finish());
+        }
+        QVERIFY(transaction.commit());
+        QStringList shown = descriptionsOn(Tuesday, Tuesday);
+        QCOMPARE(shown, (QStringList{"Plumber, moved in", "Dentist, longer"})); // equals: the layout first
+
+        // A fresh writer knows where the records are, and the older writes
+        // by the key layout replace them too.
+        EventsByUid writer;
+        QVERIFY(IsRecordPlace(*writer.placeOf("dentist@example.org")));
+        StoredEvent keyed;
+        keyed.key = "12/16/2026";
+        keyed.time = "10:00 AM";
+        keyed.description = "Dentist, next day";
+        keyed.uid = "dentist@example.org";
+        QCOMPARE(writer.write(keyed), EventsByUid::Result::Replaced);
+        keyed.uid = "someone@example.org";
+        QCOMPARE(writer.write(keyed), EventsByUid::Result::Taken);
+        QVERIFY(writer.remove("plumber@example.org"));
+        QVERIFY(writer.finish());
+        QCOMPARE(descriptionsOn(Tuesday, Tuesday.addDays(1)), QStringList{"Dentist, next day"});
+        QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\Records"), QStringList());
+    }
+
+    // Repeating records are kept between reads, and read afresh after a
+    // write of this process (inside a transaction too) or of another.
+    void repeatingRecordsAreReadAfresh()
+    {
+        CalendarEvent weekly = timedEvent("Yoga", QDateTime(QDate(2026, 12, 1), QTime(18, 0), Berlin), 3600);
+        weekly.repeat.kind = EventRepeat::Kind::Rule;
+        weekly.repeat.rule.frequency = RepeatRule::Frequency::Weekly;
+        const EventSaveOutcome saved = SaveBookEvent(weekly);
+        QCOMPARE(saved.place.key, QString("Records\\Repeating"));
+        const QDate first(2026, 12, 1), last(2026, 12, 31);
+        QCOMPARE(descriptionsOn(first, last), QStringList(5, "Yoga"));
+        {
+            StoreTransaction transaction;
+            weekly.description = "Yoga, new room";
+            QVERIFY(SaveBookEvent(weekly, saved.place));
+            QCOMPARE(descriptionsOn(first, last), QStringList(5, "Yoga, new room"));
+            QVERIFY(transaction.commit());
+        }
+        QCOMPARE(descriptionsOn(first, last), QStringList(5, "Yoga, new room"));
+
+        CalendarEvent monthly = weekly;
+        monthly.uid = "monthly@example.org";
+        monthly.description = "Book club";
+        monthly.repeat.rule.frequency = RepeatRule::Frequency::Monthly;
+        {
+            SettingsStore other(SettingsStore::instance().filePath());
+            QVERIFY(other.write(StoreKeys::SettingsRoot + "Events\\Records\\Repeating", "other",
+                                EventRecordText(monthly)));
+        }
+        QVERIFY(SettingsStore::instance().checkOutsideChanges());
+        QCOMPARE(descriptionsOn(first, last).count("Book club"), 1);
     }
 
     // Shown on each local date in time order: all-day ones first, a zoned
