@@ -1,5 +1,6 @@
 #include "sync/sync_session.h"
 
+#include "core/calendar/event_book.h"
 #include "core/platform/clock.h"
 #include "core/platform/count_text.h"
 #include "core/platform/date_format.h"
@@ -37,8 +38,6 @@ void SyncSession::start()
     const QString address = settings.url.trimmed();
     if (const QString problem = InsecureAddressProblem(address); !problem.isEmpty())
         return fail(SyncFailure::Insecure, problem);
-    if (!writer)
-        return fail(SyncFailure::Store, QStringLiteral("libical could not write the calendar's head."));
     deadline.start();
     state = ReadSyncState(address);
     // A calendar kept on another server (as an older version followed any
@@ -254,7 +253,7 @@ void SyncSession::sendNext()
         QByteArray body;
         if (operation.kind != Operation::Kind::Delete) {
             headers.contentType = "text/calendar; charset=utf-8";
-            body = writer.textOf({local->events.value(operation.uid)});
+            body = IcalendarObjectOf(TypedEvent(local->events.value(operation.uid)), Clock::now());
         }
         QPointer<SyncSession> alive(this);
         connection.send(operation.kind == Operation::Kind::Delete ? "DELETE" : "PUT", url, body, headers,

@@ -186,27 +186,29 @@ private slots:
         const QString text = QString::fromUtf8(CalendarAsIcalendar()->text.replace("\r\n ", ""));
         QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
         QVERIFY(text.contains("PRODID:-//Chronella//Chronella "));
-        QVERIFY(text.contains("BEGIN:VTIMEZONE\r\nTZID:/freeassociation.sourceforge.net/Asia/Tokyo\r\n"));
+        // The calendar's own events keep their wall time wherever they are seen: floating.
+        QVERIFY(!text.contains("VTIMEZONE"));
         for (const char* expected :
-             {"DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:20240305T093000\r\n"
+             {"DTSTART:20240305T093000\r\n"
               "SUMMARY:Staff meeting\r\nDESCRIPTION:Staff meeting\\nagenda: budget\\, rooms\\; \"coffee\" \\\\ more\r\n"
               "LOCATION:Room 2\\, east wing\r\nX-CHRONELLA-ICON:3\r\n"
-              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P1D\r\nEND:VALARM\r\n"
-              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P14D\r\nEND:VALARM\r\n",
-              // 1 January 1970 was a Thursday: the first Tuesday is the 6th.
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19700106T180000\r\n"
-              "RRULE:FREQ=WEEKLY;BYDAY=TU\r\nSUMMARY:Choir – Ökumene\r\n"
-              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P7D\r\nEND:VALARM\r\n"
+              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P1D\r\n"
+              "X-CHRONELLA-REMINDER:DAY\r\nEND:VALARM\r\n"
+              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P14D\r\n"
+              "X-CHRONELLA-REMINDER:TWO-WEEKS\r\nEND:VALARM\r\n",
+              // No first date: the first Tuesday of 2024 stands for every Tuesday.
+              "RRULE:FREQ=WEEKLY;BYDAY=TU\r\nX-CHRONELLA-REPEAT:WEEKLY\r\nDTSTART:20240102T180000\r\n"
+              "SUMMARY:Choir – Ökumene\r\n"
+              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P7D\r\n"
+              "X-CHRONELLA-REMINDER:WEEK\r\nEND:VALARM\r\n"
               "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P30D\r\n"
               "X-CHRONELLA-REMINDER:MONTH\r\nEND:VALARM\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19700131T070500\r\n"
-              "RRULE:FREQ=MONTHLY;BYMONTHDAY=31\r\nSUMMARY:Rent\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19720229T000000\r\n"
-              "RRULE:FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2\r\nSUMMARY:Leap day\r\nX-CHRONELLA-ICON:12\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19701224T190000\r\n"
-              "RRULE:FREQ=YEARLY;BYMONTHDAY=24;BYMONTH=12\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:20240601T200000\r\n"
-              "SUMMARY:Old event\r\nLOCATION:Old place\r\n"})
+              "RRULE:FREQ=MONTHLY;BYMONTHDAY=31\r\nX-CHRONELLA-REPEAT:MONTHLY\r\nDTSTART:20240131T070500\r\n"
+              "SUMMARY:Rent\r\n",
+              "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20240229T000000\r\n"
+              "SUMMARY:Leap day\r\nX-CHRONELLA-ICON:12\r\n",
+              "RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20241224T190000\r\n",
+              "DTSTART:20240601T200000\r\nSUMMARY:Old event\r\nLOCATION:Old place\r\n"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!text.contains("DTEND"));
         QVERIFY(!text.contains("CalIndex"));
@@ -508,22 +510,17 @@ private slots:
                  "Imported from the iCalendar file f.ics:\n3 events imported\n12 events not taken:" + named);
     }
 
-    // Another program's reader finds every event of ours. Debian's reader
-    // cannot build a zone whose observances end (UNTIL in UTC, as RFC 5545
-    // wants them; its date library refuses them beside a local start): for
-    // such a zone its zone building is switched off, and the wall-clock
-    // starts are read as written.
+    // Another program's reader finds every event of ours, at its wall time
+    // whatever the computer's zone.
     void anotherReaderReadsTheExport_data()
     {
         QTest::addColumn<QByteArray>("zone");
-        QTest::addColumn<bool>("withoutZoneBuilding");
-        QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC") << false;
-        QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo") << true;
+        QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC");
+        QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo");
     }
     void anotherReaderReadsTheExport()
     {
         QFETCH(QByteArray, zone);
-        QFETCH(bool, withoutZoneBuilding);
         storeCalendar();
         const QString file = home->path() + "/calendar.ics";
         qputenv("TZ", zone);
@@ -534,27 +531,24 @@ private slots:
         QVERIFY2(write.written, qPrintable(write.written.failure));
         QCOMPARE(IcalendarSavedText(file, write),
                  "The iCalendar file " + file + " was created successfully with 6 events.");
-        QVERIFY(ReadTestFile(file).contains("TZID:/freeassociation.sourceforge.net/" + zone + "\r\n"));
         QProcess python;
         python.start("/usr/bin/python3", {"-c", R"(
 import sys, icalendar
-if sys.argv[2] == 'yes':
-    icalendar.cal.Timezone.to_tz = lambda self: None
 cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
 for e in cal.walk('VEVENT'):
     rule = e.get('RRULE')
     rule = ';'.join(k + '=' + ','.join(str(v) for v in rule[k]) for k in sorted(rule)) if rule else '-'
     print(e['UID'].endswith('@chronella'), e['SUMMARY'], rule, e['DTSTART'].dt.strftime('%Y%m%dT%H%M'), sep='|')
-)", file, withoutZoneBuilding ? "yes" : "no"});
+)", file});
         QVERIFY(python.waitForFinished(30000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
         QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         lines.sort();
-        QCOMPARE(lines, (QStringList{"True|Choir – Ökumene|BYDAY=TU;FREQ=WEEKLY|19700106T1800",
-                                     "True|Christmas Eve|BYMONTH=12;BYMONTHDAY=24;FREQ=YEARLY|19701224T1900",
-                                     "True|Leap day|BYMONTH=2;BYMONTHDAY=29;FREQ=YEARLY|19720229T0000",
+        QCOMPARE(lines, (QStringList{"True|Choir – Ökumene|BYDAY=TU;FREQ=WEEKLY|20240102T1800",
+                                     "True|Christmas Eve|BYMONTH=12;BYMONTHDAY=24;FREQ=YEARLY|20241224T1900",
+                                     "True|Leap day|BYMONTH=2;BYMONTHDAY=29;FREQ=YEARLY|20240229T0000",
                                      "True|Old event|-|20240601T2000",
-                                     "True|Rent|BYMONTHDAY=31;FREQ=MONTHLY|19700131T0705",
+                                     "True|Rent|BYMONTHDAY=31;FREQ=MONTHLY|20240131T0705",
                                      "True|Staff meeting|-|20240305T0930"}));
     }
 };
