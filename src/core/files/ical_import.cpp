@@ -1,8 +1,6 @@
 #include "core/files/ical_import.h"
 
-#include "core/calendar/event_book.h"
-#include "core/calendar/event_catalog.h"
-#include "core/calendar/event_records.h"
+#include "core/calendar/events_by_uid.h"
 #include "core/files/ical_pieces.h"
 #include "core/platform/count_text.h"
 #include "core/platform/date_format.h"
@@ -12,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 #include <QThread>
 
@@ -27,30 +24,6 @@ namespace {
 constexpr qint64 LargestFile = qint64(256) << 20;
 // How often a caller waiting for a worker is told how far it is.
 constexpr std::chrono::milliseconds ProgressEvery(50);
-
-// Where each event of the calendar lies, by its identity, kept up to date by
-// the import's own writes.
-class PlacesByUid {
-public:
-    PlacesByUid()
-    {
-        ForEachEventKey([this](const QString& key, const EventValues&, const EventValues& uids) {
-            for (const auto& [time, uid] : uids)
-                places.insert(uid, {key, time});
-        });
-        ForEachRecordUid([this](const QString& uid, const EventPlace& place) { places.insert(uid, place); });
-    }
-    std::optional<EventPlace> of(const QString& uid) const
-    {
-        const auto found = places.constFind(uid);
-        return found == places.cend() ? std::nullopt : std::optional(*found);
-    }
-    void set(const QString& uid, const EventPlace& place) { places.insert(uid, place); }
-    void forget(const QString& uid) { places.remove(uid); }
-
-private:
-    QHash<QString, EventPlace> places;
-};
 
 class CalendarWrites {
 public:
@@ -75,32 +48,30 @@ public:
                 event.uid = uid + QLatin1Char('-') + QString::number(n);
         }
         written.insert(event.uid);
-        const std::optional<EventPlace> held = places.of(event.uid);
-        const EventSaveOutcome saved = SaveBookEvent(event, held);
-        if (!saved)
-            return false;
-        places.set(event.uid, saved.place);
-        ++(held ? report.updated : report.imported);
-        return true;
+        switch (byUid.write(event)) {
+        case EventsByUid::Result::Written: ++report.imported; return true;
+        case EventsByUid::Result::Replaced: ++report.updated; return true;
+        case EventsByUid::Result::Taken: // (a typed event never is)
+        case EventsByUid::Result::Failed: break;
+        }
+        return false;
     }
+
+    bool finish() { return byUid.finish(); }
 
 private:
     bool cancel(const QString& uid)
     {
-        const std::optional<EventPlace> held = places.of(uid);
-        if (!held) {
+        if (!byUid.placeOf(uid)) {
             ++report.cancelled;
             return true;
         }
-        if (!RemoveBookEvent(*held))
-            return false;
-        places.forget(uid);
         ++report.removed;
-        return true;
+        return byUid.remove(uid);
     }
 
     IcalImportReport& report;
-    PlacesByUid places;
+    EventsByUid byUid;
     QSet<QString> written;
 };
 
@@ -175,7 +146,7 @@ IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportPro
             done += pieces[piece].size();
             tell();
         }
-        if (!transaction.commit())
+        if (!writes.finish() || !transaction.commit())
             return refused(storeRefusal(store));
     } catch (const std::exception& failure) {
         // From a worker or the store: nothing was kept.

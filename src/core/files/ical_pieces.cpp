@@ -149,11 +149,17 @@ ReadPiece ReadIcalendarPiece(const QByteArray& piece)
             parent = nullptr;
         return zones.try_emplace(parent, parent).first->second;
     };
+    // Our own files say what their marks mean.
+    const auto ours = [](icalcomponent* vevent) {
+        icalcomponent* calendar = icalcomponent_get_parent(vevent);
+        icalproperty* product = calendar ? icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY) : nullptr;
+        return product && IcalText(icalproperty_get_prodid(product)).startsWith(QStringLiteral("-//Chronella//"));
+    };
     read.events.reserve(series.masters.size() + series.orphans.size());
     for (icalcomponent* master : series.masters)
-        read.events << ReadVevent(master, series.overrides.value(uidOf(master)), zonesOf(master));
+        read.events << ReadVevent(master, series.overrides.value(uidOf(master)), zonesOf(master), ours(master));
     for (icalcomponent* orphan : series.orphans) {
-        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan));
+        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan), ours(orphan));
         icalproperty* id = icalcomponent_get_first_property(orphan, ICAL_RECURRENCEID_PROPERTY);
         alone.event.uid += QLatin1Char('/') + IcalText(icalproperty_get_value_as_string(id));
         read.events << alone;

@@ -38,18 +38,20 @@ void Tfrm_Events::mnu_ImportIcalClick()
     // A large calendar takes a moment: workers read it while this thread
     // writes it and, between pieces and while it waits, shows how far it is
     // and keeps the windows painted.
-    QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(fileName).fileName()), QString(), 0, 100,
-                             this);
-    progress.setObjectName(QStringLiteral("dlg_ImportProgress"));
-    progress.setWindowTitle(QStringLiteral("Import iCalendar File"));
-    progress.setWindowModality(Qt::ApplicationModal); // nothing else writes the calendar meanwhile
-    progress.setMinimumDuration(300);
-    progress.setAutoReset(false);
-    const IcalImportReport report = ReadIcalendarFile(fileName, [&progress](qint64 done, qint64 total) {
-        progress.setValue(int(done * 100 / qMax<qint64>(total, 1)));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    progress.close();
+    IcalImportReport report;
+    {
+        QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(fileName).fileName()), QString(), 0, 100,
+                                 this);
+        progress.setObjectName(QStringLiteral("dlg_ImportProgress"));
+        progress.setWindowTitle(QStringLiteral("Import iCalendar File"));
+        progress.setWindowModality(Qt::ApplicationModal); // nothing else writes the calendar meanwhile
+        progress.setMinimumDuration(300);
+        progress.setAutoReset(false);
+        report = ReadIcalendarFile(fileName, [&progress](qint64 done, qint64 total) {
+            progress.setValue(int(done * 100 / qMax<qint64>(total, 1)));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
     // The store's change watch brings the day's list up to date as well.
     month->repaintDays();
     if (report)

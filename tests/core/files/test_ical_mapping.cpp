@@ -344,6 +344,27 @@ private slots:
         QTEST(event.carried, "carried");
     }
 
+    // Our own files mark the calendar's own repeat kinds and the four
+    // reminders; their unmarked alarms are lead times, a day long too.
+    void ourOwnMarks()
+    {
+        const QByteArray text = QByteArray(calendar(vevent(
+            "DTSTART:20240103T180000\nRRULE:FREQ=WEEKLY;BYDAY=WE\nX-CHRONELLA-REPEAT:WEEKLY\n"
+            "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P7D\nX-CHRONELLA-REMINDER:WEEK\nEND:VALARM\n"
+            "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P1D\nEND:VALARM\n")))
+                                     .replace("PRODID:-//Other//Calendar 1.0//EN", "PRODID:-//Chronella//Chronella 2.0//EN");
+        const CalendarEvent ours = readText(text).events.first().event;
+        QCOMPARE(ours.repeat.kind, EventRepeat::Kind::Weekly);
+        QVERIFY(ours.reminders.weekBefore && !ours.reminders.dayBefore);
+        QCOMPARE(ours.reminders.leadMinutes, QList<int>{24 * 60});
+        QCOMPARE(ours.carried, QByteArray());
+        // Another program's day ahead is the calendar's own.
+        const CalendarEvent theirs =
+            readText(QByteArray(text).replace("PRODID:-//Chronella//Chronella 2.0//EN", "PRODID:-//Other//EN")).events.first().event;
+        QVERIFY(theirs.reminders.dayBefore);
+        QCOMPARE(theirs.reminders.leadMinutes, QList<int>());
+    }
+
     // What the event has no field for goes with it, unfolded, as it came.
     void whatItCannotShowIsCarried()
     {
