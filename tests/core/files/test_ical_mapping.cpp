@@ -424,6 +424,48 @@ private slots:
         QCOMPARE(read.event.uid, "e1");
     }
 
+    // A large text is read in pieces that never part a series from its
+    // changed occurrences: the events are those of the text read whole.
+    void piecesKeepEachSeriesWhole_data()
+    {
+        QTest::addColumn<bool>("oneFarAway"); // a change at the end of the file of the first series
+        QTest::newRow("changes beside their series") << false;
+        QTest::newRow("one change far from its series") << true;
+    }
+    void piecesKeepEachSeriesWhole()
+    {
+        QFETCH(bool, oneFarAway);
+        QByteArray body;
+        for (int i = 0; i < 8000; ++i) {
+            const QByteArray uid = "UID:s" + QByteArray::number(i) + "\n";
+            body += "BEGIN:VEVENT\n" + uid + "DTSTART:20270104T090000Z\nRRULE:FREQ=WEEKLY;COUNT=9\n"
+                    "SUMMARY:A series with a long enough summary to fill the pieces " + QByteArray::number(i) + "\nEND:VEVENT\n";
+            if (i % 2 == 0 || (oneFarAway && i == 0))
+                continue;
+            body += "BEGIN:VEVENT\n" + uid + "RECURRENCE-ID:20270111T090000Z\nDTSTART:20270112T090000Z\nSUMMARY:Moved\n"
+                    "END:VEVENT\n";
+        }
+        if (oneFarAway)
+            body += "BEGIN:VEVENT\nUID:s0\nRECURRENCE-ID:20270118T090000Z\nDTSTART:20270119T090000Z\nSUMMARY:Moved\n"
+                    "END:VEVENT\n";
+        const QByteArray text = calendar(body);
+        QVERIFY(text.size() > 1024 * 1024);
+        const QList<QByteArray> pieces = SplitIcalendarText(text);
+        QCOMPARE(pieces.size() > 1, !oneFarAway);
+        QList<CalendarEvent> inPieces;
+        for (const QByteArray& piece : pieces) {
+            for (const VeventReading& read : readText(piece).events)
+                inPieces << read.event;
+        }
+        QList<CalendarEvent> whole;
+        for (const VeventReading& read : readText(text).events)
+            whole << read.event;
+        QCOMPARE(inPieces.size(), 8000);
+        QVERIFY(inPieces == whole);
+        QCOMPARE(whole[1].changes.size(), 1);
+        QCOMPARE(whole[0].changes.size(), oneFarAway ? 1 : 0);
+    }
+
     // A piece counts what it passes over; an override without its event
     // stands alone under an identity of its own.
     void aPieceCountsAndKeepsOrphans()
