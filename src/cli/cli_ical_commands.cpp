@@ -45,5 +45,6 @@ QString IcalCommandsUsage()
         "                        calendar programs; an existing file is replaced only\n"
         "                        with --force (day colours and icons stay in .kal files)\n"
         "  import-ics FILE       reads the events of an iCalendar file into the calendar\n"
-        "                        and says what it imported, updated, expanded and skipped\n");
+        "                        and says what it imported, updated and removed, and\n"
+        "                        which events it could not take and why\n");
 }
