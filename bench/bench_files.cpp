@@ -131,7 +131,7 @@ void BM_ImportIcalendarIntoEmptyStore(benchmark::State& state)
         state.PauseTiming();
         StoreKey().deleteKey(StoreKeys::EventsBranch);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ReadIcalendarFile(file, QDate(2026, 12, 15)));
+        benchmark::DoNotOptimize(ReadIcalendarFile(file));
     }
 }
 BENCHMARK(BM_ImportIcalendarIntoEmptyStore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

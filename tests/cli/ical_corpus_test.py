@@ -3,10 +3,12 @@
 folder and checks, day by day over two years and in two zones, that
 `chronella-cli events --json` lists exactly what python3-recurring-ical-events
 (an independent expander) makes of the file: the same occurrences on the same
-local days at the same local start times, all-day ones as all-day. Then the
-calendar is exported, read into another fresh folder and listed again.
+local days at the same local start times, all-day ones as all-day.
 
-    ical_corpus_test.py CHRONELLA_CLI DATA_FOLDER [FILE ...]
+    ical_corpus_test.py CHRONELLA_CLI DATA_FOLDER [--round-trip] [FILE ...]
+
+With --round-trip, each calendar is then exported, read into another fresh
+folder and listed again: the same list.
 
 Runs with Debian's python3 (/usr/bin/python3), whose packages the check needs.
 """
@@ -132,7 +134,7 @@ def difference(want, got):
     return lines
 
 
-def check(cli, folder, name, case, zone):
+def check(cli, folder, name, case, zone, round_trip):
     """The problems with one file in one zone (none when it passed)."""
     problems = []
     with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as again:
@@ -146,13 +148,17 @@ def check(cli, folder, name, case, zone):
             if word not in report:
                 problems.append("the report does not say %r:\n%s" % (word, report))
         for summary, date in case.not_taken:
-            if summary not in report or date not in report:
+            day = datetime.date.fromisoformat(date)
+            written = (date, "%d/%d/%d" % (day.month, day.day, day.year))  # as the C locale's short date
+            if summary not in report or not any(form in report for form in written):
                 problems.append("the report does not name %s of %s as not taken:\n%s" % (summary, date, report))
         want = expected(os.path.join(folder, case.files[-1]), zone, case.not_taken)
         got = listed(cli, home, zone)
         if got != want:
             problems.append("events lists otherwise than the expander:")
             problems += difference(want, got)
+            return problems
+        if not round_trip:
             return problems
 
         exported = os.path.join(again, "exported.ics")
@@ -171,11 +177,12 @@ def check(cli, folder, name, case, zone):
 
 def main():
     cli, folder = sys.argv[1], sys.argv[2]
-    names = sys.argv[3:] or sorted(CASES)
+    round_trip = "--round-trip" in sys.argv[3:]
+    names = [name for name in sys.argv[3:] if name != "--round-trip"] or sorted(CASES)
     passed = failed = 0
     for name in names:
         for zone in ZONES:
-            problems = check(cli, folder, name, CASES[name], zone)
+            problems = check(cli, folder, name, CASES[name], zone, round_trip)
             if problems:
                 failed += 1
                 print("FAIL %s in %s" % (name, zone))

@@ -63,6 +63,10 @@ void forEachValueOf(const QString& key, const std::function<void(const QString&,
         store.forEachValue(*id, visit);
 }
 
+// Counts this process's record writes: inside a transaction the store's
+// count of changes stays as it was until the commit.
+quint64 recordWrites = 0;
+
 // The repeating and long records, read once for each state of the store.
 const QList<BookEventPtr>& spanningRecords()
 {
@@ -70,11 +74,13 @@ const QList<BookEventPtr>& spanningRecords()
         const SettingsStore* store = nullptr;
         QString file;
         quint64 changes = 0;
+        quint64 writes = 0;
         QList<BookEventPtr> events;
     };
     static Cache cache;
     SettingsStore& store = SettingsStore::instance();
-    if (cache.store == &store && cache.file == store.filePath() && cache.changes == store.changeCount())
+    if (cache.store == &store && cache.file == store.filePath() && cache.changes == store.changeCount()
+        && cache.writes == recordWrites)
         return cache.events;
     QList<BookEventPtr> events;
     for (const QString& key : {Repeating, Long}) {
@@ -85,7 +91,7 @@ const QList<BookEventPtr>& spanningRecords()
     }
     if (!store.readFailure().isEmpty())
         return cache.events = {}; // tried again on the next read
-    cache = {&store, store.filePath(), store.changeCount(), std::move(events)};
+    cache = {&store, store.filePath(), store.changeCount(), recordWrites, std::move(events)};
     return cache.events;
 }
 
@@ -171,6 +177,7 @@ std::optional<BookEvent> EventRecordAt(const EventPlace& place)
 std::optional<EventPlace> WriteEventRecord(const CalendarEvent& event, const std::optional<EventPlace>& replacing)
 {
     SettingsStore& store = SettingsStore::instance();
+    ++recordWrites;
     EventPlace place{RecordsPrefix + recordKeyOf(event), {}};
     const bool inPlace = replacing && IsRecordKeyPath(replacing->key)
                       && replacing->key.compare(place.key, Qt::CaseInsensitive) == 0;
@@ -192,6 +199,7 @@ std::optional<EventPlace> WriteEventRecord(const CalendarEvent& event, const std
 bool RemoveEventRecord(const EventPlace& place)
 {
     SettingsStore& store = SettingsStore::instance();
+    ++recordWrites;
     if (!store.write(placePath(place), place.time, QString()))
         return false;
     DeleteKeyIfEmpty(placePath(place));

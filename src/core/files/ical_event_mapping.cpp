@@ -3,6 +3,7 @@
 #include "core/files/ical_event_mapping.h"
 
 #include "core/calendar/event_store.h"
+#include "core/files/ical_export_mapping.h"
 #include "core/files/ical_mapping.h"
 #include "core/files/ical_values.h"
 #include "core/platform/date_format.h"
@@ -87,12 +88,23 @@ QString descriptionOf(icalcomponent* vevent)
 
 // Takes an alarm as the event's reminders when it is one they can be: it
 // shows or sounds once, at a time before the start (an end-related one
-// counted from the start). False when it is not: it is then carried.
-bool takeAlarm(icalcomponent* alarm, const EventDetails& event, EventReminders& reminders)
+// counted from the start). False when it is not: it is then carried. Our
+// own files mark the four reminders, and their other alarms are lead times;
+// another program's a day, a week, two weeks or about a month ahead are the
+// four.
+bool takeAlarm(icalcomponent* alarm, const EventDetails& event, EventReminders& reminders, bool ours)
 {
-    if (icalproperty* mark = FindXProperty(alarm, ReminderProperty); mark && qstricmp(icalproperty_get_x(mark), "MONTH") == 0) {
-        reminders.monthBefore = true;
-        return true;
+    if (icalproperty* mark = FindXProperty(alarm, ReminderProperty)) {
+        const QByteArray name = QByteArray(icalproperty_get_x(mark)).trimmed().toUpper();
+        bool EventReminders::*const flag = name == "DAY"         ? &EventReminders::dayBefore
+                                         : name == "WEEK"        ? &EventReminders::weekBefore
+                                         : name == "TWO-WEEKS"   ? &EventReminders::twoWeeksBefore
+                                         : name == "MONTH"       ? &EventReminders::monthBefore
+                                                                 : nullptr;
+        if (flag) {
+            reminders.*flag = true;
+            return true;
+        }
     }
     icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
     if (!action || (icalproperty_get_action(action) != ICAL_ACTION_DISPLAY && icalproperty_get_action(action) != ICAL_ACTION_AUDIO))
@@ -113,23 +125,24 @@ bool takeAlarm(icalcomponent* alarm, const EventDetails& event, EventReminders& 
     if (offset > 0 || offset % 60 != 0)
         return false;
     const qint64 lead = -offset;
-    const qint64 days = lead / DaySeconds;
-    if (lead % DaySeconds == 0 && days == 1)
-        reminders.dayBefore = true;
-    else if (lead % DaySeconds == 0 && days == 7)
-        reminders.weekBefore = true;
-    else if (lead % DaySeconds == 0 && days == 14)
-        reminders.twoWeeksBefore = true;
-    else if (lead % DaySeconds == 0 && days >= 28 && days <= 31)
-        reminders.monthBefore = true;
-    else if (lead / 60 <= std::numeric_limits<int>::max()) {
-        const int minutes = int(lead / 60);
-        auto at = std::lower_bound(reminders.leadMinutes.begin(), reminders.leadMinutes.end(), minutes);
-        if (at == reminders.leadMinutes.end() || *at != minutes)
-            reminders.leadMinutes.insert(at, minutes);
-    } else {
-        return false;
+    if (!ours && lead % DaySeconds == 0) {
+        const qint64 days = lead / DaySeconds;
+        bool EventReminders::*const flag = days == 1                ? &EventReminders::dayBefore
+                                         : days == 7                ? &EventReminders::weekBefore
+                                         : days == 14               ? &EventReminders::twoWeeksBefore
+                                         : days >= 28 && days <= 31 ? &EventReminders::monthBefore
+                                                                    : nullptr;
+        if (flag) {
+            reminders.*flag = true;
+            return true;
+        }
     }
+    if (lead / 60 > std::numeric_limits<int>::max())
+        return false;
+    const int minutes = int(lead / 60);
+    auto at = std::lower_bound(reminders.leadMinutes.begin(), reminders.leadMinutes.end(), minutes);
+    if (at == reminders.leadMinutes.end() || *at != minutes)
+        reminders.leadMinutes.insert(at, minutes);
     return true;
 }
 
@@ -150,7 +163,9 @@ bool isOwnField(icalproperty* property)
     case ICAL_DTSTAMP_PROPERTY:
     case ICAL_XLICERROR_PROPERTY:
         return true;
-    case ICAL_X_PROPERTY: return qstricmp(icalproperty_get_x_name(property), IconProperty) == 0;
+    case ICAL_X_PROPERTY:
+        return qstricmp(icalproperty_get_x_name(property), IconProperty) == 0
+            || qstricmp(icalproperty_get_x_name(property), RepeatKindProperty) == 0;
     default: return false;
     }
 }
@@ -191,8 +206,8 @@ void readLength(icalcomponent* vevent, IcalZones& zones, EventDetails& details)
 
 // What one VEVENT shows; `original` (an override's) stands in for a missing
 // start, with `base`'s length. The reason when its start cannot be read.
-QString readDetails(icalcomponent* vevent, IcalZones& zones, EventDetails& details, const QDateTime* original = nullptr,
-                    const EventDetails* base = nullptr)
+QString readDetails(icalcomponent* vevent, IcalZones& zones, bool ours, EventDetails& details,
+                    const QDateTime* original = nullptr, const EventDetails* base = nullptr)
 {
     if (const QString unreadable = unreadableTiming(vevent); !unreadable.isEmpty())
         return unreadable;
@@ -237,7 +252,7 @@ QString readDetails(icalcomponent* vevent, IcalZones& zones, EventDetails& detai
     }
     for (icalcomponent* c = icalcomponent_get_first_component(vevent, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(vevent, ICAL_ANY_COMPONENT)) {
-        if (icalcomponent_isa(c) == ICAL_VALARM_COMPONENT && takeAlarm(c, details, details.reminders))
+        if (icalcomponent_isa(c) == ICAL_VALARM_COMPONENT && takeAlarm(c, details, details.reminders, ours))
             continue;
         carried += UnfoldedLines(icalcomponent_as_ical_string(c));
     }
@@ -312,11 +327,11 @@ QByteArray UnfoldedLines(const char* folded)
     return text;
 }
 
-VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones)
+VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones, bool ours)
 {
     VeventReading reading;
     CalendarEvent& event = reading.event;
-    const QString unreadable = readDetails(master, zones, event);
+    const QString unreadable = readDetails(master, zones, ours, event);
     reading.summary = FirstLineOf(event.description.isEmpty() ? descriptionOf(master) : event.description);
     if (icalproperty* start = icalcomponent_get_first_property(master, ICAL_DTSTART_PROPERTY))
         reading.date = IcalDate(icalproperty_get_dtstart(start));
@@ -348,9 +363,21 @@ VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& ove
         return notTaken(QStringLiteral("it repeats by more than one rule"));
     if (rules.isEmpty())
         return reading; // once: its exceptions and overrides name no occurrence
-    event.repeat.kind = EventRepeat::Kind::Rule;
-    if (const QString reason = readRule(icalproperty_get_rrule(rules.first()), event, event.repeat.rule); !reason.isEmpty())
-        return notTaken(reason);
+    // Ours mark the calendar's own kinds, which have no first date.
+    if (icalproperty* kind = FindXProperty(master, RepeatKindProperty)) {
+        const QByteArray name = QByteArray(icalproperty_get_x(kind)).trimmed().toUpper();
+        event.repeat.kind = name == "WEEKLY"    ? EventRepeat::Kind::Weekly
+                          : name == "MONTHLY"   ? EventRepeat::Kind::Monthly
+                          : name == "YEARLY"    ? EventRepeat::Kind::Yearly
+                                                : EventRepeat::Kind::Rule;
+    } else {
+        event.repeat.kind = EventRepeat::Kind::Rule;
+    }
+    if (event.repeat.kind == EventRepeat::Kind::Rule) {
+        if (const QString reason = readRule(icalproperty_get_rrule(rules.first()), event, event.repeat.rule);
+            !reason.isEmpty())
+            return notTaken(reason);
+    }
 
     for (icalproperty* p = icalcomponent_get_first_property(master, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(master, ICAL_EXDATE_PROPERTY)) {
@@ -367,7 +394,7 @@ VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& ove
         // A later override of the same occurrence replaces an earlier one.
         event.changes.removeIf([&](const ChangedOccurrence& c) { return c.original == original; });
         ChangedOccurrence change{original, {}};
-        if (!readDetails(changed, zones, change.details, &original, &event).isEmpty())
+        if (!readDetails(changed, zones, ours, change.details, &original, &event).isEmpty())
             continue; // the occurrence stays as the rule gives it
         if (change.details.status == EventStatus::Cancelled) {
             if (!event.exceptions.contains(original))

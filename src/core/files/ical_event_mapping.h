@@ -16,7 +16,7 @@
 #include <libical/ical.h>
 
 // Properties an event keeps in its own fields, and so never carries: the
-// identity, texts, timing, repeat, status and our icon; DTSTAMP, which the
+// identity, texts, timing, repeat, status and our marks; DTSTAMP, which the
 // export writes afresh; libical's notes about what it could not parse.
 // Everything else of the VEVENT (SEQUENCE, CATEGORIES, ATTENDEE, X-..., the
 // VALARMs it cannot keep as reminders, other components) is carried.
@@ -34,9 +34,12 @@ struct VeventReading {
     CalendarEvent event;
 };
 
-// `zones` resolves the TZIDs of the file the VEVENTs come from. An event
-// without a UID gets a new one.
-VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones);
+// `zones` resolves the TZIDs of the file the VEVENTs come from; `ours`: the
+// file is one this program wrote (its marks, ical_export_mapping.h, decide
+// the four reminders and the calendar's own repeat kinds). An event without
+// a UID gets a new one.
+VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones,
+                         bool ours = false);
 
 // The content lines of a property or component, unfolded, each ended by CRLF.
 QByteArray UnfoldedLines(const char* folded);

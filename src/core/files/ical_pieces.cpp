@@ -5,6 +5,7 @@
 
 #include "core/files/ical_values.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -102,6 +103,60 @@ SeriesOfPiece seriesOf(const QList<icalcomponent*>& vevents)
     return series;
 }
 
+// The stretches of the text, from the first VEVENT of an identity to its
+// last, of each identity with changed occurrences (RECURRENCE-ID), joined
+// where they overlap, in order: a piece must not cut through one. `lower`:
+// the text in lower case (names are case-blind; values are read from
+// `text`).
+QList<std::pair<qsizetype, qsizetype>> seriesSpans(const QByteArray& text, const QByteArray& lower, qsizetype from)
+{
+    struct Span {
+        qsizetype first = -1;
+        qsizetype last = -1;
+        bool changed = false;
+    };
+    QHash<QByteArray, Span> byUid;
+    for (qsizetype at = lower.indexOf("\nbegin:vevent", from); at >= 0; at = lower.indexOf("\nbegin:vevent", at + 1)) {
+        const qsizetype end = lower.indexOf("\nend:vevent", at);
+        if (end < 0)
+            break;
+        // Searched within the VEVENT alone.
+        const QByteArrayView vevent = QByteArrayView(lower).sliced(at, end - at);
+        const qsizetype uidAt = vevent.indexOf(QByteArrayView("\nuid"));
+        const qsizetype uidLine = uidAt < 0 ? -1 : at + uidAt;
+        QByteArray uid;
+        if (uidLine >= 0) {
+            const qsizetype value = text.indexOf(':', uidLine);
+            qsizetype lineEnd = text.indexOf('\n', uidLine + 1);
+            // A folded value goes on in the lines that open with a blank.
+            while (lineEnd >= 0 && lineEnd + 1 < text.size() && (text[lineEnd + 1] == ' ' || text[lineEnd + 1] == '\t'))
+                lineEnd = text.indexOf('\n', lineEnd + 1);
+            if (value >= 0 && value < lineEnd)
+                uid = text.mid(value + 1, lineEnd - value - 1).replace("\r\n ", "").replace("\n ", "").trimmed();
+        }
+        Span& span = byUid[uid];
+        if (span.first < 0)
+            span.first = at;
+        span.last = end;
+        span.changed = span.changed || vevent.contains(QByteArrayView("\nrecurrence-id"));
+        at = end;
+    }
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    for (const Span& span : std::as_const(byUid)) {
+        if (span.changed)
+            spans.append({span.first, span.last});
+    }
+    std::sort(spans.begin(), spans.end());
+    QList<std::pair<qsizetype, qsizetype>> joined;
+    for (const auto& span : spans) {
+        if (!joined.isEmpty() && span.first <= joined.last().second)
+            joined.last().second = std::max(joined.last().second, span.second);
+        else
+            joined.append(span);
+    }
+    return joined;
+}
+
 } // namespace
 
 QList<QByteArray> SplitIcalendarText(const QByteArray& text)
@@ -113,14 +168,23 @@ QList<QByteArray> SplitIcalendarText(const QByteArray& text)
     if (calendar < 0 || calendar > firstEvent || lineStarting(text, "VCALENDAR", calendar + 1) >= 0
         || lineStarting(text, "VTIMEZONE", firstEvent) >= 0)
         return {text};
-    // Names are case-blind; a property name always opens its line.
-    if (text.toLower().contains("\nrecurrence-id"))
-        return {text};
+    const QList<std::pair<qsizetype, qsizetype>> series = seriesSpans(text, text.toLower(), firstEvent);
+    // The first VEVENT at or after `at` that no series stretches over.
+    qsizetype span = 0;
+    const auto cutAt = [&](qsizetype at) {
+        for (qsizetype cut = lineStarting(text, "VEVENT", at); cut >= 0; cut = lineStarting(text, "VEVENT", cut + 1)) {
+            while (span < series.size() && series[span].second < cut)
+                ++span;
+            if (span == series.size() || cut <= series[span].first)
+                return cut;
+            cut = series[span].second; // on from the end of the series
+        }
+        return qsizetype(-1);
+    };
     const QByteArray head = text.left(firstEvent + 1);
     QList<QByteArray> pieces;
     qsizetype from = firstEvent + 1;
-    for (qsizetype cut = lineStarting(text, "VEVENT", from + PieceSize); cut >= 0;
-         cut = lineStarting(text, "VEVENT", from + PieceSize)) {
+    for (qsizetype cut = cutAt(from + PieceSize); cut >= 0; cut = cutAt(from + PieceSize)) {
         pieces << head + text.mid(from, cut + 1 - from) + "END:VCALENDAR\r\n";
         from = cut + 1;
     }
@@ -149,11 +213,17 @@ ReadPiece ReadIcalendarPiece(const QByteArray& piece)
             parent = nullptr;
         return zones.try_emplace(parent, parent).first->second;
     };
+    // Our own files say what their marks mean.
+    const auto ours = [](icalcomponent* vevent) {
+        icalcomponent* calendar = icalcomponent_get_parent(vevent);
+        icalproperty* product = calendar ? icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY) : nullptr;
+        return product && IcalText(icalproperty_get_prodid(product)).startsWith(QStringLiteral("-//Chronella//"));
+    };
     read.events.reserve(series.masters.size() + series.orphans.size());
     for (icalcomponent* master : series.masters)
-        read.events << ReadVevent(master, series.overrides.value(uidOf(master)), zonesOf(master));
+        read.events << ReadVevent(master, series.overrides.value(uidOf(master)), zonesOf(master), ours(master));
     for (icalcomponent* orphan : series.orphans) {
-        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan));
+        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan), ours(orphan));
         icalproperty* id = icalcomponent_get_first_property(orphan, ICAL_RECURRENCEID_PROPERTY);
         alone.event.uid += QLatin1Char('/') + IcalText(icalproperty_get_value_as_string(id));
         read.events << alone;

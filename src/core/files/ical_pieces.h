@@ -13,8 +13,9 @@
 // the events of one piece never need those of another.
 
 // The text in one piece, or in several when it is large and of the common
-// layout: one VCALENDAR, its zones before its events, and no VEVENT that
-// overrides an occurrence of another (which may sit in another piece).
+// layout: one VCALENDAR, its zones before its events. A piece never cuts
+// between the VEVENTs of an identity with changed occurrences (RECURRENCE-ID),
+// which go together.
 QList<QByteArray> SplitIcalendarText(const QByteArray& text);
 
 // What one piece holds for the calendar: its VEVENTs mapped (with their

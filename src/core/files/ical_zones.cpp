@@ -12,10 +12,11 @@ namespace {
 // Instants (UTC) at which a zone of a file and one Qt knows must agree: two
 // a year, to find the few candidates quickly...
 constexpr std::array<qint64, 4> FirstChecks = {1768435200, 1784073600, 1799971200, 1815609600}; // 2026/27, Jan and Jul 15
-// ...then every fortnight over the years a calendar is used in.
-constexpr qint64 CheckedFrom = 1514764800; // 2018-01-01
-constexpr qint64 CheckedTo = 2082758400;   // 2036-01-01
-constexpr qint64 CheckStep = 14 * 86400;
+// ...then every month over the years a calendar is used in, and either side
+// of each of their changes.
+constexpr qint64 CheckedFrom = 1577836800; // 2020-01-01
+constexpr qint64 CheckedTo = 2051222400;   // 2035-01-01
+constexpr qint64 CheckStep = 30 * 86400;
 
 int fileOffset(icaltimezone* zone, qint64 instant)
 {
@@ -146,10 +147,8 @@ IcalZone IcalZones::resolve(const QString& tzid)
     // Another program's prefix: "/vendor.org/2027a/Europe/Berlin".
     const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype first = 1; first + 1 < parts.size(); ++first) {
-        if (const QTimeZone zone = knownByName(parts.mid(first).join(QLatin1Char('/'))); zone.isValid()) {
-            readAs.insert(tzid, QStringLiteral("read as %1").arg(QString::fromUtf8(zone.id())));
+        if (const QTimeZone zone = knownByName(parts.mid(first).join(QLatin1Char('/'))); zone.isValid())
             return {zone};
-        }
     }
     icaltimezone* file = calendar ? icalcomponent_get_timezone(calendar, tzid.toUtf8().constData()) : nullptr;
     if (!file) {

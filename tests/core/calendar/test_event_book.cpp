@@ -465,6 +465,39 @@ private slots:
         QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\Records"), QStringList());
     }
 
+    // Repeating records are kept between reads, and read afresh after a
+    // write of this process (inside a transaction too) or of another.
+    void repeatingRecordsAreReadAfresh()
+    {
+        CalendarEvent weekly = timedEvent("Yoga", QDateTime(QDate(2026, 12, 1), QTime(18, 0), Berlin), 3600);
+        weekly.repeat.kind = EventRepeat::Kind::Rule;
+        weekly.repeat.rule.frequency = RepeatRule::Frequency::Weekly;
+        const EventSaveOutcome saved = SaveBookEvent(weekly);
+        QCOMPARE(saved.place.key, QString("Records\\Repeating"));
+        const QDate first(2026, 12, 1), last(2026, 12, 31);
+        QCOMPARE(descriptionsOn(first, last), QStringList(5, "Yoga"));
+        {
+            StoreTransaction transaction;
+            weekly.description = "Yoga, new room";
+            QVERIFY(SaveBookEvent(weekly, saved.place));
+            QCOMPARE(descriptionsOn(first, last), QStringList(5, "Yoga, new room"));
+            QVERIFY(transaction.commit());
+        }
+        QCOMPARE(descriptionsOn(first, last), QStringList(5, "Yoga, new room"));
+
+        CalendarEvent monthly = weekly;
+        monthly.uid = "monthly@example.org";
+        monthly.description = "Book club";
+        monthly.repeat.rule.frequency = RepeatRule::Frequency::Monthly;
+        {
+            SettingsStore other(SettingsStore::instance().filePath());
+            QVERIFY(other.write(StoreKeys::SettingsRoot + "Events\\Records\\Repeating", "other",
+                                EventRecordText(monthly)));
+        }
+        QVERIFY(SettingsStore::instance().checkOutsideChanges());
+        QCOMPARE(descriptionsOn(first, last).count("Book club"), 1);
+    }
+
     // Shown on each local date in time order: all-day ones first, a zoned
     // event on the date it falls on here.
     void occurrencesInTimeOrder()

@@ -83,7 +83,7 @@ private slots:
             << "the Windows zone name read as Europe/Berlin";
         QTest::newRow("another program's prefix")
             << vevent("DTSTART;TZID=/example.org/2026b/Europe/Paris:20270915T190000\n")
-            << "2027-09-15 19:00:00 Europe/Paris" << false << 1 << qint64(0) << false << "read as Europe/Paris";
+            << "2027-09-15 19:00:00 Europe/Paris" << false << 1 << qint64(0) << false << "";
         QTest::newRow("a file's zone with the rules of one known here")
             << OutlookBerlin
                    + vevent("DTSTART;TZID=\"(UTC+01:00) Amsterdam, Berlin, Bern, Rome\":20270704T083000\n"
@@ -344,6 +344,27 @@ private slots:
         QTEST(event.carried, "carried");
     }
 
+    // Our own files mark the calendar's own repeat kinds and the four
+    // reminders; their unmarked alarms are lead times, a day long too.
+    void ourOwnMarks()
+    {
+        const QByteArray text = QByteArray(calendar(vevent(
+            "DTSTART:20240103T180000\nRRULE:FREQ=WEEKLY;BYDAY=WE\nX-CHRONELLA-REPEAT:WEEKLY\n"
+            "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P7D\nX-CHRONELLA-REMINDER:WEEK\nEND:VALARM\n"
+            "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P1D\nEND:VALARM\n")))
+                                     .replace("PRODID:-//Other//Calendar 1.0//EN", "PRODID:-//Chronella//Chronella 2.0//EN");
+        const CalendarEvent ours = readText(text).events.first().event;
+        QCOMPARE(ours.repeat.kind, EventRepeat::Kind::Weekly);
+        QVERIFY(ours.reminders.weekBefore && !ours.reminders.dayBefore);
+        QCOMPARE(ours.reminders.leadMinutes, QList<int>{24 * 60});
+        QCOMPARE(ours.carried, QByteArray());
+        // Another program's day ahead is the calendar's own.
+        const CalendarEvent theirs =
+            readText(QByteArray(text).replace("PRODID:-//Chronella//Chronella 2.0//EN", "PRODID:-//Other//EN")).events.first().event;
+        QVERIFY(theirs.reminders.dayBefore);
+        QCOMPARE(theirs.reminders.leadMinutes, QList<int>());
+    }
+
     // What the event has no field for goes with it, unfolded, as it came.
     void whatItCannotShowIsCarried()
     {
@@ -401,6 +422,48 @@ private slots:
         QTEST(read.reason, "reason");
         QCOMPARE(read.summary, "Offsite");
         QCOMPARE(read.event.uid, "e1");
+    }
+
+    // A large text is read in pieces that never part a series from its
+    // changed occurrences: the events are those of the text read whole.
+    void piecesKeepEachSeriesWhole_data()
+    {
+        QTest::addColumn<bool>("oneFarAway"); // a change at the end of the file of the first series
+        QTest::newRow("changes beside their series") << false;
+        QTest::newRow("one change far from its series") << true;
+    }
+    void piecesKeepEachSeriesWhole()
+    {
+        QFETCH(bool, oneFarAway);
+        QByteArray body;
+        for (int i = 0; i < 8000; ++i) {
+            const QByteArray uid = "UID:s" + QByteArray::number(i) + "\n";
+            body += "BEGIN:VEVENT\n" + uid + "DTSTART:20270104T090000Z\nRRULE:FREQ=WEEKLY;COUNT=9\n"
+                    "SUMMARY:A series with a long enough summary to fill the pieces " + QByteArray::number(i) + "\nEND:VEVENT\n";
+            if (i % 2 == 0 || (oneFarAway && i == 0))
+                continue;
+            body += "BEGIN:VEVENT\n" + uid + "RECURRENCE-ID:20270111T090000Z\nDTSTART:20270112T090000Z\nSUMMARY:Moved\n"
+                    "END:VEVENT\n";
+        }
+        if (oneFarAway)
+            body += "BEGIN:VEVENT\nUID:s0\nRECURRENCE-ID:20270118T090000Z\nDTSTART:20270119T090000Z\nSUMMARY:Moved\n"
+                    "END:VEVENT\n";
+        const QByteArray text = calendar(body);
+        QVERIFY(text.size() > 1024 * 1024);
+        const QList<QByteArray> pieces = SplitIcalendarText(text);
+        QCOMPARE(pieces.size() > 1, !oneFarAway);
+        QList<CalendarEvent> inPieces;
+        for (const QByteArray& piece : pieces) {
+            for (const VeventReading& read : readText(piece).events)
+                inPieces << read.event;
+        }
+        QList<CalendarEvent> whole;
+        for (const VeventReading& read : readText(text).events)
+            whole << read.event;
+        QCOMPARE(inPieces.size(), 8000);
+        QVERIFY(inPieces == whole);
+        QCOMPARE(whole[1].changes.size(), 1);
+        QCOMPARE(whole[0].changes.size(), oneFarAway ? 1 : 0);
     }
 
     // A piece counts what it passes over; an override without its event
