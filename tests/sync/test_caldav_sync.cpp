@@ -150,6 +150,12 @@ private slots:
         syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
         syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
         QCOMPARE(events(), made);
+        // The weekly event is the calendar's own kind there too, in its key layout.
+        ForEachBookEvent([](const BookEvent& stored) {
+            QVERIFY(!stored.isRecord);
+            QCOMPARE(int(stored.event.repeat.kind),
+                     int(stored.event.description == "Standup" ? EventRepeat::Kind::Weekly : EventRepeat::Kind::None));
+        });
         syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
 
         QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "Dentist, moved to the new practice"));

@@ -331,17 +331,19 @@ for e in cal.walk('VEVENT'):
     }
 
     // Read back by the import, the export gives the same events, zones and
-    // all. (A cancelled event is what an update removes: it is not taken
-    // again.)
+    // all, the calendar's own kinds on their fixed first dates. (A cancelled
+    // event is what an update removes: it is not taken again.)
     void aReimportGivesTheSameEvents()
     {
         QList<CalendarEvent> events = QList<CalendarEvent>{newYorkCall()} + otherEvents();
-        events.removeIf([](const CalendarEvent& event) { return event.repeat.kind == EventRepeat::Kind::Weekly; });
+        // Lead times that are also the four reminders' days ahead stay lead times.
+        events[1].reminders.leadMinutes = {1440, 7 * 1440, 30 * 1440};
         const ReadPiece read = ReadIcalendarPiece(exportOf(events));
         QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
         QCOMPARE(read.events.size(), events.size());
         for (qsizetype i = 0; i < events.size(); ++i) {
-            const CalendarEvent& expected = events[i];
+            CalendarEvent expected = events[i];
+            expected.start.setDate(RepeatKindFirstDate(expected.repeat.kind, expected.start.date()));
             const CalendarEvent& got = read.events[i].event;
             QCOMPARE(got.uid, expected.uid);
             if (expected.status == EventStatus::Cancelled) {
