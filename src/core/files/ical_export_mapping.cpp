@@ -2,7 +2,6 @@
 #include "core/files/ical_export_mapping.h"
 
 #include "core/calendar/repeat_rule_text.h"
-
 #include "core/files/ical_mapping.h"
 #include "core/files/ical_values.h"
 #include "core/platform/text_lines.h"
@@ -26,14 +25,12 @@ const FlagReminder FlagReminders[] = {
     {&EventReminders::monthBefore, 30, "MONTH"},
 };
 
+// UTC is written with its "Z"; a zone named UTC keeps its name, so that
+// it reads back as the zone it is. iCalendar has no fixed offsets: one is
+// written as the same moment in UTC.
 bool isUtc(const QDateTime& moment)
 {
-    if (moment.timeSpec() == Qt::UTC || moment.timeSpec() == Qt::OffsetFromUTC)
-        return true;
-    if (moment.timeSpec() != Qt::TimeZone)
-        return false;
-    const QByteArray id = moment.timeZone().id();
-    return id == "UTC" || id == "Etc/UTC";
+    return moment.timeSpec() == Qt::UTC || moment.timeSpec() == Qt::OffsetFromUTC;
 }
 
 // "DTSTART;TZID=Europe/Berlin:20261215T093000", "...;VALUE=DATE:20261215",

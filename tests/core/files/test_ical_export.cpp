@@ -285,6 +285,12 @@ private slots:
         QVERIFY(text.indexOf("END:VTIMEZONE") < text.indexOf("BEGIN:VEVENT"));
         QVERIFY(!text.contains("freeassociation"));
         QVERIFY(!text.contains("TZID=UTC") && !text.contains("TZID:UTC"));
+        // A zone named UTC is that zone, not UTC's "Z".
+        CalendarEvent named = otherEvents()[2];
+        named.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone("Etc/UTC"));
+        const QByteArray zoned = exportOf({named});
+        QVERIFY(zoned.contains("DTSTART;TZID=Etc/UTC:20260601T120000\r\n"));
+        QVERIFY(zoned.contains("BEGIN:VTIMEZONE\r\nTZID:Etc/UTC\r\n"));
     }
 
     // python-icalendar 4 builds each zone from its VTIMEZONE (not from its
@@ -338,6 +344,10 @@ for e in cal.walk('VEVENT'):
         QList<CalendarEvent> events = QList<CalendarEvent>{newYorkCall()} + otherEvents();
         // Lead times that are also the four reminders' days ahead stay lead times.
         events[1].reminders.leadMinutes = {1440, 7 * 1440, 30 * 1440};
+        CalendarEvent inZoneUtc = events[2];
+        inZoneUtc.uid = "in-zone-utc";
+        inZoneUtc.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone("UTC"));
+        events << inZoneUtc;
         const ReadPiece read = ReadIcalendarPiece(exportOf(events));
         QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
         QCOMPARE(read.events.size(), events.size());
