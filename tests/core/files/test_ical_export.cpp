@@ -208,6 +208,36 @@ private slots:
         QCOMPARE(VtimezoneText(QTimeZone(zone), 2027), expected); // the same from year to year
     }
 
+    // Zones of every shape, built by python-icalendar 4 from our VTIMEZONEs
+    // alone: the same offset as the zone's own data at every hour of the
+    // years whose rules they hold (daylight saving in the southern summer,
+    // of half an hour, negative, by another calendar, ended, never).
+    void everyZoneReadsRightElsewhere()
+    {
+        QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n";
+        for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Sydney", "Australia/Lord_Howe",
+                                 "Europe/Dublin", "America/Santiago", "Africa/Casablanca", "Asia/Tehran",
+                                 "Pacific/Chatham", "America/St_Johns", "Asia/Jerusalem", "America/Sao_Paulo",
+                                 "Asia/Kathmandu", "Pacific/Apia"})
+            text += VtimezoneText(QTimeZone(zone), 2026);
+        text += "END:VCALENDAR\r\n";
+        const QString read = run("/usr/bin/python3", {"-c", R"(
+import sys, datetime, icalendar, pytz
+cal = icalendar.Calendar.from_ical(sys.stdin.buffer.read())
+for zone in cal.walk('VTIMEZONE'):
+    built, real = zone.to_tz(), pytz.timezone(str(zone['TZID']))
+    moment, wrong = datetime.datetime(2026, 1, 1), 0
+    while moment < datetime.datetime(2029, 1, 1):
+        utc = pytz.utc.localize(moment)
+        wrong += utc.astimezone(built).utcoffset() != utc.astimezone(real).utcoffset()
+        moment += datetime.timedelta(hours=1)
+    if wrong:
+        print(zone['TZID'], 'wrong hours', wrong)
+)"},
+                                 text);
+        QCOMPARE(read, QString());
+    }
+
     // Every field of a typed event, and a changed occurrence as a VEVENT of
     // its own with the same UID.
     void everyFieldIsWritten()
