@@ -45,7 +45,9 @@ QByteArray momentLine(QByteArrayView name, const QDateTime& moment, bool allDay,
     if (moment.timeSpec() == Qt::TimeZone) {
         const QByteArray id = moment.timeZone().id();
         zones.insert(id);
-        return line + ";TZID=" + id + ':' + IcalLocalTimeText(moment);
+        // A fixed offset's name ("UTC+05:30") has a colon: quoted, as RFC 5545 wants it.
+        const bool quoted = id.contains(':') || id.contains(';') || id.contains(',');
+        return line + ";TZID=" + (quoted ? '"' + id + '"' : id) + ':' + IcalLocalTimeText(moment);
     }
     return line + ':' + IcalLocalTimeText(moment);
 }

@@ -378,6 +378,10 @@ for e in cal.walk('VEVENT'):
         inZoneUtc.uid = "in-zone-utc";
         inZoneUtc.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone("UTC"));
         events << inZoneUtc;
+        CalendarEvent atAnOffset = events[2];
+        atAnOffset.uid = "at-an-offset";
+        atAnOffset.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone(5 * 3600 + 1800));
+        events << atAnOffset;
         const ReadPiece read = ReadIcalendarPiece(exportOf(events));
         QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
         QCOMPARE(read.events.size(), events.size());
