@@ -25,14 +25,6 @@ const FlagReminder FlagReminders[] = {
     {&EventReminders::monthBefore, 30, "MONTH"},
 };
 
-// UTC is written with its "Z"; a zone named UTC keeps its name, so that
-// it reads back as the zone it is. iCalendar has no fixed offsets: one is
-// written as the same moment in UTC.
-bool isUtc(const QDateTime& moment)
-{
-    return moment.timeSpec() == Qt::UTC || moment.timeSpec() == Qt::OffsetFromUTC;
-}
-
 // "DTSTART;TZID=Europe/Berlin:20261215T093000", "...;VALUE=DATE:20261215",
 // "...:20261215T083000Z" or floating "...:20261215T093000".
 QByteArray momentLine(QByteArrayView name, const QDateTime& moment, bool allDay, QSet<QByteArray>& zones)
@@ -40,10 +32,14 @@ QByteArray momentLine(QByteArrayView name, const QDateTime& moment, bool allDay,
     QByteArray line = name.toByteArray();
     if (allDay)
         return line + ";VALUE=DATE:" + IcalDateText(moment.date());
-    if (isUtc(moment))
+    // UTC itself has its "Z"; a zone named UTC keeps its name, so that it
+    // reads back as that zone.
+    if (moment.timeSpec() == Qt::UTC)
         return line + ':' + IcalUtcText(moment);
-    if (moment.timeSpec() == Qt::TimeZone) {
-        const QByteArray id = moment.timeZone().id();
+    // iCalendar has no offsets of their own: one is the zone of that offset.
+    if (moment.timeSpec() == Qt::TimeZone || moment.timeSpec() == Qt::OffsetFromUTC) {
+        const QByteArray id = moment.timeSpec() == Qt::TimeZone ? moment.timeZone().id()
+                                                                : QTimeZone(moment.offsetFromUtc()).id();
         zones.insert(id);
         // A fixed offset's name ("UTC+05:30") has a colon: quoted, as RFC 5545 wants it.
         const bool quoted = id.contains(':') || id.contains(';') || id.contains(',');

@@ -321,6 +321,11 @@ for zone in cal.walk('VTIMEZONE'):
         const QByteArray zoned = exportOf({named});
         QVERIFY(zoned.contains("DTSTART;TZID=Etc/UTC:20260601T120000\r\n"));
         QVERIFY(zoned.contains("BEGIN:VTIMEZONE\r\nTZID:Etc/UTC\r\n"));
+        // An offset of its own is the zone of that offset.
+        named.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800);
+        const QByteArray offset = exportOf({named});
+        QVERIFY(offset.contains("DTSTART;TZID=\"UTC+05:30\":20260601T120000\r\n"));
+        QVERIFY(offset.contains("BEGIN:VTIMEZONE\r\nTZID:UTC+05:30\r\nBEGIN:STANDARD\r\nTZOFFSETFROM:+0530\r\n"));
     }
 
     // python-icalendar 4 builds each zone from its VTIMEZONE (not from its
