@@ -345,13 +345,14 @@ for zone in cal.walk('VTIMEZONE'):
         wrong += utc.astimezone(built).utcoffset() != utc.astimezone(real).utcoffset()
         moment += datetime.timedelta(hours=1)
     print(zone['TZID'], 'wrong hours', wrong)
+def excluded(e):
+    lines = e.get('EXDATE', [])
+    return ','.join(d.dt.isoformat() for line in (lines if isinstance(lines, list) else [lines]) for d in line.dts)
 for e in cal.walk('VEVENT'):
-    start = e['DTSTART'].dt
     rule = e.get('RRULE')
-    print(e['UID'], 'R' if 'RECURRENCE-ID' in e else '-', start.isoformat(),
+    print(e['UID'], 'R' if 'RECURRENCE-ID' in e else '-', e['DTSTART'].dt.isoformat(),
           e['DTEND'].dt.isoformat() if 'DTEND' in e else e['DURATION'].dt if 'DURATION' in e else '-',
-          rule.to_ical().decode() if rule else '-',
-          ','.join(d.dt.isoformat() for x in (e.get('EXDATE') if isinstance(e.get('EXDATE'), list) else [e.get('EXDATE')] if e.get('EXDATE') else []) for d in x.dts),
+          rule.to_ical().decode() if rule else '-', excluded(e),
           ','.join(str(a['TRIGGER'].dt) for a in e.walk('VALARM')), e.get('STATUS', '-'), sep='|')
 )"},
                                  text);
