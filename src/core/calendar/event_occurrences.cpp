@@ -37,31 +37,35 @@ public:
     OccurrencePlacer(const CalendarEvent& shown, const QDate& shownFrom, const QDate& shownTo)
         : event(shown), allDay(shown.allDay), from(shownFrom), to(shownTo)
     {
+        if (event.repeat.kind == EventRepeat::Kind::Rule && event.repeat.rule.until.isValid()) {
+            until = event.repeat.rule.until;
+            untilInstant = until.toMSecsSinceEpoch();
+        }
         if (allDay)
             return;
         const QDateTime& start = event.start;
         time = start.time();
         const qint64 spanWall = WallMSecs(from, QTime(0, 0));
         const qint64 spanEndWall = WallMSecs(to.addDays(1), QTime(0, 0));
-        const QTimeZone system = QTimeZone::systemTimeZone();
-        const ZoneWallClock local(system, spanWall - ZoneSlackDays * DayMSecs, spanEndWall + ZoneSlackDays * DayMSecs);
-        spanStart = local.instantOf(spanWall);
-        spanEnd = local.instantOf(spanEndWall);
-        const qint64 reach = qint64(event.seconds) * 1000 + ZoneSlackDays * DayMSecs;
-        const qint64 clockFrom = spanStart - reach - ZoneSlackDays * DayMSecs;
-        const qint64 clockTo = spanEnd + ZoneSlackDays * DayMSecs;
-        spec = start.timeSpec();
-        switch (spec) {
+        // The same stretch for every event up to a week long, so that each
+        // zone's clock is worked out once for a shown month.
+        const qint64 lengthDays = event.seconds / 86400 + 1;
+        const qint64 clockFrom = spanWall - (std::max<qint64>(lengthDays, 7) + 3 * ZoneSlackDays) * DayMSecs;
+        const qint64 clockTo = spanEndWall + 3 * ZoneSlackDays * DayMSecs;
+        local.emplace(ZoneWallClock::rememberedSystem(clockFrom, clockTo));
+        spanStart = local->instantOf(spanWall);
+        spanEnd = local->instantOf(spanEndWall);
+        kindOfTime = start.timeSpec();
+        switch (kindOfTime) {
         case Qt::LocalTime:
-            clock.emplace(system, clockFrom, clockTo);
             break;
         case Qt::TimeZone:
             zone = start.timeZone();
-            clock.emplace(zone, clockFrom, clockTo);
+            zoned.emplace(ZoneWallClock::remembered(zone, clockFrom, clockTo));
             break;
         default:
             offset = start.offsetFromUtc();
-            clock.emplace(offset);
+            zoned.emplace(offset);
             break;
         }
     }
@@ -76,21 +80,33 @@ public:
 
     // The occurrence the rule gives on a date, when it shows on the dates
     // and is not past the rule's end.
-    std::optional<EventOccurrence> at(const QDate& date, const QDateTime& until) const
+    std::optional<EventOccurrence> at(const QDate& date) const
     {
+        // The start is the first occurrence even past the rule's end.
         if (allDay) {
             if (date > to || date.addDays(std::max(event.days, 1) - 1) < from)
                 return std::nullopt;
-            if (until.isValid() && date > until.date())
+            if (until.isValid() && date > until.date() && date != event.start.date())
                 return std::nullopt;
             return make(QDateTime(date, QTime(0, 0), Qt::LocalTime));
         }
-        const qint64 instant = clock->instantOf(WallMSecs(date, time));
+        // The start itself as it is (the second of a repeated hour, say, if
+        // it was given so); the rest by their wall time.
+        const bool isStart = date == event.start.date() && event.start.isValid();
+        const qint64 instant = isStart ? event.start.toMSecsSinceEpoch() : clock().instantOf(WallMSecs(date, time));
         if (!ShowsBetween(instant, event.seconds))
             return std::nullopt;
-        if (until.isValid() && instant > until.toMSecsSinceEpoch())
+        if (until.isValid() && instant > untilInstant && !isStart)
             return std::nullopt;
-        return make(momentAt(instant));
+        return make(isStart ? event.start : momentAt(instant));
+    }
+
+    // The last date the rule may give, in any zone.
+    QDate lastRuleDate() const
+    {
+        if (!until.isValid())
+            return lastWallDate();
+        return std::min(lastWallDate(), std::max(until.date().addDays(ZoneSlackDays), event.start.date()));
     }
 
     // Whether an occurrence given by a change shows on the dates.
@@ -106,7 +122,7 @@ public:
         if (allDay)
             return original.date().toJulianDay();
         if (original.timeSpec() == Qt::LocalTime)
-            return floatingClock()->instantOf(WallMSecs(original.date(), original.time()));
+            return local->instantOf(WallMSecs(original.date(), original.time())); // floating: in the system's zone
         return original.toMSecsSinceEpoch();
     }
     qint64 keyOf(const EventOccurrence& occurrence) const
@@ -123,7 +139,7 @@ private:
 
     QDateTime momentAt(qint64 instant) const
     {
-        switch (spec) {
+        switch (kindOfTime) {
         case Qt::LocalTime:
             return QDateTime::fromMSecsSinceEpoch(instant, Qt::LocalTime);
         case Qt::TimeZone:
@@ -142,27 +158,20 @@ private:
         return occurrence;
     }
 
-    // Floating exceptions of a zoned event are read in the system's zone.
-    const ZoneWallClock* floatingClock() const
-    {
-        if (spec == Qt::LocalTime)
-            return &*clock;
-        if (!systemClock)
-            systemClock.emplace(QTimeZone::systemTimeZone(), spanStart - 4 * ZoneSlackDays * DayMSecs - event.seconds * 1000,
-                                spanEnd + 4 * ZoneSlackDays * DayMSecs);
-        return &*systemClock;
-    }
+    const ZoneWallClock& clock() const { return zoned ? *zoned : *local; }
 
     const CalendarEvent& event;
     const bool allDay;
     const QDate from, to;
     QTime time;
-    Qt::TimeSpec spec = Qt::LocalTime;
+    QDateTime until; // the rule's last moment, if any
+    qint64 untilInstant = 0;
+    Qt::TimeSpec kindOfTime = Qt::LocalTime;
     QTimeZone zone;
     int offset = 0;
     qint64 spanStart = 0, spanEnd = 0; // the shown dates as instants, the end excluded
-    std::optional<ZoneWallClock> clock;
-    mutable std::optional<ZoneWallClock> systemClock;
+    std::optional<ZoneWallClock> local; // the system's zone, for floating times
+    std::optional<ZoneWallClock> zoned; // the event's zone, when it has one
 };
 
 bool ByStart(const EventOccurrence& a, const EventOccurrence& b)
@@ -178,12 +187,19 @@ QList<EventOccurrence> OccurrencesBetween(const CalendarEvent& event, const QDat
     const QDate startDate = event.start.date();
     if (!startDate.isValid() || !from.isValid() || !to.isValid() || to < from)
         return occurrences;
-    const OccurrencePlacer placer(event, from, to);
     if (!event.repeat.repeats()) {
-        if (std::optional<EventOccurrence> only = placer.at(startDate, {}))
-            occurrences.append(*only);
+        // Most events: no zone's clock to learn, the start as it is, and
+        // the dates alone rule out all but the near ones.
+        const qint64 lengthDays = event.allDay ? std::max(event.days, 1) : event.seconds / 86400 + 1;
+        const qint64 startDay = startDate.toJulianDay();
+        if (startDay > to.toJulianDay() + ZoneSlackDays || startDay + lengthDays + ZoneSlackDays < from.toJulianDay())
+            return occurrences;
+        EventOccurrence only{event.start, event, false};
+        if (only.firstLocalDate() <= to && only.lastLocalDate() >= from)
+            occurrences.append(std::move(only));
         return occurrences;
     }
+    const OccurrencePlacer placer(event, from, to);
 
     const QDate first = placer.firstWallDate();
     const QDate last = placer.lastWallDate();
@@ -203,29 +219,30 @@ QList<EventOccurrence> OccurrencesBetween(const CalendarEvent& event, const QDat
             taken.append(placer.keyOf(change.original));
     }
 
-    const QDateTime until = event.repeat.kind == EventRepeat::Kind::Rule ? event.repeat.rule.until : QDateTime();
     const auto take = [&](const QDate& date) {
-        std::optional<EventOccurrence> occurrence = placer.at(date, until);
-        if (occurrence && !taken.contains(placer.keyOf(*occurrence)))
+        std::optional<EventOccurrence> occurrence = placer.at(date);
+        if (occurrence && (taken.isEmpty() || !taken.contains(placer.keyOf(*occurrence))))
             occurrences.append(std::move(*occurrence));
     };
-    if (event.repeat.kind == EventRepeat::Kind::Rule) {
-        QDate lastGiven = last;
-        if (until.isValid()) // no date past the last moment's, in any zone
-            lastGiven = std::min(lastGiven, until.date().addDays(ZoneSlackDays));
-        ForEachRuleDate(event.repeat.rule, startDate, first, lastGiven, take);
-    } else {
+    if (event.repeat.kind == EventRepeat::Kind::Rule)
+        ForEachRuleDate(event.repeat.rule, startDate, first, placer.lastRuleDate(), take);
+    else
         ForEachKindDate(event.repeat.kind, startDate, first, last, take);
-    }
 
     // A changed occurrence shows where it was moved to, wherever its rule
-    // had put it.
+    // had put it, unless it is excluded as well.
+    const auto excluded = [&](const QDateTime& original) {
+        return std::any_of(event.exceptions.begin(), event.exceptions.end(), [&](const QDateTime& exception) {
+            return event.allDay ? exception.date() == original.date() : exception == original;
+        });
+    };
     for (const ChangedOccurrence& change : event.changes) {
         EventOccurrence occurrence{change.original, change.details, true};
-        if (change.details.start.date() <= last && placer.shows(occurrence))
+        if (change.details.start.date() <= last && placer.shows(occurrence) && !excluded(change.original))
             occurrences.append(std::move(occurrence));
     }
-    std::stable_sort(occurrences.begin(), occurrences.end(), ByStart);
+    if (!std::is_sorted(occurrences.begin(), occurrences.end(), ByStart))
+        std::stable_sort(occurrences.begin(), occurrences.end(), ByStart);
     return occurrences;
 }
 

@@ -30,7 +30,8 @@ struct EventOccurrence {
 
 // Every occurrence that shows on a local date from `from` to `to` (both
 // included), by start: excluded ones left out, changed ones as changed (also
-// when the change moved one into the span from outside it). A time the
+// when the change moved one into the span from outside it; an exception
+// removes a changed one too). A time the
 // spring-forward gap skips moves forward by the gap.
 QList<EventOccurrence> OccurrencesBetween(const CalendarEvent& event, const QDate& from, const QDate& to);
 

@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -61,7 +62,6 @@ RuleShape ShapeOf(const RepeatRule& rule, const QDate& start)
             shape.numberedDays.append(weekday);
     }
     shape.numberedInMonth = rule.frequency == Frequency::Monthly || !rule.months.isEmpty();
-    std::sort(shape.months.begin(), shape.months.end());
     return shape;
 }
 
@@ -128,26 +128,39 @@ bool InWeekNumbers(const RuleShape& shape, qint64 julianDay)
     return InNumbers(shape.weekNumbers, week, weeks);
 }
 
-// Appends the days from `first` to `last` (Julian days of one month) that
-// pass every BY part.
-void AddMatchingDays(const RuleShape& shape, qint64 first, qint64 last, QVarLengthArray<qint64, 64>& days)
+int MonthLength(int year, int month)
 {
-    const QDate firstDate = QDate::fromJulianDay(first);
-    if (!shape.months.isEmpty() && !shape.months.contains(firstDate.month()))
+    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && QDate::isLeapYear(year) ? 29 : days[month - 1];
+}
+
+// Appends the days from `first` to `last` (Julian days of one month, the
+// first of them the month's `firstMonthDay`) that pass every BY part. Works
+// on numbers: a QDate per day would cost more than the rest of the expansion.
+void AddMatchingDays(const RuleShape& shape, qint64 first, qint64 last, int year, int month, int firstMonthDay,
+                     QVarLengthArray<qint64, 64>& days)
+{
+    if (!shape.months.isEmpty() && !shape.months.contains(month))
         return;
-    const int daysInMonth = firstDate.daysInMonth();
-    const int daysInYear = firstDate.daysInYear();
     const bool weekdaysNamed = !shape.everyDays.isEmpty() || !shape.numberedDays.isEmpty();
+    if (shape.monthDays.isEmpty() && shape.yearDays.isEmpty() && !weekdaysNamed && shape.weekNumbers.isEmpty()) {
+        for (qint64 day = first; day <= last; ++day)
+            days.append(day);
+        return;
+    }
+    const int daysInMonth = MonthLength(year, month);
+    const int daysInYear = QDate::isLeapYear(year) ? 366 : 365;
+    const int firstYearDay = int(first - QDate(year, 1, 1).toJulianDay()) + 1;
     for (qint64 day = first; day <= last; ++day) {
         const int offset = int(day - first);
-        const int monthDay = firstDate.day() + offset;
-        const int yearDay = firstDate.dayOfYear() + offset;
+        const int monthDay = firstMonthDay + offset;
+        const int yearDay = firstYearDay + offset;
         if (!shape.monthDays.isEmpty() && !InNumbers(shape.monthDays, monthDay, daysInMonth))
             continue;
         if (!shape.yearDays.isEmpty() && !InNumbers(shape.yearDays, yearDay, daysInYear))
             continue;
         if (weekdaysNamed) {
-            const int weekday = (firstDate.dayOfWeek() - 1 + offset) % 7 + 1;
+            const int weekday = int(day % 7) + 1; // Julian day 0 was a Monday
             bool named = shape.everyDays.contains(weekday);
             for (qsizetype i = 0; !named && i < shape.numberedDays.size(); ++i) {
                 const RuleWeekday& numbered = shape.numberedDays[i];
@@ -178,9 +191,10 @@ void PeriodMatches(const RuleShape& shape, qint64 index, qint64 low, qint64 high
     }
     // One month at a time.
     for (qint64 monthStart = first; monthStart <= last;) {
-        const QDate date = QDate::fromJulianDay(monthStart);
-        const qint64 monthEnd = std::min(last, monthStart + date.daysInMonth() - date.day());
-        AddMatchingDays(shape, monthStart, monthEnd, days);
+        int year = 0, month = 0, day = 0;
+        QDate::fromJulianDay(monthStart).getDate(&year, &month, &day);
+        const qint64 monthEnd = std::min(last, monthStart + MonthLength(year, month) - day);
+        AddMatchingDays(shape, monthStart, monthEnd, year, month, day, days);
         monthStart = monthEnd + 1;
     }
     if (shape.setPositions.isEmpty() || days.isEmpty())
@@ -194,6 +208,25 @@ void PeriodMatches(const RuleShape& shape, qint64 index, qint64 low, qint64 high
     }
     std::sort(picked.begin(), picked.end());
     days = picked;
+}
+
+// How many dates every whole period gives, when that is the same for all
+// (daily and weekly rules narrowed by weekdays alone); 0 when it varies.
+int DatesPerPeriod(const RuleShape& shape)
+{
+    if (!shape.months.isEmpty() || !shape.monthDays.isEmpty() || !shape.yearDays.isEmpty()
+        || !shape.weekNumbers.isEmpty() || !shape.setPositions.isEmpty() || !shape.numberedDays.isEmpty())
+        return 0;
+    if (shape.frequency == Frequency::Daily)
+        return shape.everyDays.isEmpty() ? 1 : 0;
+    if (shape.frequency != Frequency::Weekly)
+        return 0;
+    QVarLengthArray<int, 7> distinct;
+    for (int day : shape.everyDays) {
+        if (!distinct.contains(day))
+            distinct.append(day);
+    }
+    return int(distinct.size());
 }
 
 } // namespace
@@ -216,12 +249,21 @@ void ForEachRuleDate(const RepeatRule& rule, const QDate& start, const QDate& fr
     const qint64 startIndex = PeriodIndex(shape, start);
     // Without a count nothing before the shown dates matters: go straight to
     // the period of `from` (the one at or before it that the interval gives).
-    qint64 index = startIndex;
-    if (rule.count == 0)
-        index += std::max<qint64>(0, (PeriodIndex(shape, from) - startIndex) / shape.step) * shape.step;
+    const qint64 shownIndex = startIndex + std::max<qint64>(0, (PeriodIndex(shape, from) - startIndex) / shape.step) * shape.step;
+    qint64 index = rule.count == 0 ? shownIndex : startIndex;
+    // With a count, whole periods that give the same number of dates each
+    // are counted without being expanded.
+    const int perPeriod = rule.count > 0 ? DatesPerPeriod(shape) : 0;
     const qint64 wanted = rule.count > 0 ? startDay + 1 : std::max(startDay + 1, low);
     QVarLengthArray<qint64, 64> days;
     for (; PeriodDays(shape, index).first <= high; index += shape.step) {
+        if (perPeriod > 0 && index > startIndex && index < shownIndex) {
+            const qint64 skipped = (shownIndex - index) / shape.step;
+            if (given + skipped * perPeriod >= rule.count)
+                return; // all given before the shown dates
+            given += int(skipped * perPeriod);
+            index = shownIndex;
+        }
         PeriodMatches(shape, index, wanted, high, days);
         for (qint64 day : days) {
             if (day <= startDay)

@@ -2,7 +2,37 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <limits>
+#include <optional>
+
+namespace {
+
+struct RememberedClock {
+    QByteArray zoneId;
+    qint64 fromMSecs = 0;
+    qint64 toMSecs = 0;
+    std::optional<ZoneWallClock> clock;
+};
+
+// A few zones over one stretch is what a shown month needs; per thread, as
+// the import's worker may expand too.
+thread_local std::array<RememberedClock, 8> RememberedClocks;
+thread_local size_t NextRememberedClock = 0;
+
+template <typename MakeZone>
+ZoneWallClock RememberClock(const QByteArray& zoneId, qint64 fromMSecs, qint64 toMSecs, MakeZone makeZone)
+{
+    for (const RememberedClock& known : RememberedClocks) {
+        if (known.clock && known.fromMSecs == fromMSecs && known.toMSecs == toMSecs && known.zoneId == zoneId)
+            return *known.clock;
+    }
+    RememberedClock& slot = RememberedClocks[NextRememberedClock++ % RememberedClocks.size()];
+    slot = {zoneId, fromMSecs, toMSecs, ZoneWallClock(makeZone(), fromMSecs, toMSecs)};
+    return *slot.clock;
+}
+
+} // namespace
 
 ZoneWallClock::ZoneWallClock(const QTimeZone& zone, qint64 fromMSecs, qint64 toMSecs)
 {
@@ -40,4 +70,15 @@ qint64 ZoneWallClock::instantOf(qint64 wallMSecs) const
             return wallMSecs - periods[i].offsetMSecs;
     }
     return wallMSecs - periods.last().offsetMSecs;
+}
+
+ZoneWallClock ZoneWallClock::remembered(const QTimeZone& zone, qint64 fromMSecs, qint64 toMSecs)
+{
+    return RememberClock(zone.id(), fromMSecs, toMSecs, [&] { return zone; });
+}
+
+ZoneWallClock ZoneWallClock::rememberedSystem(qint64 fromMSecs, qint64 toMSecs)
+{
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    return RememberClock(id, fromMSecs, toMSecs, [&] { return QTimeZone(id); });
 }

@@ -18,6 +18,11 @@ public:
     ZoneWallClock(const QTimeZone& zone, qint64 fromMSecs, qint64 toMSecs);
     // A fixed offset from UTC (Qt::UTC, Qt::OffsetFromUTC).
     explicit ZoneWallClock(int offsetSeconds);
+    // The same as the constructor, remembered: a shown month asks the same of
+    // every event in the zone. The system's zone is taken afresh on each
+    // call, so a change of TZ is followed.
+    static ZoneWallClock remembered(const QTimeZone& zone, qint64 fromMSecs, qint64 toMSecs);
+    static ZoneWallClock rememberedSystem(qint64 fromMSecs, qint64 toMSecs);
 
     // The instant, msecs since the epoch, of a wall time given as WallMSecs.
     qint64 instantOf(qint64 wallMSecs) const;

@@ -92,6 +92,19 @@ QList<RuleCase> RuleCases()
         {"counted from long ago", {"Europe/Berlin", "20250107T190000"}, 3600, 1, "FREQ=WEEKLY;BYDAY=TU,SA;COUNT=250", {}, {}},
         {"daily since 1990", {"America/New_York", "19900101T063000"}, 900, 1, "FREQ=DAILY", {}, {}},
         {"one off", {"Europe/Berlin", "20270615T233000"}, 7200, 1, nullptr, {}, {}},
+        {"friday the 13th", {"Europe/Berlin", "20270813T200000"}, 3600, 1, "FREQ=MONTHLY;BYDAY=FR;BYMONTHDAY=13", {}, {}},
+        {"workdays", {"America/New_York", "20270104T083000"}, 1800, 1, "FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20270630T000000Z", {}, {}},
+        {"summer saturdays", {"", "20270605T100000"}, 3600, 1, "FREQ=WEEKLY;BYMONTH=6,7,8;BYDAY=SA", {}, {}},
+        {"election day", {"America/New_York", "20241105T060000"}, 14 * 3600, 1,
+         "FREQ=YEARLY;INTERVAL=2;BYMONTH=11;BYDAY=TU;BYMONTHDAY=2,3,4,5,6,7,8", {}, {}},
+        {"year's last workday", {"Europe/Berlin", "20261231T120000"}, 3600, 1, "FREQ=YEARLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", {}, {}},
+        {"third last day", {"UTC", "20270129T230000"}, 7200, 1, "FREQ=MONTHLY;BYMONTHDAY=-3;COUNT=18", {}, {}},
+        {"week from monday", {"Europe/Berlin", "20270105T090000"}, 3600, 1, "FREQ=WEEKLY;INTERVAL=2;COUNT=8;BYDAY=TU,SU;WKST=MO", {}, {}},
+        {"week from sunday", {"Europe/Berlin", "20270105T090000"}, 3600, 1, "FREQ=WEEKLY;INTERVAL=2;COUNT=8;BYDAY=TU,SU;WKST=SU", {}, {}},
+        {"all-day until", {"", "20270110"}, 0, 1, "FREQ=WEEKLY;BYDAY=SU,WE;UNTIL=20270801", {"20270127"}, {}},
+        {"quarterly first monday", {"America/New_York", "20270104T090000"}, 3600, 1, "FREQ=MONTHLY;INTERVAL=3;BYDAY=1MO", {}, {}},
+        {"months' days in march", {"Europe/Berlin", "20270301T070000"}, 600, 1, "FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=1,-1", {}, {}},
+        {"moved all-day", {"", "20270104"}, 0, 1, "FREQ=WEEKLY;COUNT=20", {}, {{"20270201", "20270130", "moved a weekend"}}},
     };
 }
 
@@ -292,6 +305,14 @@ private slots:
                                                  << QList<QDate>{{2027, 5, 17}, {2028, 5, 15}, {2029, 5, 14}};
         QTest::newRow("10th last Sunday of the year") << "FREQ=YEARLY;BYDAY=-10SU;COUNT=2" << QDate(2027, 10, 24)
                                                    << QList<QDate>{{2027, 10, 24}, {2028, 10, 29}};
+        // The start counts as the first of the count also where the rule
+        // would not give it (the independent expander counts it apart).
+        // The start is the first occurrence, even past the rule's end (the
+        // independent expander drops it for zoned starts only).
+        QTest::newRow("until before the start") << "FREQ=DAILY;UNTIL=20270101T000000Z" << QDate(2027, 3, 1)
+                                                << QList<QDate>{{2027, 3, 1}};
+        QTest::newRow("start off the rule") << "FREQ=MONTHLY;BYDAY=1MO;COUNT=3" << QDate(2027, 1, 6)
+                                            << QList<QDate>{{2027, 1, 6}, {2027, 2, 1}, {2027, 3, 1}};
     }
     void rulesByHand()
     {
@@ -353,6 +374,10 @@ private slots:
         nightly.start = At(QDate(2027, 11, 1), 1, 30, NewYork);
         QCOMPARE(Starts(OccurrencesBetween(nightly, fallBack, fallBack)).value(0).toUTC(),
                  QDateTime(fallBack, QTime(5, 30), Qt::UTC));
+        // A start given as the second of the two stays as it was given.
+        nightly.start = QDateTime(fallBack, QTime(6, 30), Qt::UTC).toTimeZone(NewYork);
+        QCOMPARE(Starts(OccurrencesBetween(nightly, fallBack, fallBack)), QList<QDateTime>{nightly.start});
+        QVERIFY(SameMoment(OccurrencesBetween(nightly, fallBack, fallBack).value(0).details.start, nightly.start));
     }
 
     // The calendar's own kinds repeat on every such date, before their start
@@ -422,6 +447,10 @@ private slots:
         QVERIFY(january.isEmpty());
         const QList<EventOccurrence> march = OccurrencesBetween(event, QDate(2027, 3, 1), QDate(2027, 3, 1));
         QCOMPARE(Starts(march), (QList<QDateTime>{At(QDate(2027, 3, 1), 8, 0, Berlin), At(QDate(2027, 3, 1), 10, 0, Berlin)}));
+        // Excluded, a changed occurrence goes too.
+        event.exceptions << outOfFebruary.original;
+        QCOMPARE(Starts(OccurrencesBetween(event, QDate(2027, 3, 1), QDate(2027, 3, 1))),
+                 QList<QDateTime>{At(QDate(2027, 3, 1), 10, 0, Berlin)});
     }
 
     // All-day and multi-day events show on each of their dates.

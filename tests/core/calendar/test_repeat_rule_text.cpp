@@ -67,6 +67,14 @@ private slots:
         QCOMPARE(*read.rule, expected);
     }
 
+    // As some calendars write it.
+    void readsATrailingSemicolon()
+    {
+        const RepeatRuleRead read = ReadRepeatRule("FREQ=WEEKLY;BYDAY=MO;", ZonedStart, false);
+        QVERIFY2(read.rule, qPrintable(read.failure));
+        QCOMPARE(RepeatRuleText(*read.rule, ZonedStart, false), "FREQ=WEEKLY;BYDAY=MO");
+    }
+
     // UNTIL in the kind of the start: a date for an all-day event, UTC for a
     // zoned start, floating for a floating one, also where the text gives
     // another kind, as other calendars read it.
