@@ -1,6 +1,7 @@
 #include "bench_data.h"
 
 #include "core/calendar/event_book.h"
+#include "core/calendar/event_record.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -121,18 +123,44 @@ void BM_StoreSizePerEvent_KeyLayout(benchmark::State& state)
     }
 }
 
-// The occurrences of a month grid's 42 days, at 100,000 events and 1,000
-// rules: each step reads the store afresh.
+// The occurrences of a month grid's 42 days, at 100,000 events and none or
+// 1,000 rules: each step reads the store afresh.
 void BM_BookOccurrences_MonthGrid(benchmark::State& state)
 {
-    static BenchBook book(BookEvents, BookRules);
-    QDate first(2022, 2, 28);
+    static std::optional<BenchBook> book;
+    static int rules = -1;
+    if (rules != state.range(0)) {
+        book.reset();
+        rules = int(state.range(0));
+        book.emplace(BookEvents, rules);
+    }
+    // The months of the calendar's ten years in turn, each grid from the
+    // Monday on or before the first.
+    int month = 0;
+    qsizetype shown = 0;
     for (auto _ : state) {
-        const auto occurrences = BookOccurrencesBetween(first, first.addDays(41));
+        const QDate first = QDate(2020, 1, 1).addMonths(month++ % 120);
+        const QDate gridStart = first.addDays(1 - first.dayOfWeek());
+        const auto occurrences = BookOccurrencesBetween(gridStart, gridStart.addDays(41));
+        shown += occurrences ? occurrences->size() : 0;
         benchmark::DoNotOptimize(occurrences);
         QCoreApplication::processEvents(); // a new turn reads afresh
-        first = first.addDays(first.day() > 20 ? 35 : 28);
     }
+    state.counters["occurrences"] = benchmark::Counter(double(shown), benchmark::Counter::kAvgIterations);
+}
+
+// One imported event's record read back: the cost of each record a shown
+// month reads.
+void BM_ReadEventRecord(benchmark::State& state)
+{
+    CalendarEvent event;
+    event.uid = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e@x.org");
+    event.description = QStringLiteral("Project meeting no. 004711");
+    event.start = QDateTime(QDate(2023, 5, 4), QTime(9, 30), QTimeZone("Europe/Berlin"));
+    event.seconds = 3600;
+    const QByteArray text = EventRecordText(event).toUtf8();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEventRecord(QString::fromUtf8(text)));
 }
 
 void BM_SaveBookEvent_Record(benchmark::State& state)
@@ -153,7 +181,8 @@ void BM_SaveBookEvent_Record(benchmark::State& state)
 
 BENCHMARK(BM_StoreSizePerEvent_Records)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreSizePerEvent_KeyLayout)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BookOccurrences_MonthGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOccurrences_MonthGrid)->Arg(0)->Arg(BookRules)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEventRecord);
 BENCHMARK(BM_SaveBookEvent_Record)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadStoreString_Existing)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadStoreString_OwnReadTransaction)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -60,6 +60,14 @@ QDate referenceDate(EventRepeat::Kind kind, const QDate& date)
     }
 }
 
+// A keyed event's start: its date at its time key, floating; a time that
+// the spring-forward gap skips moves forward, as every calendar reads it.
+QDateTime floatingStart(const QDate& date, const QTime& time)
+{
+    const QDateTime plain(date, time);
+    return plain.isValid() && plain.time() == time ? plain : FloatingMoment(date, time);
+}
+
 struct KeyedValues {
     QString description;
     QString location;
@@ -72,7 +80,7 @@ CalendarEvent keyedEvent(const QString& type, const QDate& date, const QTime& cl
 {
     CalendarEvent event;
     event.repeat.kind = kindOfType(type);
-    event.start = QDateTime(referenceDate(event.repeat.kind, date), clock);
+    event.start = floatingStart(referenceDate(event.repeat.kind, date), clock);
     event.description = values.description;
     event.location = values.location;
     event.icon = values.icon;
@@ -135,7 +143,7 @@ StoredEvent storedOf(const CalendarEvent& event, const EventPlace& place)
     stored.description = event.description;
     stored.location = event.location;
     stored.icon = event.icon;
-    stored.uid = event.uid.isEmpty() ? NewEventUid() : event.uid;
+    stored.uid = event.uid;
     stored.reminders[0] = event.reminders.dayBefore;
     stored.reminders[1] = event.reminders.weekBefore;
     stored.reminders[2] = event.reminders.twoWeeksBefore;
@@ -156,24 +164,56 @@ bool removeAt(const EventPlace& place)
     return writer.remove(place) && writer.finish();
 }
 
-// Where moments fall here (the system's zone), through the zone's rules
-// rather than the C library's local time, which checks the zone's file on
-// every call.
-class LocalClock {
+// The shown local dates (the system's zone), worked with through the
+// zone's rules rather than the C library's local time, which checks the
+// zone's file on every call.
+class LocalSpan {
 public:
+    LocalSpan(const QDate& first, const QDate& last)
+        : from(first), to(last), spanStart(QDateTime(first, QTime(0, 0), here).toMSecsSinceEpoch()),
+          spanEnd(QDateTime(last.addDays(1), QTime(0, 0), here).toMSecsSinceEpoch())
+    {
+    }
+
     QDateTime wallTime(const QDateTime& moment) const
     {
         return moment.timeSpec() == Qt::LocalTime ? moment : QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), here);
     }
 
+    // The one occurrence of an event that does not repeat, when it shows on
+    // the dates: checked here, as the expansion would, without setting up
+    // the expansion's clocks for each of a month's thousand events.
+    std::optional<EventOccurrence> onlyOccurrence(const CalendarEvent& event) const
+    {
+        if (!event.start.isValid())
+            return std::nullopt;
+        if (event.allDay) {
+            if (event.start.date() > to || event.lastDate() < from)
+                return std::nullopt;
+        } else {
+            const QDateTime& start = event.start;
+            const qint64 instant = start.timeSpec() == Qt::LocalTime
+                                     ? QDateTime(start.date(), start.time(), here).toMSecsSinceEpoch()
+                                     : start.toMSecsSinceEpoch();
+            const qint64 end = std::max(instant + event.seconds * 1000, instant + 1);
+            if (instant >= spanEnd || end <= spanStart)
+                return std::nullopt;
+        }
+        return EventOccurrence{event.start, event, false};
+    }
+
 private:
     QTimeZone here = QTimeZone::systemTimeZone();
+    QDate from;
+    QDate to;
+    qint64 spanStart;
+    qint64 spanEnd;
 };
 
 // Puts the occurrences in the order they show: on each date all-day ones
 // first, then by start; stable, so that equals keep the store's order.
 // The keys are worked out once: converting a zoned start costs.
-void sortByShowing(const LocalClock& clock, QList<BookOccurrence>& occurrences)
+void sortByShowing(const LocalSpan& clock, QList<BookOccurrence>& occurrences)
 {
     struct Key {
         qint64 day;
@@ -216,7 +256,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
     const StoreReadScope oneView(store);
     store.clearReadFailure();
     QList<BookOccurrence> found;
-    const LocalClock here;
+    const LocalSpan here(from, to);
     // A keyed event of a repeating kind is one event on each of its dates.
     QHash<QString, BookEventPtr> keyed;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
@@ -234,13 +274,18 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
                     BookEvent{keyedEvent(row.type, date, *clock, values), {row.dateText, row.time}, false});
             }
             EventOccurrence occurrence;
-            occurrence.original = QDateTime(date, *clock);
+            occurrence.original = floatingStart(date, *clock);
             occurrence.details = event->event;
             occurrence.details.start = occurrence.original;
             found.append({occurrence, event});
         }
     }
     if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
+            if (!event->event.repeat.repeats()) {
+                if (std::optional<EventOccurrence> only = here.onlyOccurrence(event->event))
+                    found.append({std::move(*only), event});
+                return;
+            }
             for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
                 found.append({occurrence, event});
         }))
@@ -282,11 +327,16 @@ std::optional<BookEvent> BookEventAt(const EventPlace& place)
     return BookEvent{keyedEvent(meaning->type, keyDate(*meaning), *clock, values), place, false};
 }
 
-EventSaveOutcome SaveBookEvent(const CalendarEvent& event, const std::optional<EventPlace>& replacing)
+EventSaveOutcome SaveBookEvent(const CalendarEvent& given, const std::optional<EventPlace>& replacing)
 {
+    // Every event has an identity other calendars know it by.
+    CalendarEvent event = given;
+    if (event.uid.isEmpty())
+        event.uid = NewEventUid();
     SettingsStore& store = SettingsStore::instance();
     StoreTransaction transaction(store);
     EventSaveOutcome outcome;
+    outcome.uid = event.uid;
     bool written = true;
     std::optional<EventPlace> keyedPlace;
     if (layoutHolds(event)) {

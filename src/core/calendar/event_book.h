@@ -64,13 +64,14 @@ struct EventSaveOutcome {
     QString failure; // empty when saved: the store's reason otherwise
     EventPlace place;
     bool isRecord = false;
+    QString uid; // the identity it was saved with: the event's, or a fresh one when it had none
     explicit operator bool() const { return failure.isEmpty(); }
 };
 // Writes the event in one store transaction, in the key layout when that
 // can hold it, else as a record; `replacing` (the place of the event it
 // replaces) goes in the same transaction. A taken minute never drops or
 // moves an event: it is then a record. (The editor asks about a taken
-// minute before it saves.)
+// minute before it saves.) An event without an identity is given a fresh one.
 EventSaveOutcome SaveBookEvent(const CalendarEvent& event, const std::optional<EventPlace>& replacing = {});
 
 // Removes the event at the place with everything stored for it. True when done.

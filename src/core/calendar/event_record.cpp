@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar Separator = u'|';
@@ -15,6 +17,11 @@ constexpr QChar Escape = u'\\';
 // Characters a record never holds as they are: its own separator and
 // escape, and what a calendar file or the store would not keep (line
 // breaks, other control characters, halves of a surrogate pair).
+bool isAsciiHexDigit(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
 bool needsEscape(QStringView text, qsizetype i)
 {
     const char16_t c = text[i].unicode();
@@ -29,7 +36,11 @@ bool needsEscape(QStringView text, qsizetype i)
 
 void appendEscaped(QString& out, QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype plain = 0; // most values have nothing to escape
+    while (plain < text.size() && !needsEscape(text, plain))
+        ++plain;
+    out += text.first(plain);
+    for (qsizetype i = plain; i < text.size(); ++i) {
         const QChar c = text[i];
         if (!needsEscape(text, i)) {
             out += c;
@@ -48,6 +59,8 @@ void appendEscaped(QString& out, QStringView text)
 
 std::optional<QString> unescaped(QStringView text)
 {
+    if (!text.contains(Escape)) // most values: copied whole
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -66,11 +79,10 @@ std::optional<QString> unescaped(QStringView text)
         } else if (next == u'r') {
             out += u'\r';
         } else if (next == u'u' && i + 4 < text.size()) {
-            bool ok = false;
-            const uint code = text.sliced(i + 1, 4).toUInt(&ok, 16);
-            if (!ok || text[i + 1] == u'+' || text[i + 1] == u'-')
+            const QStringView digits = text.sliced(i + 1, 4);
+            if (!std::all_of(digits.begin(), digits.end(), [](QChar d) { return isAsciiHexDigit(d.unicode()); }))
                 return std::nullopt;
-            out += QChar(char16_t(code));
+            out += QChar(char16_t(digits.toUInt(nullptr, 16)));
             i += 4;
         } else {
             return std::nullopt;
@@ -545,10 +557,14 @@ std::optional<CalendarEvent> ReadEventRecord(QStringView text)
     return event;
 }
 
-QString EventRecordUid(QStringView text)
+QString EventRecordUid(QByteArrayView utf8)
 {
-    if (!text.startsWith(u'u'))
+    if (!utf8.startsWith('u'))
         return {};
-    const QList<QStringView> fields = splitFields(text);
-    return unescaped(fields.first().sliced(1)).value_or(QString());
+    // The identity is the first field: only it is decoded. A separator or
+    // an escape is one byte in UTF-8, never part of another character.
+    qsizetype end = 1;
+    while (end < utf8.size() && utf8[end] != '|')
+        end += utf8[end] == '\\' ? 2 : 1;
+    return unescaped(QString::fromUtf8(utf8.sliced(1, std::min(end, utf8.size()) - 1))).value_or(QString());
 }

@@ -2,6 +2,7 @@
 
 #include "core/calendar/calendar_event.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -31,6 +32,6 @@ QString EventRecordText(const CalendarEvent& event);
 // field, a value that does not read), never a part of one.
 std::optional<CalendarEvent> ReadEventRecord(QStringView text);
 
-// The identity of a record without reading the rest; empty when it has none
-// or is damaged where the identity is.
-QString EventRecordUid(QStringView text);
+// The identity of a record (its UTF-8 text, as the store holds it) without
+// reading the rest; empty when it has none or is damaged where the identity is.
+QString EventRecordUid(QByteArrayView utf8);

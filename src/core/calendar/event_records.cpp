@@ -49,10 +49,10 @@ QString nameOf(const QString& uid)
 
 BookEventPtr readRecord(const QString& key, const QString& name, QByteArrayView text)
 {
-    const std::optional<CalendarEvent> event = ReadEventRecord(QString::fromUtf8(text));
+    std::optional<CalendarEvent> event = ReadEventRecord(QString::fromUtf8(text));
     if (!event)
         return nullptr;
-    return std::make_shared<const BookEvent>(BookEvent{*event, {RecordsPrefix + key, name}, true});
+    return std::make_shared<const BookEvent>(BookEvent{std::move(*event), {RecordsPrefix + key, name}, true});
 }
 
 // Visits each value of a key below "Records".
@@ -106,7 +106,6 @@ bool ForEachRecordBetween(const QDate& from, const QDate& to, const std::functio
 {
     SettingsStore& store = SettingsStore::instance();
     const StoreReadScope oneView(store);
-    const QString failureBefore = store.readFailure();
     store.clearReadFailure();
     // A start in its own zone lies at most two dates from the local one
     // (offsets run from -12 to +14 hours).
@@ -119,10 +118,7 @@ bool ForEachRecordBetween(const QDate& from, const QDate& to, const std::functio
     }
     for (const BookEventPtr& event : spanningRecords())
         visit(event);
-    const bool read = store.readFailure().isEmpty();
-    if (read && !failureBefore.isEmpty())
-        store.clearReadFailure();
-    return read;
+    return store.readFailure().isEmpty();
 }
 
 bool ForEachEventRecord(const std::function<void(const BookEvent&)>& visit, int* damaged)
@@ -156,7 +152,7 @@ void ForEachRecordUid(const std::function<void(const QString& uid, const EventPl
     for (const QString& key : records.subkeyNames()) {
         const QString placeKey = RecordsPrefix + key;
         forEachValueOf(key, [&](const QString& name, QByteArrayView text) {
-            const QString uid = EventRecordUid(QString::fromUtf8(text));
+            const QString uid = EventRecordUid(text);
             if (!uid.isEmpty())
                 visit(uid, {placeKey, name});
         });

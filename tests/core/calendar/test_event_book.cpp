@@ -4,6 +4,7 @@
 // records passed over.
 #include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
+#include "core/calendar/event_occurrences.h"
 #include "core/calendar/event_record.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/events_by_uid.h"
@@ -168,11 +169,16 @@ private slots:
         const std::optional<CalendarEvent> read = ReadEventRecord(text);
         QVERIFY(read);
         compareEvents(*read, event);
-        QCOMPARE(EventRecordUid(text), event.uid);
+        QCOMPARE(EventRecordUid(text.toUtf8()), event.uid);
 
         // Through the store, and through a calendar file into an emptied one.
         const EventSaveOutcome saved = SaveBookEvent(event);
         QVERIFY2(saved, qPrintable(saved.failure));
+        if (event.uid.isEmpty()) { // one is given
+            QVERIFY(saved.uid.endsWith("@chronella"));
+            event.uid = saved.uid;
+        }
+        QCOMPARE(saved.uid, event.uid);
         QVERIFY(saved.isRecord);
         QVERIFY(IsRecordPlace(saved.place));
         std::optional<BookEvent> stored = BookEventAt(saved.place);
@@ -198,6 +204,7 @@ private slots:
         QTest::newRow("bad escape") << "dLunch\\q";
         QTest::newRow("escape at the end") << "dLunch\\";
         QTest::newRow("bad character code") << "d\\u12x4";
+        QTest::newRow("character code with a sign") << "d\\u+123";
         QTest::newRow("bad date") << "s2027-02-30T09:30";
         QTest::newRow("bad time") << "s2027-01-04T25:30";
         QTest::newRow("unknown zone") << "s2027-01-04T09:30 Nowhere/Atlantis";
@@ -496,6 +503,94 @@ private slots:
         }
         QVERIFY(SettingsStore::instance().checkOutsideChanges());
         QCOMPARE(descriptionsOn(first, last).count("Book club"), 1);
+    }
+
+    // The readers of the key layout pass over the records.
+    void theLayoutsWalkersPassOverRecords()
+    {
+        QVERIFY(SaveBookEvent(keyedEvent("Keyed", QDateTime(Tuesday, QTime(9, 0)))));
+        QVERIFY(SaveBookEvent(keyedEvent("Record", QDateTime(Tuesday, QTime(9, 0)))).isRecord);
+        CalendarEvent repeating = timedEvent("Daily", QDateTime(Tuesday, QTime(7, 0), Berlin));
+        repeating.repeat.kind = EventRepeat::Kind::Rule;
+        repeating.repeat.rule.frequency = RepeatRule::Frequency::Daily;
+        QVERIFY(SaveBookEvent(repeating).isRecord);
+        const QStringList records = dump(StoreKeys::SettingsRoot + "Events\\Records");
+
+        const std::optional<EventCatalog> catalog = CollectAllEvents();
+        QVERIFY(catalog);
+        QCOMPARE(catalog->events.size(), 1);
+        QCOMPARE(catalog->events[0].description, QString("Keyed"));
+        QCOMPARE(catalog->unplaced, 0);
+        QStringList keys;
+        ForEachEventKey([&](const QString& key, const EventValues&, const EventValues&) { keys << key; });
+        QCOMPARE(keys, QStringList{"12/15/2026"});
+        QCOMPARE(EventUidPlaces().keys(), QStringList{"keyed@example.org"});
+        QVERIFY(GiveEventsUids());
+        QCOMPARE(dump(StoreKeys::SettingsRoot + "Events\\Records"), records); // no identity given to a record
+        QVERIFY(DeleteAllEvents());
+        QCOMPARE(dump(StoreKeys::EventsBranch), QStringList());
+    }
+
+    // An event that does not repeat shows on the dates its expansion gives,
+    // around midnight and the zones' offsets too.
+    void aSingleEventShowsWhereItsExpansionSays_data()
+    {
+        QTest::addColumn<CalendarEvent>("event");
+        QTest::newRow("Tokyo just after midnight") << timedEvent("a", QDateTime(Tuesday, QTime(0, 30), QTimeZone("Asia/Tokyo")));
+        QTest::newRow("Kiritimati, a day ahead") << timedEvent("b", QDateTime(Tuesday, QTime(23, 0), QTimeZone("Pacific/Kiritimati")), 7200);
+        QTest::newRow("Pago Pago, a day behind") << timedEvent("c", QDateTime(Tuesday, QTime(23, 59), QTimeZone("Pacific/Pago_Pago")));
+        QTest::newRow("ends at midnight here") << timedEvent("d", QDateTime(Tuesday, QTime(22, 0), Berlin), 7200);
+        QTest::newRow("a minute past midnight") << timedEvent("e", QDateTime(Tuesday, QTime(22, 0), Berlin), 7260);
+        QTest::newRow("UTC") << timedEvent("f", QDateTime(Tuesday, QTime(23, 30), Qt::UTC));
+        QTest::newRow("floating, no length") << timedEvent("g", QDateTime(Tuesday, QTime(0, 0)));
+        QTest::newRow("two days in New York") << timedEvent("h", QDateTime(Tuesday, QTime(20, 0), NewYork), 2 * 86400);
+        for (const auto& [name, event] : everyKindOfEvent()) {
+            if (!event.repeat.repeats())
+                QTest::newRow(name) << event;
+        }
+    }
+    void aSingleEventShowsWhereItsExpansionSays()
+    {
+        QFETCH(CalendarEvent, event);
+        const ScopedTimeZone here("Europe/Berlin");
+        QVERIFY(SaveBookEvent(event));
+        const QDate around = event.start.isValid() ? event.start.date() : Tuesday;
+        for (int from = -3; from <= 3; ++from) {
+            for (int length = 0; length <= 2; ++length) {
+                const QDate first = around.addDays(from), last = first.addDays(length);
+                QList<QDateTime> expanded, shown;
+                for (const EventOccurrence& occurrence : OccurrencesBetween(event, first, last))
+                    expanded << occurrence.original;
+                const std::optional<QList<BookOccurrence>> found = BookOccurrencesBetween(first, last);
+                QVERIFY(found);
+                for (const BookOccurrence& occurrence : *found)
+                    shown << occurrence.occurrence.original;
+                QVERIFY2(shown == expanded, qPrintable(first.toString() + " to " + last.toString()));
+            }
+        }
+    }
+
+    // A save the store refuses changes nothing and says why: the event it
+    // would replace stays where it was.
+    void aRefusedSaveChangesNothing()
+    {
+        const EventSaveOutcome first = SaveBookEvent(keyedEvent("Dentist", QDateTime(Tuesday, QTime(9, 0))));
+        QVERIFY(first);
+        const QStringList before = dump(StoreKeys::EventsBranch);
+        CalendarEvent moved = keyedEvent("Dentist, moved", QDateTime(Tuesday, QTime(9, 0), Berlin));
+        {
+            const CallerTellsStoreFailures toldHere;
+            OtherConnection other; // another instance holds the write lock
+            QVERIFY(other.exec("BEGIN IMMEDIATE"));
+            SettingsStore::instance().setBusyTimeout(50);
+            const EventSaveOutcome saved = SaveBookEvent(moved, first.place);
+            QVERIFY(!saved);
+            QVERIFY(!saved.failure.isEmpty());
+            QVERIFY(!RemoveBookEvent(first.place));
+            QVERIFY(other.exec("ROLLBACK"));
+        }
+        QCOMPARE(dump(StoreKeys::EventsBranch), before);
+        QCOMPARE(descriptionsOn(Tuesday, Tuesday), QStringList{"Dentist"});
     }
 
     // Shown on each local date in time order: all-day ones first, a zoned
