@@ -6,6 +6,7 @@
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/calendar/repeat_description.h"
 #include "core/calendar/upcoming.h"
 #include "core/platform/clock.h"
@@ -25,13 +26,43 @@ QString kindWord(const QString& type)
     return UpcomingKindWord(UpcomingKindOfType(type));
 }
 
+// A kind of --kind: the key kinds' words, or "repeating" for a rule.
+QString readKindWord(const QString& word)
+{
+    for (const QString& type : EventType::All) {
+        if (kindWord(type) == word)
+            return word;
+    }
+    if (word == UpcomingKindWord(UpcomingKind::Repeating))
+        return word;
+    throw CliError{
+        QStringLiteral("'%1' is not a kind of event; give once, weekly, monthly, yearly or repeating.").arg(word)};
+}
+
 QString typeFromKindWord(const QString& word)
 {
     for (const QString& type : EventType::All) {
         if (kindWord(type) == word)
             return type;
     }
-    throw CliError{QStringLiteral("'%1' is not a kind of event; give once, weekly, monthly or yearly.").arg(word)};
+    return {};
+}
+
+// An event the key layout does not hold, of that kind, with an occurrence
+// that starts at that minute in the system's zone.
+std::optional<BookOccurrence> typedEventStartingAt(const QDateTime& moment, const QString& kind)
+{
+    for (const BookOccurrence& found :
+         RecordOccurrencesBetween(moment.date(), moment.date()).value_or(QList<BookOccurrence>())) {
+        const EventDetails& details = found.occurrence.details;
+        if (details.allDay || UpcomingKindWord(UpcomingKindOfEvent(found.event->event)) != kind)
+            continue;
+        const QDateTime start = details.start.toLocalTime();
+        if (start.date() == moment.date() && start.time().hour() == moment.time().hour()
+            && start.time().minute() == moment.time().minute())
+            return found;
+    }
+    return std::nullopt;
 }
 
 // The icons are the pictures the calendar numbers from 0 in load order.
@@ -124,18 +155,30 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
 
 void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
 {
-    const CommandLine line = ParseCommandLine(arguments,
-                                              QStringLiteral("delete-event DATE TIME [--kind once|weekly|monthly|yearly]"),
-                                              2, 2, {}, {QStringLiteral("--kind")});
+    const CommandLine line = ParseCommandLine(
+        arguments, QStringLiteral("delete-event DATE TIME [--kind once|weekly|monthly|yearly|repeating]"), 2, 2, {},
+        {QStringLiteral("--kind")});
     const QDateTime moment(ParseCliDate(line.words[0]), ParseCliTime(line.words[1]));
-    const QString type = typeFromKindWord(line.values.value(QStringLiteral("--kind"), QStringLiteral("once")));
+    const QString kind = readKindWord(line.values.value(QStringLiteral("--kind"), QStringLiteral("once")));
+    const QString type = typeFromKindWord(kind);
     const QString time = FormatDateTime(TimeKey, moment);
     const QString date = FormatDateTime(EventType::Day, moment);
-    if (!EventExists(moment, type))
+    if (!type.isEmpty() && EventExists(moment, type)) {
+        if (!DeleteEvent(moment, type))
+            throw CliError{QStringLiteral("The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
+        out << QStringLiteral("Deleted the event at %1 on %2%3.\n").arg(time, date, kindSuffix(type));
+        return;
+    }
+    // Else the event the key layout does not hold that starts then: all of it.
+    const std::optional<BookOccurrence> typed = typedEventStartingAt(moment, kind);
+    if (!typed)
         throw CliError{QStringLiteral("No event at ") + time + QStringLiteral(" on ") + date + QLatin1Char('.')};
-    if (!DeleteEvent(moment, type))
+    if (!RemoveBookEvent(typed->event->place))
         throw CliError{QStringLiteral("The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
-    out << QStringLiteral("Deleted the event at %1 on %2%3.\n").arg(time, date, kindSuffix(type));
+    const CalendarEvent& event = typed->event->event;
+    const QString repeat = event.repeat.repeats() ? QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')')
+                                                  : QString();
+    out << QStringLiteral("Deleted the event at %1 on %2%3.\n").arg(time, date, repeat);
 }
 
 void AddAlarm(const QStringList& arguments, QTextStream& out)

@@ -5,6 +5,7 @@
 
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/calendar/upcoming.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/clock.h"
@@ -56,30 +57,31 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
     const QDate first = ParseCliDate(line.words[0]);
     const int days = line.words.size() > 1 ? parseDays(line.words[1]) : 1;
     const bool json = line.has(JsonFlag);
-    const QList<QList<BookOccurrence>> records = RecordOccurrencesByDate(first, days);
+    const QList<QList<ListedOccurrence>> records = RecordOccurrencesByDate(first, days);
+    OccurrencePrinter printer;
     QJsonArray items;
     for (int offset = 0; offset < days; ++offset) {
         const QDate date = first.addDays(offset);
         const QString dateText = FormatDateTime(EventType::Day, date);
         const auto printRecord = [&](const BookOccurrence& found) {
-            const EventOccurrence& occurrence = found.occurrence;
             if (json) {
-                items.append(OccurrenceJson(date, occurrence, found.event->event));
+                items.append(printer.json(date, found));
                 return;
             }
-            QStringList fields{OccurrenceTimeText(occurrence), occurrence.details.description,
-                               occurrence.details.location};
-            fields += OccurrenceFields(occurrence, found.event->event);
+            const EventDetails& details = found.occurrence.details;
+            QStringList fields{ListedTimeText(found.occurrence.details), details.description, details.location};
+            fields += printer.fields(found);
             if (days > 1)
                 fields.prepend(dateText);
             out << TabLine(fields);
         };
         // The layout's events in the day list's order, the others by time among them.
-        const QList<BookOccurrence>& dayRecords = records[offset];
+        const QList<ListedOccurrence>& dayRecords = records[offset];
         qsizetype next = 0;
         for (const EventRow& row : CollectDayEvents(date)) {
-            for (; next < dayRecords.size() && ListedBefore(dayRecords[next].occurrence, date, row.time); ++next)
-                printRecord(dayRecords[next]);
+            const std::optional<QTime> rowTime = TryParseShortTime(row.time);
+            for (; next < dayRecords.size() && dayRecords[next].before(rowTime); ++next)
+                printRecord(dayRecords[next].found);
             if (json) {
                 items.append(eventJson(date, row));
                 continue;
@@ -91,7 +93,7 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
             out << TabLine(fields);
         }
         for (; next < dayRecords.size(); ++next)
-            printRecord(dayRecords[next]);
+            printRecord(dayRecords[next].found);
     }
     if (json)
         PrintJson(out, items);
@@ -151,18 +153,18 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
             throw CliError{QStringLiteral("'%1' is not a number of items from 1 to 10000.").arg(line.words[0])};
     }
     QJsonArray items;
-    for (const UpcomingItem& item : CollectUpcoming(Clock::now(), count)) {
+    OccurrencePrinter printer;
+    const QList<UpcomingItem> upcoming = CollectUpcoming(Clock::now(), count);
+    for (const UpcomingItem& item : upcoming) {
         const QString kind = UpcomingKindWord(item.kind);
         if (item.record) {
             // An event the layout does not hold carries its end, repeat and zone.
-            const EventOccurrence& occurrence = item.record->occurrence;
-            const CalendarEvent& event = item.record->event->event;
             if (line.has(JsonFlag)) {
-                items.append(OccurrenceJson(item.moment.date(), occurrence, event));
+                items.append(printer.json(item.moment.date(), *item.record));
             } else {
-                QStringList fields{FormatDateTime(EventType::Day, item.moment), OccurrenceTimeText(occurrence), kind,
-                                   item.description};
-                fields += OccurrenceFields(occurrence, event).mid(2); // its end, repeat and zone
+                QStringList fields{FormatDateTime(EventType::Day, item.moment),
+                                   ListedTimeText(item.record->occurrence.details), kind, item.description};
+                fields += printer.fields(*item.record).mid(2); // its end, repeat and zone
                 out << TabLine(fields);
             }
             continue;

@@ -57,9 +57,8 @@ const Frequency* frequencyOf(const CommandLine& line)
 // --every, --until and --count make a rule from the event's date on; the
 // frequency alone keeps the calendar's own repeat (every such date, earlier
 // ones too), except --daily, which only a rule can hold.
-EventRepeat readRepeat(const CommandLine& line, const QDate& date, bool allDay)
+EventRepeat readRepeat(const CommandLine& line, const Frequency* frequency, const QDate& date, bool allDay)
 {
-    const Frequency* frequency = frequencyOf(line);
     const bool ruleAsked =
         line.values.contains(EveryOption) || line.values.contains(UntilOption) || line.values.contains(CountOption);
     if (!frequency) {
@@ -161,10 +160,10 @@ RequestedEvent ReadRequestedEvent(const CommandLine& line)
     event.start = QDateTime(date, event.allDay ? QTime(0, 0) : ParseCliTime(line.words[1]));
     event.description = line.words.last();
     event.location = line.values.value(QStringLiteral("--location"));
-    event.repeat = readRepeat(line, date, event.allDay);
+    const Frequency* frequency = frequencyOf(line);
+    event.repeat = readRepeat(line, frequency, date, event.allDay);
     readEnd(line, event);
     event.reminders = ReadReminders(line.values.value(QStringLiteral("--remind")));
-    const Frequency* frequency = frequencyOf(line);
     requested.type = frequency ? frequency->type : EventType::Day;
     return requested;
 }

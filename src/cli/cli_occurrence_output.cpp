@@ -38,6 +38,8 @@ QString zoneText(const QDateTime& start)
         return QStringLiteral("UTC");
     if (start.timeSpec() == Qt::TimeZone)
         return QString::fromUtf8(start.timeZone().id());
+    if (start.timeSpec() == Qt::OffsetFromUTC)
+        return QString::fromUtf8(QTimeZone(start.offsetFromUtc()).id()); // "UTC+05:30"
     return {}; // floating
 }
 
@@ -50,20 +52,6 @@ QJsonValue isoMoment(const EventDetails& details, const QDateTime& moment)
 
 } // namespace
 
-QString OccurrenceTimeText(const EventOccurrence& occurrence)
-{
-    const EventDetails& details = occurrence.details;
-    return details.allDay ? QStringLiteral("All day") : FormatDateTime(ShortTime, details.start.toLocalTime());
-}
-
-QStringList OccurrenceFields(const EventOccurrence& occurrence, const CalendarEvent& event)
-{
-    const EventDetails& details = occurrence.details;
-    const QDate startDate = details.allDay ? details.startDate() : details.start.toLocalTime().date();
-    return {FormatDateTime(ShortDate, startDate), UpcomingKindWord(UpcomingKindOfEvent(event)), endText(details),
-            DescribeRepeat(event), zoneText(details.start)};
-}
-
 QJsonArray ReminderFlagWords(const EventReminders& reminders)
 {
     const bool flags[] = {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore};
@@ -75,18 +63,39 @@ QJsonArray ReminderFlagWords(const EventReminders& reminders)
     return words;
 }
 
-QJsonObject OccurrenceJson(const QDate& listedOn, const EventOccurrence& occurrence, const CalendarEvent& event)
+const OccurrencePrinter::EventWords& OccurrencePrinter::wordsOf(const BookEvent& stored)
 {
-    const EventDetails& details = occurrence.details;
+    const auto found = words.constFind(&stored);
+    if (found != words.cend())
+        return *found;
+    const CalendarEvent& event = stored.event;
+    const bool rule = event.repeat.kind == EventRepeat::Kind::Rule;
+    return *words.insert(&stored, {UpcomingKindWord(UpcomingKindOfEvent(event)), DescribeRepeat(event),
+                                   rule ? QJsonValue(RepeatRuleText(event.repeat.rule, event.start, event.allDay))
+                                        : QJsonValue(QJsonValue::Null)});
+}
+
+QStringList OccurrencePrinter::fields(const BookOccurrence& found)
+{
+    const EventDetails& details = found.occurrence.details;
+    const EventWords& said = wordsOf(*found.event);
+    return {FormatDateTime(ShortDate, found.occurrence.firstLocalDate()), said.kind, endText(details), said.repeat,
+            zoneText(details.start)};
+}
+
+QJsonObject OccurrencePrinter::json(const QDate& listedOn, const BookOccurrence& found)
+{
+    const EventDetails& details = found.occurrence.details;
+    const CalendarEvent& event = found.event->event;
+    const EventWords& said = wordsOf(*found.event);
     QJsonArray leadMinutes;
     for (int minutes : details.reminders.leadMinutes)
         leadMinutes.append(minutes);
     const QJsonValue time = details.allDay ? QJsonValue(QJsonValue::Null)
                                            : QJsonValue(details.start.toLocalTime().toString(QStringLiteral("HH:mm")));
-    const bool rule = event.repeat.kind == EventRepeat::Kind::Rule;
     return {{QStringLiteral("date"), JsonDate(listedOn)},
             {QStringLiteral("time"), time},
-            {QStringLiteral("kind"), UpcomingKindWord(UpcomingKindOfEvent(event))},
+            {QStringLiteral("kind"), said.kind},
             {QStringLiteral("description"), details.description},
             {QStringLiteral("location"), details.location},
             {QStringLiteral("uid"), JsonTextOrNull(event.uid)},
@@ -96,32 +105,34 @@ QJsonObject OccurrenceJson(const QDate& listedOn, const EventOccurrence& occurre
             {QStringLiteral("start"), isoMoment(details, details.start)},
             {QStringLiteral("end"), hasEnd(details) ? isoMoment(details, details.end()) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("zone"), JsonTextOrNull(zoneText(details.start))},
-            {QStringLiteral("repeat"), JsonTextOrNull(DescribeRepeat(event))},
-            {QStringLiteral("rrule"), rule ? QJsonValue(RepeatRuleText(event.repeat.rule, event.start, event.allDay))
-                                           : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("repeat"), JsonTextOrNull(said.repeat)},
+            {QStringLiteral("rrule"), said.rrule},
             {QStringLiteral("remindMinutes"), leadMinutes}};
 }
 
-QList<QList<BookOccurrence>> RecordOccurrencesByDate(const QDate& first, int days)
+bool ListedOccurrence::before(const std::optional<QTime>& keyTime) const
 {
-    QList<QList<BookOccurrence>> byDate(days);
-    const QDate last = first.addDays(days - 1);
-    for (const BookOccurrence& found : RecordOccurrencesBetween(first, last).value_or(QList<BookOccurrence>())) {
-        const QDate from = std::max(first, found.occurrence.firstLocalDate());
-        const QDate to = std::min(last, found.occurrence.lastLocalDate());
-        for (QDate date = from; date <= to; date = date.addDays(1))
-            byDate[first.daysTo(date)].append(found);
-    }
-    return byDate;
+    if (!listedAt)
+        return true;
+    return keyTime && *listedAt < *keyTime;
 }
 
-bool ListedBefore(const EventOccurrence& occurrence, const QDate& date, const QString& timeKey)
+QList<QList<ListedOccurrence>> RecordOccurrencesByDate(const QDate& first, int days)
 {
-    if (occurrence.details.allDay)
-        return true;
-    const std::optional<QTime> keyTime = TryParseShortTime(timeKey);
-    if (!keyTime)
-        return false;
-    const QDateTime start = occurrence.details.start.toLocalTime();
-    return (start.date() < date ? QTime(0, 0) : start.time()) < *keyTime;
+    QList<QList<ListedOccurrence>> byDate(days);
+    const QDate last = first.addDays(days - 1);
+    for (const BookOccurrence& found : RecordOccurrencesBetween(first, last).value_or(QList<BookOccurrence>())) {
+        const EventOccurrence& occurrence = found.occurrence;
+        const QDate starts = occurrence.firstLocalDate();
+        const QTime startTime = occurrence.details.allDay ? QTime() : occurrence.details.start.toLocalTime().time();
+        const QDate from = std::max(first, starts);
+        const QDate to = std::min(last, occurrence.lastLocalDate());
+        for (QDate date = from; date <= to; date = date.addDays(1)) {
+            const std::optional<QTime> listedAt = occurrence.details.allDay ? std::nullopt
+                : date == starts                                            ? std::optional(startTime)
+                                                                            : std::optional(QTime(0, 0));
+            byDate[first.daysTo(date)].append({found, listedAt});
+        }
+    }
+    return byDate;
 }

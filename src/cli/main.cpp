@@ -5,11 +5,30 @@
 #include "core/store/settings_store.h"
 
 #include <QCoreApplication>
+#include <QTimeZone>
 
 #include <cstdio>
 
+namespace {
+
+// Without TZ, the C library and Qt look at /etc/localtime again at every
+// conversion of a local time, to follow a change of the system's zone; a
+// run of a second cannot see one, and a month of repeating events makes
+// thousands of conversions. So the run keeps the zone it starts in.
+void keepTheSystemZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!zone.isEmpty() && QTimeZone(zone).isValid())
+        qputenv("TZ", zone);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    keepTheSystemZone();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

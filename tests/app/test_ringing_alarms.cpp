@@ -3,6 +3,7 @@
 #include "core/alarms/alarm_store.h"
 #include "core/alarms/ringing_alarms.h"
 #include "core/alarms/snooze_state.h"
+#include "core/calendar/event_book.h"
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
 #include "core/platform/paths.h"
@@ -15,6 +16,7 @@
 #include "support/notice_test_case.h"
 #include "ui/alarms/alarm_window.h"
 #include "ui/alarms/missed_alarms_window.h"
+#include "ui/alarms/reminder_window.h"
 #include "ui/platform/chronella_application.h"
 
 #include <QAction>
@@ -108,6 +110,36 @@ private slots:
         const RingingAlarm snoozing = CollectRinging().first();
         QCOMPARE(snoozing.snoozeEnd, QDateTime(Today, QTime(10, 40)));
         QCOMPARE(snoozing.snoozeEntry, QString("10 minutes"));
+    }
+
+    // A reminder at a lead time comes through the running program's tick as
+    // a reminder window and a notice, once.
+    void aLeadTimeReminderShowsAWindowAndANotice()
+    {
+        CalendarEvent standup;
+        standup.uid = "standup@example.org";
+        standup.description = "Standup";
+        standup.start = QDateTime(Today, QTime(10, 45));
+        standup.reminders.leadMinutes = {15};
+        QVERIFY(SaveBookEvent(standup));
+        TClass_Chronella form;
+        tick(form);
+        QTRY_VERIFY(frm_Reminder && frm_Reminder->isVisible());
+        QCOMPARE(frm_Reminder->windowTitle(), QString("Reminder - Standup"));
+        QCOMPARE(child<QLabel>(frm_Reminder, "Label2")->text(), QString("15 Minutes Before Reminder"));
+        QCOMPARE(child<QLabel>(frm_Reminder, "Label5")->text(), QString("Tuesday, December 15, 2026"));
+        QCOMPARE(child<QLabel>(frm_Reminder, "Label1")->text(), QString("10:45 AM"));
+        QTRY_COMPARE(server->notified.size(), 1);
+        QCOMPARE(server->notified.first().summary, QString("Chronella - 15 Minutes Before Reminder"));
+        QCOMPARE(server->notified.first().body, QString("Tuesday, December 15, 2026\n10:45 AM\nStandup"));
+
+        QPointer<Tfrm_Reminder> shown = frm_Reminder.data();
+        tick(form);
+        QCOMPARE(frm_Reminder.data(), shown.data());
+        QTest::mouseClick(child<QPushButton>(shown, "btn_Close"), Qt::LeftButton);
+        QTRY_VERIFY(!shown);
+        QTest::qWait(300);
+        QCOMPARE(server->notified.size(), 1);
     }
 
     // A daily alarm rung by a busy program in the minute after its own is

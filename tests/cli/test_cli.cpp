@@ -251,7 +251,8 @@ private slots:
         const QString addEventUsage = "Usage: chronella-cli " + AddEventUsage + "\n";
         const QString addAlarmUsage =
             "Usage: chronella-cli add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]\n";
-        const QString deleteUsage = "Usage: chronella-cli delete-event DATE TIME [--kind once|weekly|monthly|yearly]\n";
+        const QString deleteUsage =
+            "Usage: chronella-cli delete-event DATE TIME [--kind once|weekly|monthly|yearly|repeating]\n";
         const QStringList dec17{"events", "2026-12-17"};
         const QStringList dec15{"events", "2026-12-15"};
         const QString dec15Before = "9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
@@ -434,7 +435,8 @@ private slots:
             << dec15 << dec15Before;
         QTest::newRow("delete-event, no such kind")
             << QStringList{"delete-event", "2026-12-15", "18:00", "--kind", "daily"} << 1 << ""
-            << "'daily' is not a kind of event; give once, weekly, monthly or yearly.\n" << dec15 << dec15Before;
+            << "'daily' is not a kind of event; give once, weekly, monthly, yearly or repeating.\n" << dec15
+            << dec15Before;
         QTest::newRow("delete-event, no time") << QStringList{"delete-event", "2026-12-15"} << 2 << "" << deleteUsage
                                                << dec15 << dec15Before;
 
@@ -529,6 +531,26 @@ private slots:
         const QString line = "7:00 PM\tEvening class\t\t%1\trepeating\t8:30 PM\tevery 2 weeks on Wednesday, 3 times\t\n";
         QCOMPARE(listed, (QStringList{"8:00 AM\tCar service\t\t12/16/2026\tonce\n" + line.arg("12/16/2026"),
                                       line.arg("12/30/2026"), line.arg("1/13/2027")}));
+    }
+
+    // delete-event takes an event the key layout does not hold whole, by the
+    // minute one of its occurrences starts and its kind.
+    void deletesATypedEvent()
+    {
+        QCOMPARE(run({"add-event", "2026-12-15", "09:00", "Overlap", "--end", "09:30"}).status, 0);
+        QCOMPARE(run({"add-event", "2026-12-16", "19:00", "Class", "--weekly", "--count", "3"}).status, 0);
+        CliRun deleted = run({"delete-event", "2026-12-30", "19:00"});
+        QCOMPARE(deleted.err, QString("No event at 7:00 PM on 12/30/2026.\n"));
+        deleted = run({"delete-event", "2026-12-30", "19:00", "--kind", "repeating"});
+        QCOMPARE(deleted.out, QString("Deleted the event at 7:00 PM on 12/30/2026 (every week on Wednesday, 3 times).\n"));
+        QCOMPARE(run({"events", "2026-12-23"}).out, QString());
+        // The layout's event at the same minute goes first, then the other.
+        QCOMPARE(run({"delete-event", "2026-12-15", "09:00"}).out, QString("Deleted the event at 9:00 AM on 12/15/2026.\n"));
+        QCOMPARE(run({"events", "2026-12-15"}).out,
+                 QString("9:00 AM\tOverlap\t\t12/15/2026\tonce\t9:30 AM\t\t\n"
+                         "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n"));
+        QCOMPARE(run({"delete-event", "2026-12-15", "09:00"}).out, QString("Deleted the event at 9:00 AM on 12/15/2026.\n"));
+        QCOMPARE(run({"events", "2026-12-15"}).out, QString("6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n"));
     }
 
     // Every field of an event from another calendar: zone, rule, lead times,

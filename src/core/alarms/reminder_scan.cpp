@@ -2,14 +2,15 @@
 
 #include "core/calendar/event_occurrences.h"
 #include "core/calendar/event_records.h"
-#include "core/calendar/record_occurrences.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
 #include <algorithm>
+#include <array>
 
 QString Reminder::heading() const
 {
@@ -50,11 +51,6 @@ bool asksFor(const EventReminders& reminders, int kind)
     return flags[kind];
 }
 
-QString timeText(const EventDetails& details)
-{
-    return details.allDay ? QStringLiteral("All day") : FormatDateTime(QStringLiteral("t"), details.start.toLocalTime());
-}
-
 // An all-day occurrence starts at the local midnight of its date.
 QDateTime startOf(const EventDetails& details)
 {
@@ -80,15 +76,44 @@ int longestLead(const CalendarEvent& event)
     return longest;
 }
 
+// The records' occurrences that start on each kind's target date and ask
+// for that kind, in the day list's order. Only the events that ask for one
+// are expanded.
+std::array<QList<BookOccurrence>, 4> recordsAsking(const std::array<QDate, 4>& targets)
+{
+    std::array<QList<BookOccurrence>, 4> asking;
+    const auto [first, last] = std::minmax_element(targets.cbegin(), targets.cend());
+    ForEachRecordBetween(*first, *last, [&](const BookEventPtr& event) {
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool asks = asksFor(event->event.reminders, kind)
+                || std::any_of(event->event.changes.cbegin(), event->event.changes.cend(),
+                               [kind](const ChangedOccurrence& change) { return asksFor(change.details.reminders, kind); });
+            if (!asks)
+                continue;
+            for (EventOccurrence& occurrence : OccurrencesBetween(event->event, targets[kind], targets[kind])) {
+                if (occurrence.firstLocalDate() == targets[kind] && asksFor(occurrence.details.reminders, kind))
+                    asking[kind].append({std::move(occurrence), event});
+            }
+        }
+    });
+    for (QList<BookOccurrence>& found : asking)
+        SortAsShown(found);
+    return asking;
+}
+
 } // namespace
 
 QList<Reminder> ScanReminders(const QDateTime& now)
 {
     const StoreReadScope oneView;
+    std::array<QDate, 4> targets;
+    for (int kind = 0; kind < 4; ++kind)
+        targets[kind] = ReminderTarget(kind, now.date());
+    const std::array<QList<BookOccurrence>, 4> records = recordsAsking(targets);
     QList<Reminder> found;
     StoreKey reminders;
     for (int kind = 0; kind < ReminderKinds.size(); ++kind) {
-        const QDate target = ReminderTarget(kind, now.date());
+        const QDate& target = targets[kind];
         for (const QString& key : KeysOfDate(target).inOrder()) {
             const QString path = EventKeyPath(key);
             if (!reminders.openKey(StoreKeys::SettingsRoot + path + QStringLiteral("\\Reminders\\")
@@ -102,11 +127,9 @@ QList<Reminder> ScanReminders(const QDateTime& now)
                               ReadSetting(path + QStringLiteral("\\Events"), time)});
             }
         }
-        for (const BookOccurrence& record : RecordOccurrencesBetween(target, target).value_or(QList<BookOccurrence>())) {
+        for (const BookOccurrence& record : records[kind]) {
             const EventDetails& details = record.occurrence.details;
-            if (record.occurrence.firstLocalDate() == target
-                && asksFor(details.reminders, kind))
-                found.append({ReminderKinds[kind], target, timeText(details), details.description});
+            found.append({ReminderKinds[kind], target, ListedTimeText(details), details.description});
         }
     }
     return found;
@@ -156,7 +179,7 @@ QList<LeadReminder> ScanLeadReminders(const QList<CalendarEvent>& events, const 
                 const QDateTime dueAt = start.addSecs(-qint64(minutes) * 60);
                 if (dueAt > now)
                     continue;
-                const Reminder reminder{LeadReminderKind(minutes), start.toLocalTime().date(), timeText(details),
+                const Reminder reminder{LeadReminderKind(minutes), start.toLocalTime().date(), ListedTimeText(details),
                                         details.description};
                 const QString id = event.uid + QLatin1Char('\n') + occurrence.original.toString(Qt::ISODateWithMs)
                     + QLatin1Char('\n') + QString::number(minutes);

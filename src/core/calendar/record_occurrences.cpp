@@ -2,6 +2,7 @@
 
 #include "core/calendar/event_occurrences.h"
 #include "core/calendar/event_records.h"
+#include "core/platform/date_format.h"
 
 #include <algorithm>
 
@@ -13,14 +14,41 @@ std::optional<QList<BookOccurrence>> RecordOccurrencesBetween(const QDate& from,
                 found.append({std::move(occurrence), event});
         }))
         return std::nullopt;
-    std::stable_sort(found.begin(), found.end(), [](const BookOccurrence& a, const BookOccurrence& b) {
-        const EventOccurrence& x = a.occurrence;
-        const EventOccurrence& y = b.occurrence;
-        if (x.firstLocalDate() != y.firstLocalDate())
-            return x.firstLocalDate() < y.firstLocalDate();
-        if (x.details.allDay != y.details.allDay)
-            return x.details.allDay;
-        return !x.details.allDay && x.details.start < y.details.start;
-    });
+    SortAsShown(found);
     return found;
+}
+
+void SortAsShown(QList<BookOccurrence>& found)
+{
+    // Sorted by keys worked out once: a local date costs a zone conversion.
+    struct Key {
+        QDate date;
+        bool allDay;
+        qint64 start;
+        qsizetype index;
+    };
+    QList<Key> keys;
+    keys.reserve(found.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const EventOccurrence& occurrence = found[i].occurrence;
+        keys.append({occurrence.firstLocalDate(), occurrence.details.allDay,
+                     occurrence.details.allDay ? 0 : occurrence.details.start.toMSecsSinceEpoch(), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.allDay != b.allDay)
+            return a.allDay;
+        return !a.allDay && a.start < b.start;
+    });
+    QList<BookOccurrence> sorted;
+    sorted.reserve(found.size());
+    for (const Key& key : keys)
+        sorted.append(std::move(found[key.index]));
+    found = std::move(sorted);
+}
+
+QString ListedTimeText(const EventDetails& details)
+{
+    return details.allDay ? QStringLiteral("All day") : FormatDateTime(QStringLiteral("t"), details.start.toLocalTime());
 }

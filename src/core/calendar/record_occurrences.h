@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -14,3 +15,10 @@
 // list's order (the command line, the reminder scan): the keys are not read
 // twice. None when the store could not be read.
 std::optional<QList<BookOccurrence>> RecordOccurrencesBetween(const QDate& from, const QDate& to);
+
+// An occurrence's time as lists and reminders show it: "All day", or its
+// start's time in the system's zone.
+QString ListedTimeText(const EventDetails& details);
+
+// Puts occurrences in that order; equals keep theirs.
+void SortAsShown(QList<BookOccurrence>& found);

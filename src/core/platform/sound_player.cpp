@@ -8,8 +8,8 @@ public:
     void stop() override {}
 };
 
-SilentPlayer fallback;
-SoundPlayer* installedPlayer = &fallback;
+SilentPlayer silentPlayer;
+SoundPlayer* installedPlayer = &silentPlayer;
 
 } // namespace
 
@@ -20,7 +20,7 @@ SoundPlayer& SoundPlayer::instance()
 
 void SoundPlayer::install(SoundPlayer* player)
 {
-    installedPlayer = player ? player : &fallback;
+    installedPlayer = player ? player : &silentPlayer;
 }
 
 void PlaySoundFile(const QString& path, bool stop)

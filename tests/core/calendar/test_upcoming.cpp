@@ -1,4 +1,5 @@
 #include "core/alarms/alarm_store.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/upcoming.h"
 #include "core/store/store_helpers.h"
@@ -118,6 +119,48 @@ private slots:
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0], (UpcomingItem{at(Tuesday, 14), UpcomingKind::Once, "Dentist", "Main St", "abc@example", {}}));
         QCOMPARE(items[1], (UpcomingItem{at(Tuesday, 15), UpcomingKind::Alarm, "Call", {}, {}, "Bell.wav"}));
+    }
+
+    // Events the key layout does not hold: every occurrence at its start in
+    // the system's zone, all-day ones first on their date (today's too),
+    // each with its event; the layout's keep their order among them.
+    void typedEventsAmongTheOthers()
+    {
+        TestHome home;
+        ScopedTimeZone berlin("Europe/Berlin");
+        store({at(Tuesday, 15), EventType::Weekday, "Weekly at three"});
+        CalendarEvent call;
+        call.uid = "call@example.org";
+        call.description = "New York call";
+        call.start = QDateTime(Tuesday, QTime(9, 0), QTimeZone("America/New_York"));
+        call.repeat.kind = EventRepeat::Kind::Rule;
+        call.repeat.rule.frequency = RepeatRule::Frequency::Daily;
+        call.repeat.rule.count = 2;
+        QVERIFY(SaveBookEvent(call));
+        CalendarEvent holiday;
+        holiday.uid = "holiday@example.org";
+        holiday.description = "Holiday";
+        holiday.allDay = true;
+        holiday.start = QDateTime(Tuesday, QTime(0, 0));
+        holiday.days = 2;
+        QVERIFY(SaveBookEvent(holiday));
+        CalendarEvent early;
+        early.uid = "early@example.org";
+        early.description = "Gone already";
+        early.start = at(Tuesday, 8);
+        early.seconds = 3600;
+        QVERIFY(SaveBookEvent(early));
+
+        const QList<UpcomingItem> items = CollectUpcoming(at(Tuesday, 10), 5);
+        QCOMPARE(listing(items), (QStringList{"2026-12-15 00:00 once Holiday", "2026-12-15 15:00 weekly Weekly at three",
+                                              "2026-12-15 15:00 repeating New York call",
+                                              "2026-12-16 15:00 repeating New York call",
+                                              "2026-12-22 15:00 weekly Weekly at three"}));
+        QVERIFY(items[0].record && items[0].record->occurrence.details.allDay);
+        QVERIFY(!items[1].record);
+        QCOMPARE(items[2].record->event->event.uid, QString("call@example.org"));
+        QCOMPARE(items[2].uid, QString("call@example.org"));
+        QCOMPARE(items[3].record->occurrence.original, QDateTime(Tuesday.addDays(1), QTime(9, 0), QTimeZone("America/New_York")));
     }
 };
 
