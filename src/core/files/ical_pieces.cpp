@@ -10,10 +10,6 @@
 
 namespace {
 
-// Below this one thread reads a file quickly enough; above it the file is
-// read in pieces of about this size.
-constexpr qsizetype PieceSize = qsizetype(256) << 10;
-
 // Where the line "BEGIN:<name>" starts (at its line break), searching from
 // `from`; -1 when there is none.
 qsizetype lineStarting(const QByteArray& text, const char* name, qsizetype from = 0)
@@ -159,9 +155,9 @@ QList<std::pair<qsizetype, qsizetype>> seriesSpans(const QByteArray& text, const
 
 } // namespace
 
-QList<QByteArray> SplitIcalendarText(const QByteArray& text)
+QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize)
 {
-    const qsizetype firstEvent = text.size() >= 2 * PieceSize ? lineStarting(text, "VEVENT") : -1;
+    const qsizetype firstEvent = text.size() >= 2 * pieceSize ? lineStarting(text, "VEVENT") : -1;
     if (firstEvent < 0)
         return {text};
     const qsizetype calendar = text.indexOf("BEGIN:VCALENDAR");
@@ -184,7 +180,7 @@ QList<QByteArray> SplitIcalendarText(const QByteArray& text)
     const QByteArray head = text.left(firstEvent + 1);
     QList<QByteArray> pieces;
     qsizetype from = firstEvent + 1;
-    for (qsizetype cut = cutAt(from + PieceSize); cut >= 0; cut = cutAt(from + PieceSize)) {
+    for (qsizetype cut = cutAt(from + pieceSize); cut >= 0; cut = cutAt(from + pieceSize)) {
         pieces << head + text.mid(from, cut + 1 - from) + "END:VCALENDAR\r\n";
         from = cut + 1;
     }

@@ -16,7 +16,10 @@
 // layout: one VCALENDAR, its zones before its events. A piece never cuts
 // between the VEVENTs of an identity with changed occurrences (RECURRENCE-ID),
 // which go together.
-QList<QByteArray> SplitIcalendarText(const QByteArray& text);
+// Below twice this one thread reads a file quickly enough; above it the file
+// is read in pieces of about this size.
+inline constexpr qsizetype IcalPieceSize = qsizetype(256) << 10;
+QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize = IcalPieceSize);
 
 // What one piece holds, one to one: each VEVENT read as a typed event with
 // its overrides (an override whose event the piece does not hold stands
