@@ -54,10 +54,11 @@ void checkDetails(const EventDetails& details)
         fail("carried lines that do not end in CRLF");
 }
 
-// Every event mapped from the bytes is one the calendar can hold.
+// Every event mapped from the bytes is one the calendar can hold. (Split in
+// pieces far smaller than a file's, so that short inputs are cut too.)
 void checkMapping(const QByteArray& bytes)
 {
-    for (const QByteArray& piece : SplitIcalendarText(bytes)) {
+    for (const QByteArray& piece : SplitIcalendarText(bytes, 256)) {
         const ReadPiece read = ReadIcalendarPiece(piece);
         for (const VeventReading& reading : read.events) {
             if (reading.event.uid.isEmpty())

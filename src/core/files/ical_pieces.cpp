@@ -10,10 +10,6 @@
 
 namespace {
 
-// Below this one thread reads a file quickly enough; above it the file is
-// read in pieces of about this size.
-constexpr qsizetype PieceSize = qsizetype(256) << 10;
-
 // Where the line "BEGIN:<name>" starts (at its line break), searching from
 // `from`; -1 when there is none.
 qsizetype lineStarting(const QByteArray& text, const char* name, qsizetype from = 0)
@@ -27,14 +23,14 @@ qsizetype lineStarting(const QByteArray& text, const char* name, qsizetype from 
     return -1;
 }
 
-// The VEVENTs of a parsed file: those of the root, the calendars of several, or a
-// lone VEVENT as some programs hand one over.
-// The to-dos and journal entries beside them are counted.
+// The VEVENTs of a parsed file: those of the root, the calendars of
+// several, or a lone VEVENT as some programs hand one over; the to-dos and
+// journal entries beside them are counted.
 struct PassedOver {
     int todos = 0;
     int journals = 0;
 };
-void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents, PassedOver* passed = nullptr)
+void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents, PassedOver& passed)
 {
     const icalcomponent_kind kind = icalcomponent_isa(component);
     if (kind == ICAL_VEVENT_COMPONENT) {
@@ -48,10 +44,10 @@ void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents, Pa
         const icalcomponent_kind childKind = icalcomponent_isa(child);
         if (childKind == ICAL_VEVENT_COMPONENT || childKind == ICAL_VCALENDAR_COMPONENT)
             collectVevents(child, vevents, passed);
-        else if (passed && childKind == ICAL_VTODO_COMPONENT)
-            ++passed->todos;
-        else if (passed && childKind == ICAL_VJOURNAL_COMPONENT)
-            ++passed->journals;
+        else if (childKind == ICAL_VTODO_COMPONENT)
+            ++passed.todos;
+        else if (childKind == ICAL_VJOURNAL_COMPONENT)
+            ++passed.journals;
     }
 }
 
@@ -159,9 +155,9 @@ QList<std::pair<qsizetype, qsizetype>> seriesSpans(const QByteArray& text, const
 
 } // namespace
 
-QList<QByteArray> SplitIcalendarText(const QByteArray& text)
+QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize)
 {
-    const qsizetype firstEvent = text.size() >= 2 * PieceSize ? lineStarting(text, "VEVENT") : -1;
+    const qsizetype firstEvent = text.size() >= 2 * pieceSize ? lineStarting(text, "VEVENT") : -1;
     if (firstEvent < 0)
         return {text};
     const qsizetype calendar = text.indexOf("BEGIN:VCALENDAR");
@@ -184,7 +180,7 @@ QList<QByteArray> SplitIcalendarText(const QByteArray& text)
     const QByteArray head = text.left(firstEvent + 1);
     QList<QByteArray> pieces;
     qsizetype from = firstEvent + 1;
-    for (qsizetype cut = cutAt(from + PieceSize); cut >= 0; cut = cutAt(from + PieceSize)) {
+    for (qsizetype cut = cutAt(from + pieceSize); cut >= 0; cut = cutAt(from + pieceSize)) {
         pieces << head + text.mid(from, cut + 1 - from) + "END:VCALENDAR\r\n";
         from = cut + 1;
     }
@@ -200,7 +196,7 @@ ReadPiece ReadIcalendarPiece(const QByteArray& piece)
         return read;
     QList<icalcomponent*> vevents;
     PassedOver passed;
-    collectVevents(root.get(), vevents, &passed);
+    collectVevents(root.get(), vevents, passed);
     read.todos = passed.todos;
     read.journals = passed.journals;
     const SeriesOfPiece series = seriesOf(vevents);
@@ -233,22 +229,4 @@ ReadPiece ReadIcalendarPiece(const QByteArray& piece)
         read.zoneNotes.insert(calendarZones.notes());
     }
     return read;
-}
-
-MappedPiece MapIcalendarPiece(const QByteArray& piece, const ExpansionWindow& window, const QDate& today)
-{
-    MappedPiece mapped;
-    const IcalComponentPtr root = parsedCalendar(piece, mapped.refusal);
-    if (!root)
-        return mapped;
-    QList<icalcomponent*> vevents;
-    collectVevents(root.get(), vevents);
-
-    // An override whose event the file does not hold stands alone.
-    const SeriesOfPiece series = seriesOf(vevents);
-    const QList<icalcomponent*> masters = series.masters + series.orphans;
-    mapped.mappings.reserve(masters.size());
-    for (icalcomponent* master : std::as_const(masters))
-        mapped.mappings << MapVevent(master, series.overrides.value(uidOf(master)), window, today);
-    return mapped;
 }

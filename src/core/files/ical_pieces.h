@@ -7,24 +7,19 @@
 #include <QList>
 #include <QMap>
 
-// A large iCalendar text is read in pieces, parsed and mapped on one thread
-// while the calendar is written on another. Each piece is a whole calendar
-// (each opens with the file's head, so its events find their zones), and
-// the events of one piece never need those of another.
+// A large iCalendar text is read in pieces, parsed and mapped on worker
+// threads while the calendar is written on the caller's. Each piece is a
+// whole calendar (each opens with the file's head, so its events find their
+// zones), and the events of one piece never need those of another.
 
 // The text in one piece, or in several when it is large and of the common
 // layout: one VCALENDAR, its zones before its events. A piece never cuts
 // between the VEVENTs of an identity with changed occurrences (RECURRENCE-ID),
 // which go together.
-QList<QByteArray> SplitIcalendarText(const QByteArray& text);
-
-// What one piece holds for the calendar: its VEVENTs mapped (with their
-// overrides), or why the file is refused.
-struct MappedPiece {
-    QString refusal;
-    QList<VeventMapping> mappings;
-};
-MappedPiece MapIcalendarPiece(const QByteArray& piece, const ExpansionWindow& window, const QDate& today);
+// Below twice this one thread reads a file quickly enough; above it the file
+// is read in pieces of about this size.
+inline constexpr qsizetype IcalPieceSize = qsizetype(256) << 10;
+QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize = IcalPieceSize);
 
 // What one piece holds, one to one: each VEVENT read as a typed event with
 // its overrides (an override whose event the piece does not hold stands
