@@ -36,8 +36,8 @@ QList<Onset> onsetsOf(const QTimeZone& zone, int year)
     return onsets;
 }
 
-// The same yearly rule for every onset: a weekday of its month counted from
-// the month's start or end, or a fixed date.
+// Which of its weekday in the month the date is, from the month's start
+// (1, 2, ...) or from its end (-1, -2, ...).
 int forwardOrdinal(const QDate& date)
 {
     return (date.day() - 1) / 7 + 1;
@@ -48,6 +48,8 @@ int backwardOrdinal(const QDate& date)
     return -((date.daysInMonth() - date.day()) / 7 + 1);
 }
 
+// The same yearly rule for every onset: a weekday of its month counted from
+// the month's start or end, or a fixed date.
 std::optional<QByteArray> yearlyRule(const QList<Onset>& onsets)
 {
     const Onset& first = onsets.first();

@@ -306,7 +306,23 @@ for zone in cal.walk('VTIMEZONE'):
         QVERIFY2(text.contains(expected), text.constData());
     }
 
-    // One VTIMEZONE for each zone named, however often.
+    // Long lines fold at 75 octets, never inside a character.
+    void longLinesFoldBetweenCharacters()
+    {
+        CalendarEvent event = otherEvents()[1];
+        event.description = QString(50, QChar(0x00e4)) + QString::fromUtf8("\u20ac\U0001F600").repeated(10);
+        const QByteArray text = exportOf({event});
+        for (const QByteArray& line : text.split('\n')) {
+            QVERIFY2(line.size() <= 76, line.constData()); // with its CR
+            if (line.startsWith(' '))
+                QVERIFY((line[1] & 0xC0) != 0x80); // a continuation starts a character
+        }
+        QByteArray unfolded = text;
+        unfolded.replace("\r\n ", "");
+        QVERIFY(QString::fromUtf8(unfolded).contains("\r\nSUMMARY:" + event.description + "\r\n"));
+    }
+
+        // One VTIMEZONE for each zone named, however often.
     void oneZoneEach()
     {
         const QByteArray text = exportOf(QList<CalendarEvent>{newYorkCall()} + otherEvents() + otherEvents());
