@@ -1,6 +1,7 @@
 #include "core/holidays/holiday_import.h"
 
 #include "core/calendar/event_occurrences.h"
+#include "core/holidays/holiday_calendar_file.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/count_text.h"
 #include "core/platform/date_format.h"
@@ -94,6 +95,17 @@ HolidayImportReport ImportHolidays(const QList<HolidayCalendarEvent>& events, in
         report.added.clear();
     }
     return report;
+}
+
+HolidayImportReport ImportHolidayFile(const QString& fileName, int fromYear, int toYear)
+{
+    const HolidayCalendarFile calendar = ReadHolidayCalendarFile(fileName);
+    if (!calendar.refusal.isEmpty()) {
+        HolidayImportReport report;
+        report.refusal = calendar.refusal;
+        return report;
+    }
+    return ImportHolidays(calendar.events, fromYear, toYear);
 }
 
 QString HolidayImportReportText(const QString& fileName, const HolidayImportReport& report)

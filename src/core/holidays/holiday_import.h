@@ -45,6 +45,9 @@ struct HolidayImportReport {
 // `toYear` (both included), in one store transaction.
 HolidayImportReport ImportHolidays(const QList<HolidayCalendarEvent>& events, int fromYear, int toYear);
 
+// The same for an iCalendar file (holiday_calendar_file.h says what it refuses).
+HolidayImportReport ImportHolidayFile(const QString& fileName, int fromYear, int toYear);
+
 // What the user is told: how many were added, which were skipped and why
 // (ten of each reason by name, then how many more); or why nothing was.
 QString HolidayImportReportText(const QString& fileName, const HolidayImportReport& report);

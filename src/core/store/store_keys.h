@@ -32,6 +32,7 @@ inline const QString AlarmWindow = QStringLiteral("Alarm Window");
 inline const QString AlarmForm = QStringLiteral("Alarm Form");
 inline const QString HolidaysEditor = QStringLiteral("Holidays Editor");
 inline const QString NewHoliday = QStringLiteral("New Holiday");
+inline const QString ImportHolidays = QStringLiteral("Import Holidays");
 inline const QString ZonesWindow = QStringLiteral("Zones Window");
 inline const QString SyncWindow = QStringLiteral("Sync Window");
 

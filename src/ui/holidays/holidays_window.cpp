@@ -5,6 +5,7 @@
 #include "core/store/store_keys.h"
 #include "ui/platform/panel_label.h"
 #include "ui/help/help_window.h"
+#include "ui/holidays/import_holidays_dialog.h"
 #include "ui/holidays/new_holiday_dialog.h"
 #include "ui/platform/grid_lines.h"
 #include "ui/platform/guarded.h"
@@ -38,6 +39,7 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
       btn_ForwardYear(
           PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"), QStringLiteral("Next year"))),
       ListView1(Named<QTreeWidget>("ListView1")), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      btn_Import(NamedButton("btn_Import", QStringLiteral("Import..."))),
       btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
       btn_New(NamedButton("btn_New", QStringLiteral("New"))),
       btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
@@ -51,12 +53,14 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     pnl_Date->setAlignment(Qt::AlignCenter);
     pnl_Date->setFixedHeight(18);
 
-    ListView1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Holiday")});
+    ListView1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Holiday"), QStringLiteral("Every Year")});
     ListView1->setAccessibleName(QStringLiteral("Holidays of the year"));
     ShowAsReport(ListView1);
     ListView1->header()->setSectionsClickable(false);
     ListView1->setColumnWidth(DateColumn, 100);
     ListView1->setColumnWidth(HolidayColumn, 250);
+    const int everyYearWidth = ListView1->header()->fontMetrics().horizontalAdvance(QStringLiteral("Every Year")) + 16;
+    ListView1->setColumnWidth(EveryYearColumn, everyYearWidth);
 
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(btn_BackYear);
@@ -66,7 +70,7 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btn_Help);
     buttons->addStretch();
-    for (QPushButton* button : {btn_Delete, btn_New, btn_Close})
+    for (QPushButton* button : {btn_Import, btn_Delete, btn_New, btn_Close})
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
@@ -75,16 +79,20 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     layout->addLayout(buttons);
     // Wide enough that both columns show whole, unless a stored size says otherwise.
     const QMargins margins = layout->contentsMargins();
-    const int columns = 100 + 250 + 2 * ListView1->frameWidth() + ListView1->verticalScrollBar()->sizeHint().width();
+    const int columns = 100 + 250 + everyYearWidth + 2 * ListView1->frameWidth()
+                        + ListView1->verticalScrollBar()->sizeHint().width();
     resize(qMax(319, columns + margins.left() + margins.right()), qMax(424, minimumSizeHint().height()));
 
     // As laid out: the year, the list, the buttons from the left (the list has the focus first).
-    const QList<QWidget*> tabOrder{btn_BackYear, btn_ForwardYear, ListView1, btn_Help, btn_Delete, btn_New, btn_Close};
+    const QList<QWidget*> tabOrder{btn_BackYear, btn_ForwardYear, ListView1, btn_Help,
+                                   btn_Import,   btn_Delete,      btn_New,   btn_Close};
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(btn_BackYear, &QToolButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_BackYearClick));
     connect(btn_ForwardYear, &QToolButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_ForwardYearClick));
+    connect(ListView1, &QTreeWidget::itemChanged, this, Guarded(this, &Tfrm_Holidays::ListView1ItemChanged));
+    connect(btn_Import, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_ImportClick));
     connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_DeleteClick));
     connect(btn_New, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_NewClick));
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
@@ -109,8 +117,13 @@ void Tfrm_Holidays::showYear(const QString& year)
     rows = CollectHolidayRows(year);
     ListView1->clear();
     QList<QTreeWidgetItem*> items;
-    for (const HolidayRow& row : rows)
-        items << new QTreeWidgetItem(row.listed ? QStringList{row.date, row.name} : QStringList{QString(), QString()});
+    for (const HolidayRow& row : rows) {
+        auto* item = new QTreeWidgetItem(row.listed ? QStringList{row.date, row.name} : QStringList{QString(), QString()});
+        // Only a holiday on a date of the year can be every year's: the others show no tick.
+        if (row.listed && !row.date.isEmpty())
+            item->setCheckState(EveryYearColumn, row.everyYear ? Qt::Checked : Qt::Unchecked);
+        items << item;
+    }
     ListView1->addTopLevelItems(items);
     pnl_Date->setText(year);
 }
@@ -138,13 +151,36 @@ void Tfrm_Holidays::btn_DeleteClick()
     if (index < 0 || !ListView1->currentItem()->isSelected())
         return;
     delete ListView1->takeTopLevelItem(index);
-    rows.removeAt(index);
+    const HolidayRow deleted = rows.takeAt(index);
     // The list moves its selection on to the next row: a second Delete must
     // not remove that one unasked.
     ListView1->clearSelection();
-    // A refused rewrite changed nothing: show what the store still holds.
-    if (!RewriteHolidayYear(pnl_Date->text(), rows))
+    // An every-year holiday goes from every year; the year's own are the
+    // year's key rewritten. A refused write changed nothing: show what the
+    // store still holds.
+    if (!(deleted.everyYear ? DeleteEveryYearHoliday(deleted) : RewriteHolidayYear(pnl_Date->text(), rows)))
         showYear(pnl_Date->text());
+}
+
+void Tfrm_Holidays::ListView1ItemChanged(QTreeWidgetItem* item, int column)
+{
+    const int index = ListView1->indexOfTopLevelItem(item);
+    if (column != EveryYearColumn || index < 0)
+        return;
+    const bool everyYear = item->checkState(EveryYearColumn) == Qt::Checked;
+    if (rows[index].everyYear == everyYear)
+        return;
+    SetHolidayEveryYear(pnl_Date->text(), rows[index], everyYear);
+    // The row moved, and may have replaced another: list the year again, once
+    // the list is done with the item (a refused move shows the tick as stored).
+    QMetaObject::invokeMethod(this, [this] { showYear(pnl_Date->text()); }, Qt::QueuedConnection);
+}
+
+void Tfrm_Holidays::btn_ImportClick()
+{
+    auto* dialog = new Tfrm_ImportHolidays(editorDate.year(), this);
+    dialog->exec();
+    showYear(yearOf(editorDate));
 }
 
 void Tfrm_Holidays::btn_NewClick()

@@ -11,16 +11,18 @@ class PanelLabel;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
-// The Holiday Editor: the holidays of one year, a year at a time. New and
-// Delete write the store at once; closing saves nothing but the placement.
+// The Holiday Editor: the holidays of one year, a year at a time, with the
+// every-year ones that fall in it. New, Import, Delete and the "Every Year"
+// tick write the store at once; closing saves nothing but the placement.
 class Tfrm_Holidays : public FormDialog {
     Q_OBJECT
 public:
     explicit Tfrm_Holidays(QWidget* parent = nullptr);
 
 private:
-    enum Column { DateColumn, HolidayColumn };
+    enum Column { DateColumn, HolidayColumn, EveryYearColumn };
 
     void FormShow() override;
     void FormClose() override;
@@ -30,6 +32,8 @@ private:
     void btn_BackYearClick();
     void btn_ForwardYearClick();
     void btn_DeleteClick();
+    void ListView1ItemChanged(QTreeWidgetItem* item, int column);
+    void btn_ImportClick();
     void btn_NewClick();
 
     QToolButton* btn_BackYear;
@@ -37,6 +41,7 @@ private:
     QToolButton* btn_ForwardYear;
     QTreeWidget* ListView1;
     QPushButton* btn_Help;
+    QPushButton* btn_Import;
     QPushButton* btn_Delete;
     QPushButton* btn_New;
     QPushButton* btn_Close;

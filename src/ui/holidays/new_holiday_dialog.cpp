@@ -8,6 +8,7 @@
 #include "ui/platform/named_widgets.h"
 #include "ui/platform/placement_widgets.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ QPointer<Tfrm_NewHoliday> frm_NewHoliday;
 
 Tfrm_NewHoliday::Tfrm_NewHoliday(QWidget* parent)
     : FormDialog(parent), oph_Date(Named<DateEdit>("oph_Date", 1980)), txt_Holiday(Named<QLineEdit>("txt_Holiday")),
+      chk_EveryYear(Named<QCheckBox>("chk_EveryYear", QStringLiteral("&Every year"))),
       btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
       btn_Close(NamedButton("btn_Close", QStringLiteral("Cancel")))
 {
@@ -29,6 +31,8 @@ Tfrm_NewHoliday::Tfrm_NewHoliday(QWidget* parent)
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Date:"), oph_Date);
     fields->addRow(QStringLiteral("Holiday:"), txt_Holiday);
+    // Unticked, the holiday is its year's alone, as holidays always were.
+    fields->addRow(QString(), chk_EveryYear);
     fields->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     // The date box keeps the width of a date; the name takes the rest.
     oph_Date->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -76,6 +80,6 @@ void Tfrm_NewHoliday::btn_SaveClick()
     if (!oph_Date->acceptEntry())
         return;
     // A refused write has been reported; the entry stays to save again or cancel.
-    if (StoreHoliday(oph_Date->date(), txt_Holiday->text()))
+    if (StoreHoliday(oph_Date->date(), txt_Holiday->text(), chk_EveryYear->isChecked()))
         accept();
 }

@@ -6,11 +6,12 @@
 #include <QPointer>
 
 class DateEdit;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-// Add New Holiday: a date and a name; Save stores it, replacing the name of
-// a holiday already on that date.
+// Add New Holiday: a date, a name and whether it is every year's; Save
+// stores it, replacing the name of a holiday already on that date.
 class Tfrm_NewHoliday : public FormDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ private:
 
     DateEdit* oph_Date;
     QLineEdit* txt_Holiday;
+    QCheckBox* chk_EveryYear;
     QPushButton* btn_Save;
     QPushButton* btn_Close;
 };

@@ -9,11 +9,15 @@
 #include "core/store/store_keys.h"
 #include "support/window_test_support.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace {
@@ -28,15 +32,37 @@ QString yearShown(const Tfrm_Holidays* editor)
     return child<PanelLabel>(editor, "pnl_Date")->text();
 }
 
+// "date|holiday", with "|every year" when its tick is set and "|-" when it
+// has no tick to set.
 QStringList listed(const Tfrm_Holidays* editor)
 {
     const QTreeWidget* list = holidayList(editor);
     QStringList rows;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = list->topLevelItem(i);
-        rows << item->text(0) + "|" + item->text(1);
+        QString row = item->text(0) + "|" + item->text(1);
+        if (!item->data(2, Qt::CheckStateRole).isValid())
+            row += "|-";
+        else if (item->checkState(2) == Qt::Checked)
+            row += "|every year";
+        rows << row;
     }
     return rows;
+}
+
+// Clicks the "Every Year" tick of a row, where the list draws it.
+void clickEveryYear(Tfrm_Holidays* editor, int row)
+{
+    QTreeWidget* list = holidayList(editor);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(list->topLevelItem(row));
+    option.rect.setLeft(list->header()->sectionViewportPosition(2));
+    option.rect.setWidth(list->header()->sectionSize(2));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect tick = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, tick.center());
+    QCoreApplication::processEvents(); // the list is filled again once the click is done
 }
 
 void selectRow(Tfrm_Holidays* editor, int row)
@@ -160,14 +186,14 @@ private slots:
             WriteSetting("Holidays\\2026\\" + part[0], "", part[1]);
         }
         open();
-        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "7/4/2026|Fourth", "|Leap Fair", "|"}));
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "7/4/2026|Fourth", "|Leap Fair|-", "||-"}));
 
         QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton); // nothing selected: nothing happens
         QCOMPARE(holidayList(editor)->topLevelItemCount(), 4);
 
         selectRow(editor, 1);
         QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton);
-        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "|Leap Fair", "|"}));
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year", "|Leap Fair|-", "||-"}));
         QCOMPARE(ReadSetting("Holidays\\2026\\7/4", ""), QString());
         QCOMPARE(ReadSetting("Holidays\\2026\\Founders", ""), QString("Founders Day"));
         QCOMPARE(ReadSetting("Holidays\\2026\\2/30", ""), QString("Leap Fair"));
@@ -208,6 +234,77 @@ private slots:
         QVERIFY(help->isVisible());
         QCOMPARE(help->currentKeyword(), QString("Holiday Editor"));
         help->close();
+    }
+
+    // Ticked in the dialog, a holiday is every year's: listed in each year
+    // with its tick, and marked by the calendar on its date in any year.
+    void everyYearFromTheDialogShowsInEveryYear()
+    {
+        open();
+        QVERIFY(addHoliday([&] {
+            auto* everyYear = child<QCheckBox>(frm_NewHoliday, "chk_EveryYear");
+            QCOMPARE(everyYear->text(), QString("&Every year"));
+            QVERIFY(!everyYear->isChecked());
+            typeInto(child<DateEdit>(frm_NewHoliday, "oph_Date"), "12/25/2026");
+            QTest::keyClicks(child<QLineEdit>(frm_NewHoliday, "txt_Holiday"), "Christmas Day");
+            QTest::mouseClick(everyYear, Qt::LeftButton);
+            QTest::mouseClick(button(frm_NewHoliday, "btn_Save"), Qt::LeftButton);
+        }));
+        QCOMPARE(listed(editor), QStringList{"12/25/2026|Christmas Day|every year"});
+        QCOMPARE(ReadSetting("Holidays\\Every Year\\12/25", ""), QString("Christmas Day"));
+        QCOMPARE(ReadSetting("Holidays\\2026\\12/25", ""), QString());
+        QTest::mouseClick(child<QToolButton>(editor, "btn_ForwardYear"), Qt::LeftButton);
+        QCOMPARE(listed(editor), QStringList{"12/25/2027|Christmas Day|every year"});
+        editor->close();
+
+        ScopedClock christmas(QDateTime(QDate(2031, 12, 25), QTime(9, 0)));
+        auto* calendar = new Tfrm_Events;
+        frm_Events = calendar;
+        calendar->show();
+        QCOMPARE(child<PanelLabel>(calendar, "pnl_Day")->text(), QString("12/25/2031 - Christmas Day"));
+        QAccessibleTableInterface* cells =
+            QAccessible::queryAccessibleInterface(child<QWidget>(calendar, "Grid1"))->tableInterface();
+        QStringList holidays;
+        for (int row = 1; row < cells->rowCount(); ++row) {
+            for (int column = 0; column < cells->columnCount(); ++column) {
+                const QString name = cells->cellAt(row, column)->text(QAccessible::Name);
+                if (name.contains("holiday"))
+                    holidays << name;
+            }
+        }
+        QCOMPARE(holidays, QStringList{"Thursday, December 25, 2031, holiday: Christmas Day, today"});
+        calendar->close();
+    }
+
+    // The tick in the list moves a holiday between its year and every year;
+    // Delete of an every-year one takes it from every year.
+    void everyYearTickInTheList()
+    {
+        WriteSetting("Holidays\\2026\\1/1", "", "New Year");
+        WriteSetting("Holidays\\2026\\Founders", "", "Founders Day");
+        WriteSetting("Holidays\\2026\\2/30", "", "Leap Fair");
+        WriteSetting("Holidays\\Every Year\\7/4", "", "Independence Day");
+        open();
+        QCOMPARE(listed(editor),
+                 (QStringList{"1/1/2026|New Year", "7/4/2026|Independence Day|every year", "|Leap Fair|-", "||-"}));
+
+        clickEveryYear(editor, 0);
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year|every year", "7/4/2026|Independence Day|every year",
+                                              "|Leap Fair|-", "||-"}));
+        QCOMPARE(ReadSetting("Holidays\\Every Year\\1/1", ""), QString("New Year"));
+        QCOMPARE(ReadSetting("Holidays\\2026\\1/1", ""), QString());
+
+        clickEveryYear(editor, 1);
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year|every year", "7/4/2026|Independence Day",
+                                              "|Leap Fair|-", "||-"}));
+        QCOMPARE(ReadSetting("Holidays\\2026\\7/4", ""), QString("Independence Day"));
+        QCOMPARE(ReadSetting("Holidays\\Every Year\\7/4", ""), QString());
+
+        selectRow(editor, 0);
+        QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton);
+        QCOMPARE(listed(editor), (QStringList{"7/4/2026|Independence Day", "|Leap Fair|-", "||-"}));
+        QVERIFY(!SettingsStore::instance().findKey(StoreKeys::SettingsRoot + "Holidays\\Every Year"));
+        QCOMPARE(ReadSetting("Holidays\\2026\\Founders", ""), QString("Founders Day"));
     }
 
     void newStartsOnTheEditorsYear()
