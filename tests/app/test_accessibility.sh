@@ -126,13 +126,18 @@ click "Events Calendar" "Custom"
 check "the day customisation panel" --expect "Customize Selected Date" "Events Calendar"
 click "Events Calendar" "<-Back"
 
-# The Holiday Editor from the Calendar menu, and Add New Holiday from it.
+# The Holiday Editor from the Calendar menu, and Add New Holiday and Import
+# Holidays from it.
 keys "Events Calendar" alt+c h
 check "the Holiday Editor" "Holiday Editor"
 click "Holiday Editor" "New"
-check "Add New Holiday" "Add New Holiday"
+check "Add New Holiday" "Add New Holiday" --expect "Every year"
 keys "Add New Holiday" Escape
 closes "Add New Holiday"
+click "Holiday Editor" "Import..."
+check "Import Holidays" "Import Holidays" --expect "iCalendar file" --expect "From year" --expect "To year"
+keys "Import Holidays" Escape
+closes "Import Holidays"
 keys "Holiday Editor" Escape
 closes "Holiday Editor"
 

@@ -8,6 +8,7 @@
 #include "ui/calendar/events_window.h"
 #include "ui/help/about_box.h"
 #include "ui/holidays/holidays_window.h"
+#include "ui/holidays/import_holidays_dialog.h"
 #include "ui/holidays/new_holiday_dialog.h"
 #include "ui/sync/sync_window.h"
 #include "ui/tasks/task_window.h"
@@ -86,9 +87,12 @@ private slots:
         QTest::newRow("Task Lists") << Open([] { return new Tfrm_Task; })
             << QStringList{"TreeView1", "ListView1", "btn_Delete", "btn_Edit", "btn_New", "btn_Close", "btn_Back", "btn_Forward"};
         QTest::newRow("Holiday Editor") << Open([] { return new Tfrm_Holidays; })
-            << QStringList{"ListView1", "btn_Help", "btn_Delete", "btn_New", "btn_Close", "btn_BackYear", "btn_ForwardYear"};
+            << QStringList{"ListView1", "btn_Help", "btn_Import", "btn_Delete", "btn_New", "btn_Close", "btn_BackYear",
+                           "btn_ForwardYear"};
         QTest::newRow("Add New Holiday") << Open([] { return new Tfrm_NewHoliday; })
-            << QStringList{"oph_Date", "txt_Holiday", "btn_Save", "btn_Close"};
+            << QStringList{"oph_Date", "txt_Holiday", "chk_EveryYear", "btn_Save", "btn_Close"};
+        QTest::newRow("Import Holidays") << Open([] { return new Tfrm_ImportHolidays(2026); })
+            << QStringList{"txt_File", "btn_Browse", "spn_FromYear", "spn_ToYear", "btn_Import", "btn_Cancel"};
         QTest::newRow("Calendar Preferences") << Open([] { return new Tfrm_CalPrefs; })
             << QStringList{"Button1", "Button2", "Button3", "Button4", "CheckBox1", "btn_Help", "btn_Apply", "btn_Cancel"};
         QTest::newRow("Preferences") << Open([] { return new Tfrm_ChnPrefs; })

@@ -49,9 +49,12 @@ Tfrm_ImportHolidays::Tfrm_ImportHolidays(int year, QWidget* parent)
     fields->addRow(QStringLiteral("&iCalendar file:"), file);
     fields->addRow(QStringLiteral("&From year:"), spn_FromYear);
     fields->addRow(QStringLiteral("&To year:"), spn_ToYear);
-    // The file label names the text box to a screen reader, not the row.
+    // The file label's mnemonic goes to the text box, not the row.
     if (auto* label = qobject_cast<QLabel*>(fields->labelForField(file)))
         label->setBuddy(txt_File);
+    txt_File->setAccessibleName(QStringLiteral("iCalendar file"));
+    spn_FromYear->setAccessibleName(QStringLiteral("From year"));
+    spn_ToYear->setAccessibleName(QStringLiteral("To year"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,6 +2,7 @@
 #include "ui/platform/panel_label.h"
 #include "ui/help/help_window.h"
 #include "ui/holidays/holidays_window.h"
+#include "ui/holidays/import_holidays_dialog.h"
 #include "ui/holidays/new_holiday_dialog.h"
 #include "ui/platform/date_edit.h"
 #include "core/store/settings_store.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStyle>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +23,8 @@
 #include <QTreeWidget>
 
 namespace {
+
+const QString PublicHolidays = QStringLiteral(HOLIDAY_CALENDARS "/public-holidays.ics");
 
 QTreeWidget* holidayList(const Tfrm_Holidays* editor)
 {
@@ -96,6 +100,12 @@ class TestHolidaysWindow : public QObject {
     {
         editor = new Tfrm_Holidays;
         editor->show();
+    }
+
+    // Runs the Import Holidays dialog from the editor's Import button.
+    bool importHolidays(const std::function<void()>& steps)
+    {
+        return answerModal(steps, [&] { QTest::mouseClick(button(editor, "btn_Import"), Qt::LeftButton); });
     }
 
     // Runs the Add New Holiday dialog from the editor's New button.
@@ -305,6 +315,88 @@ private slots:
         QCOMPARE(listed(editor), (QStringList{"7/4/2026|Independence Day", "|Leap Fair|-", "||-"}));
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::SettingsRoot + "Holidays\\Every Year"));
         QCOMPARE(ReadSetting("Holidays\\2026\\Founders", ""), QString("Founders Day"));
+    }
+
+    // A public-holiday calendar: yearly rules and one event per year, for
+    // the years chosen; the file chosen through Browse.
+    void importFromACalendarFile()
+    {
+        WriteSetting("Holidays\\2026\\12/25", "", "Christmas Day");
+        open();
+        QVERIFY(importHolidays([&] {
+            QCOMPARE(frm_ImportHolidays->windowTitle(), QString("Import Holidays"));
+            auto* from = child<QSpinBox>(frm_ImportHolidays, "spn_FromYear");
+            auto* to = child<QSpinBox>(frm_ImportHolidays, "spn_ToYear");
+            QCOMPARE(from->value(), 2026); // the year the editor shows
+            QCOMPARE(to->value(), 2026);
+            env->dialogs.fileNames << PublicHolidays;
+            QTest::mouseClick(button(frm_ImportHolidays, "btn_Browse"), Qt::LeftButton);
+            QCOMPARE(env->dialogs.fileDialogs, QStringList{"Open|iCalendar Files (*.ics)"});
+            QCOMPARE(child<QLineEdit>(frm_ImportHolidays, "txt_File")->text(), PublicHolidays);
+            to->selectAll();
+            QTest::keyClicks(to, "2027");
+            QTest::keyClick(to, Qt::Key_Return); // Import is the default button
+        }));
+        QCOMPARE(env->dialogs.asked.size(), 1);
+        QCOMPARE(env->dialogs.asked[0].icon, Dialogs::Icon::Information);
+        QCOMPARE(env->dialogs.asked[0].text.split('\n'),
+                 (QStringList{"Holidays from " + PublicHolidays + " for 2026 to 2027:", "11 holidays added.",
+                              "Skipped, already there: 1", "  12/25/2026 Christmas Day", "Skipped, not all-day: 1",
+                              "  7/4/2026 Fireworks", "Skipped, outside 2026 to 2027: 2", "  12/24/2025 Christmas Eve",
+                              "  4/17/2028 Easter Monday"}));
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year's Day", "4/6/2026|Easter Monday",
+                                              "5/25/2026|Memorial Day", "7/4/2026|Independence Day",
+                                              "11/26/2026|Thanksgiving Day", "12/25/2026|Christmas Day"}));
+        QTest::mouseClick(child<QToolButton>(editor, "btn_ForwardYear"), Qt::LeftButton);
+        QCOMPARE(listed(editor), (QStringList{"1/1/2027|New Year's Day", "3/29/2027|Easter Monday",
+                                              "5/31/2027|Memorial Day", "7/4/2027|Independence Day",
+                                              "11/25/2027|Thanksgiving Day", "12/25/2027|Christmas Day"}));
+        QTest::mouseClick(child<QToolButton>(editor, "btn_ForwardYear"), Qt::LeftButton);
+        QVERIFY(listed(editor).isEmpty());
+        QVERIFY(!ReadSetting("Import Holidays", "Left").isEmpty());
+        QCOMPARE(ReadSetting("Import Holidays", "Width"), QString()); // position only
+
+        // Again from 2026 to the year shown: what is there is not added twice.
+        QVERIFY(importHolidays([&] {
+            QCOMPARE(child<QSpinBox>(frm_ImportHolidays, "spn_ToYear")->value(), 2028);
+            auto* from = child<QSpinBox>(frm_ImportHolidays, "spn_FromYear");
+            from->selectAll();
+            QTest::keyClicks(from, "2026");
+            env->dialogs.fileNames << PublicHolidays;
+            QTest::mouseClick(button(frm_ImportHolidays, "btn_Browse"), Qt::LeftButton);
+            QTest::mouseClick(button(frm_ImportHolidays, "btn_Import"), Qt::LeftButton);
+        }));
+        QCOMPARE(env->dialogs.asked.last().text.split('\n').mid(1, 2),
+                 (QStringList{"6 holidays added.", "Skipped, already there: 12"}));
+        QCOMPARE(listed(editor).size(), 6);
+    }
+
+    // Without a file, or with one that is no calendar, the dialog says so
+    // and stays; Cancel imports nothing.
+    void importRefusesAndCancels()
+    {
+        const QString notACalendar = env->home.path() + "/notes.ics";
+        WriteTestFile(notACalendar, "Buy milk\n");
+        open();
+        QVERIFY(importHolidays([&] {
+            QTest::mouseClick(button(frm_ImportHolidays, "btn_Browse"), Qt::LeftButton); // cancelled
+            QTest::mouseClick(button(frm_ImportHolidays, "btn_Import"), Qt::LeftButton);
+            QCOMPARE(env->dialogs.texts(), QStringList{"You must choose an iCalendar file first!"});
+            QVERIFY(frm_ImportHolidays->isVisible());
+
+            QTest::keyClicks(child<QLineEdit>(frm_ImportHolidays, "txt_File"), notACalendar);
+            QTest::mouseClick(button(frm_ImportHolidays, "btn_Import"), Qt::LeftButton);
+            QCOMPARE(env->dialogs.asked.last().icon, Dialogs::Icon::Warning);
+            QVERIFY2(env->dialogs.asked.last().text.startsWith("No holidays were imported from " + notACalendar + ". "),
+                     qPrintable(env->dialogs.asked.last().text));
+            QVERIFY(frm_ImportHolidays->isVisible());
+
+            child<QLineEdit>(frm_ImportHolidays, "txt_File")->setText(PublicHolidays);
+            QTest::mouseClick(button(frm_ImportHolidays, "btn_Cancel"), Qt::LeftButton);
+        }));
+        QCOMPARE(env->dialogs.asked.size(), 2);
+        StoreKey holidays;
+        QVERIFY(!holidays.openKey(StoreKeys::SettingsRoot + "Holidays", false));
     }
 
     void newStartsOnTheEditorsYear()
