@@ -73,7 +73,7 @@ bool storeDays(const QDate& today)
 {
     const QDate first(today.year(), today.month(), 1);
     bool ok = true;
-    ok &= StoreHoliday(first.addDays(11), QStringLiteral("Founders' Day"));
+    ok &= StoreHoliday(first.addDays(11), QStringLiteral("Founders' Day"), true); // every year
     ok &= StoreHoliday(first.addDays(19), QStringLiteral("Harvest Festival"));
     ok &= StoreHoliday(today.addDays(30), QStringLiteral("Spring Holiday"));
     ok &= StoreDayColor(today.addDays(3), colorNumber(255, 236, 170));

@@ -25,6 +25,7 @@ QSpinBox* yearBox(const char* name, int year)
     auto* box = Named<QSpinBox>(name);
     box->setRange(1, 9999);
     box->setValue(year);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // four digits, not the dialog's width
     return box;
 }
 
