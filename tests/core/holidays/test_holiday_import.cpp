@@ -1,6 +1,9 @@
+#include "core/holidays/holiday_calendar_file.h"
 #include "core/holidays/holiday_import.h"
 #include "core/holidays/holiday_store.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -164,6 +167,58 @@ private slots:
         for (const auto& added : report.added)
             QCOMPARE(ReadSetting(HolidayPath(added.date), ""), added.name); // each in its year
         QCOMPARE(ReadSetting("Holidays\\2025\\12/25", ""), QString());
+    }
+
+    // What the file reader hands on: every VEVENT, those it could not take
+    // with why; text that is not UTF-8 read as Windows-1252.
+    void readsTheFile()
+    {
+        TestHome home;
+        const QString file = home.path() + "/holidays.ics";
+        WriteTestFile(file, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//EN\r\n"
+                            "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20261208\r\nSUMMARY:F\xeate de l'Immacul\xe9\x65\r\n"
+                            "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+                            "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20260501\r\nRDATE;VALUE=DATE:20270503\r\n"
+                            "SUMMARY:Labour Day\r\nEND:VEVENT\r\n"
+                            "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:Gone\r\n"
+                            "STATUS:CANCELLED\r\nEND:VEVENT\r\n"
+                            "BEGIN:VTODO\r\nUID:d\r\nSUMMARY:Buy a calendar\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+        const HolidayCalendarFile read = ReadHolidayCalendarFile(file);
+        QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
+        QStringList events;
+        for (const HolidayCalendarEvent& event : read.events)
+            events << event.summary + "|" + event.date.toString(Qt::ISODate) + "|" + event.unread;
+        QCOMPARE(events, (QStringList{"F\u00eate de l'Immacul\u00e9\x65|2026-12-08|",
+                                      "Labour Day|2026-05-01|it repeats on dates of its own (RDATE)",
+                                      "Gone|2026-01-01|the calendar cancels it"}));
+        QVERIFY(read.events[0].event.allDay);
+        QCOMPARE(read.events[0].event.repeat.kind, EventRepeat::Kind::Rule);
+    }
+
+    void refusesWhatIsNoCalendar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("missing") << "missing.ics" << QByteArray() << "does not exist";
+        QTest::newRow("a folder") << "." << QByteArray() << "folder";
+        QTest::newRow("no calendar") << "notes.ics" << QByteArray("Buy milk\n") << "";
+    }
+    void refusesWhatIsNoCalendar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        TestHome home;
+        const QString file = home.path() + "/" + name;
+        if (!content.isEmpty())
+            WriteTestFile(file, content);
+        const HolidayImportReport report = ImportHolidayFile(file, 2026, 2027);
+        QVERIFY(!report);
+        QVERIFY2(report.refusal.contains(refusal), qPrintable(report.refusal));
+        QVERIFY(HolidayImportReportText(file, report).startsWith("No holidays were imported from " + file + ". "));
+        StoreKey holidays;
+        QVERIFY(!holidays.openKey(StoreKeys::SettingsRoot + "Holidays", false));
     }
 
     void yearsInEitherOrder()
