@@ -16,6 +16,8 @@ namespace {
 
 // Ten of each reason are named; a calendar of twenty years has hundreds.
 constexpr int NamedPerReason = 10;
+// More would be no holiday list but a slow way to fill the store.
+constexpr int MostYears = 200;
 
 QString firstLine(const QString& text)
 {
@@ -24,7 +26,7 @@ QString firstLine(const QString& text)
 
 class HolidayPlan {
 public:
-    HolidayPlan(HolidayImportReport& r) : report(r), first(r.fromYear, 1, 1), last(r.toYear, 12, 31) {}
+    explicit HolidayPlan(HolidayImportReport& r) : report(r), first(r.fromYear, 1, 1), last(r.toYear, 12, 31) {}
 
     void add(const HolidayCalendarEvent& read)
     {
@@ -79,6 +81,10 @@ HolidayImportReport ImportHolidays(const QList<HolidayCalendarEvent>& events, in
     HolidayImportReport report;
     report.fromYear = std::min(fromYear, toYear);
     report.toYear = std::max(fromYear, toYear);
+    if (report.toYear - report.fromYear >= MostYears) {
+        report.refusal = QStringLiteral("Choose at most %1 years at a time.").arg(MostYears);
+        return report;
+    }
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // in the report
     StoreTransaction transaction(store);
@@ -91,7 +97,7 @@ HolidayImportReport ImportHolidays(const QList<HolidayCalendarEvent>& events, in
     for (const HolidayImportReport::Added& holiday : report.added)
         stored = stored && StoreHoliday(holiday.date, holiday.name);
     if (!stored || !transaction.commit()) {
-        report.refusal = QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
+        report.refusal = AsSentence(store.lastError());
         report.added.clear();
     }
     return report;

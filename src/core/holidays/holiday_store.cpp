@@ -18,14 +18,15 @@ namespace {
 // Beside the year keys; no year is named so.
 const QString EveryYear = QStringLiteral("Every Year");
 
-QString yearPath(const QString& year)
+// A year's key ("yyyy") or the every-year key.
+QString branchPath(const QString& branch)
 {
-    return Holidays + QLatin1Char('\\') + year;
+    return Holidays + QLatin1Char('\\') + branch;
 }
 
 QString keyPath(const QString& branch, const QString& keyName)
 {
-    return yearPath(branch) + QLatin1Char('\\') + keyName;
+    return branchPath(branch) + QLatin1Char('\\') + keyName;
 }
 
 // Removes a holiday date key, and its year's key (or the every-year key) when
@@ -33,7 +34,7 @@ QString keyPath(const QString& branch, const QString& keyName)
 void removeHolidayKey(const QString& branch, const QString& keyName)
 {
     StoreKey().deleteKey(SettingsRoot + keyPath(branch, keyName));
-    DeleteKeyIfEmpty(SettingsRoot + yearPath(branch));
+    DeleteKeyIfEmpty(SettingsRoot + branchPath(branch));
 }
 
 // A holiday date key "m/d" as a date of the year; invalid when it is none.
@@ -98,18 +99,18 @@ QList<HolidayRow> CollectHolidayRows(const QString& year)
     StoreKey key;
     const QChar separator = FormatSettings::current().dateSeparator;
     const int yearNumber = year.toInt();
-    const QStringList yearKeys = key.openKey(SettingsRoot + yearPath(year), false) ? key.subkeyNames() : QStringList();
+    const QStringList yearKeys = key.openKey(SettingsRoot + branchPath(year), false) ? key.subkeyNames() : QStringList();
     for (const QString& keyName : yearKeys) {
         HolidayRow row;
         row.keyName = keyName;
-        row.name = ReadSetting(yearPath(year) + QLatin1Char('\\') + keyName, QString());
+        row.name = ReadSetting(branchPath(year) + QLatin1Char('\\') + keyName, QString());
         row.listed = keyName.contains(separator);
         const QDate date = row.listed ? dateOfKey(yearNumber, keyName, separator) : QDate();
         if (date.isValid())
             row.date = FormatDateTime(QStringLiteral("ddddd"), date);
         rows.append(row);
     }
-    if (key.openKey(SettingsRoot + yearPath(EveryYear), false)) {
+    if (key.openKey(SettingsRoot + branchPath(EveryYear), false)) {
         for (const QString& keyName : key.subkeyNames()) {
             // 29 February is a holiday of the leap years only.
             const QDate date = HolidayKeyDate(yearNumber, keyName);
@@ -168,7 +169,7 @@ bool RewriteHolidayYear(const QString& year, const QList<HolidayRow>& allRows)
     }
 
     StoreTransaction transaction;
-    StoreKey().deleteKey(SettingsRoot + yearPath(year));
+    StoreKey().deleteKey(SettingsRoot + branchPath(year));
     for (qsizetype i = 0; i < rows.size(); ++i)
         WriteSetting(targets[i], QString(), rows[i].name);
     return transaction.commit();

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,7 +78,7 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     layout->addLayout(yearRow);
     layout->addWidget(ListView1, 1);
     layout->addLayout(buttons);
-    // Wide enough that both columns show whole, unless a stored size says otherwise.
+    // Wide enough that the columns show whole, unless a stored size says otherwise.
     const QMargins margins = layout->contentsMargins();
     const int columns = 100 + 250 + everyYearWidth + 2 * ListView1->frameWidth()
                         + ListView1->verticalScrollBar()->sizeHint().width();
@@ -92,6 +93,14 @@ Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     connect(btn_BackYear, &QToolButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_BackYearClick));
     connect(btn_ForwardYear, &QToolButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_ForwardYearClick));
     connect(ListView1, &QTreeWidget::itemChanged, this, Guarded(this, &Tfrm_Holidays::ListView1ItemChanged));
+    // Space ticks or unticks the selected row, as a click on its tick does.
+    auto* tick = new QShortcut(QKeySequence(Qt::Key_Space), ListView1, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(tick, &QShortcut::activated, this, Guarded([this] {
+                QTreeWidgetItem* item = ListView1->currentItem();
+                if (item && item->isSelected() && item->data(EveryYearColumn, Qt::CheckStateRole).isValid())
+                    item->setCheckState(EveryYearColumn,
+                                        item->checkState(EveryYearColumn) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }));
     connect(btn_Import, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_ImportClick));
     connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_DeleteClick));
     connect(btn_New, &QPushButton::clicked, this, Guarded(this, &Tfrm_Holidays::btn_NewClick));

@@ -228,6 +228,11 @@ private slots:
         QCOMPARE(described(report), (QStringList{"2026-05-01 May Day", "2027-05-01 May Day", "2028-05-01 May Day"}));
         QCOMPARE(report.fromYear, 2026);
         QCOMPARE(report.toYear, 2028);
+
+        const HolidayImportReport tooMany = ImportHolidays({allDay("May Day", QDate(2000, 5, 1), yearly())}, 1, 9999);
+        QCOMPARE(tooMany.refusal, QString("Choose at most 200 years at a time."));
+        QVERIFY(tooMany.added.isEmpty());
+        QVERIFY(ImportHolidays({}, 1900, 2099));
     }
 
     void reportText()

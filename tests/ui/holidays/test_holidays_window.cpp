@@ -310,6 +310,21 @@ private slots:
         QCOMPARE(ReadSetting("Holidays\\2026\\7/4", ""), QString("Independence Day"));
         QCOMPARE(ReadSetting("Holidays\\Every Year\\7/4", ""), QString());
 
+        // Space on the selected row does what a click on its tick does.
+        selectRow(editor, 1);
+        QTest::keyClick(holidayList(editor), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year|every year", "7/4/2026|Independence Day|every year",
+                                              "|Leap Fair|-", "||-"}));
+        selectRow(editor, 1);
+        QTest::keyClick(holidayList(editor), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        selectRow(editor, 2);
+        QTest::keyClick(holidayList(editor), Qt::Key_Space); // no tick to set
+        QCoreApplication::processEvents();
+        QCOMPARE(listed(editor), (QStringList{"1/1/2026|New Year|every year", "7/4/2026|Independence Day",
+                                              "|Leap Fair|-", "||-"}));
+
         selectRow(editor, 0);
         QTest::mouseClick(button(editor, "btn_Delete"), Qt::LeftButton);
         QCOMPARE(listed(editor), (QStringList{"7/4/2026|Independence Day", "|Leap Fair|-", "||-"}));
