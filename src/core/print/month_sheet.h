@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/print_canvas.h"
+#include "core/store/color_number.h"
 
 #include <QDate>
 #include <QList>
@@ -9,8 +10,8 @@
 // What one day of a printed month shows. Colours are explicit colour numbers.
 struct SheetDay {
     QDate date;
-    int back = 0xFFFFFF;
-    int number = 0;     // the colour of the day's number and of its holiday
+    int back = ColorNumber::White;
+    int number = ColorNumber::Black;     // the colour of the day's number and of its holiday
     QString holiday;    // empty when none is printed
     QStringList titles; // its events, in the order the day shows them
 };
