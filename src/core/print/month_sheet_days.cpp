@@ -51,6 +51,7 @@ std::optional<MonthSheet> ReadMonthSheet(const QDate& date, Qt::DayOfWeek weekSt
     const QDate first(date.year(), date.month(), 1);
     const QDate last = first.addDays(first.daysInMonth() - 1);
     const StoreReadScope oneView;
+    const CallerTellsStoreFailures toldByCaller; // in the print's own warning
     const std::optional<QList<BookOccurrence>> occurrences = BookOccurrencesBetween(first, last);
     if (!occurrences)
         return std::nullopt;

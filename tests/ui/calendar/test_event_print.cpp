@@ -2,6 +2,7 @@
 #include "ui/calendar/events_window.h"
 
 #include "core/calendar/event_book.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/print_support.h"
@@ -172,6 +173,27 @@ private slots:
         // A trip of three days on each of them, all day before the dentist's time.
         QCOMPARE(text.count("Ski trip"), 3);
         QVERIFY(lineOf(QRegularExpression("Ski trip")) < lineOf(QRegularExpression("9:00 AM Dentist")));
+    }
+
+    // A month the store cannot give whole is not printed in part.
+    void anUnreadableMonthIsNotPrinted()
+    {
+        delete frm_Events;
+        WriteSetting("Events\\12/16/2026\\Events", "8:00 AM", QString(20000, 'Q'));
+        SettingsStore::closeInstance();
+        QVERIFY(DamageLongValue(env->home.path() + "/settings.db", 'Q'));
+        frm_Events = new Tfrm_Events;
+        frm_Events->show();
+        printFromMenu([](Tfrm_EventPrint* options) {
+            QTest::mouseClick(range(options, 3), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
+            QVERIFY(options->isVisible()); // nothing printed: the choices stay open
+            QTest::mouseClick(child<QPushButton>(options, "btn_Cancel"), Qt::LeftButton);
+        });
+        QCoreApplication::processEvents(); // the store's own warning would come now
+        QCOMPARE(dialogs->texts(), QStringList{"The month could not be printed. The calendar could not be read from the "
+                                               "settings store (the settings file is damaged)."});
+        QCOMPARE(QDir(documents->path()).entryList(QDir::Files), QStringList{});
     }
 
     void aPrintThatCannotBeWrittenSaysSo()
