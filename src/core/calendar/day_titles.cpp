@@ -49,3 +49,14 @@ std::optional<QHash<QDate, QStringList>> DayTitlesBetween(const QDate& from, con
     }
     return titles;
 }
+
+QStringList ShownTitles(const QStringList& titles, int lines)
+{
+    if (lines <= 0)
+        return {};
+    if (titles.size() <= lines)
+        return titles;
+    QStringList shown = titles.first(lines - 1);
+    shown.append(QStringLiteral("+%1 more").arg(titles.size() - (lines - 1)));
+    return shown;
+}

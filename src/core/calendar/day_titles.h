@@ -13,3 +13,7 @@
 // One read of the calendar for the whole span. None when the store could not
 // be read.
 std::optional<QHash<QDate, QStringList>> DayTitlesBetween(const QDate& from, const QDate& to);
+
+// The lines a day cell with room for `lines` lines shows of its titles: all of
+// them when they fit, else the first ones and "+N more" for the rest.
+QStringList ShownTitles(const QStringList& titles, int lines);

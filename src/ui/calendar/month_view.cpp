@@ -24,6 +24,13 @@
 
 #include <memory>
 
+namespace {
+
+// The frames of the selected day and of today take two pixels of a cell's edge.
+constexpr int NumberInset = 3;
+
+} // namespace
+
 MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     : QWidget(parent), images(pictures),
       btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Previous year"))),
@@ -216,7 +223,7 @@ void MonthView::drawEvents(QPainter& painter, const QStringList& titles, const Q
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
     // Below the number's line, inside the frames.
-    const QRect area = rect.adjusted(3, line, -3, -2);
+    const QRect area = rect.adjusted(NumberInset, line, -NumberInset, -2);
     const int lines = area.height() / line;
     painter.setPen(color);
     if (lines < 1) {
@@ -224,18 +231,13 @@ void MonthView::drawEvents(QPainter& painter, const QStringList& titles, const Q
         constexpr int Dot = 3;
         painter.setRenderHint(QPainter::Antialiasing, false);
         for (int i = 0; i < qMin(3, int(titles.size())); ++i)
-            painter.fillRect(rect.left() + 2 + i * (Dot + 2), rect.bottom() - Dot - 1, Dot, Dot, color);
+            painter.fillRect(rect.left() + NumberInset + i * (Dot + 2), rect.bottom() - Dot - 1, Dot, Dot, color);
         return;
     }
-    const int shown = int(titles.size()) <= lines ? int(titles.size()) : lines - 1;
-    for (int i = 0; i < shown; ++i) {
+    const QStringList shown = ShownTitles(titles, lines);
+    for (int i = 0; i < shown.size(); ++i) {
         const QRect box(area.left(), area.top() + i * line, area.width(), line);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(titles[i], Qt::ElideRight, box.width()));
-    }
-    if (shown < titles.size()) {
-        const QRect box(area.left(), area.top() + shown * line, area.width(), line);
-        const QString more = QStringLiteral("+%1 more").arg(titles.size() - shown);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(more, Qt::ElideRight, box.width()));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(shown[i], Qt::ElideRight, box.width()));
     }
 }
 
@@ -266,7 +268,9 @@ void MonthView::drawCell(QPainter& painter, int column, int row, const QRect& re
     const QColor text = ReadableTextOn(ColorFromNumber(look.text), back);
     painter.fillRect(rect, back);
     painter.setPen(text);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));
+    // Clear of the selection's and today's frames, which would otherwise run
+    // into the number's first digit.
+    painter.drawText(rect.adjusted(NumberInset, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));
     if (images.has(look.icon))
         painter.drawPixmap(rect.right() + 1 - 17, rect.top() + 1, images.at(look.icon));
     if (const QStringList& titles = eventsOn(look.date); !titles.isEmpty())
