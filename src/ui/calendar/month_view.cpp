@@ -45,8 +45,7 @@ MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     pnl_Date->setObjectName(QStringLiteral("pnl_Date"));
     pnl_Date->setFixedHeight(18);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    // The designed height; a taller window gives the weeks room for titles.
-    Grid1->setMinimumHeight(139);
+    Grid1->setFixedHeight(DesignedGridHeight);
     Grid1->beginPaint = [this] {
         paintedToday = Clock::today();
         paintReads.emplace();
@@ -70,10 +69,7 @@ MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     layout->setSpacing(4);
     layout->addLayout(monthRow);
     layout->addWidget(Grid1);
-    // Beside the day list, the grid takes two thirds of what a taller window adds.
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setVerticalStretch(2);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     connect(btn_BackYear, &QToolButton::clicked, this, [this] { emit monthsMoved(-12); });
     connect(btn_BackMonth, &QToolButton::clicked, this, [this] { emit monthsMoved(-1); });
@@ -142,6 +138,18 @@ void MonthView::repaintDays()
     Grid1->update();
 }
 
+void MonthView::growBy(int pixels)
+{
+    Grid1->setFixedHeight(DesignedGridHeight + qMax(0, pixels));
+    sizeCells();
+}
+
+void MonthView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeCells();
+}
+
 void MonthView::sizeCells()
 {
     const int lines = (CalendarGrid::Columns - 1) * CalendarGrid::LineWidth;
@@ -149,7 +157,7 @@ void MonthView::sizeCells()
     const int height = Grid1->height() - lines;
     // The day names keep the designed row height (a seventh of the designed
     // grid); the weeks share the rest.
-    const int heading = qMin(height / 7, (139 - lines) / 7);
+    const int heading = qMin(height / 7, (DesignedGridHeight - lines) / 7);
     Grid1->setCellSize(width / 7, (height - heading) / 6, heading);
 }
 

@@ -18,7 +18,7 @@ class QToolButton;
 // The Events Calendar's month: the heading with the month and year buttons,
 // and the grid of its weeks, each day drawn in its colours with its icon and
 // its events: a mark for each (up to three) in a small cell, their first
-// titles in a cell tall enough. The grid grows with the window's height.
+// titles in a cell tall enough.
 class MonthView : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +37,10 @@ public:
     void repaintDays();
     // Divides the grid among its cells, after a change of size.
     void sizeCells();
+    // Makes the grid taller than designed by so many pixels (none when 0 or
+    // less), to give the weeks room for their events' titles.
+    void growBy(int pixels);
+    static constexpr int DesignedGridHeight = 139;
 
 signals:
     // The month or year buttons: so many months forward (back when negative).
@@ -51,6 +55,10 @@ signals:
     void dropped(QWidget* source, const QDate& date, const QPoint& globalPos);
     // Enter on the grid: a new event on the selected day.
     void newEventRequested(const QDate& date);
+
+protected:
+    // The grid's cells follow its size, wider or taller.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void drawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected);
