@@ -103,8 +103,11 @@ void MonthView::setPrefs(const CalendarPrefs& shown)
 
 void MonthView::showMonth(const QDate& date)
 {
-    grid = MonthGrid(date, prefs.firstDayOfWeek());
-    dayTitles.reset();
+    const MonthGrid shown(date, prefs.firstDayOfWeek());
+    // Another day of the same weeks keeps what was read of their events.
+    if (shown.CellToDate(0, 1).date != grid.CellToDate(0, 1).date || shown.month() != grid.month())
+        dayTitles.reset();
+    grid = shown;
     pnl_Date->setText(FormatDateTime(QStringLiteral("mmmm yyyy"), date));
     Grid1->update();
     ignoreSelection = true;
