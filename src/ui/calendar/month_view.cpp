@@ -197,12 +197,13 @@ QString MonthView::cellName(int column, int row)
     if (row == 0)
         return FormatSettings::current().longDayNames.value(grid.weekdayOfColumn(column) % 7);
     const QDate date = grid.CellToDate(column, row).date;
+    const int week = prefs.weekNumbers ? grid.weekNumberOfRow(row) : 0;
     try {
         const QString holiday = prefs.showHolidays ? HolidayName(date) : QString();
-        return SpokenDayName(date, int(eventsOn(date).size()), holiday, date == Clock::today());
+        return SpokenDayName(date, int(eventsOn(date).size()), holiday, date == Clock::today(), week);
     } catch (const ConvertError&) {
         // A damaged stored value: the date alone is still worth saying.
-        return SpokenDayName(date, 0, QString(), date == Clock::today());
+        return SpokenDayName(date, 0, QString(), date == Clock::today(), week);
     }
 }
 

@@ -617,6 +617,13 @@ private slots:
         QTest::newRow("today only") << 0 << QString() << true << "Tuesday, December 15, 2026, today";
     }
 
+    void spokenDayNameWithItsWeek()
+    {
+        FormatSettings::setCurrent(FormatSettings::us());
+        QCOMPARE(SpokenDayName(QDate(2026, 12, 15), 1, QString(), true, 51),
+                 QString("Tuesday, December 15, 2026, week 51, 1 event, today"));
+    }
+
     void spokenDayName()
     {
         FormatSettings::setCurrent(FormatSettings::us());

@@ -223,6 +223,7 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Week Numbers"), QString("Yes"));
         QCOMPARE(grid->cellName(0, 0), QString("Monday"));
         QCOMPARE(grid->cellName(5, 0), QString("Saturday"));
+        QCOMPARE(grid->cellName(1, 3), QString("Tuesday, December 15, 2026, week 51, today"));
         // December 15 stays chosen, now in the second column.
         QCOMPARE(QPoint(grid->column(), grid->row()), QPoint(1, 3));
         QCOMPARE(child<PanelLabel>(window, "pnl_Day")->text(), QString("Tuesday, December 15"));
