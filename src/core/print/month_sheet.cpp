@@ -1,5 +1,6 @@
 #include "core/print/month_sheet.h"
 
+#include "core/calendar/day_titles.h"
 #include "core/platform/date_format.h"
 #include "core/print/text_wrap.h"
 #include "core/store/color_contrast.h"
@@ -78,25 +79,16 @@ void printDay(PrintCanvas& canvas, const SheetDay& day, const QRect& cell)
     }
 
     const int lineHeight = canvas.textHeight(QStringLiteral("W"));
-    const int firstLine = top + numberHeight + SheetPadding / 2;
-    const int room = std::max(0, (cell.bottom() + 1 - SheetPadding - firstLine) / lineHeight);
-    const auto count = int(day.titles.size());
-    // A cell too small for all keeps its last line for the count of the rest.
-    const int shown = count <= room ? count : std::max(0, room - 1);
+    int y = top + numberHeight + SheetPadding / 2;
+    const int room = std::max(0, (cell.bottom() + 1 - SheetPadding - y) / lineHeight);
     canvas.setTextColor(ReadableTextColor(ColorNumber::Black, day.back));
-    int y = firstLine;
-    for (int i = 0; i < shown; ++i, y += lineHeight)
-        canvas.drawText(left, y, elidedText(canvas, day.titles[i], right - left));
-    if (shown < count && room > 0)
-        canvas.drawText(left, y, elidedText(canvas, MoreTitlesText(count - shown), right - left));
+    for (const QString& line : ShownTitles(day.titles, room)) {
+        canvas.drawText(left, y, elidedText(canvas, line, right - left));
+        y += lineHeight;
+    }
 }
 
 } // namespace
-
-QString MoreTitlesText(int count)
-{
-    return QStringLiteral("+%1 more").arg(count);
-}
 
 void PrintMonthSheet(PrintCanvas& canvas, const MonthSheet& sheet)
 {

@@ -29,6 +29,3 @@ struct MonthSheet {
 // when not all do, the last line says "+N more" for the rest. Days of the
 // neighbouring months stay blank.
 void PrintMonthSheet(PrintCanvas& canvas, const MonthSheet& sheet);
-
-// The text that stands for the titles a cell has no room for.
-QString MoreTitlesText(int count);

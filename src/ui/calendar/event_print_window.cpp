@@ -143,8 +143,7 @@ void Tfrm_EventPrint::btn_PrintClick()
 void Tfrm_EventPrint::printMonthSheet(const QDate& month, const PrintedHoliday& holiday)
 {
     const BusyCursor busy;
-    // The weeks begin on Sunday, as the calendar's grid shows them.
-    const std::optional<MonthSheet> sheet = ReadMonthSheet(month, Qt::Sunday, holiday);
+    const std::optional<MonthSheet> sheet = ReadMonthSheet(month, holiday);
     if (!sheet) {
         Dialogs::warn(QStringLiteral("The month could not be printed. ") +
                       CalendarUnreadText(SettingsStore::instance().readFailure()));

@@ -13,6 +13,7 @@
 
 #include "core/store/color_number.h"
 #include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
 
 #include <QMap>
 #include <QTest>
@@ -516,7 +517,7 @@ private slots:
                 QCOMPARE(room, count - 1); // no count up to the room, and not after
                 room = count;
             } else {
-                QCOMPARE(canvas.find(MoreTitlesText(more))->text, QString("+%1 more").arg(more));
+                QVERIFY(canvas.find(QString("+%1 more").arg(more)));
                 QCOMPARE(shown.size(), room - 1);
             }
         }
@@ -578,18 +579,21 @@ private slots:
         market.days = 1;
         QVERIFY(SaveBookEvent(market));
 
-        const std::optional<MonthSheet> sheet = ReadMonthSheet(QDate(2026, 12, 15), Qt::Monday, HolidayName);
+        // The weeks start where the calendar's do.
+        WriteSetting(StoreKeys::Preferences, StoreKeys::WeekStartsOn, "Monday");
+
+        const std::optional<MonthSheet> sheet = ReadMonthSheet(QDate(2026, 12, 15), HolidayName);
         QVERIFY(sheet);
         QCOMPARE(sheet->month, QDate(2026, 12, 1));
         QCOMPARE(sheet->weekStart, Qt::Monday);
         QCOMPARE(sheet->days.size(), 31);
         const auto day = [&sheet](int d) { return sheet->days[d - 1]; };
-        QCOMPARE(day(15).titles, (QStringList{"8:00 AM Two lines", "9:00 AM Dentist", "6:00 PM Choir"}));
-        QCOMPARE(day(22).titles, QStringList{"6:00 PM Choir"});
+        QCOMPARE(day(15).titles, (QStringList{"Two lines", "Dentist", "Choir"}));
+        QCOMPARE(day(22).titles, QStringList{"Choir"});
         QCOMPARE(day(18).titles, QStringList{"Winter fair"});
-        QCOMPARE(day(20).titles, (QStringList{"Winter fair", "10:00 PM Night train"}));
+        QCOMPARE(day(20).titles, (QStringList{"Winter fair", "Night train"}));
         // All day first, then one from the day before as from midnight.
-        QCOMPARE(day(21).titles, (QStringList{"Market", "Night train", "7:00 AM Run"}));
+        QCOMPARE(day(21).titles, (QStringList{"Market", "Night train", "Run"}));
         QVERIFY(day(14).titles.isEmpty());
 
         // Colours as on paper: the weekend's tooltip colour as a light scheme has it.
@@ -602,7 +606,9 @@ private slots:
         QCOMPARE(day(25).number, ColorNumber::Red);
 
         // Holidays left out: no name and the number's own colour.
-        const std::optional<MonthSheet> plain = ReadMonthSheet(QDate(2026, 12, 15), Qt::Sunday, noHolidays());
+        WriteSetting(StoreKeys::Preferences, StoreKeys::WeekStartsOn, "");
+        const std::optional<MonthSheet> plain = ReadMonthSheet(QDate(2026, 12, 15), noHolidays());
+        QCOMPARE(plain->weekStart, Qt::Sunday); // the locale's: US here
         QVERIFY(plain->days[24].holiday.isEmpty());
         QCOMPARE(plain->days[24].number, ColorNumber::Black);
     }

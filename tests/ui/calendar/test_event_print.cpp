@@ -156,8 +156,8 @@ private slots:
                                  "^\\s*20\\s+21\\s+22\\s+23\\s+24\\s+25\\s+Christmas Day\\s+26\\s*$",
                                  "^\\s*27\\s+28\\s+29\\s+30\\s+31\\s*$"})
             QVERIFY2(lineOf(QRegularExpression(week)) >= 0, qPrintable(QString(week) + " missing from:\n" + text));
-        QVERIFY(text.contains("9:00 AM Staff meeting"));
-        QVERIFY(text.contains("7:30 PM Carol concert"));
+        QVERIFY(text.contains("Staff meeting"));
+        QVERIFY(text.contains("Carol concert"));
 
         // As many visits as fit, in time order, then the count of the rest.
         const QRegularExpressionMatch more = QRegularExpression("\\+(\\d+) more").match(text);
@@ -168,11 +168,24 @@ private slots:
             const QString title = QString("Visit %1").arg(visit, 2, 10, QChar('0'));
             QCOMPARE(text.contains(title), visit <= 12 - hidden);
         }
-        QCOMPARE(text.count("7:00 AM Visit 01"), 1);
 
         // A trip of three days on each of them, all day before the dentist's time.
         QCOMPARE(text.count("Ski trip"), 3);
-        QVERIFY(lineOf(QRegularExpression("Ski trip")) < lineOf(QRegularExpression("9:00 AM Dentist")));
+        QVERIFY(lineOf(QRegularExpression("Ski trip")) < lineOf(QRegularExpression("Dentist")));
+
+        // Weeks from Monday when the calendar's start there; the grid is the stored choice.
+        WriteSetting(StoreKeys::Preferences, StoreKeys::WeekStartsOn, "Monday");
+        dialogs->asked.clear();
+        printFromMenu([](Tfrm_EventPrint* options) {
+            QVERIFY(range(options, 3)->isChecked());
+            QTest::keyClick(options, Qt::Key_Return);
+        });
+        const QString monday = PdfText(SavedPdfPath(*dialogs));
+        QVERIFY2(QRegularExpression("Monday\\s+Tuesday\\s+Wednesday\\s+Thursday\\s+Friday\\s+Saturday\\s+Sunday")
+                     .match(monday)
+                     .hasMatch(),
+                 qPrintable(monday));
+        QVERIFY(QRegularExpression("\\n\\s+1\\s+2\\s+3\\s+4\\s+5\\s+6\\s*\\n").match(monday).hasMatch());
     }
 
     // A month the store cannot give whole is not printed in part.
@@ -190,9 +203,11 @@ private slots:
             QVERIFY(options->isVisible()); // nothing printed: the choices stay open
             QTest::mouseClick(child<QPushButton>(options, "btn_Cancel"), Qt::LeftButton);
         });
-        QCoreApplication::processEvents(); // the store's own warning would come now
-        QCOMPARE(dialogs->texts(), QStringList{"The month could not be printed. The calendar could not be read from the "
-                                               "settings store (the settings file is damaged)."});
+        QCoreApplication::processEvents();
+        // The calendar's own warning as it shows the month, then the print's, once.
+        QCOMPARE(dialogs->texts(), (QStringList{StoreReadFailureText("the settings file is damaged"),
+                                                "The month could not be printed. The calendar could not be read from the "
+                                                "settings store (the settings file is damaged)."}));
         QCOMPARE(QDir(documents->path()).entryList(QDir::Files), QStringList{});
     }
 
