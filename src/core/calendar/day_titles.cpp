@@ -2,24 +2,37 @@
 
 #include "core/calendar/event_book.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace {
 
-struct Shown {
-    bool timed;
-    int msecs; // into the day; 0 for one running on from an earlier date
-    QString title;
-};
+// The local dates (the system's zone) an occurrence shows on, as
+// EventOccurrence gives them, but converted through the zone's rules: the C
+// library's local time checks the zone's file on every call, and a full
+// month converts thousands.
+class LocalDates {
+public:
+    std::pair<QDate, QDate> of(const EventDetails& details) const
+    {
+        if (details.allDay)
+            return {details.start.date(), details.lastDate()};
+        const QDateTime& start = details.start;
+        const qint64 length = std::max<qint64>(details.seconds * 1000 - 1, 0);
+        if (start.timeSpec() == Qt::LocalTime) {
+            // Floating: the same wall clock wherever it is seen.
+            const QDateTime wall(start.date(), start.time(), Qt::UTC);
+            return {wall.date(), wall.addMSecs(length).date()};
+        }
+        const qint64 instant = start.toMSecsSinceEpoch();
+        return {QDateTime::fromMSecsSinceEpoch(instant, here).date(),
+                QDateTime::fromMSecsSinceEpoch(instant + length, here).date()};
+    }
 
-int startOnDay(const EventOccurrence& occurrence, const QDate& day)
-{
-    const QDateTime& start = occurrence.details.start;
-    if (occurrence.details.allDay || occurrence.firstLocalDate() < day)
-        return 0;
-    const QDateTime local = start.timeSpec() == Qt::LocalTime ? start : start.toLocalTime();
-    return local.time().msecsSinceStartOfDay();
-}
+private:
+    QTimeZone here = QTimeZone::systemTimeZone();
+};
 
 } // namespace
 
@@ -28,24 +41,30 @@ std::optional<QHash<QDate, QStringList>> DayTitlesBetween(const QDate& from, con
     const std::optional<QList<BookOccurrence>> occurrences = BookOccurrencesBetween(from, to);
     if (!occurrences)
         return std::nullopt;
+    // In the book's order (by start; on each date all-day ones first), a
+    // date lists the ones running on from earlier dates before its own.
+    struct Shown {
+        bool allDay;
+        const QString* title;
+    };
     QHash<QDate, QList<Shown>> byDay;
+    const LocalDates local;
     for (const BookOccurrence& shown : *occurrences) {
-        const EventOccurrence& occurrence = shown.occurrence;
-        const QDate last = qMin(occurrence.lastLocalDate(), to);
-        for (QDate day = qMax(occurrence.firstLocalDate(), from); day <= last; day = day.addDays(1))
-            byDay[day].append({!occurrence.details.allDay, startOnDay(occurrence, day), occurrence.details.description});
+        const EventDetails& details = shown.occurrence.details;
+        const auto [first, last] = local.of(details);
+        for (QDate day = qMax(first, from); day <= qMin(last, to); day = day.addDays(1))
+            byDay[day].append({details.allDay, &details.description});
     }
     QHash<QDate, QStringList> titles;
     titles.reserve(byDay.size());
     for (auto day = byDay.begin(); day != byDay.end(); ++day) {
-        QList<Shown>& events = day.value();
-        std::stable_sort(events.begin(), events.end(), [](const Shown& a, const Shown& b) {
-            return std::pair(a.timed, a.msecs) < std::pair(b.timed, b.msecs);
-        });
+        // All-day ones first; a timed one running on from the day before
+        // then starts the day, as it started before the others.
+        std::stable_partition(day->begin(), day->end(), [](const Shown& event) { return event.allDay; });
         QStringList& dayTitles = titles[day.key()];
-        dayTitles.reserve(events.size());
-        for (Shown& event : events)
-            dayTitles.append(std::move(event.title));
+        dayTitles.reserve(day->size());
+        for (const Shown& event : std::as_const(*day))
+            dayTitles.append(*event.title);
     }
     return titles;
 }
