@@ -1,6 +1,7 @@
 #include "core/print/month_sheet.h"
 
 #include "core/calendar/day_titles.h"
+#include "core/calendar/month_grid.h"
 #include "core/platform/date_format.h"
 #include "core/print/text_wrap.h"
 #include "core/store/color_contrast.h"
@@ -26,12 +27,6 @@ struct SheetGrid {
         return QRect(left + column * columnWidth, top + week * rowHeight, columnWidth, rowHeight);
     }
 };
-
-// The column of a date in a week that starts on `weekStart`.
-int sheetColumnOf(const QDate& date, Qt::DayOfWeek weekStart)
-{
-    return (date.dayOfWeek() - weekStart + 7) % 7;
-}
 
 QString elidedText(PrintCanvas& canvas, const QString& text, int limit)
 {
@@ -105,18 +100,19 @@ void PrintMonthSheet(PrintCanvas& canvas, const MonthSheet& sheet)
     canvas.drawText((canvas.pageWidth() - canvas.textWidth(title)) / 2, SheetTop, title);
     int y = SheetTop + canvas.textHeight(title) + 50;
 
-    const int leading = sheetColumnOf(sheet.month, sheet.weekStart);
-    const int weeks = (leading + sheet.month.daysInMonth() + 6) / 7;
+    // Only the weeks the month touches, not the screen's six.
+    const MonthGrid month(sheet.month, sheet.weekStart);
+    const int weeks = month.cellOfDay(sheet.month.daysInMonth()).y();
     canvas.setPointSize(10);
     const int namesY = y;
     y += canvas.textHeight(QStringLiteral("W")) + 15;
     const int columnWidth = (canvas.pageWidth() - 2 * SheetMargin) / 7;
     const SheetGrid grid{SheetMargin, y, columnWidth, (canvas.pageHeight() - SheetMargin - y) / weeks, weeks};
-    printWeekdayNames(canvas, grid, sheet.month.addDays(-leading), namesY);
+    printWeekdayNames(canvas, grid, month.CellToDate(0, 1).date, namesY);
 
     for (const SheetDay& day : sheet.days) {
-        const int place = leading + day.date.day() - 1;
-        printDay(canvas, day, grid.cell(place % 7, place / 7));
+        const QPoint place = month.cellOfDay(day.date.day());
+        printDay(canvas, day, grid.cell(place.x(), place.y() - 1));
     }
 
     // The lines go over the cells' colours.

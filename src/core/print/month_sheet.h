@@ -11,9 +11,9 @@
 struct SheetDay {
     QDate date;
     int back = ColorNumber::White;
-    int number = ColorNumber::Black;     // the colour of the day's number and of its holiday
-    QString holiday;    // empty when none is printed
-    QStringList titles; // its events, in the order the day shows them
+    int number = ColorNumber::Black; // the colour of the day's number and of its holiday
+    QString holiday;                 // empty when none is printed
+    QStringList titles;              // its events, in the order the day shows them
 };
 
 // A month as a calendar on paper: its weeks from `weekStart` and each of its days.
