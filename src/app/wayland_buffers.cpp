@@ -1,0 +1,53 @@
+#include "app/wayland_buffers.h"
+
+#include <QByteArray>
+
+#include <wayland-client.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr char decorationManager[] = "zxdg_decoration_manager_v1";
+constexpr char disableDecorations[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+
+void noteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
+{
+    if (std::strcmp(interface, decorationManager) == 0)
+        *static_cast<bool*>(data) = true;
+}
+
+void forgetGlobal(void*, wl_registry*, uint32_t) {}
+
+constexpr wl_registry_listener listener = {noteGlobal, forgetGlobal};
+
+// Qt takes Wayland when asked by name, and may when nothing is asked.
+bool mayUseWayland()
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    return asked.isEmpty() ? qEnvironmentVariableIsSet("WAYLAND_DISPLAY") : asked.contains("wayland");
+}
+
+} // namespace
+
+bool WaylandCompositorDecorates()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    bool decorates = false;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &decorates);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return decorates;
+}
+
+void PreferSharedMemoryOnWayland()
+{
+    if (qEnvironmentVariableIsSet(disableDecorations) || !mayUseWayland())
+        return;
+    if (WaylandCompositorDecorates())
+        qputenv(disableDecorations, "1");
+}

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The real program on a Wayland desktop: sway's headless compositor, which
+# like KDE's draws the title bars, with QT_QPA_PLATFORM=wayland. Chronella
+# starts without loading an OpenGL driver; its windows open from the keyboard
+# and from window keys (as a second start sends them) and close as their title
+# bars' close buttons close them; the calendar makes an event by keyboard; the
+# places X11 lets it choose are left to the compositor without a warning; and
+# it ends cleanly, twice, the second time with the places the first stored.
+#   test_wayland.sh BIN_DIR
+set -euo pipefail
+# sway refuses to run as root: run as root (as CI does), the test runs as nobody.
+if [ "$(id -u)" = 0 ]; then
+  exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$0" "$@"
+fi
+bin=$(cd "$1" && pwd)
+source "$(dirname "$0")/scratch_run.sh"
+fail() {
+  echo "FAIL: $*" >&2
+  for log in chronella sway; do [ -f "$work/$log.log" ] && { echo "--- $log:" >&2; tail -20 "$work/$log.log" >&2; }; done
+  exit 1
+}
+
+export HOME=$work CHRONELLA_HOME=$work/data LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=wayland
+# Nothing may fall back to X11.
+unset DISPLAY LC_ALL LC_TIME
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+cat >"$work/sway.cfg" <<'CFG'
+output HEADLESS-1 resolution 1280x900
+xwayland disable
+# Stacked windows, as on GNOME and KDE, rather than tiles.
+for_window [app_id="chronella"] floating enable
+CFG
+WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+  sway -c "$work/sway.cfg" >"$work/sway.log" 2>&1 & pids+=($!)
+for _ in $(seq 100); do
+  compgen -G "$XDG_RUNTIME_DIR/wayland-*[0-9]" >/dev/null && compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" >/dev/null && break
+  sleep 0.1
+done
+WAYLAND_DISPLAY=$(basename "$(compgen -G "$XDG_RUNTIME_DIR/wayland-*[0-9]" | head -1)") || fail "sway did not start"
+SWAYSOCK=$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" | head -1) || fail "sway did not start"
+export WAYLAND_DISPLAY SWAYSOCK
+
+# The titles of the windows the compositor shows, one a line.
+titles() {
+  swaymsg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if node.get("pid"):
+        print(node["name"])
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))'
+}
+opens() {
+  for _ in $(seq 100); do titles | grep -qxF "$1" && return 0; sleep 0.1; done
+  fail "\"$1\" did not open (windows: $(titles | tr '\n' ','))"
+}
+closes() {
+  for _ in $(seq 50); do titles | grep -qxF "$1" || return 0; sleep 0.1; done
+  fail "\"$1\" did not close (windows: $(titles | tr '\n' ,))"
+}
+# Keys to the window with the focus. Each wtype is a new keyboard: the pause
+# first lets the program take it.
+keys() { wtype -s 300 "$@"; }
+# As the close button of the window's title bar closes it.
+close_window() { swaymsg "[title=\"^$1\$\"] kill" >/dev/null; }
+# No line of Qt or the platform complaining.
+quiet_log() {
+  ! grep -iE 'qt\.|wayland|QWidget|QWindow|EGL|warning|critical' "$work/chronella.log" \
+    || fail "the program complained under Wayland"
+}
+ends_cleanly() {
+  kill -TERM "$program"
+  local status=0
+  wait "$program" || status=$?
+  [ "$status" = 0 ] || fail "the program ended with $status"
+  quiet_log
+}
+
+for start in 1 2; do
+  # Without a tray the Events Calendar opens at start.
+  "$bin/chronella" >"$work/chronella.log" 2>&1 & program=$!
+  opens "Events Calendar"
+  sleep 1
+  # Shared-memory buffers only: no OpenGL driver (Mesa, LLVM) for a program
+  # that draws none.
+  ! grep -E 'libEGL_mesa|/dri/|libLLVM|libgbm' "/proc/$program/maps" \
+    || fail "the program loaded an OpenGL driver under Wayland"
+
+  # The calendar by keyboard: Tab to the month grid, a week on (two at the
+  # second start), Enter makes an event there, typed and saved with Enter.
+  weeks=()
+  for _ in $(seq "$start"); do weeks+=(-k Down); done
+  keys -k Tab -k Tab -k Tab -k Tab "${weeks[@]}" -k Return
+  opens "Event"
+  sleep 0.5
+  keys "Made on Wayland $start" -k Return
+  closes "Event"
+  day=$(date -d "+$((7 * start)) days" +%Y-%m-%d)
+  "$bin/chronella-cli" events "$day" | grep -q "Made on Wayland $start" \
+    || fail "the event typed on the grid is not on $day: $("$bin/chronella-cli" events "$day")"
+
+  # Help and Calendar Preferences from the calendar's menus, closed by Escape.
+  keys -M alt -k h -m alt -k h
+  opens "Chronella Help"
+  keys -k Escape
+  closes "Chronella Help"
+  keys -M alt -k c -m alt -k c
+  opens "Calendar Preferences"
+  keys -k Escape
+  closes "Calendar Preferences"
+
+  # The other working windows and Preferences from window keys; a second start
+  # brings up the running calendar and ends.
+  send L
+  opens "Alarm Manager"
+  send T
+  opens "Task Lists"
+  "$bin/chronella" >>"$work/chronella.log" 2>&1 || fail "a second start failed"
+  send P
+  opens "Chronella Preferences"
+  keys -k Escape
+  closes "Chronella Preferences"
+
+  # Closed from their title bars; each stores its place for the next start.
+  for name in "Task Lists" "Alarm Manager"; do
+    close_window "$name"
+    closes "$name"
+  done
+  ends_cleanly
+done
+echo "PASS: Chronella ran twice under Wayland: windows opened and closed, an event made by keyboard, no complaint"
