@@ -11,15 +11,15 @@ namespace {
 constexpr char decorationManager[] = "zxdg_decoration_manager_v1";
 constexpr char disableDecorations[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
 
-void noteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
+void noteDecorationGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
 {
     if (std::strcmp(interface, decorationManager) == 0)
         *static_cast<bool*>(data) = true;
 }
 
-void forgetGlobal(void*, wl_registry*, uint32_t) {}
+void ignoreRemovedGlobal(void*, wl_registry*, uint32_t) {}
 
-constexpr wl_registry_listener listener = {noteGlobal, forgetGlobal};
+constexpr wl_registry_listener decorationListener = {noteDecorationGlobal, ignoreRemovedGlobal};
 
 // Qt takes Wayland when asked by name, and may when nothing is asked.
 bool mayUseWayland()
@@ -37,7 +37,7 @@ bool WaylandCompositorDecorates()
         return false;
     bool decorates = false;
     wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &decorates);
+    wl_registry_add_listener(registry, &decorationListener, &decorates);
     wl_display_roundtrip(display);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
