@@ -6,11 +6,14 @@
 # bars' close buttons close them; the calendar makes an event by keyboard; the
 # places X11 lets it choose are left to the compositor without a warning; and
 # it ends cleanly, twice, the second time with the places the first stored.
+# Under weston, which leaves title bars to the program, it draws its own.
 #   test_wayland.sh BIN_DIR
 set -euo pipefail
-# sway refuses to run as root: run as root (as CI does), the test runs as nobody.
+# sway refuses to run as root: run as root (as CI does), the test runs again
+# as an ordinary user in a user namespace of its own, to which root's files
+# (the build, wherever it is) belong.
 if [ "$(id -u)" = 0 ]; then
-  exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$0" "$@"
+  exec unshare --user --map-user=1000 --map-group=1000 -- "$0" "$@"
 fi
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/scratch_run.sh"
@@ -130,4 +133,17 @@ for start in 1 2; do
   done
   ends_cleanly
 done
-echo "PASS: Chronella ran twice under Wayland: windows opened and closed, an event made by keyboard, no complaint"
+
+# weston leaves title bars to the program: there Chronella draws its own
+# (Qt's decoration plugin, which Qt 6.4 grants only with its OpenGL
+# integration loaded), and says nothing either.
+weston --backend=headless-backend.so --socket=weston-test --idle-time=0 >"$work/weston.log" 2>&1 & pids+=($!)
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/weston-test" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/weston-test" ] || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+WAYLAND_DISPLAY=weston-test "$bin/chronella" >"$work/chronella.log" 2>&1 & program=$!
+for _ in $(seq 100); do grep -q libbradient "/proc/$program/maps" && break; sleep 0.1; done
+grep -q libbradient "/proc/$program/maps" || fail "no title bar for the Events Calendar under weston"
+send L
+sleep 1
+ends_cleanly
+echo "PASS: Chronella ran under Wayland: windows opened and closed, an event made by keyboard, title bars drawn, no complaint"
