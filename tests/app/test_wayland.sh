@@ -4,8 +4,9 @@
 # starts without loading an OpenGL driver; its windows open from the keyboard
 # and from window keys (as a second start sends them) and close as their title
 # bars' close buttons close them; the calendar makes an event by keyboard; the
-# places X11 lets it choose are left to the compositor without a warning; and
-# it ends cleanly, twice, the second time with the places the first stored.
+# places X11 lets it choose are left to the compositor without a warning, the
+# sizes kept; and it ends cleanly, twice, the second time with the places the
+# first stored.
 # Under weston, which leaves title bars to the program, it draws its own.
 #   test_wayland.sh BIN_DIR
 set -euo pipefail
@@ -44,17 +45,19 @@ WAYLAND_DISPLAY=$(basename "$(compgen -G "$XDG_RUNTIME_DIR/wayland-*[0-9]" | hea
 SWAYSOCK=$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" | head -1) || fail "sway did not start"
 export WAYLAND_DISPLAY SWAYSOCK
 
-# The titles of the windows the compositor shows, one a line.
-titles() {
+# The windows the compositor shows, one a line: title, a tab, width x height.
+windows() {
   swaymsg -t get_tree | /usr/bin/python3 -c '
 import json, sys
 def walk(node):
     if node.get("pid"):
-        print(node["name"])
+        print("%s\t%dx%d" % (node["name"], node["rect"]["width"], node["rect"]["height"]))
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))'
 }
+titles() { windows | cut -f1; }
+size_of() { windows | awk -F'\t' -v name="$1" '$1 == name {print $2}'; }
 opens() {
   for _ in $(seq 100); do titles | grep -qxF "$1" && return 0; sleep 0.1; done
   fail "\"$1\" did not open (windows: $(titles | tr '\n' ','))"
@@ -86,6 +89,14 @@ for start in 1 2; do
   "$bin/chronella" >"$work/chronella.log" 2>&1 & program=$!
   opens "Events Calendar"
   sleep 1
+  # The compositor places it, but it keeps the size it was closed at.
+  if [ "$start" = 1 ]; then
+    swaymsg '[title="^Events Calendar$"] resize set 760 560' >/dev/null
+    sleep 0.5
+    size=$(size_of "Events Calendar")
+  elif [ "$(size_of "Events Calendar")" != "$size" ]; then
+    fail "the Events Calendar opened at $(size_of "Events Calendar"), not at $size as it closed"
+  fi
   # Shared-memory buffers only: no OpenGL driver (Mesa, LLVM) for a program
   # that draws none.
   ! grep -E 'libEGL_mesa|/dri/|libLLVM|libgbm' "/proc/$program/maps" \
@@ -127,7 +138,7 @@ for start in 1 2; do
   closes "Chronella Preferences"
 
   # Closed from their title bars; each stores its place for the next start.
-  for name in "Task Lists" "Alarm Manager"; do
+  for name in "Task Lists" "Alarm Manager" "Events Calendar"; do
     close_window "$name"
     closes "$name"
   done
