@@ -17,7 +17,8 @@ if [ "$(id -u)" = 0 ]; then
   exec unshare --user --map-user=1000 --map-group=1000 -- "$0" "$@"
 fi
 bin=$(cd "$1" && pwd)
-source "$(dirname "$0")/scratch_run.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/scratch_run.sh"
 fail() {
   echo "FAIL: $*" >&2
   for log in chronella sway; do [ -f "$work/$log.log" ] && { echo "--- $log:" >&2; tail -20 "$work/$log.log" >&2; }; done
@@ -25,8 +26,8 @@ fail() {
 }
 
 export HOME=$work CHRONELLA_HOME=$work/data LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=wayland
-# Nothing may fall back to X11.
-unset DISPLAY LC_ALL LC_TIME
+# Nothing may fall back to X11, nor find a tray on the caller's session bus.
+unset DISPLAY LC_ALL LC_TIME DBUS_SESSION_BUS_ADDRESS
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cat >"$work/sway.cfg" <<'CFG'
@@ -145,6 +146,29 @@ for start in 1 2; do
   ends_cleanly
 done
 
+# A panel with a tray, which on Wayland can only be a StatusNotifierItem host:
+# the icon registers there, and two clicks on it bring back the calendar
+# closed from its title bar.
+dbus-daemon --config-file="$here/../support/session-bus.conf" --nofork --print-address=3 \
+  3>"$work/bus-address" >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do [ -s "$work/bus-address" ] && break; sleep 0.1; done
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus-address") || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS
+/usr/bin/python3 "$here/status_notifier_watcher.py" >"$work/tray" & pids+=($!)
+for _ in $(seq 50); do grep -q ready "$work/tray" && break; sleep 0.1; done
+grep -q ready "$work/tray" || fail "the tray did not start"
+"$bin/chronella" >"$work/chronella.log" 2>&1 & program=$!
+for _ in $(seq 100); do grep -q '^item ' "$work/tray" && break; sleep 0.1; done
+item=$(awk '/^item / {print $2; exit}' "$work/tray")
+[ -n "$item" ] || fail "no tray icon registered"
+opens "Events Calendar"
+close_window "Events Calendar"
+closes "Events Calendar"
+/usr/bin/python3 "$here/status_notifier_watcher.py" --activate "$item" || fail "the tray icon does not answer"
+opens "Events Calendar"
+ends_cleanly
+unset DBUS_SESSION_BUS_ADDRESS
+
 # weston leaves title bars to the program: there Chronella draws its own
 # (Qt's decoration plugin, which Qt 6.4 grants only with its OpenGL
 # integration loaded), and says nothing either.
@@ -157,4 +181,4 @@ grep -q libbradient "/proc/$program/maps" || fail "no title bar for the Events C
 send L
 sleep 1
 ends_cleanly
-echo "PASS: Chronella ran under Wayland: windows opened and closed, an event made by keyboard, title bars drawn, no complaint"
+echo "PASS: Chronella ran under Wayland: windows opened and closed, an event made by keyboard, the tray icon, title bars drawn, no complaint"
