@@ -21,16 +21,19 @@ void ignoreRemovedGlobal(void*, wl_registry*, uint32_t) {}
 
 constexpr wl_registry_listener decorationListener = {noteDecorationGlobal, ignoreRemovedGlobal};
 
-// Qt takes Wayland when asked by name, and may when nothing is asked.
+// Qt takes Wayland when asked by name and, when nothing is asked, in a
+// Wayland session.
 bool mayUseWayland()
 {
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
-    return asked.isEmpty() ? qEnvironmentVariableIsSet("WAYLAND_DISPLAY") : asked.contains("wayland");
+    if (!asked.isEmpty())
+        return asked.contains("wayland");
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
-} // namespace
-
-bool WaylandCompositorDecorates()
+// Whether the compositor the environment names offers server-side window
+// decorations; false when there is none to reach.
+bool compositorDecorates()
 {
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
@@ -44,10 +47,12 @@ bool WaylandCompositorDecorates()
     return decorates;
 }
 
+} // namespace
+
 void PreferSharedMemoryOnWayland()
 {
     if (qEnvironmentVariableIsSet(disableDecorations) || !mayUseWayland())
         return;
-    if (WaylandCompositorDecorates())
+    if (compositorDecorates())
         qputenv(disableDecorations, "1");
 }

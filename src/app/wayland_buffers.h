@@ -10,7 +10,3 @@
 // weston) Qt 6.4 draws them only with the integration loaded, so it stays.
 // Call before the application object; a choice in the environment holds.
 void PreferSharedMemoryOnWayland();
-
-// Whether the Wayland compositor the environment names offers server-side
-// window decorations; false when there is none to reach.
-bool WaylandCompositorDecorates();
