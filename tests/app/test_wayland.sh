@@ -6,8 +6,9 @@
 # bars' close buttons close them; the calendar makes an event by keyboard; the
 # places X11 lets it choose are left to the compositor without a warning, the
 # sizes kept; and it ends cleanly, twice, the second time with the places the
-# first stored.
-# Under weston, which leaves title bars to the program, it draws its own.
+# first stored. With a tray (a StatusNotifierItem host on a private session
+# bus) its icon registers and answers clicks. Under weston, which leaves title
+# bars to the program, it draws its own.
 #   test_wayland.sh BIN_DIR
 set -euo pipefail
 # sway refuses to run as root: run as root (as CI does), the test runs again
