@@ -2,6 +2,7 @@
 
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_records.h"
+#include "core/calendar/record_occurrences.h"
 #include "core/store/settings_store.h"
 
 #include <algorithm>
@@ -12,37 +13,6 @@ namespace {
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// Where a hit goes in the list: its local date, all-day ones first, then its start.
-struct HitOrder {
-    QDate date;
-    bool timed;
-    qint64 start;
-    bool operator<(const HitOrder& other) const
-    {
-        return std::tie(date, timed, start) < std::tie(other.date, other.timed, other.start);
-    }
-};
-
-HitOrder orderOf(const EventOccurrence& occurrence)
-{
-    const bool timed = !occurrence.details.allDay;
-    return {occurrence.firstLocalDate(), timed, timed ? occurrence.details.start.toMSecsSinceEpoch() : 0};
-}
-
-void sortByTime(QList<BookOccurrence>& hits)
-{
-    QList<std::pair<HitOrder, qsizetype>> order;
-    order.reserve(hits.size());
-    for (qsizetype i = 0; i < hits.size(); ++i)
-        order.append({orderOf(hits[i].occurrence), i});
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<BookOccurrence> sorted;
-    sorted.reserve(hits.size());
-    for (const auto& [key, index] : order)
-        sorted.append(std::move(hits[index]));
-    hits = std::move(sorted);
 }
 
 } // namespace
@@ -135,6 +105,6 @@ std::optional<QList<BookOccurrence>> FindEvents(const QString& typed, const Sear
     const bool recordsRead = ForEachEventRecordPassing([&](QByteArrayView utf8) { return text.mayBeIn(utf8); }, look);
     if (!keyedRead || !recordsRead)
         return std::nullopt;
-    sortByTime(hits);
+    SortAsShown(hits);
     return hits;
 }
