@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -37,6 +38,9 @@ EventSearchPanel::EventSearchPanel(QWidget* parent)
     setAutoFillBackground(true);
     edt_Search->setPlaceholderText(QStringLiteral("Search descriptions and locations"));
     edt_Search->setClearButtonEnabled(true);
+    // The field's own clear button is read out by what it does.
+    for (QWidget* clear : edt_Search->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear search"));
     edt_Search->setAccessibleName(QStringLiteral("Search events"));
     edt_Search->installEventFilter(this);
     btn_SearchDone->setFixedHeight(21);

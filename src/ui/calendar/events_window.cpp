@@ -316,7 +316,11 @@ void Tfrm_Events::btn_IconsClick()
 
 void Tfrm_Events::mnu_FindEventsClick()
 {
-    // The day list's buttons act on the day list, which the search covers.
+    // The search takes the day list's place, and its buttons rest: they
+    // would act on a list that does not show.
+    if (gbx_Custom->isVisible())
+        btn_IconsClick();
+    lsv_Events->hide();
     for (QPushButton* b : {btn_Icons, btn_Delete, btn_Edit})
         b->setEnabled(false);
     pnl_Search->start();
@@ -325,6 +329,7 @@ void Tfrm_Events::mnu_FindEventsClick()
 void Tfrm_Events::endSearch()
 {
     pnl_Search->hide();
+    lsv_Events->show();
     for (QPushButton* b : {btn_Icons, btn_Delete, btn_Edit})
         b->setEnabled(true);
     lsv_Events->setFocus();
