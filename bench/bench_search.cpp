@@ -48,8 +48,9 @@ void BM_Search_100000Records_Series(benchmark::State& state)
     runSearch(state, QStringLiteral("series no. 0040"));
 }
 
-// Typed with an accent the events do not have: every description folded.
-void BM_Search_100000Records_Accented(benchmark::State& state)
+// Typed with an accent the events do not have: found all the same, the
+// stored text still looked at before it is read.
+void BM_Search_100000Records_TypedWithAccent(benchmark::State& state)
 {
     book();
     runSearch(state, QStringLiteral("Pröject meeting no. 09999"));
@@ -62,7 +63,8 @@ void BM_Search_100000Records_Everything(benchmark::State& state)
     runSearch(state, QStringLiteral("no."));
 }
 
-// 100,000 events in the calendar's own key layout.
+// 100,000 events in the calendar's own key layout: a key for each date,
+// their descriptions and locations read by one query each.
 void BM_Search_100000KeyedEvents_OneHit(benchmark::State& state)
 {
     static std::optional<BenchStore> keyed;
@@ -76,6 +78,6 @@ void BM_Search_100000KeyedEvents_OneHit(benchmark::State& state)
 
 BENCHMARK(BM_Search_100000Records_OneHit)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_100000Records_Series)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search_100000Records_Accented)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_100000Records_TypedWithAccent)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_100000Records_Everything)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Search_100000KeyedEvents_OneHit)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

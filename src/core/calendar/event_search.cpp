@@ -1,9 +1,12 @@
 #include "core/calendar/event_search.h"
 
-#include "core/calendar/event_catalog.h"
+#include "core/calendar/event_store.h"
 #include "core/calendar/event_records.h"
 #include "core/calendar/record_occurrences.h"
 #include "core/store/settings_store.h"
+#include "core/store/store_keys.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +16,34 @@ namespace {
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isAsciiBytes(QByteArrayView utf8)
+{
+    return std::all_of(utf8.begin(), utf8.end(), [](char c) { return quint8(c) < 0x80; });
+}
+
+char lowered(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// True when ASCII text holds the lower-case ASCII needle, whatever the
+// text's case: the look every stored record gets, so it is kept plain.
+bool asciiContains(QByteArrayView text, QByteArrayView needle)
+{
+    const qsizetype last = text.size() - needle.size();
+    const char first = needle.front();
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (lowered(text[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < needle.size() && lowered(text[i + j]) == needle[j])
+            ++j;
+        if (j == needle.size())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -36,12 +67,11 @@ QString FoldForSearch(QStringView text)
 
 SearchText::SearchText(QStringView typed) : folded(FoldForSearch(typed.trimmed()))
 {
-    // Plain words are found in a stored record as they are.
-    plainTyped = std::all_of(folded.begin(), folded.end(), [](QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'\\' && c != u'|' && c != u',';
+    if (isAscii(folded))
+        ascii = folded.toLatin1();
+    escapedInRecords = std::any_of(folded.begin(), folded.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == u'\\' || c == u'|' || c == u',';
     });
-    if (plainTyped)
-        latin1 = folded.toLatin1();
 }
 
 bool SearchText::foundIn(QStringView text) const
@@ -52,19 +82,54 @@ bool SearchText::foundIn(QStringView text) const
     return FoldForSearch(text).contains(folded);
 }
 
-bool SearchText::mayBeIn(QByteArrayView utf8) const
+bool SearchText::foundInUtf8(QByteArrayView utf8) const
 {
-    // Stored text escapes these, and text beyond ASCII is only known after
+    if (!isAsciiBytes(utf8))
+        return foundIn(QString::fromUtf8(utf8));
+    return !ascii.isEmpty() && asciiContains(utf8, ascii);
+}
+
+bool SearchText::mayBeInRecord(QByteArrayView utf8) const
+{
+    // A record escapes these, and text beyond ASCII is only known after
     // folding: such a record is read to be sure.
-    if (!plainTyped || std::any_of(utf8.begin(), utf8.end(), [](char c) { return quint8(c) >= 0x80; }))
-        return true;
-    return QLatin1StringView(utf8.data(), utf8.size()).contains(QLatin1StringView(latin1), Qt::CaseInsensitive);
+    return escapedInRecords || !isAsciiBytes(utf8) || foundInUtf8(utf8);
 }
 
 bool SearchText::foundIn(const EventDetails& details) const
 {
     return foundIn(details.description) || foundIn(details.location);
 }
+
+namespace {
+
+// The calendar's own events (in the key layout) whose description or
+// location holds the text, found by those values alone: two queries, and
+// only the events found are read whole.
+QList<EventPlace> keyedPlacesHolding(const SearchText& text)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const std::optional<SettingsStore::KeyId> branch = store.findKey(StoreKeys::EventsBranch);
+    if (!branch)
+        return {};
+    QList<EventPlace> places;
+    QSet<QString> seen;
+    for (const QString& subkey : {QStringLiteral("Events"), QStringLiteral("Locations")}) {
+        store.forEachValueOfSubkeys(*branch, subkey, [&](QByteArrayView key, QByteArrayView time, QByteArrayView words) {
+            if (!text.foundInUtf8(words))
+                return;
+            EventPlace place{QString::fromUtf8(key), QString::fromUtf8(time)};
+            const QString identity = place.key.toCaseFolded() + u'\n' + place.time.toCaseFolded();
+            if (!IsRecordsKey(place.key) && !seen.contains(identity)) {
+                seen.insert(identity);
+                places.append(std::move(place));
+            }
+        });
+    }
+    return places;
+}
+
+} // namespace
 
 SearchSpan SearchSpanAround(const QDate& today)
 {
@@ -96,13 +161,16 @@ std::optional<QList<BookOccurrence>> FindEvents(const QString& typed, const Sear
                 hits.append({std::move(occurrence), shared});
         }
     };
-    const StoreReadScope oneView;
-    // Only the events whose words hold the text are made typed events.
-    const bool keyedRead = ForEachStoredEvent([&](const StoredEvent& stored) {
-        if (text.foundIn(stored.description) || text.foundIn(stored.location))
-            look(BookEvent{TypedEvent(stored), {stored.key, stored.time}, false});
-    });
-    const bool recordsRead = ForEachEventRecordPassing([&](QByteArrayView utf8) { return text.mayBeIn(utf8); }, look);
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
+    store.clearReadFailure();
+    for (const EventPlace& place : keyedPlacesHolding(text)) {
+        if (const std::optional<BookEvent> event = BookEventAt(place))
+            look(*event);
+    }
+    const bool keyedRead = store.readFailure().isEmpty();
+    const bool recordsRead =
+        ForEachEventRecordPassing([&](QByteArrayView utf8) { return text.mayBeInRecord(utf8); }, look);
     if (!keyedRead || !recordsRead)
         return std::nullopt;
     SortAsShown(hits);

@@ -25,14 +25,16 @@ public:
     bool isEmpty() const { return folded.isEmpty(); }
     bool foundIn(QStringView text) const;
     bool foundIn(const EventDetails& details) const;
+    // The same for text as the store holds it (UTF-8).
+    bool foundInUtf8(QByteArrayView utf8) const;
     // False only when a stored record's text (UTF-8) cannot hold it: a
     // quick look that spares reading the rest.
-    bool mayBeIn(QByteArrayView utf8) const;
+    bool mayBeInRecord(QByteArrayView utf8) const;
 
 private:
     QString folded;
-    bool plainTyped = false; // printable ASCII that a record stores as it is
-    QByteArray latin1;
+    QByteArray ascii;         // the folded text when it is all ASCII, else empty
+    bool escapedInRecords = false; // holds what a record's text escapes
 };
 
 // The dates a repeating event's occurrences are looked for on: a year back
