@@ -48,10 +48,10 @@ Tfrm_Upcoming::Tfrm_Upcoming(QWidget* parent)
     lst_Upcoming->setAccessibleDescription(QStringLiteral("Enter shows the selected day in the Events Calendar"));
     ShowAsReport(lst_Upcoming);
     lst_Upcoming->header()->setStretchLastSection(true);
-    lst_Upcoming->setColumnWidth(0, 80);
-    lst_Upcoming->setColumnWidth(1, 70);
-    lst_Upcoming->setColumnWidth(2, 80);
-    lst_Upcoming->setColumnWidth(3, 170);
+    lst_Upcoming->setColumnWidth(0, 75);
+    lst_Upcoming->setColumnWidth(1, 65);
+    lst_Upcoming->setColumnWidth(2, 75);
+    lst_Upcoming->setColumnWidth(3, 165);
     lbl_Upcoming->setBuddy(lst_Upcoming);
 
     auto* buttons = new QHBoxLayout;
