@@ -46,6 +46,32 @@ bool asciiContains(QByteArrayView text, QByteArrayView needle)
     return false;
 }
 
+// The calendar's own events (in the key layout) whose description or
+// location holds the text, found by those values alone: two queries, and
+// only the events found are read whole.
+QList<EventPlace> keyedPlacesHolding(const SearchText& text)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const std::optional<SettingsStore::KeyId> branch = store.findKey(StoreKeys::EventsBranch);
+    if (!branch)
+        return {};
+    QList<EventPlace> places;
+    QSet<QString> seen;
+    for (const QString& subkey : {QStringLiteral("Events"), QStringLiteral("Locations")}) {
+        store.forEachValueOfSubkeys(*branch, subkey, [&](QByteArrayView key, QByteArrayView time, QByteArrayView words) {
+            if (!text.foundInUtf8(words))
+                return;
+            EventPlace place{QString::fromUtf8(key), QString::fromUtf8(time)};
+            const QString identity = place.key.toCaseFolded() + u'\n' + place.time.toCaseFolded();
+            if (!IsRecordsKey(place.key) && !seen.contains(identity)) {
+                seen.insert(identity);
+                places.append(std::move(place));
+            }
+        });
+    }
+    return places;
+}
+
 } // namespace
 
 QString FoldForSearch(QStringView text)
@@ -100,36 +126,6 @@ bool SearchText::foundIn(const EventDetails& details) const
 {
     return foundIn(details.description) || foundIn(details.location);
 }
-
-namespace {
-
-// The calendar's own events (in the key layout) whose description or
-// location holds the text, found by those values alone: two queries, and
-// only the events found are read whole.
-QList<EventPlace> keyedPlacesHolding(const SearchText& text)
-{
-    SettingsStore& store = SettingsStore::instance();
-    const std::optional<SettingsStore::KeyId> branch = store.findKey(StoreKeys::EventsBranch);
-    if (!branch)
-        return {};
-    QList<EventPlace> places;
-    QSet<QString> seen;
-    for (const QString& subkey : {QStringLiteral("Events"), QStringLiteral("Locations")}) {
-        store.forEachValueOfSubkeys(*branch, subkey, [&](QByteArrayView key, QByteArrayView time, QByteArrayView words) {
-            if (!text.foundInUtf8(words))
-                return;
-            EventPlace place{QString::fromUtf8(key), QString::fromUtf8(time)};
-            const QString identity = place.key.toCaseFolded() + u'\n' + place.time.toCaseFolded();
-            if (!IsRecordsKey(place.key) && !seen.contains(identity)) {
-                seen.insert(identity);
-                places.append(std::move(place));
-            }
-        });
-    }
-    return places;
-}
-
-} // namespace
 
 SearchSpan SearchSpanAround(const QDate& today)
 {
