@@ -185,6 +185,18 @@ private slots:
         QTRY_VERIFY(!frm_Upcoming);
     }
 
+    // What has passed leaves the list at the turn of its minute.
+    void upcomingFollowsTheClock()
+    {
+        std::optional<ScopedClock> now(std::in_place, QDateTime(today, QTime(18, 0, 59, 600)));
+        TClass_Chronella form;
+        form.openUpcoming();
+        auto* list = child<QTreeWidget>(frm_Upcoming, "lst_Upcoming");
+        QCOMPARE(rowsOf(list, 4).first(), QString("12/15/2026\t6:00 PM\tweekly\tChoir practice"));
+        now.emplace(QDateTime(today, QTime(18, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list, 4).first(), QString("12/16/2026\t6:45 AM\tdaily alarm\tWake up"), 3000);
+    }
+
     // Upcoming keeps its place like the other windows: closed and opened
     // again, it comes back where it was, at its size.
     void upcomingKeepsItsPlace()

@@ -53,7 +53,9 @@ EventSearchPanel::EventSearchPanel(QWidget* parent)
     lst_Found->setColumnWidth(0, 75);
     lst_Found->setColumnWidth(1, 60);
     lst_Found->setColumnWidth(2, 110);
-    lst_Found->installEventFilter(this);
+    // Escape ends the search from any of its controls.
+    for (QWidget* control : {static_cast<QWidget*>(lst_Found), static_cast<QWidget*>(btn_SearchDone)})
+        control->installEventFilter(this);
     const SearchSpan span = SearchSpanAround(Clock::today());
     lbl_Found->setToolTip(QStringLiteral("Events that repeat are searched from %1 to %2.")
                               .arg(FormatDateTime(QStringLiteral("ddddd"), span.from),
