@@ -47,7 +47,7 @@ bool asciiContains(QByteArrayView text, QByteArrayView needle)
 }
 
 // The calendar's own events (in the key layout) whose description or
-// location holds the text, found by those values alone: two queries, and
+// location holds the text, found by those values alone: one query, and
 // only the events found are read whole.
 QList<EventPlace> keyedPlacesHolding(const SearchText& text)
 {
@@ -57,18 +57,17 @@ QList<EventPlace> keyedPlacesHolding(const SearchText& text)
         return {};
     QList<EventPlace> places;
     QSet<QString> seen;
-    for (const QString& subkey : {QStringLiteral("Events"), QStringLiteral("Locations")}) {
-        store.forEachValueOfSubkeys(*branch, subkey, [&](QByteArrayView key, QByteArrayView time, QByteArrayView words) {
-            if (!text.foundInUtf8(words))
-                return;
-            EventPlace place{QString::fromUtf8(key), QString::fromUtf8(time)};
-            const QString identity = place.key.toCaseFolded() + u'\n' + place.time.toCaseFolded();
-            if (!IsRecordsKey(place.key) && !seen.contains(identity)) {
-                seen.insert(identity);
-                places.append(std::move(place));
-            }
-        });
-    }
+    store.forEachValueOfSubkeys(*branch, QStringLiteral("Events"), QStringLiteral("Locations"),
+                                [&](QByteArrayView key, QByteArrayView time, QByteArrayView words) {
+        if (!text.foundInUtf8(words))
+            return;
+        EventPlace place{QString::fromUtf8(key), QString::fromUtf8(time)};
+        const QString identity = place.key.toCaseFolded() + u'\n' + place.time.toCaseFolded();
+        if (!IsRecordsKey(place.key) && !seen.contains(identity)) {
+            seen.insert(identity);
+            places.append(std::move(place));
+        }
+    });
     return places;
 }
 
