@@ -65,24 +65,6 @@ SQL
 # Without a tray the Events Calendar opens at start.
 "$bin/chronella" >"$work/chronella.log" 2>&1 & pids+=($!)
 
-# Sends a window key to the running program, as a second start does, through
-# its socket in the runtime folder (see SingleInstance::defaultServerName).
-send() {
-  local socket=""
-  for _ in $(seq 100); do
-    socket=$(ls "$XDG_RUNTIME_DIR"/chronella-"$(id -u)"-* 2>/dev/null | grep -v '\.lock$' | head -1 || true)
-    [ -n "$socket" ] && break
-    sleep 0.1
-  done
-  [ -n "$socket" ] || fail "the program does not listen for window keys"
-  /usr/bin/python3 - "$socket" "$1" <<'PY'
-import socket, sys
-s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-s.connect(sys.argv[1])
-s.sendall(sys.argv[2].encode())
-s.close()
-PY
-}
 window() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
 # Keys to one window, once it has the focus.
 keys() {
