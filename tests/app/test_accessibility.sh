@@ -108,6 +108,17 @@ click "Events Calendar" "Custom"
 check "the day customisation panel" --expect "Customize Selected Date" "Events Calendar"
 click "Events Calendar" "<-Back"
 
+# Search over the day list (Ctrl+F), with what it found; Escape ends it.
+keys "Events Calendar" ctrl+f s t a f f
+check "the calendar's search" --expect "Search events" --expect "Events found" --expect "Done" "Events Calendar"
+keys "Events Calendar" Escape
+
+# Upcoming from the Tools menu; Escape closes it.
+keys "Events Calendar" alt+t u
+check "Upcoming" --expect "Upcoming events and alarms" --expect "Show in Calendar" "Upcoming"
+keys "Upcoming" Escape
+closes "Upcoming"
+
 # The Holiday Editor from the Calendar menu, and Add New Holiday and Import
 # Holidays from it.
 keys "Events Calendar" alt+c h

@@ -12,16 +12,16 @@
 namespace {
 
 // A holiday calendar of a century is well below this.
-constexpr qint64 LargestFile = qint64(64) << 20;
+constexpr qint64 LargestHolidayFile = qint64(64) << 20;
 
-HolidayCalendarFile refused(const QString& why)
+HolidayCalendarFile refusedCalendar(const QString& why)
 {
     return {why, {}};
 }
 
 // As libical reads it: UTF-8 without a byte order mark; other bytes are
 // Windows-1252, as older calendars were written.
-QByteArray utf8Text(const QByteArray& text)
+QByteArray holidayCalendarText(const QByteArray& text)
 {
     const QByteArray mark("\xEF\xBB\xBF");
     const QByteArray unmarked = text.startsWith(mark) ? text.mid(mark.size()) : text;
@@ -42,26 +42,26 @@ HolidayCalendarFile ReadHolidayCalendarFile(const QString& fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists())
-        return refused(FileProblem(fileName, ENOENT, FileAccess::Read));
+        return refusedCalendar(FileProblem(fileName, ENOENT, FileAccess::Read));
     if (info.isDir())
-        return refused(FileProblem(fileName, EISDIR, FileAccess::Read));
+        return refusedCalendar(FileProblem(fileName, EISDIR, FileAccess::Read));
     if (!info.isFile())
-        return refused(QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName));
-    if (info.size() > LargestFile)
-        return refused(QStringLiteral("%1 is too large for a holiday calendar.").arg(fileName));
+        return refusedCalendar(QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName));
+    if (info.size() > LargestHolidayFile)
+        return refusedCalendar(QStringLiteral("%1 is too large for a holiday calendar.").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(FileProblem(fileName, file.error() == QFileDevice::PermissionsError ? EACCES : EIO,
+        return refusedCalendar(FileProblem(fileName, file.error() == QFileDevice::PermissionsError ? EACCES : EIO,
                                    FileAccess::Read));
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("%1 could not be read to its end.").arg(fileName));
+        return refusedCalendar(QStringLiteral("%1 could not be read to its end.").arg(fileName));
 
     HolidayCalendarFile calendar;
-    for (const QByteArray& piece : SplitIcalendarText(utf8Text(text))) {
+    for (const QByteArray& piece : SplitIcalendarText(holidayCalendarText(text))) {
         ReadPiece read = ReadIcalendarPiece(piece);
         if (!read.refusal.isEmpty())
-            return refused(read.refusal);
+            return refusedCalendar(read.refusal);
         for (VeventReading& event : read.events)
             calendar.events << holidayEvent(event);
     }

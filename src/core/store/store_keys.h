@@ -35,6 +35,7 @@ inline const QString NewHoliday = QStringLiteral("New Holiday");
 inline const QString ImportHolidays = QStringLiteral("Import Holidays");
 inline const QString ZonesWindow = QStringLiteral("Zones Window");
 inline const QString SyncWindow = QStringLiteral("Sync Window");
+inline const QString UpcomingWindow = QStringLiteral("Upcoming Window");
 
 // Values of "Preferences".
 inline const QString TrayDoubleClick = QStringLiteral("Tray Double Click");
