@@ -1,6 +1,8 @@
 #include "core/calendar/series_change.h"
 
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
+#include "core/store/settings_store.h"
 #include "core/calendar/rule_dates.h"
 
 #include <algorithm>
@@ -198,4 +200,17 @@ SeriesChange CopiedOccurrences(const CalendarEvent& series, const QDateTime& ori
     }
     copy.uid = NewEventUid();
     return {SeriesChange::Series::Kept, {}, copy};
+}
+
+bool SaveSeriesChange(const SeriesChange& change, const EventPlace& place)
+{
+    StoreTransaction transaction;
+    bool written = true;
+    if (change.series == SeriesChange::Series::Changed)
+        written = bool(SaveBookEvent(change.changed, place));
+    else if (change.series == SeriesChange::Series::Removed)
+        written = RemoveBookEvent(place);
+    if (written && change.added)
+        written = bool(SaveBookEvent(*change.added));
+    return written && transaction.commit();
 }

@@ -49,3 +49,9 @@ std::optional<CalendarEvent> SeriesBefore(const CalendarEvent& series, const QDa
 // The series from the occurrence on, under a fresh identity: it starts
 // there, with what is left of a COUNT.
 CalendarEvent SeriesFrom(const CalendarEvent& series, const QDateTime& original);
+
+struct EventPlace;
+// Writes the change in one store transaction: the series at `place`
+// replaced or removed, and the new event. False when the store refused
+// (it has said why).
+bool SaveSeriesChange(const SeriesChange& change, const EventPlace& place);

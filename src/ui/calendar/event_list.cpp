@@ -1,5 +1,6 @@
 #include "ui/calendar/event_list.h"
 
+#include "core/calendar/repeat_description.h"
 #include "core/platform/date_format.h"
 
 #include "ui/calendar/event_images.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 EventList::EventList(QWidget* parent) : QTreeWidget(parent)
 {
@@ -58,6 +60,24 @@ EventList::EventList(QWidget* parent) : QTreeWidget(parent)
     };
 }
 
+QIcon EventList::repeatMark() const
+{
+    if (repeatIcon.isNull()) {
+        QPixmap mark(16 * devicePixelRatio(), 16 * devicePixelRatio());
+        mark.setDevicePixelRatio(devicePixelRatio());
+        mark.fill(Qt::transparent);
+        QPainter painter(&mark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font = this->font();
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("\u21BB"));
+        repeatIcon = QIcon(mark);
+    }
+    return repeatIcon;
+}
+
 void EventList::setImages(const EventImages* set)
 {
     images = set;
@@ -74,6 +94,13 @@ QTreeWidgetItem* EventList::makeItem(const DayRow& row, const QString& dayText) 
                     flag(reminders.monthBefore), row.kind, dayText});
     if (images && images->has(details.icon))
         item->setIcon(0, images->at(details.icon));
+    if (row.event->event.repeat.repeats()) {
+        // Occurrences of a repeating event carry a repeat mark, and say so.
+        const QString repeats = QStringLiteral("repeats ") + DescribeRepeat(row.event->event);
+        item->setIcon(Description, repeatMark());
+        item->setToolTip(Description, repeats);
+        item->setData(Description, Qt::AccessibleTextRole, details.description + QStringLiteral(", ") + repeats);
+    }
     return item;
 }
 

@@ -44,6 +44,9 @@ protected:
 private:
     enum Column { Time, Description, Location, Date, DayBefore, WeekBefore, TwoWeeksBefore, MonthBefore, Type, Day };
     QTreeWidgetItem* makeItem(const DayRow& row, const QString& dayText) const;
+    // The mark of an occurrence of a repeating event, drawn once.
+    QIcon repeatMark() const;
+    mutable QIcon repeatIcon;
     const EventImages* images = nullptr;
     DragStart dragStart{11};
     std::function<void(EventList*)> launchDrag;

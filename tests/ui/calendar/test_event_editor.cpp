@@ -1,4 +1,5 @@
 #include "ui/calendar/event_editor.h"
+#include "ui/calendar/event_more_fields.h"
 #include "ui/calendar/events_window.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
@@ -8,6 +9,9 @@
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -95,25 +99,44 @@ private slots:
         editor->setIcon(7);
         QCOMPARE(editor->focusWidget(), control<QPlainTextEdit>("txt_Description")); // where typing starts
 
-        const QList<QWidget*> forward{control<TimeEdit>("oph_Time"),       control<QPlainTextEdit>("txt_Description"),
+        QList<QWidget*> forward{control<TimeEdit>("oph_Time"),       control<QPlainTextEdit>("txt_Description"),
                                       control<QLineEdit>("txt_Location"),  control<QRadioButton>("RadioGroup1_0"),
                                       control<QCheckBox>("chk_DayBefore"), control<QCheckBox>("chk_WeekBefore"),
                                       control<QCheckBox>("chk_2WeeksBefore"), control<QCheckBox>("chk_MonthBefore"),
-                                      picker(),                            control<QPushButton>("btn_Help"),
-                                      control<QPushButton>("btn_Save"),    control<QPushButton>("btn_Cancel"),
-                                      control<DateEdit>("oph_Date")};
+                                      picker()};
+        // Below them the new fields, in order; a rule's parts only once a rule is chosen.
+        const QList<QWidget*> newFields{control<QCheckBox>("chk_AllDay"), control<QSpinBox>("spn_Length"),
+                                        control<TimeEdit>("oph_EndTime"), control<QGroupBox>("gbx_Repeat")};
+        QList<QWidget*> leads;
+        for (int minutes : OfferedLeadMinutes)
+            leads << control<QCheckBox>(qPrintable(QString("chk_Lead%1").arg(minutes)));
+        leads << control<QLineEdit>("txt_LeadOther");
+        const QList<QWidget*> buttons{control<QPushButton>("btn_Help"), control<QPushButton>("btn_Save"),
+                                      control<QPushButton>("btn_Cancel"), control<DateEdit>("oph_Date")};
+        forward << newFields << leads << buttons;
         QVERIFY(control<QRadioButton>("RadioGroup1_0")->isChecked()); // the checked frequency takes the stop
         QCOMPARE(focusChain(control<DateEdit>("oph_Date"), int(forward.size())), forward);
         QCOMPARE(picker()->selectedIcon(), 7);
 
         const QList<QWidget*> backward{picker(), control<QCheckBox>("chk_MonthBefore")};
-        QCOMPARE(focusChain(control<QPushButton>("btn_Help"), 2, Qt::ShiftModifier), backward);
+        QCOMPARE(focusChain(control<QCheckBox>("chk_AllDay"), 2, Qt::ShiftModifier), backward);
         QCOMPARE(picker()->selectedIcon(), 7);
 
         // Inside the picker the arrows move the choice.
         QTest::keyClick(picker(), Qt::Key_Right);
         QTest::keyClick(picker(), Qt::Key_Down);
         QCOMPARE(picker()->selectedIcon(), 7 + 1 + IconPicker::Columns);
+
+        // A weekly rule: its every, unit, first date, weekdays and end; a
+        // monthly choice, a last date and a count only where they apply.
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        QVERIFY(control<QGroupBox>("gbx_Repeat")->isChecked());
+        QList<QWidget*> rule{control<QSpinBox>("spn_Interval"), control<QComboBox>("cmb_Unit"),
+                             control<DateEdit>("oph_From")};
+        for (int day = 1; day <= 7; ++day)
+            rule << control<QCheckBox>(qPrintable(QString("chk_Weekday%1").arg(day)));
+        rule << control<QComboBox>("cmb_Ends") << leads.first();
+        QCOMPARE(focusChain(control<QGroupBox>("gbx_Repeat"), int(rule.size())), rule);
     }
 
     void enterAndEscape_data()
@@ -252,7 +275,7 @@ private slots:
         control<TimeEdit>("oph_Time")->setText(FormatDateTime("t", shown.addSecs(3600)));
         control<QLineEdit>("txt_Location")->setText("Room 2");
         control<QCheckBox>("chk_DayBefore")->click();
-        control<QPushButton>("btn_Save")->click();
+        QVERIFY(answerSeriesQuestion("btn_All", [&] { control<QPushButton>("btn_Save")->click(); }));
         QVERIFY(editorClosed());
 
         CalendarEvent expected = event;

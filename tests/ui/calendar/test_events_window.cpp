@@ -384,7 +384,8 @@ private slots:
         QVERIFY(answerModal([&] {
             // The day the row was dropped on.
             QCOMPARE(child<DateEdit>(frm_NewEvent, "oph_Date")->text(), QString("12/20/2026"));
-            child<QPushButton>(frm_NewEvent, "btn_Save")->click();
+            // A monthly event moves as a whole: it repeats on the 20th from now on.
+            answerSeriesQuestion("btn_All", [] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); });
         }, [&] { menuItem("mnu_MoveListItems")->trigger(); }));
         QCOMPARE(ReadSetting("Events\\20\\Events", "9:00 AM"), QString("Pay rent"));
         QCOMPARE(ReadSetting("Events\\15\\Events", "9:00 AM"), QString());
@@ -402,7 +403,7 @@ private slots:
             auto* description = child<QPlainTextEdit>(frm_NewEvent, "txt_Description");
             QCOMPARE(frm_NewEvent->focusWidget(), description);
             QCOMPARE(description->textCursor().position(), 0);
-            QTest::keyClick(description, Qt::Key_Return);
+            answerSeriesQuestion("btn_All", [&] { QTest::keyClick(description, Qt::Key_Return); });
         }, [&] { menuItem("mnu_MoveListItems")->trigger(); }));
         QCOMPARE(ReadSetting("Events\\20\\Events", "9:00 AM"), QString("Pay rent"));
         QCOMPARE(ReadSetting("Events\\15\\Events", "9:00 AM"), QString());
@@ -656,8 +657,11 @@ private slots:
         open();
         QCOMPARE(shownRows(window), QStringList{"3:00 PM New York call"});
         QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 17)));
-        QVERIFY(answerModal([&] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); },
-                            [&] { menuItem("mnu_MoveListItems")->trigger(); }));
+        QVERIFY(answerModal(
+            [&] {
+                answerSeriesQuestion("btn_All", [] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); });
+            },
+            [&] { menuItem("mnu_MoveListItems")->trigger(); }));
         QCOMPARE(shownRows(window), QStringList());
         QList<CalendarEvent> events;
         QVERIFY(ForEachBookEvent([&events](const BookEvent& book) { events.append(book.event); }));
