@@ -106,7 +106,14 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     cmb_Ends->addItems({QStringLiteral("never"), QStringLiteral("on date"), QStringLiteral("after")});
     spn_Count->setRange(1, 9999);
     spn_Count->setSuffix(QStringLiteral(" times"));
-    auto* repeat = new QGridLayout(gbx_Repeat);
+    // The rule's parts show once a rule is chosen: the editor keeps its
+    // size until then.
+    ruleParts = new QWidget;
+    auto* frame = new QVBoxLayout(gbx_Repeat);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(ruleParts);
+    ruleParts->setVisible(false);
+    auto* repeat = new QGridLayout(ruleParts);
     auto* every = new QHBoxLayout;
     every->addWidget(spn_Interval);
     every->addWidget(cmb_Unit);
@@ -168,6 +175,7 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     connect(spn_Length, &QSpinBox::valueChanged, this, &EventMoreFields::lengthChanged);
     connect(oph_EndTime, &QLineEdit::textEdited, this, &EventMoreFields::endChanged);
     connect(gbx_Repeat, &QGroupBox::toggled, this, [this](bool on) {
+        ruleParts->setVisible(on);
         unitChanged();
         emit ruleToggled(on);
     });
@@ -223,6 +231,8 @@ void EventMoreFields::unitChanged()
         box->setEnabled(on && unit == 1);
     cmb_MonthlyBy->setEnabled(on && unit == 2);
     oph_Until->setEnabled(on && cmb_Ends->currentIndex() == 1);
+    if (oph_Until->isEnabled() && oph_Until->text().isEmpty())
+        oph_Until->setText(oph_From->text());
     spn_Count->setEnabled(on && cmb_Ends->currentIndex() == 2);
     // A weekly rule without a weekday repeats on the first date's.
     if (on && unit == 1 && std::none_of(weekdays.begin(), weekdays.end(), [](QCheckBox* box) { return box->isChecked(); })) {
@@ -263,8 +273,11 @@ void EventMoreFields::setStart(const QDate& date, const QTime& time)
 
 void EventMoreFields::showRule(const RepeatRule& rule, const QDate& from, const QDateTime& start, bool allDay)
 {
-    const QSignalBlocker quiet(gbx_Repeat);
-    gbx_Repeat->setChecked(true);
+    {
+        const QSignalBlocker quiet(gbx_Repeat);
+        gbx_Repeat->setChecked(true);
+    }
+    ruleParts->setVisible(true);
     oph_From->setDate(from);
     spn_Interval->setValue(rule.interval);
     cmb_Unit->setCurrentIndex(int(rule.frequency));

@@ -71,6 +71,7 @@ private:
     QSpinBox* spn_Length;
     TimeEdit* oph_EndTime;
     QGroupBox* gbx_Repeat;
+    QWidget* ruleParts; // shown while a rule is chosen
     QSpinBox* spn_Interval;
     QComboBox* cmb_Unit;
     DateEdit* oph_From;
