@@ -75,10 +75,9 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     spn_Length->setAccessibleName(QStringLiteral("Lasts"));
     oph_EndTime->setAccessibleName(QStringLiteral("Ends at"));
     spn_Interval->setAccessibleName(QStringLiteral("Repeat every"));
-    cmb_Unit->setAccessibleName(QStringLiteral("Repeat unit"));
+    // A choice box says the choice it shows: what it is for comes with it.
+    cmb_Unit->setAccessibleDescription(QStringLiteral("Repeat unit"));
     oph_From->setAccessibleName(QStringLiteral("Repeat from"));
-    cmb_MonthlyBy->setAccessibleName(QStringLiteral("Monthly on"));
-    cmb_Ends->setAccessibleName(QStringLiteral("Repeat ends"));
     oph_Until->setAccessibleName(QStringLiteral("Repeat until"));
     spn_Count->setAccessibleName(QStringLiteral("Number of times"));
     txt_LeadOther->setAccessibleName(QStringLiteral("Other lead times in minutes"));

@@ -828,6 +828,8 @@ private slots:
                 QCOMPARE(ends->currentText(), QString("on date"));
                 auto* until = child<DateEdit>(editor, "oph_Until");
                 QVERIFY(until->isEnabled());
+                QCOMPARE(until->text(), QString("1/12/2027")); // to start from
+                until->selectAll();
                 QTest::keyClicks(until, "6/1/2027");
                 QTest::mouseClick(child<QCheckBox>(editor, "chk_Lead15"), Qt::LeftButton);
                 QTest::mouseClick(child<QPushButton>(editor, "btn_Save"), Qt::LeftButton);
