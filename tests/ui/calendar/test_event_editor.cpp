@@ -156,6 +156,13 @@ private slots:
         QTest::newRow("Escape in the date") << "oph_Date" << int(Qt::Key_Escape) << false << true;
         QTest::newRow("Escape in the description") << "txt_Description" << int(Qt::Key_Escape) << false << true;
         QTest::newRow("Escape in the picker") << "Grid2" << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("Enter in All day") << "chk_AllDay" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in the length") << "spn_Length" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in the end") << "oph_EndTime" << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Enter on a lead time") << "chk_Lead15" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in other lead times") << "txt_LeadOther" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Escape in the length") << "spn_Length" << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("Escape in other lead times") << "txt_LeadOther" << int(Qt::Key_Escape) << false << true;
     }
 
     void enterAndEscape()
