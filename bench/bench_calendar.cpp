@@ -1,5 +1,6 @@
 #include "bench_data.h"
 
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
@@ -31,6 +32,79 @@ void BM_PaintMonthGrid(benchmark::State& state)
     auto* grid = window.findChild<CalendarGrid*>(QStringLiteral("Grid1"));
     QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        grid->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    window.close();
+}
+
+// Every day the grids of December 2026 and January 2027 show, with 20 events, 3 of them all day, one of
+// those over three days: the calendar enlarged to 900 x 900, so that each
+// day shows its first titles and "+N more".
+void storeTwentyEventsEveryDay(const QDate& from, const QDate& to)
+{
+    StoreTransaction transaction;
+    for (QDate day = from; day <= to; day = day.addDays(1)) {
+        for (int i = 0; i < 20; ++i) {
+            CalendarEvent event;
+            event.description = QStringLiteral("Meeting about item %1 of the plan").arg(i);
+            event.location = QStringLiteral("Room %1").arg(i % 7);
+            if (i < 3) {
+                event.allDay = true;
+                event.start = QDateTime(day, QTime(0, 0));
+                event.days = i == 0 && day.dayOfWeek() == Qt::Monday ? 3 : 1;
+            } else {
+                event.start = QDateTime(day, QTime(7, 0).addSecs(1800 * i));
+                event.seconds = 1800;
+            }
+            SaveBookEvent(event);
+        }
+    }
+    transaction.commit();
+}
+
+struct EnlargedBusyMonth {
+    BenchStore store{0};
+    EnlargedBusyMonth() { storeTwentyEventsEveryDay(QDate(2026, 11, 29), QDate(2027, 2, 6)); }
+};
+
+// One frame of the enlarged grid of that month: the month's events were read
+// when it was shown, a frame only draws them.
+void BM_PaintMonthGrid_Enlarged20EventsADay(benchmark::State& state)
+{
+    static EnlargedBusyMonth month;
+    Tfrm_Events window;
+    window.show();
+    window.resize(900, 900);
+    window.goToDate(QDate(2026, 12, 15));
+    QCoreApplication::processEvents();
+    auto* grid = window.findChild<CalendarGrid*>(QStringLiteral("Grid1"));
+    if (grid->cellRect(0, 1).height() < 4 * grid->fontMetrics().height())
+        state.SkipWithError("the cells are too small for titles");
+    QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        grid->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    state.counters["cell_height"] = grid->cellRect(0, 1).height();
+    window.close();
+}
+
+// The month shown afresh (December and January by turns, both full): its
+// 840 occurrences read, the day's list filled, the grid painted.
+void BM_ShowAndPaintMonthGrid_Enlarged20EventsADay(benchmark::State& state)
+{
+    static EnlargedBusyMonth month;
+    Tfrm_Events window;
+    window.show();
+    window.resize(900, 900);
+    QCoreApplication::processEvents();
+    auto* grid = window.findChild<CalendarGrid*>(QStringLiteral("Grid1"));
+    QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+    bool other = false;
+    for (auto _ : state) {
+        window.goToDate(other ? QDate(2026, 12, 15) : QDate(2027, 1, 5));
+        other = !other;
         grid->render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
@@ -127,4 +201,6 @@ void BM_MonthStep_100000Events1000Rules(benchmark::State& state)
 BENCHMARK(BM_MonthStep_100000Events1000Rules)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteEventOf500EventDay)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintMonthGrid)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintMonthGrid_Enlarged20EventsADay)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAndPaintMonthGrid_Enlarged20EventsADay)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollectDayEvents)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 
 #include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
 #include "core/files/ical_export.h"
 #include "core/files/ical_import.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -129,9 +131,89 @@ void BM_ImportIcalendarIntoEmptyStore(benchmark::State& state)
         state.PauseTiming();
         StoreKey().deleteKey(StoreKeys::EventsBranch);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ReadIcalendarFile(file, QDate(2026, 12, 15)));
+        benchmark::DoNotOptimize(ReadIcalendarFile(file));
     }
 }
 BENCHMARK(BM_ImportIcalendarIntoEmptyStore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A calendar as one from elsewhere: 10,000 typed events over four years in
+// three zones, floating and all-day ones among them, with ends, reminders
+// and carried properties; 500 of them repeat by rules, with excluded and
+// changed occurrences.
+QList<CalendarEvent> typedCalendar()
+{
+    const QTimeZone zones[] = {QTimeZone("Europe/Berlin"), QTimeZone("America/New_York"), QTimeZone("Asia/Tokyo")};
+    QList<CalendarEvent> events;
+    for (int i = 0; i < Events; ++i) {
+        CalendarEvent event;
+        event.uid = QStringLiteral("event-%1@example.org").arg(i);
+        event.description = QStringLiteral("Event %1\nwith notes, a second line; and more").arg(i);
+        event.location = i % 3 == 0 ? QStringLiteral("Room %1").arg(i % 40) : QString();
+        const QDate date = QDate(2024, 1, 1).addDays(i * 1461 / Events);
+        if (i % 10 == 0) {
+            event.allDay = true;
+            event.start = QDateTime(date, QTime(0, 0), Qt::LocalTime);
+            event.days = 1 + i % 3;
+        } else {
+            const QTime time(8 + i % 10, (i % 4) * 15);
+            event.start = i % 7 == 0 ? QDateTime(date, time, Qt::LocalTime) : QDateTime(date, time, zones[i % 3]);
+            event.seconds = 1800 * (1 + i % 4);
+        }
+        if (i % 4 == 0)
+            event.reminders.leadMinutes = {15};
+        event.carried = "CATEGORIES:Work\r\nX-OTHER-PROGRAM-ID:" + QByteArray::number(i * 7919) + "\r\n";
+        if (i % (Events / 500) == 0) {
+            event.repeat.kind = EventRepeat::Kind::Rule;
+            event.repeat.rule.frequency = RepeatRule::Frequency::Weekly;
+            event.repeat.rule.weekdays = {{0, Qt::DayOfWeek(event.start.date().dayOfWeek())}};
+            event.repeat.rule.count = 30;
+            event.exceptions = {event.start.addDays(14)};
+            ChangedOccurrence change{event.start.addDays(21), event};
+            change.details.start = change.original.addSecs(3600);
+            event.changes = {change};
+        }
+        events << event;
+    }
+    return events;
+}
+
+// The writing of the text alone (the book's reading is measured apart).
+void BM_ExportTypedEvents(benchmark::State& state)
+{
+    const QList<CalendarEvent> events = typedCalendar();
+    const QDateTime now(QDate(2026, 12, 15), QTime(8, 30), Qt::UTC);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        IcalendarWriter writer(now);
+        for (const CalendarEvent& event : events)
+            writer.add(event);
+        const QByteArray text = writer.text();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["file_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_ExportTypedEvents)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The whole export of such a calendar kept in the store: read from the
+// event book and written to a file.
+void BM_ExportTypedCalendar(benchmark::State& state)
+{
+    BenchStore store(0);
+    {
+        StoreTransaction transaction;
+        for (const CalendarEvent& event : typedCalendar())
+            SaveBookEvent(event);
+        transaction.commit();
+    }
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/export.ics");
+    int events = 0;
+    for (auto _ : state)
+        events = WriteIcalendarFile(file).events;
+    if (events != Events)
+        state.SkipWithError("not every event was written");
+}
+BENCHMARK(BM_ExportTypedCalendar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

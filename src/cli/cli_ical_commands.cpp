@@ -31,7 +31,7 @@ void ImportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
     if (arguments.size() != 2)
         throw UsageError{QStringLiteral("import-ics FILE")};
-    const IcalImportReport report = ReadIcalendarFile(arguments[1], Clock::now().date());
+    const IcalImportReport report = ReadIcalendarFile(arguments[1]);
     if (!report)
         throw CliError{IcalImportReportText(arguments[1], report)};
     out << IcalImportReportText(arguments[1], report) << '\n';
@@ -45,5 +45,6 @@ QString IcalCommandsUsage()
         "                        calendar programs; an existing file is replaced only\n"
         "                        with --force (day colours and icons stay in .kal files)\n"
         "  import-ics FILE       reads the events of an iCalendar file into the calendar\n"
-        "                        and says what it imported, updated, expanded and skipped\n");
+        "                        and says what it imported, updated and removed, and\n"
+        "                        which events it could not take and why\n");
 }

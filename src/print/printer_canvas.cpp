@@ -35,6 +35,11 @@ QColor toColor(PrintColor color)
     return Qt::black;
 }
 
+QColor fromNumber(int number)
+{
+    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
 std::function<QString()>& defaultPrinterLookup()
 {
     static std::function<QString()> lookup;
@@ -66,6 +71,11 @@ PrinterCanvas::PrinterCanvas(const QString& name) : documentName(name)
 {
     if (!lastTypeface().isEmpty())
         font.setFamily(lastTypeface());
+}
+
+void PrinterCanvas::setLandscape(bool landscape)
+{
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool PrinterCanvas::beginDocument()
@@ -175,6 +185,11 @@ void PrinterCanvas::setColor(PrintColor value)
     color = toColor(value);
 }
 
+void PrinterCanvas::setTextColor(int colorNumber)
+{
+    color = fromNumber(colorNumber);
+}
+
 void PrinterCanvas::setPenWidth(int dots)
 {
     penWidth = dots;
@@ -214,6 +229,11 @@ void PrinterCanvas::frameRect(int left, int top, int right, int bottom, PrintCol
     painter.setPen(QPen(toColor(value), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+void PrinterCanvas::fillRect(int left, int top, int right, int bottom, int colorNumber)
+{
+    painter.fillRect(left, top, right - left, bottom - top, fromNumber(colorNumber));
 }
 
 int PrinterCanvas::screenTextWidth(const QString& text) const

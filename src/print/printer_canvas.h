@@ -23,6 +23,7 @@ public:
     // documentName: what the print holds ("Chronella Tasks - Shopping").
     explicit PrinterCanvas(const QString& documentName);
 
+    void setLandscape(bool landscape) override;
     bool beginDocument() override;
     void endDocument() override;
     void newPage() override;
@@ -32,12 +33,14 @@ public:
     void setPointSize(int points) override;
     void setBold(bool bold) override;
     void setColor(PrintColor color) override;
+    void setTextColor(int colorNumber) override;
     void setPenWidth(int dots) override;
     int textWidth(const QString& text) const override;
     int textHeight(const QString& text) const override;
     void drawText(int x, int y, const QString& text) override;
     void drawLine(int x1, int y1, int x2, int y2) override;
     void frameRect(int left, int top, int right, int bottom, PrintColor color) override;
+    void fillRect(int left, int top, int right, int bottom, int colorNumber) override;
     int screenTextWidth(const QString& text) const override;
 
 private:

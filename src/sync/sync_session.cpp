@@ -37,8 +37,6 @@ void SyncSession::start()
     const QString address = settings.url.trimmed();
     if (const QString problem = InsecureAddressProblem(address); !problem.isEmpty())
         return fail(SyncFailure::Insecure, problem);
-    if (!writer)
-        return fail(SyncFailure::Store, QStringLiteral("libical could not write the calendar's head."));
     deadline.start();
     state = ReadSyncState(address);
     // A calendar kept on another server (as an older version followed any
@@ -83,7 +81,14 @@ void SyncSession::begin()
     if (!local)
         return fail(SyncFailure::Store, QStringLiteral("The calendar could not be read: %1")
                                             .arg(SettingsStore::instance().lastError()));
-    changes = std::make_unique<ServerChanges>(state, *local, tally, Clock::now().date());
+    if (!KeepRehashedItems(state, *local))
+        return fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
+                                            .arg(SettingsStore::instance().lastError()));
+    changes = std::make_unique<ServerChanges>(state, *local, tally);
+    // What an earlier version unrolled is fetched again whole, also where
+    // the server would list only what changed.
+    if (changes->holdsUnrolledEvents())
+        state.token.clear();
     askChanges();
 }
 
@@ -254,7 +259,7 @@ void SyncSession::sendNext()
         QByteArray body;
         if (operation.kind != Operation::Kind::Delete) {
             headers.contentType = "text/calendar; charset=utf-8";
-            body = writer.textOf({local->events.value(operation.uid)});
+            body = IcalendarObjectOf(local->events.value(operation.uid), Clock::now());
         }
         QPointer<SyncSession> alive(this);
         connection.send(operation.kind == Operation::Kind::Delete ? "DELETE" : "PUT", url, body, headers,
@@ -438,7 +443,7 @@ void SyncSession::succeed()
                        .arg(tally.received)
                        .arg(CountOf(tally.conflicts, QStringLiteral("conflict"), QStringLiteral("conflicts")));
     if (tally.skipped > 0)
-        line += QStringLiteral(", %1 not placed (the minute is taken or the event unreadable)").arg(tally.skipped);
+        line += QStringLiteral(", %1 not taken (unreadable, or of a kind the calendar cannot keep)").arg(tally.skipped);
     if (tally.refused > 0)
         line += QStringLiteral(", %1 not sent (the server refused: %2)")
                     .arg(tally.refused)

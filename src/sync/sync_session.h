@@ -81,7 +81,6 @@ private:
     SyncState state;
     std::optional<LocalChanges> local;
     std::unique_ptr<ServerChanges> changes;
-    IcalendarWriter writer;
     SyncCounts tally;
     int round = 0;
     bool done = false;

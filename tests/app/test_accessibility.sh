@@ -144,7 +144,7 @@ closes "Holiday Editor"
 
 # The calendar's other windows from its menus.
 keys "Events Calendar" alt+c c
-check "Calendar Preferences" "Calendar Preferences"
+check "Calendar Preferences" --expect "Week starts on:" --expect "Show week numbers" "Calendar Preferences"
 keys "Calendar Preferences" Escape
 closes "Calendar Preferences"
 keys "Events Calendar" alt+c p

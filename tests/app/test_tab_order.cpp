@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("Add New Holiday") << Open([] { return new Tfrm_NewHoliday; })
             << QStringList{"oph_Date", "txt_Holiday", "btn_Save", "btn_Close"};
         QTest::newRow("Calendar Preferences") << Open([] { return new Tfrm_CalPrefs; })
-            << QStringList{"Button1", "Button2", "Button3", "Button4", "CheckBox1", "btn_Help", "btn_Apply", "btn_Cancel"};
+            << QStringList{"Button1", "Button2", "Button3", "Button4", "CheckBox1", "cbx_WeekStart", "chk_WeekNumbers",
+                           "btn_Help", "btn_Apply", "btn_Cancel"};
         QTest::newRow("Preferences") << Open([] { return new Tfrm_ChnPrefs; })
             << QStringList{"ComboBox1", "ListView1", "txt_TimeServer", "chk_Autostart", "chk_Notifications", "btn_Help",
                            "btn_Close"};

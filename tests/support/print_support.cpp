@@ -36,3 +36,20 @@ QString PdfText(const QString& path)
         return {};
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
+
+PdfPages PdfPageInfo(const QString& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdfinfo"), {path});
+    if (!reader.waitForFinished(20000) || reader.exitCode() != 0)
+        return {};
+    const QString info = QString::fromUtf8(reader.readAllStandardOutput());
+    static const QRegularExpression size(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch sized = size.match(info);
+    const QRegularExpressionMatch counted = pages.match(info);
+    if (!sized.hasMatch() || !counted.hasMatch())
+        return {};
+    return {QSizeF(sized.captured(1).toDouble(), sized.captured(2).toDouble()), counted.captured(1).toInt()};
+}

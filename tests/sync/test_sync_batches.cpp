@@ -1,7 +1,9 @@
 // A big first synchronisation is saved batch by batch, and the user (or
 // another program) may change the calendar between two batches: what they
-// did stays, and every event of the server arrives. A scripted server on
+// did stays, and every event of the server arrives at its own minute, beside
+// theirs. A scripted server on
 // loopback, which lets the test act while the run waits for the next batch.
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_store.h"
 #include "core/store/settings_store.h"
@@ -73,18 +75,14 @@ FakeDavServer::Script calendarActingBetweenBatches(const std::function<void()>& 
     };
 }
 
-// The calendar's events by place ("key|time"): description and identity.
-QHash<QString, std::pair<QString, QString>> eventsByPlace()
+// The calendar's events, however stored, by identity: their start and description.
+QHash<QString, std::pair<QDateTime, QString>> eventsByUid()
 {
-    QHash<QString, std::pair<QString, QString>> found;
-    for (const StoredEvent& event : CollectAllEvents().value_or(EventCatalog{}).events)
-        found.insert(event.key + "|" + event.time, {event.description, event.uid});
+    QHash<QString, std::pair<QDateTime, QString>> found;
+    ForEachBookEvent([&](const BookEvent& stored) {
+        found.insert(stored.event.uid, {stored.event.start, stored.event.description});
+    });
     return found;
-}
-
-QString placeText(const EventPlace& place)
-{
-    return place.key + "|" + place.time;
 }
 
 } // namespace
@@ -146,14 +144,23 @@ private slots:
         const SyncRun run = RunSyncSession(session);
         QVERIFY2(run.failure == SyncFailure::None, qPrintable(run.line));
 
-        const auto events = eventsByPlace();
-        QCOMPARE(events.value(placeText(wanted)).first, QString("Mine"));
-        QSet<QString> uids;
-        for (const auto& [description, uid] : events)
-            uids.insert(uid);
-        for (int i = 0; i < Members; ++i)
-            QVERIFY2(uids.contains(QString("e%1").arg(i)), qPrintable(QString("e%1 is missing").arg(i)));
+        const auto events = eventsByUid();
+        QStringList atThatMinute;
+        for (const auto& [start, description] : events) {
+            if (start == startOf(1200))
+                atThatMinute << description;
+        }
+        atThatMinute.sort();
+        QCOMPARE(atThatMinute, (QStringList{"Mine", "Server e1200"}));
+        for (int i = 0; i < Members; ++i) {
+            const QString uid = QString("e%1").arg(i);
+            QVERIFY2(events.contains(uid), qPrintable(uid + " is missing"));
+            if (!(change == "moved here" && i == 5))
+                QCOMPARE(events.value(uid).first, startOf(i)); // none moved
+        }
         QCOMPARE(events.size(), change == "moved here" ? Members : Members + 1);
+        // The server's event there is kept beside ours, not in its place.
+        QCOMPARE(BookEventAt(wanted)->event.description, QString("Mine"));
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/alarms/alarm_store.h"
 #include "core/calendar/day_custom.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/date_format.h"
@@ -66,6 +67,17 @@ bool storeEvents(const QDate& today)
     ok &= storeEvent(today.addDays(-11), QTime(11, 0), EventType::YearDay, "Wedding anniversary", "", 8,
                      TwoWeeksBefore);
     ok &= storeEvent(today.addDays(24), QTime(8, 0), EventType::Day, "Flight to Lisbon", "Airport", 40, MonthBefore);
+    // All day over several dates: the grid marks each of them.
+    CalendarEvent conference;
+    conference.description = QStringLiteral("Design conference");
+    conference.location = QStringLiteral("Exhibition centre");
+    conference.allDay = true;
+    conference.start = QDateTime(today.addDays(5), QTime(0, 0));
+    conference.days = 3;
+    if (!SaveBookEvent(conference)) {
+        err << "Could not store the event " << conference.description << ".\n";
+        ok = false;
+    }
     return ok;
 }
 

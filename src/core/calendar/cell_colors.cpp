@@ -4,6 +4,7 @@
 #include "core/calendar/month_grid.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/date_format.h"
+#include "core/platform/format_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/color_number.h"
 #include "core/store/store_helpers.h"
@@ -24,6 +25,35 @@ CalendarPrefs CalendarPrefs::defaults()
     return {ColorNumber::White, ColorNumber::InfoBack, ColorNumber::Black, ColorNumber::Red, true};
 }
 
+Qt::DayOfWeek CalendarPrefs::firstDayOfWeek() const
+{
+    switch (weekStart) {
+    case WeekStart::Sunday: return Qt::Sunday;
+    case WeekStart::Monday: return Qt::Monday;
+    case WeekStart::Locale: break;
+    }
+    return FormatSettings::current().firstDayOfWeek;
+}
+
+QString CalendarPrefs::weekStartText(WeekStart start)
+{
+    switch (start) {
+    case WeekStart::Sunday: return QStringLiteral("Sunday");
+    case WeekStart::Monday: return QStringLiteral("Monday");
+    case WeekStart::Locale: break;
+    }
+    return QStringLiteral("Locale");
+}
+
+CalendarPrefs::WeekStart CalendarPrefs::weekStartOf(const QString& text)
+{
+    for (const WeekStart start : {WeekStart::Sunday, WeekStart::Monday}) {
+        if (text.compare(weekStartText(start), Qt::CaseInsensitive) == 0)
+            return start;
+    }
+    return WeekStart::Locale;
+}
+
 CalendarPrefs CalendarPrefs::load()
 {
     const CalendarPrefs fallback = defaults();
@@ -33,6 +63,8 @@ CalendarPrefs CalendarPrefs::load()
     prefs.textColor = readColor(StoreKeys::CalTextColor, fallback.textColor);
     prefs.holidayColor = readColor(StoreKeys::HolidayColor, fallback.holidayColor);
     prefs.showHolidays = ReadSetting(StoreKeys::Preferences, StoreKeys::ShowHolidays) != StoreKeys::No;
+    prefs.weekStart = weekStartOf(ReadSetting(StoreKeys::Preferences, StoreKeys::WeekStartsOn));
+    prefs.weekNumbers = ReadSetting(StoreKeys::Preferences, StoreKeys::WeekNumbers) == StoreKeys::Yes;
     return prefs;
 }
 
@@ -79,7 +111,8 @@ DayCellLook LookOfDayCell(const MonthGrid& grid, int column, int row, bool selec
     if (selected) {
         look.back = ColorNumber::Highlight;
     } else if (cell.inMonth) {
-        look.back = (column == 0 || column == 6) ? prefs.weekendBack : prefs.weekdayBack;
+        const bool weekend = cell.date.dayOfWeek() == Qt::Saturday || cell.date.dayOfWeek() == Qt::Sunday;
+        look.back = weekend ? prefs.weekendBack : prefs.weekdayBack;
     } else {
         look.back = ColorNumber::Light3D;
     }
@@ -87,6 +120,7 @@ DayCellLook LookOfDayCell(const MonthGrid& grid, int column, int row, bool selec
         look.back = ParseDecimal(dayColor);
 
     look.text = TextColorForBack(look.back, selected ? ColorNumber::HighlightText : ColorNumber::Black);
+    look.eventText = look.text;
     if (prefs.showHolidays && !HolidayName(cell.date).isEmpty())
         look.text = prefs.holidayColor;
 

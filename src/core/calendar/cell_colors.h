@@ -1,21 +1,31 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 class MonthGrid;
 
-// The calendar's colours and holiday marking, as stored under "Preferences".
+// The calendar's colours, holiday marking and weeks, as stored under
+// "Preferences".
 struct CalendarPrefs {
     int weekdayBack;
     int weekendBack;
     int textColor;
     int holidayColor;
     bool showHolidays;
+    // The weeks start on the locale's first day unless Sunday or Monday is chosen.
+    enum class WeekStart { Locale, Sunday, Monday };
+    WeekStart weekStart = WeekStart::Locale;
+    bool weekNumbers = false; // ISO 8601 week numbers beside the weeks
 
-    // Reads the five values; empty ones and damaged numbers take their
-    // defaults.
+    // Reads the values; empty ones and damaged numbers take their defaults.
     static CalendarPrefs load();
     static CalendarPrefs defaults();
+    // The weekday the grid's first column shows.
+    Qt::DayOfWeek firstDayOfWeek() const;
+    // The stored texts of the week start, and back.
+    static QString weekStartText(WeekStart start);
+    static WeekStart weekStartOf(const QString& text);
 };
 
 // The text colour that stays readable on a back colour: white on the dark
@@ -28,7 +38,8 @@ struct DayCellLook {
     QDate date;
     int dayShown = 0;
     int back = 0;
-    int text = 0;
+    int text = 0;            // the day number's
+    int eventText = 0;       // the events' marks and titles (no holiday colour)
     int icon = -1;           // day icon number, -1 for none
     bool focus = false;      // the selected cell
     bool todayFrame = false; // framed in the holiday colour

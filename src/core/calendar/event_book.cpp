@@ -280,6 +280,9 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
             found.append({occurrence, event});
         }
     }
+    // Reading the records starts afresh and would forget this failure.
+    if (!store.readFailure().isEmpty())
+        return std::nullopt;
     if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
             if (!event->event.repeat.repeats()) {
                 if (std::optional<EventOccurrence> only = here.onlyOccurrence(event->event))

@@ -2,18 +2,23 @@
 
 namespace {
 
-// 1 = Sunday ... 7 = Saturday.
-int sundayBasedWeekday(const QDate& date)
+// The column (0 to 6) of a weekday in weeks that start on `firstDay`.
+int columnOfWeekday(int dayOfWeek, Qt::DayOfWeek firstDay)
 {
-    return date.dayOfWeek() % 7 + 1;
+    return (dayOfWeek - int(firstDay) + 7) % 7;
 }
 
 } // namespace
 
-MonthGrid::MonthGrid(const QDate& current)
-    : shownYear(current.year()), shownMonth(current.month()),
-      offset(2 - sundayBasedWeekday(QDate(current.year(), current.month(), 1)))
+MonthGrid::MonthGrid(const QDate& current, Qt::DayOfWeek firstDayOfWeek)
+    : shownYear(current.year()), shownMonth(current.month()), firstDay(firstDayOfWeek),
+      offset(1 - columnOfWeekday(QDate(current.year(), current.month(), 1).dayOfWeek(), firstDayOfWeek))
 {
+}
+
+Qt::DayOfWeek MonthGrid::weekdayOfColumn(int column) const
+{
+    return Qt::DayOfWeek((int(firstDay) - 1 + column) % 7 + 1);
 }
 
 MonthGrid::Cell MonthGrid::CellToDate(int column, int row) const
@@ -42,9 +47,13 @@ MonthGrid::Cell MonthGrid::CellToDate(int column, int row) const
 
 QPoint MonthGrid::cellOfDay(int day) const
 {
-    const int weekdayOfFirst = 2 - offset;
-    const int place = day + weekdayOfFirst - 2;
+    const int place = day - offset;
     return QPoint(place % 7, place / 7 + 1);
+}
+
+int MonthGrid::weekNumberOfRow(int row) const
+{
+    return CellToDate(columnOfWeekday(Qt::Thursday, firstDay), row).date.weekNumber();
 }
 
 QDate AddMonthsClamped(const QDate& date, int months)

@@ -28,7 +28,13 @@ ZoneWallClock RememberClock(const QByteArray& zoneId, qint64 fromMSecs, qint64 t
             return *known.clock;
     }
     RememberedClock& slot = RememberedClocks[NextRememberedClock++ % RememberedClocks.size()];
-    slot = {zoneId, fromMSecs, toMSecs, ZoneWallClock(makeZone(), fromMSecs, toMSecs)};
+    slot.zoneId = zoneId;
+    slot.fromMSecs = fromMSecs;
+    slot.toMSecs = toMSecs;
+    // Made in place: Qt 6.4's QVarLengthArray loses the heap storage it
+    // holds when another is moved into it.
+    slot.clock.reset();
+    slot.clock.emplace(makeZone(), fromMSecs, toMSecs);
     return *slot.clock;
 }
 

@@ -1,41 +1,49 @@
 #pragma once
 
+#include "core/calendar/calendar_event.h"
+#include "core/files/ical_export_lines.h"
 #include "core/platform/atomic_file.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QDateTime>
+#include <QSet>
 #include <QString>
 
 #include <optional>
 
 // The calendar's events as an iCalendar file (RFC 5545), for other calendar
-// programs: one VEVENT for each event, at its time in the system's zone,
-// repeating by the rule of its kind. Day colours and day icons belong to
-// days, not events, and are not written.
+// programs and calendar servers: each event as it is kept (its zone, end,
+// rule, exceptions, changed occurrences, reminders and what it came with),
+// and the VTIMEZONE of each zone they name. Day colours and day icons
+// belong to days, not events, and are not written.
 
 struct IcalendarText {
     QByteArray text;
     int events = 0;
-    int leftOut = 0; // events whose key or time key names no date or time
+    int leftOut = 0; // events whose key names no date or time, or whose record is damaged
 };
 
-struct StoredEvent;
-struct _icaltimezone;
-
-// Writes events as the text of one VCALENDAR, with the system zone's
-// VTIMEZONE made once for any number of texts.
+// Writes events as the text of one VCALENDAR: its head, the zones the
+// events name (each once, by its IANA identifier, with its current rules),
+// then the events.
 class IcalendarWriter {
 public:
-    IcalendarWriter();
-    // False when libical could not write the calendar's head.
-    explicit operator bool() const { return !head.isEmpty(); }
-    QByteArray textOf(const QList<StoredEvent>& events) const;
+    // `now` stamps the events (DTSTAMP) and says which rules are current.
+    explicit IcalendarWriter(const QDateTime& now);
+    void add(const CalendarEvent& event);
+    int events() const { return count; }
+    QByteArray text() const;
 
 private:
-    static constexpr QByteArrayView End = "END:VCALENDAR\r\n";
-    _icaltimezone* zone;
-    QByteArray head;
+    QByteArray stamp;
+    int year;
+    IcalLines body;
+    QSet<QByteArray> zones;
+    int count = 0;
 };
+
+// One event as a calendar object of its own (what a calendar server keeps).
+QByteArray IcalendarObjectOf(const CalendarEvent& event, const QDateTime& now);
 
 // Gives the events without an identity one (they keep it), then the text.
 // None, with the reason in `failure`, when the store could not be read whole

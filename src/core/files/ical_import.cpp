@@ -6,171 +6,211 @@
 #include "core/platform/date_format.h"
 #include "core/platform/file_problem.h"
 #include "core/store/settings_store.h"
+#include "core/tasks/task_text_codec.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
+#include <QSet>
+#include <QThread>
 
 #include <cerrno>
+#include <chrono>
+#include <deque>
 #include <future>
-#include <thread>
 
 namespace {
 
-constexpr int NamedSummaries = 10;
 // A calendar file of more than this is not one a person keeps.
 constexpr qint64 LargestFile = qint64(256) << 20;
+// How often a caller waiting for a worker is told how far it is.
+constexpr std::chrono::milliseconds ProgressEvery(50);
 
-// Writes the events of one VEVENT, counting them in the report; false when
-// the store refused.
-bool writeMapping(EventsByUid& writer, const VeventMapping& mapping, IcalImportReport& report)
-{
-    switch (mapping.outcome) {
-    case VeventMapping::Outcome::NoStart: ++report.noStart; return true;
-    case VeventMapping::Outcome::Unreadable: ++report.unreadable; return true;
-    case VeventMapping::Outcome::TooManyOccurrences: ++report.tooManyOccurrences; return true;
-    case VeventMapping::Outcome::Expanded:
-        ++report.expanded;
-        report.expandedSummaries << mapping.summary;
-        break;
-    case VeventMapping::Outcome::Mapped: break;
-    }
-    for (const StoredEvent& event : mapping.events) {
-        switch (writer.write(event)) {
-        case EventsByUid::Result::Failed: return false;
-        case EventsByUid::Result::Taken: ++report.sameMinuteTaken; break;
-        case EventsByUid::Result::Replaced:
-            ++(mapping.outcome == VeventMapping::Outcome::Expanded ? report.expandedEvents : report.updated);
-            break;
-        case EventsByUid::Result::Written:
-            ++(mapping.outcome == VeventMapping::Outcome::Expanded ? report.expandedEvents : report.imported);
-            break;
+class CalendarWrites {
+public:
+    explicit CalendarWrites(IcalImportReport& r) : report(r) {}
+
+    // False when the store refused (its reason is then the store's last error).
+    bool write(VeventReading& read)
+    {
+        switch (read.outcome) {
+        case VeventReading::Outcome::NotTaken:
+            report.notTaken << NotTakenEvent{read.summary, read.date, read.reason};
+            return true;
+        case VeventReading::Outcome::Cancelled: return cancel(read.event.uid);
+        case VeventReading::Outcome::Taken: break;
         }
+        CalendarEvent& event = read.event;
+        // Two events of one identity in a file (which the format forbids, but
+        // it happens) are both kept.
+        if (written.contains(event.uid)) {
+            const QString uid = event.uid;
+            for (int n = 2; written.contains(event.uid); ++n)
+                event.uid = uid + QLatin1Char('-') + QString::number(n);
+        }
+        written.insert(event.uid);
+        switch (byUid.write(event)) {
+        case EventsByUid::Result::Written: ++report.imported; return true;
+        case EventsByUid::Result::Replaced: ++report.updated; return true;
+        case EventsByUid::Result::Taken: // (a typed event never is)
+        case EventsByUid::Result::Failed: break;
+        }
+        return false;
     }
-    return true;
+
+    bool finish() { return byUid.finish(); }
+
+private:
+    bool cancel(const QString& uid)
+    {
+        if (!byUid.placeOf(uid)) {
+            ++report.cancelled;
+            return true;
+        }
+        ++report.removed;
+        return byUid.remove(uid);
+    }
+
+    IcalImportReport& report;
+    EventsByUid byUid;
+    QSet<QString> written;
+};
+
+// The text as libical reads it: UTF-8 without a byte order mark.
+QByteArray utf8Text(const QByteArray& text, bool& readAsWindows1252)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray unmarked = text.startsWith(mark) ? text.mid(mark.size()) : text;
+    readAsWindows1252 = !IsUtf8(unmarked);
+    return readAsWindows1252 ? DecodeWindows1252(unmarked).toUtf8() : unmarked;
+}
+
+QString storeRefusal(SettingsStore& store)
+{
+    return QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
+}
+
+IcalImportReport refused(const QString& why)
+{
+    IcalImportReport report;
+    report.refusal = why;
+    return report;
 }
 
 } // namespace
 
-IcalImportReport ImportIcalendarText(const QByteArray& text, const QDate& today)
+IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportProgress& progress)
 {
     IcalImportReport report;
     icalerror_set_errors_are_fatal(0);
     icalerror_clear_errno();
-    const ExpansionWindow window = ExpansionWindow::around(today);
-    // The pieces after the first are parsed and mapped while those before
-    // them are written.
-    const QList<QByteArray> pieces = SplitIcalendarText(text);
-    std::vector<std::promise<MappedPiece>> mappedLater(pieces.size() - 1);
-    std::thread mapper([&] {
-        for (qsizetype i = 1; i < pieces.size(); ++i)
-            mappedLater[i - 1].set_value(MapIcalendarPiece(pieces[i], window, today));
-    });
-    const auto joinMapping = qScopeGuard([&] { mapper.join(); });
+    const QByteArray utf8 = utf8Text(text, report.readAsWindows1252);
+    const QList<QByteArray> pieces = SplitIcalendarText(utf8);
+    const qint64 total = utf8.size();
+    qint64 done = 0;
+    const auto tell = [&] {
+        if (progress)
+            progress(done, total);
+    };
+
+    // Pieces are read by workers, a few ahead of the one being written.
+    const qsizetype ahead = qMax(1, QThread::idealThreadCount() - 1);
+    std::deque<std::future<ReadPiece>> reading;
+    qsizetype next = 0;
+    const auto readAhead = [&] {
+        for (; next < pieces.size() && qsizetype(reading.size()) < ahead; ++next)
+            reading.push_back(std::async(std::launch::async, ReadIcalendarPiece, std::cref(pieces[next])));
+    };
 
     SettingsStore& store = SettingsStore::instance();
     const CallerTellsStoreFailures toldByCaller(store); // in the report
-    StoreTransaction transaction(store);
-    EventsByUid writer;
-    const auto write = [&](const MappedPiece& piece) {
-        if (!piece.refusal.isEmpty()) {
-            report.refusal = piece.refusal;
-            return false;
-        }
-        for (const VeventMapping& mapping : piece.mappings) {
-            if (!writeMapping(writer, mapping, report)) {
-                report.refusal = QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
-                return false;
+    try {
+        StoreTransaction transaction(store);
+        CalendarWrites writes(report);
+        tell();
+        for (qsizetype piece = 0; piece < pieces.size(); ++piece) {
+            readAhead();
+            std::future<ReadPiece>& first = reading.front();
+            while (first.wait_for(ProgressEvery) != std::future_status::ready)
+                tell();
+            ReadPiece read = first.get();
+            reading.pop_front();
+            if (!read.refusal.isEmpty())
+                return refused(read.refusal);
+            report.todos += read.todos;
+            report.journals += read.journals;
+            report.zoneNotes.insert(read.zoneNotes);
+            for (VeventReading& event : read.events) {
+                if (!writes.write(event))
+                    return refused(storeRefusal(store));
             }
+            done += pieces[piece].size();
+            tell();
         }
-        return true;
-    };
-    bool written = write(MapIcalendarPiece(pieces[0], window, today));
-    for (std::promise<MappedPiece>& later : mappedLater)
-        written = written && write(later.get_future().get());
-    if (written && (!writer.finish() || !transaction.commit()))
-        report.refusal = QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
-    if (!report.refusal.isEmpty()) {
-        IcalImportReport refused;
-        refused.refusal = report.refusal;
-        return refused;
-    }
-    if (report.expanded > 0) {
-        report.expandedFrom = window.from;
-        report.expandedTo = window.to;
+        if (!writes.finish() || !transaction.commit())
+            return refused(storeRefusal(store));
+    } catch (const std::exception& failure) {
+        // From a worker or the store: nothing was kept.
+        return refused(QStringLiteral("Nothing was imported: %1").arg(AsSentence(QString::fromLocal8Bit(failure.what()))));
     }
     return report;
 }
 
-IcalImportReport ReadIcalendarFile(const QString& fileName, const QDate& today)
+IcalImportReport ReadIcalendarFile(const QString& fileName, const IcalImportProgress& progress)
 {
-    IcalImportReport refused;
     const QFileInfo info(fileName);
-    if (!info.exists()) {
-        refused.refusal = FileProblem(fileName, ENOENT, FileAccess::Read);
-        return refused;
-    }
-    if (info.isDir()) {
-        refused.refusal = FileProblem(fileName, EISDIR, FileAccess::Read);
-        return refused;
-    }
-    if (!info.isFile()) {
-        refused.refusal = QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName);
-        return refused;
-    }
-    if (info.size() > LargestFile) {
-        refused.refusal = QStringLiteral("%1 is too large for a calendar file.").arg(fileName);
-        return refused;
-    }
+    if (!info.exists())
+        return refused(FileProblem(fileName, ENOENT, FileAccess::Read));
+    if (info.isDir())
+        return refused(FileProblem(fileName, EISDIR, FileAccess::Read));
+    if (!info.isFile())
+        return refused(QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName));
+    if (info.size() > LargestFile)
+        return refused(QStringLiteral("%1 is too large for a calendar file.").arg(fileName));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refused.refusal = FileProblem(fileName, file.error() == QFileDevice::PermissionsError ? EACCES : EIO,
-                                      FileAccess::Read);
-        return refused;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(FileProblem(fileName, file.error() == QFileDevice::PermissionsError ? EACCES : EIO,
+                                   FileAccess::Read));
     const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        refused.refusal = QStringLiteral("%1 could not be read to its end.").arg(fileName);
-        return refused;
-    }
-    return ImportIcalendarText(text, today);
+    if (file.error() != QFileDevice::NoError)
+        return refused(QStringLiteral("%1 could not be read to its end.").arg(fileName));
+    return ImportIcalendarText(text, progress);
 }
 
 QString IcalImportReportText(const QString& fileName, const IcalImportReport& report)
 {
     if (!report)
         return QStringLiteral("The iCalendar file %1 was not imported. %2").arg(fileName, report.refusal);
+    const auto events = [](int count) { return CountOf(count, QStringLiteral("event"), QStringLiteral("events")); };
     QStringList lines{QStringLiteral("Imported from the iCalendar file %1:").arg(fileName)};
-    const int events = report.imported + report.updated + report.expanded + report.sameMinuteTaken + report.noStart
-                     + report.unreadable + report.tooManyOccurrences;
-    if (events == 0)
+    if (report.imported + report.updated + report.removed + report.cancelled + report.notTaken.size() == 0)
         lines << QStringLiteral("no events (the file holds none).");
     if (report.imported > 0)
-        lines << CountOf(report.imported, QStringLiteral("event imported"), QStringLiteral("events imported"));
+        lines << events(report.imported) + QStringLiteral(" imported");
     if (report.updated > 0)
-        lines << CountOf(report.updated, QStringLiteral("event updated"), QStringLiteral("events updated"));
-    if (report.expanded > 0) {
-        QStringList named = report.expandedSummaries.mid(0, NamedSummaries);
-        if (report.expandedSummaries.size() > NamedSummaries)
-            named << QStringLiteral("and %1 more").arg(report.expandedSummaries.size() - NamedSummaries);
-        lines << CountOf(report.expanded, QStringLiteral("repeating event"), QStringLiteral("repeating events"))
-                     + QStringLiteral(" expanded into %1 from %2 to %3: %4")
-                           .arg(CountOf(report.expandedEvents, QStringLiteral("single event"),
-                                        QStringLiteral("single events")),
-                                FormatDateTime(QStringLiteral("ddddd"), report.expandedFrom),
-                                FormatDateTime(QStringLiteral("ddddd"), report.expandedTo), named.join(QStringLiteral(", ")));
+        lines << events(report.updated) + QStringLiteral(" updated, each with all its occurrences");
+    if (report.removed > 0)
+        lines << events(report.removed) + QStringLiteral(" removed: the file cancels them");
+    if (report.cancelled > 0)
+        lines << CountOf(report.cancelled, QStringLiteral("cancelled event"), QStringLiteral("cancelled events"))
+                     + QStringLiteral(" not taken");
+    if (!report.notTaken.isEmpty()) {
+        lines << events(int(report.notTaken.size())) + QStringLiteral(" not taken:");
+        for (const NotTakenEvent& event : report.notTaken) {
+            const QString date = event.date.isValid() ? FormatDateTime(QStringLiteral("ddddd"), event.date)
+                                                      : QStringLiteral("no date");
+            lines << QStringLiteral("  %1 (%2): %3").arg(event.summary, date, event.reason);
+        }
     }
-    if (report.sameMinuteTaken > 0)
-        lines << CountOf(report.sameMinuteTaken, QStringLiteral("event"), QStringLiteral("events"))
-                     + QStringLiteral(" skipped: same minute taken by another event");
-    if (report.noStart > 0)
-        lines << CountOf(report.noStart, QStringLiteral("event"), QStringLiteral("events"))
-                     + QStringLiteral(" skipped: no DTSTART");
-    if (report.unreadable > 0)
-        lines << CountOf(report.unreadable, QStringLiteral("event"), QStringLiteral("events"))
-                     + QStringLiteral(" skipped: unreadable");
-    if (report.tooManyOccurrences > 0)
-        lines << CountOf(report.tooManyOccurrences, QStringLiteral("event"), QStringLiteral("events"))
-                     + QStringLiteral(" skipped: more than %1 occurrences").arg(MostOccurrences);
+    QStringList passed;
+    if (report.todos > 0)
+        passed << CountOf(report.todos, QStringLiteral("to-do"), QStringLiteral("to-dos"));
+    if (report.journals > 0)
+        passed << CountOf(report.journals, QStringLiteral("journal entry"), QStringLiteral("journal entries"));
+    if (!passed.isEmpty())
+        lines << QStringLiteral("passed over, as no events: %1").arg(passed.join(QStringLiteral(", ")));
+    if (report.readAsWindows1252)
+        lines << QStringLiteral("The file is not UTF-8: its text was read as Windows-1252.");
+    for (auto zone = report.zoneNotes.cbegin(); zone != report.zoneNotes.cend(); ++zone)
+        lines << QStringLiteral("The zone \"%1\": %2.").arg(zone.key(), zone.value());
     return lines.join(QLatin1Char('\n'));
 }

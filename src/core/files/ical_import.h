@@ -2,44 +2,61 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
+#include <QMap>
 #include <QString>
-#include <QStringList>
 
-// Reads the VEVENTs of an iCalendar file (RFC 5545) into the calendar, in
-// one store transaction. An event whose rule is one of the calendar's kinds
-// (once; weekly on one day; monthly on one day of the month; yearly on one
-// date; no interval, count, end or exceptions) is kept as that kind, at the
-// local time of its start; any other repeating event is unrolled into
-// single events from a year before today to two years after it. An event
-// whose identity the calendar holds replaces that event; one at a minute
-// another event takes is skipped. To-dos and journal entries are no events
-// and are passed over.
+#include <functional>
+
+// Reads the VEVENTs of an iCalendar file (RFC 5545) into the calendar, one
+// to one, in one store transaction: each VEVENT with the VEVENTs that change
+// some of its occurrences is one typed event (calendar_event.h), its rule
+// kept as a rule; nothing is unrolled, and no event is dropped or moved for
+// another at its minute. An event whose identity the calendar holds is
+// replaced whole, with all its changed occurrences; a cancelled one
+// (STATUS:CANCELLED) is not taken, and removes the event of its identity.
+// Bytes that are not UTF-8 are read as Windows-1252. To-dos and journal
+// entries are no events: they are counted and passed over.
+//
+// Threads: the text is parsed and mapped on worker threads (std::async),
+// piece by piece (ical_pieces.h); a worker touches only its own piece, its
+// own libical components and the zone data, never the store, which is
+// written on the calling thread (the one that opened it). An exception in a
+// worker reaches the caller from ImportIcalendarText.
+
+// An event the calendar could not take, for the report.
+struct NotTakenEvent {
+    QString summary;
+    QDate date; // its start's, as written
+    QString reason;
+};
 
 struct IcalImportReport {
     QString refusal; // why nothing was written: the file or the store refused
     int imported = 0;
-    int updated = 0;
-    int expanded = 0;          // repeating events unrolled
-    int expandedEvents = 0;    // the single events written for them
-    QStringList expandedSummaries;
-    QDate expandedFrom;
-    QDate expandedTo;
-    int sameMinuteTaken = 0;   // events (single ones of an unrolled event too)
-    int noStart = 0;
-    int unreadable = 0;
-    int tooManyOccurrences = 0;
+    int updated = 0;   // events of identities the calendar held, replaced whole
+    int removed = 0;   // events the file cancels that the calendar held
+    int cancelled = 0; // cancelled events the calendar did not hold: not taken
+    QList<NotTakenEvent> notTaken;
+    int todos = 0;
+    int journals = 0;
+    bool readAsWindows1252 = false;
+    // How TZIDs that name no zone by their IANA name were read: TZID -> what it became.
+    QMap<QString, QString> zoneNotes;
 
     explicit operator bool() const { return refusal.isEmpty(); }
-    int written() const { return imported + updated + expandedEvents; }
 };
 
-// Imports the text of an iCalendar file; `today` places the window of the
-// unrolled events.
-IcalImportReport ImportIcalendarText(const QByteArray& text, const QDate& today);
+// Told on the calling thread, now and then while an import runs (also
+// while it waits for a worker): the bytes done of all.
+using IcalImportProgress = std::function<void(qint64 done, qint64 total)>;
+
+IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportProgress& progress = {});
 
 // The same for a file. A missing file, a folder or a device is refused.
-IcalImportReport ReadIcalendarFile(const QString& fileName, const QDate& today);
+IcalImportReport ReadIcalendarFile(const QString& fileName, const IcalImportProgress& progress = {});
 
-// What the user is told: the counts, the unrolled events named (ten at
-// most), what was skipped and why; or why the file was refused.
+// What the user is told: the counts, every event not taken by its summary
+// and date with why, what was passed over, how the text and the zones were
+// read; or why the file was refused.
 QString IcalImportReportText(const QString& fileName, const IcalImportReport& report);

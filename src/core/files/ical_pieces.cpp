@@ -3,11 +3,12 @@
 #include <QHash>
 #include <QSet>
 
-namespace {
+#include "core/files/ical_values.h"
 
-// Below this one thread reads a file quickly enough; above it the file is
-// read in pieces of about this size.
-constexpr qsizetype PieceSize = qsizetype(256) << 10;
+#include <algorithm>
+#include <map>
+
+namespace {
 
 // Where the line "BEGIN:<name>" starts (at its line break), searching from
 // `from`; -1 when there is none.
@@ -22,9 +23,14 @@ qsizetype lineStarting(const QByteArray& text, const char* name, qsizetype from 
     return -1;
 }
 
-// The VEVENTs of a parsed file: those of the root, the calendars of several, or a
-// lone VEVENT as some programs hand one over.
-void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents)
+// The VEVENTs of a parsed file: those of the root, the calendars of
+// several, or a lone VEVENT as some programs hand one over; the to-dos and
+// journal entries beside them are counted.
+struct PassedOver {
+    int todos = 0;
+    int journals = 0;
+};
+void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents, PassedOver& passed)
 {
     const icalcomponent_kind kind = icalcomponent_isa(component);
     if (kind == ICAL_VEVENT_COMPONENT) {
@@ -37,34 +43,144 @@ void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents)
          child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind childKind = icalcomponent_isa(child);
         if (childKind == ICAL_VEVENT_COMPONENT || childKind == ICAL_VCALENDAR_COMPONENT)
-            collectVevents(child, vevents);
+            collectVevents(child, vevents, passed);
+        else if (childKind == ICAL_VTODO_COMPONENT)
+            ++passed.todos;
+        else if (childKind == ICAL_VJOURNAL_COMPONENT)
+            ++passed.journals;
     }
 }
+
+IcalComponentPtr parsedCalendar(const QByteArray& piece, QString& refusal)
+{
+    IcalComponentPtr root(icalparser_parse_string(piece.constData()));
+    const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
+    if (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT) {
+        refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "
+                                 "BEGIN:VCALENDAR to END:VCALENDAR in it.");
+        return nullptr;
+    }
+    return root;
+}
+
+// The masters of a piece's VEVENTs with the overrides of each, by identity.
+struct SeriesOfPiece {
+    QList<icalcomponent*> masters;
+    QHash<QString, QList<icalcomponent*>> overrides;
+    QList<icalcomponent*> orphans; // overrides whose event the piece does not hold
+};
 
 QString uidOf(icalcomponent* vevent)
 {
     return QString::fromUtf8(icalcomponent_get_uid(vevent)).trimmed();
 }
 
+SeriesOfPiece seriesOf(const QList<icalcomponent*>& vevents)
+{
+    SeriesOfPiece series;
+    QSet<QString> masterUids;
+    for (icalcomponent* vevent : vevents) {
+        const QString uid = uidOf(vevent);
+        if (icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY) && !uid.isEmpty()) {
+            series.overrides[uid] << vevent;
+        } else {
+            series.masters << vevent;
+            masterUids.insert(uid);
+        }
+    }
+    for (auto it = series.overrides.begin(); it != series.overrides.end();) {
+        if (masterUids.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        series.orphans << *it;
+        it = series.overrides.erase(it);
+    }
+    return series;
+}
+
+// The stretches of the text, from the first VEVENT of an identity to its
+// last, of each identity with changed occurrences (RECURRENCE-ID), joined
+// where they overlap, in order: a piece must not cut through one. `lower`:
+// the text in lower case (names are case-blind; values are read from
+// `text`).
+QList<std::pair<qsizetype, qsizetype>> seriesSpans(const QByteArray& text, const QByteArray& lower, qsizetype from)
+{
+    struct Span {
+        qsizetype first = -1;
+        qsizetype last = -1;
+        bool changed = false;
+    };
+    QHash<QByteArray, Span> byUid;
+    for (qsizetype at = lower.indexOf("\nbegin:vevent", from); at >= 0; at = lower.indexOf("\nbegin:vevent", at + 1)) {
+        const qsizetype end = lower.indexOf("\nend:vevent", at);
+        if (end < 0)
+            break;
+        // Searched within the VEVENT alone.
+        const QByteArrayView vevent = QByteArrayView(lower).sliced(at, end - at);
+        const qsizetype uidAt = vevent.indexOf(QByteArrayView("\nuid"));
+        const qsizetype uidLine = uidAt < 0 ? -1 : at + uidAt;
+        QByteArray uid;
+        if (uidLine >= 0) {
+            const qsizetype value = text.indexOf(':', uidLine);
+            qsizetype lineEnd = text.indexOf('\n', uidLine + 1);
+            // A folded value goes on in the lines that open with a blank.
+            while (lineEnd >= 0 && lineEnd + 1 < text.size() && (text[lineEnd + 1] == ' ' || text[lineEnd + 1] == '\t'))
+                lineEnd = text.indexOf('\n', lineEnd + 1);
+            if (value >= 0 && value < lineEnd)
+                uid = text.mid(value + 1, lineEnd - value - 1).replace("\r\n ", "").replace("\n ", "").trimmed();
+        }
+        Span& span = byUid[uid];
+        if (span.first < 0)
+            span.first = at;
+        span.last = end;
+        span.changed = span.changed || vevent.contains(QByteArrayView("\nrecurrence-id"));
+        at = end;
+    }
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    for (const Span& span : std::as_const(byUid)) {
+        if (span.changed)
+            spans.append({span.first, span.last});
+    }
+    std::sort(spans.begin(), spans.end());
+    QList<std::pair<qsizetype, qsizetype>> joined;
+    for (const auto& span : spans) {
+        if (!joined.isEmpty() && span.first <= joined.last().second)
+            joined.last().second = std::max(joined.last().second, span.second);
+        else
+            joined.append(span);
+    }
+    return joined;
+}
+
 } // namespace
 
-QList<QByteArray> SplitIcalendarText(const QByteArray& text)
+QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize)
 {
-    const qsizetype firstEvent = text.size() >= 2 * PieceSize ? lineStarting(text, "VEVENT") : -1;
+    const qsizetype firstEvent = text.size() >= 2 * pieceSize ? lineStarting(text, "VEVENT") : -1;
     if (firstEvent < 0)
         return {text};
     const qsizetype calendar = text.indexOf("BEGIN:VCALENDAR");
     if (calendar < 0 || calendar > firstEvent || lineStarting(text, "VCALENDAR", calendar + 1) >= 0
         || lineStarting(text, "VTIMEZONE", firstEvent) >= 0)
         return {text};
-    // Names are case-blind; a property name always opens its line.
-    if (text.toLower().contains("\nrecurrence-id"))
-        return {text};
+    const QList<std::pair<qsizetype, qsizetype>> series = seriesSpans(text, text.toLower(), firstEvent);
+    // The first VEVENT at or after `at` that no series stretches over.
+    qsizetype span = 0;
+    const auto cutAt = [&](qsizetype at) {
+        for (qsizetype cut = lineStarting(text, "VEVENT", at); cut >= 0; cut = lineStarting(text, "VEVENT", cut + 1)) {
+            while (span < series.size() && series[span].second < cut)
+                ++span;
+            if (span == series.size() || cut <= series[span].first)
+                return cut;
+            cut = series[span].second; // on from the end of the series
+        }
+        return qsizetype(-1);
+    };
     const QByteArray head = text.left(firstEvent + 1);
     QList<QByteArray> pieces;
     qsizetype from = firstEvent + 1;
-    for (qsizetype cut = lineStarting(text, "VEVENT", from + PieceSize); cut >= 0;
-         cut = lineStarting(text, "VEVENT", from + PieceSize)) {
+    for (qsizetype cut = cutAt(from + pieceSize); cut >= 0; cut = cutAt(from + pieceSize)) {
         pieces << head + text.mid(from, cut + 1 - from) + "END:VCALENDAR\r\n";
         from = cut + 1;
     }
@@ -72,44 +188,45 @@ QList<QByteArray> SplitIcalendarText(const QByteArray& text)
     return pieces;
 }
 
-MappedPiece MapIcalendarPiece(const QByteArray& piece, const ExpansionWindow& window, const QDate& today)
+ReadPiece ReadIcalendarPiece(const QByteArray& piece)
 {
-    MappedPiece mapped;
-    const IcalComponentPtr root(icalparser_parse_string(piece.constData()));
-    const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
-    if (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT) {
-        mapped.refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "
-                                        "BEGIN:VCALENDAR to END:VCALENDAR in it.");
-        return mapped;
-    }
+    ReadPiece read;
+    const IcalComponentPtr root = parsedCalendar(piece, read.refusal);
+    if (!root)
+        return read;
     QList<icalcomponent*> vevents;
-    collectVevents(root.get(), vevents);
+    PassedOver passed;
+    collectVevents(root.get(), vevents, passed);
+    read.todos = passed.todos;
+    read.journals = passed.journals;
+    const SeriesOfPiece series = seriesOf(vevents);
 
-    // The occurrences another VEVENT of the same identity changes.
-    QHash<QString, QList<icalcomponent*>> overrides;
-    QList<icalcomponent*> masters;
-    QSet<QString> masterUids;
-    for (icalcomponent* vevent : std::as_const(vevents)) {
-        const QString uid = uidOf(vevent);
-        if (icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY) && !uid.isEmpty()) {
-            overrides[uid] << vevent;
-        } else {
-            masters << vevent;
-            masterUids.insert(uid);
-        }
+    // The zones of each calendar of the piece (a file may hold several).
+    std::map<icalcomponent*, IcalZones> zones;
+    const auto zonesOf = [&](icalcomponent* vevent) -> IcalZones& {
+        icalcomponent* parent = icalcomponent_get_parent(vevent);
+        if (parent && icalcomponent_isa(parent) != ICAL_VCALENDAR_COMPONENT)
+            parent = nullptr;
+        return zones.try_emplace(parent, parent).first->second;
+    };
+    // Our own files say what their marks mean.
+    const auto ours = [](icalcomponent* vevent) {
+        icalcomponent* calendar = icalcomponent_get_parent(vevent);
+        icalproperty* product = calendar ? icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY) : nullptr;
+        return product && IcalText(icalproperty_get_prodid(product)).startsWith(QStringLiteral("-//Chronella//"));
+    };
+    read.events.reserve(series.masters.size() + series.orphans.size());
+    for (icalcomponent* master : series.masters)
+        read.events << ReadVevent(master, series.overrides.value(uidOf(master)), zonesOf(master), ours(master));
+    for (icalcomponent* orphan : series.orphans) {
+        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan), ours(orphan));
+        icalproperty* id = icalcomponent_get_first_property(orphan, ICAL_RECURRENCEID_PROPERTY);
+        alone.event.uid += QLatin1Char('/') + IcalText(icalproperty_get_value_as_string(id));
+        read.events << alone;
     }
-    // An override whose event the file does not hold stands alone.
-    for (auto it = overrides.begin(); it != overrides.end();) {
-        if (masterUids.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        masters << *it;
-        it = overrides.erase(it);
+    for (const auto& [calendar, calendarZones] : zones) {
+        Q_UNUSED(calendar);
+        read.zoneNotes.insert(calendarZones.notes());
     }
-
-    mapped.mappings.reserve(masters.size());
-    for (icalcomponent* master : std::as_const(masters))
-        mapped.mappings << MapVevent(master, overrides.value(uidOf(master)), window, today);
-    return mapped;
+    return read;
 }

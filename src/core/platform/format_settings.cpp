@@ -176,6 +176,7 @@ FormatSettings FormatSettings::fromLocale(const QLocale& locale)
         s.shortMonthNames << locale.monthName(month, QLocale::ShortFormat);
         s.longMonthNames << locale.monthName(month, QLocale::LongFormat);
     }
+    s.firstDayOfWeek = locale.firstDayOfWeek();
     return s;
 }
 

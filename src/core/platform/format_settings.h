@@ -21,6 +21,7 @@ struct FormatSettings {
     QStringList longDayNames;    // Sunday first
     QStringList shortMonthNames; // January first
     QStringList longMonthNames;
+    Qt::DayOfWeek firstDayOfWeek = Qt::Sunday; // where the locale's weeks start
 
     // US English: M/d/yyyy, h:mm AM/PM.
     static FormatSettings us();

@@ -14,7 +14,9 @@ using DayRows = std::function<QList<DayRow>(const QDate&)>;
 // A day's holiday text when holidays are printed, else the empty text.
 using PrintedHoliday = std::function<QString(const QDate&)>;
 
-enum class EventPrintRange { Day = 0, Week = 1, Month = 2 };
+// The choices of the print options, as stored: the three lists, and the
+// month as a calendar on one page (month_sheet.h).
+enum class EventPrintRange { Day = 0, Week = 1, Month = 2, MonthSheet = 3 };
 
 // One day: its long date as the title, its holiday, the headings and the rows
 // as the day list holds them. The typeface is whatever the canvas has.

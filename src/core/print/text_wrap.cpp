@@ -68,3 +68,23 @@ QStringList WrapForColumn(const QString& text, int boxWidth, int limit, const Te
     // printer line as far as it goes.
     return WrapInBox(text, std::max(limit, 1), printerWidth);
 }
+
+QString ElideToWidth(const QString& text, int limit, const TextMeasure& width)
+{
+    if (width(text) <= limit)
+        return text;
+    static const QString ellipsis(QChar(0x2026));
+    // Binary search for the longest start that fits with the ellipsis.
+    qsizetype fits = -1;
+    qsizetype low = 0, high = text.size() - 1;
+    while (low <= high) {
+        const qsizetype middle = (low + high) / 2;
+        if (width(text.left(middle).trimmed() + ellipsis) <= limit) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return fits < 0 ? QString() : text.left(fits).trimmed() + ellipsis;
+}

@@ -18,3 +18,7 @@ QStringList WrapInBox(const QString& text, int boxWidth, const TextMeasure& widt
 // broken where the printer line is full.
 QStringList WrapForColumn(const QString& text, int boxWidth, int limit, const TextMeasure& screenWidth,
                           const TextMeasure& printerWidth);
+
+// The text on one line of at most `limit`: whole when it fits, else its
+// longest start that fits with "…" after it; empty when not even that does.
+QString ElideToWidth(const QString& text, int limit, const TextMeasure& width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/calendar_event.h"
 #include "core/sync/sync_state.h"
 
 #include <QHash>
@@ -13,14 +14,17 @@ struct LocalChanges {
     // The whole events that this run may send or copy: those that differ
     // from their synced version. The others are only known by their hash,
     // so that a big calendar is not held twice.
-    QHash<QString, StoredEvent> events; // by identity
+    QHash<QString, CalendarEvent> events; // by identity
     QSet<QString> added;   // no item yet: sent as new
     QSet<QString> changed; // differs from its item: sent over the server's version
     QSet<QString> deleted; // an item without its event: deleted on the server
+    // Unchanged events whose item an earlier version hashed otherwise: their
+    // hash of today, for the state.
+    QHash<QString, QByteArray> rehashed;
     bool has(const QString& uid) const { return hashes.contains(uid); }
     QByteArray hashOf(const QString& uid) const { return hashes.value(uid); }
     // Notes the event as it now is here; `whole` keeps all of it.
-    void keep(const StoredEvent& event, const QByteArray& hash, bool whole);
+    void keep(const CalendarEvent& event, const QByteArray& hash, bool whole);
     void forget(const QString& uid);
     QHash<QString, QByteArray> hashes; // every event, by identity
 };
@@ -28,6 +32,10 @@ struct LocalChanges {
 // Walks the events once (giving those without an identity one). None when
 // the store could not be read whole.
 std::optional<LocalChanges> FindLocalChanges(const SyncState& state);
+
+// Writes the rehashed items' hashes to the state (one store transaction).
+// False when the store refused.
+bool KeepRehashedItems(SyncState& state, LocalChanges& local);
 
 // A local event that is not the server's copy of it any more (held whole;
 // one that a server version could not replace is no change made here).

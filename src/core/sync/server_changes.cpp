@@ -1,18 +1,12 @@
 #include "core/sync/server_changes.h"
 
 #include "core/calendar/event_store.h"
-#include "core/calendar/events_by_uid.h"
 #include "core/files/ical_pieces.h"
-#include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 
 #include <QUrl>
 
-#include <algorithm>
-
 namespace {
-
-constexpr int MinutesOfADay = 24 * 60;
 
 // Ours with the mark in its first line, which is the event's title elsewhere.
 QString markedAsConflicting(const QString& description)
@@ -29,13 +23,12 @@ QString HrefKey(const QString& href)
     return QUrl(href.trimmed()).path(QUrl::FullyDecoded);
 }
 
-ServerChanges::ServerChanges(SyncState& s, LocalChanges& l, SyncCounts& c, const QDate& d)
-    : state(s), local(l), counts(c), today(d)
+ServerChanges::ServerChanges(SyncState& s, LocalChanges& l, SyncCounts& c) : state(s), local(l), counts(c)
 {
     state.items.forEachView([this](const QString& uid, const SyncedItems::View& item) {
         const QString master = QString::fromUtf8(item.master);
         uidByHref.insert(SharedHrefKey(QString::fromUtf8(item.href)), master.isEmpty() ? uid : master);
-        if (!master.isEmpty())
+        if (!master.isEmpty() && master != uid)
             expansionsOf[master] << uid;
     });
 }
@@ -56,9 +49,11 @@ ServerChanges::KnownResource ServerChanges::known(const QString& href) const
     const auto found = uidByHref.constFind(HrefKey(href));
     if (found == uidByHref.cend())
         return {};
-    // An unrolled event: its single events keep the version.
-    const QStringList singles = expansionsOf.value(*found);
-    const std::optional<SyncedItem> item = state.items.find(singles.isEmpty() ? *found : singles.first());
+    const std::optional<SyncedItem> item = state.items.find(*found);
+    // Unrolled by an earlier version: fetched again, to be kept whole (once:
+    // one this version cannot take either has an item of its own then).
+    if (!item && expansionsOf.contains(*found))
+        return {found.key(), {}};
     // Only while the item is still that resource's (not moved to another).
     return {found.key(), item && HrefKey(item->href) == found.key() ? item->etag : QString()};
 }
@@ -84,15 +79,9 @@ bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringLi
     StoreTransaction transaction(store);
     SyncStateWriter writer(state);
     bool ok = true;
-    // Deletions first: their minutes may be where changed events now stand.
     for (const QString& href : deletedHrefs)
         ok = ok && applyDeletion(href, events, writer);
-    // Then the events known here, whose moves free minutes that new ones
-    // may take.
-    QList<FetchedResource> ordered = fetched;
-    std::stable_partition(ordered.begin(), ordered.end(),
-                          [this](const FetchedResource& resource) { return !uidOf(resource.href).isEmpty(); });
-    for (const FetchedResource& resource : std::as_const(ordered))
+    for (const FetchedResource& resource : fetched)
         ok = ok && applyResource(resource, events, writer);
     if (ok && token) {
         ok = writer.setToken(*token);
@@ -111,88 +100,69 @@ bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringLi
 
 bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer)
 {
-    const MappedPiece mapped = MapIcalendarPiece(resource.text, ExpansionWindow::around(today), today);
-    if (!mapped.refusal.isEmpty() || mapped.mappings.isEmpty()) {
+    const ReadPiece read = ReadIcalendarPiece(resource.text);
+    if (!read.refusal.isEmpty() || read.events.isEmpty()) {
         ++counts.skipped;
         return true;
     }
-    bool ok = true;
-    for (const VeventMapping& mapping : mapped.mappings) {
-        const QString uid = mapping.uid;
-        const std::optional<SyncedItem> item = state.items.find(uid);
-        const bool changedHere = ChangedSince(local, uid, item ? &*item : nullptr);
-        const std::optional<StoredEvent> ours =
-            changedHere ? std::optional(local.events.value(uid)) : std::nullopt;
-        const std::optional<EventPlace> here = events.placeOf(uid);
-        SyncedItem fresh{resource.href, resource.etag, {}, {}};
-        const auto settled = [&] {
-            local.added.remove(uid);
-            local.changed.remove(uid);
-            local.deleted.remove(uid);
-        };
-
-        if (mapping.outcome == VeventMapping::Outcome::Mapped && mapping.events.size() == 1) {
-            const StoredEvent& theirs = mapping.events.first();
-            const QByteArray hash = EventHash(theirs);
-            if (local.has(uid) && local.hashOf(uid) == hash) { // the same on both sides
-                fresh.hash = hash;
-                record(uid, fresh, writer, &ok);
-                settled();
-                continue;
-            }
-            ok = ok && forgetMaster(uid, events, writer);
-            // Another event at the server's minute (made on another device at
-            // the same time): the server's takes the next free minute here,
-            // and the move goes back as a change, so both show everywhere.
-            StoredEvent placed = theirs;
-            const bool moved = !takeFreeMinute(placed, events, here ? here->key : QString(),
-                                               here ? here->time : QString());
-            const EventsByUid::Result result = events.write(placed);
-            if (result == EventsByUid::Result::Failed)
-                return false;
-            settled();
-            if (result == EventsByUid::Result::Taken) { // a day with every minute taken
-                ++counts.skipped;
-                fresh.master = uid;
-                record(uid, fresh, writer, &ok);
-                continue;
-            }
-            fresh.hash = hash;
-            record(uid, fresh, writer, &ok);
-            local.keep(placed, moved ? EventHash(placed) : hash, moved);
-            if (moved)
-                local.changed << uid;
-            ++counts.received;
-            if (changedHere)
-                ok = ok && keepConflictingCopy(*ours, events);
-            continue;
-        }
-
-        // Unrolled or unreadable: the server's event stays the master, and
-        // what it unrolls to is never sent back.
-        if (changedHere)
-            ok = ok && keepConflictingCopy(*ours, events);
-        ok = ok && events.remove(uid) && forgetMaster(uid, events, writer);
-        local.forget(uid);
-        settled();
-        if (mapping.outcome != VeventMapping::Outcome::Expanded) {
+    const SyncedItem fresh{resource.href, resource.etag, {}, {}};
+    for (const VeventReading& reading : read.events) {
+        const bool applied =
+            reading.outcome == VeventReading::Outcome::Taken
+                ? applyEvent(reading.event, fresh, events, writer)
+                : dropEvent(reading.event.uid, reading.outcome == VeventReading::Outcome::Cancelled, fresh, events,
+                            writer);
+        if (!applied)
+            return false;
+        if (reading.outcome == VeventReading::Outcome::NotTaken)
             ++counts.skipped;
-            fresh.master = uid;
-            record(uid, fresh, writer, &ok);
-            continue;
-        }
-        for (const StoredEvent& single : mapping.events) {
-            const EventsByUid::Result result = events.write(single);
-            if (result == EventsByUid::Result::Failed)
-                return false;
-            if (result == EventsByUid::Result::Taken) {
-                ++counts.skipped;
-                continue;
-            }
-            record(single.uid, {resource.href, resource.etag, EventHash(single), uid}, writer, &ok);
-        }
-        ++counts.received;
     }
+    return true;
+}
+
+bool ServerChanges::applyEvent(const CalendarEvent& theirs, const SyncedItem& fresh, EventsByUid& events,
+                               SyncStateWriter& writer)
+{
+    const QString& uid = theirs.uid;
+    const std::optional<SyncedItem> item = state.items.find(uid);
+    const bool changedHere = ChangedSince(local, uid, item ? &*item : nullptr);
+    const std::optional<CalendarEvent> ours = changedHere ? std::optional(local.events.value(uid)) : std::nullopt;
+    SyncedItem synced = fresh;
+    synced.hash = EventHash(theirs);
+    bool ok = true;
+    if (local.has(uid) && local.hashOf(uid) == synced.hash) { // the same on both sides
+        record(uid, synced, writer, &ok);
+        settle(uid);
+        return ok;
+    }
+    // Its own minute and zone, whatever else is there: nothing is moved.
+    if (!forgetExpansions(uid, events, writer) || events.write(theirs) == EventsByUid::Result::Failed)
+        return false;
+    settle(uid);
+    record(uid, synced, writer, &ok);
+    local.keep(theirs, synced.hash, false);
+    ++counts.received;
+    if (changedHere)
+        ok = ok && keepConflictingCopy(*ours, events);
+    return ok;
+}
+
+bool ServerChanges::dropEvent(const QString& uid, bool cancelled, const SyncedItem& fresh, EventsByUid& events,
+                              SyncStateWriter& writer)
+{
+    const std::optional<SyncedItem> item = state.items.find(uid);
+    // What an earlier version unrolled stays while nothing can take its place.
+    bool ok = !cancelled || forgetExpansions(uid, events, writer);
+    if (ChangedSince(local, uid, item ? &*item : nullptr))
+        ok = ok && keepConflictingCopy(local.events.value(uid), events);
+    if (local.has(uid))
+        ++counts.received;
+    ok = ok && events.remove(uid);
+    local.forget(uid);
+    settle(uid);
+    SyncedItem kept = fresh;
+    kept.master = uid;
+    record(uid, kept, writer, &ok);
     return ok;
 }
 
@@ -201,7 +171,7 @@ bool ServerChanges::applyDeletion(const QString& href, EventsByUid& events, Sync
     const QString uid = uidByHref.take(HrefKey(href));
     if (uid.isEmpty())
         return true;
-    bool ok = forgetMaster(uid, events, writer);
+    bool ok = forgetExpansions(uid, events, writer);
     const std::optional<SyncedItem> item = state.items.find(uid);
     if (!item)
         return ok;
@@ -219,49 +189,42 @@ bool ServerChanges::applyDeletion(const QString& href, EventsByUid& events, Sync
     return ok && writer.remove(uid);
 }
 
-bool ServerChanges::keepConflictingCopy(const StoredEvent& ours, EventsByUid& events)
+bool ServerChanges::holdsUnrolledEvents() const
 {
-    StoredEvent copy = ours;
+    for (auto master = expansionsOf.cbegin(); master != expansionsOf.cend(); ++master) {
+        if (!state.items.contains(master.key()))
+            return true;
+    }
+    return false;
+}
+
+bool ServerChanges::keepConflictingCopy(const CalendarEvent& ours, EventsByUid& events)
+{
+    CalendarEvent copy = ours;
     copy.uid = NewEventUid();
     copy.description = markedAsConflicting(ours.description);
-    // Our version keeps its minute unless the server's took it.
-    takeFreeMinute(copy, events);
-    const EventsByUid::Result result = events.write(copy);
-    if (result == EventsByUid::Result::Failed)
+    // At its own minute, beside the server's version.
+    if (events.write(copy) == EventsByUid::Result::Failed)
         return false;
-    if (result == EventsByUid::Result::Taken) // a day with every minute taken
-        return true;
     local.keep(copy, EventHash(copy), true);
     local.added << copy.uid;
     ++counts.conflicts;
     return true;
 }
 
-bool ServerChanges::takeFreeMinute(StoredEvent& event, const EventsByUid& events, const QString& ownKey,
-                                   const QString& ownTime) const
-{
-    const QTime wanted = event.clock;
-    const QString time = event.time;
-    for (int minute = 0; minute < MinutesOfADay; ++minute) {
-        event.clock = wanted.addSecs(60 * minute);
-        event.time = minute == 0 ? time : FormatDateTime(QStringLiteral("t"), QDateTime(today, event.clock));
-        const bool own = event.key.compare(ownKey, Qt::CaseInsensitive) == 0
-                      && event.time.compare(ownTime, Qt::CaseInsensitive) == 0;
-        if (own || !events.taken({event.key, event.time}))
-            return minute == 0;
-    }
-    event.clock = wanted;
-    event.time = time;
-    return true;
-}
-
-bool ServerChanges::forgetMaster(const QString& master, EventsByUid& events, SyncStateWriter& writer)
+bool ServerChanges::forgetExpansions(const QString& master, EventsByUid& events, SyncStateWriter& writer)
 {
     bool ok = true;
     for (const QString& uid : expansionsOf.take(master)) {
-        ok = ok && events.remove(uid) && writer.remove(uid);
+        const std::optional<SyncedItem> item = state.items.find(uid);
+        if (ChangedSince(local, uid, item ? &*item : nullptr)) {
+            local.added.insert(uid);
+        } else {
+            ok = ok && events.remove(uid);
+            local.forget(uid);
+        }
+        ok = ok && writer.remove(uid);
         state.items.remove(uid);
-        local.forget(uid);
     }
     return ok;
 }
@@ -269,8 +232,13 @@ bool ServerChanges::forgetMaster(const QString& master, EventsByUid& events, Syn
 void ServerChanges::record(const QString& uid, const SyncedItem& item, SyncStateWriter& writer, bool* ok)
 {
     state.items.insert(uid, item);
-    uidByHref.insert(SharedHrefKey(item.href), item.master.isEmpty() ? uid : item.master);
-    if (!item.master.isEmpty() && item.master != uid)
-        expansionsOf[item.master] << uid;
+    uidByHref.insert(SharedHrefKey(item.href), uid);
     *ok = *ok && writer.put(uid, item);
+}
+
+void ServerChanges::settle(const QString& uid)
+{
+    local.added.remove(uid);
+    local.changed.remove(uid);
+    local.deleted.remove(uid);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/calendar/calendar_event.h"
 #include "core/calendar/events_by_uid.h"
 #include "core/sync/local_changes.h"
 #include "core/sync/sync_state.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -15,7 +15,7 @@ struct SyncCounts {
     int sent = 0;
     int received = 0;
     int conflicts = 0;
-    int skipped = 0; // server events the calendar cannot hold (a taken minute, no start)
+    int skipped = 0; // server events the calendar cannot take (unreadable, no start, ...)
     int refused = 0; // changes here the server would not keep: sent again next time
     QStringList refusals; // why, in the server's words, each reason once
 };
@@ -35,14 +35,16 @@ QString HrefKey(const QString& href);
 QString SharedHrefKey(const QString& href);
 
 // Applies what changed on the server to the calendar and to the sync state,
-// by the rules of the iCalendar import, losing nothing: when both sides
-// changed an event, the server's version is applied and ours is kept as a
-// new event marked "(conflicting copy)", sent as new in the same run; an
-// event deleted here but changed there comes back; one deleted there but
-// changed here is sent again as new.
+// losing nothing. Each server event is one typed event, read one to one as
+// the iCalendar import reads it (its rule, exceptions and changed
+// occurrences with it; nothing unrolled), at its own time, beside any other
+// event at the same minute. When both sides changed an event, the server's
+// version is applied and ours is kept as a new event marked "(conflicting
+// copy)", sent as new in the same run; an event deleted here but changed
+// there comes back; one deleted there but changed here is sent again as new.
 class ServerChanges {
 public:
-    ServerChanges(SyncState& state, LocalChanges& local, SyncCounts& counts, const QDate& today);
+    ServerChanges(SyncState& state, LocalChanges& local, SyncCounts& counts);
 
     // One store transaction: the batch's resources and deletions, and the
     // token last when given. False with the store's reason.
@@ -52,31 +54,41 @@ public:
     QString uidOf(const QString& href) const;
     // What the state keeps of a resource: the HrefKey it knows it by,
     // sharing the text it keeps, and its version; both empty when it knows
-    // none (the version also when its item is now another resource's).
+    // none (the version also when its item is now another resource's, or
+    // when an earlier version unrolled it: it is fetched again then).
     struct KnownResource {
         QString key;
         QString etag;
     };
     KnownResource known(const QString& href) const;
+    // True while the state holds events an earlier version unrolled that
+    // this one has not fetched again: every resource must be listed once,
+    // not only the changed ones.
+    bool holdsUnrolledEvents() const;
     // Keeps in the state what an upload made (the caller writes it).
     void noteSent(const QString& uid, const SyncedItem& item);
 
 private:
     bool applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer);
+    bool applyEvent(const CalendarEvent& theirs, const SyncedItem& fresh, EventsByUid& events,
+                    SyncStateWriter& writer);
+    // A server event that is not taken here (cancelled there, or one the
+    // calendar cannot keep): what it was here goes (but for what an earlier
+    // version unrolled it into, while it is not cancelled), and its item
+    // keeps it from being fetched again until it changes there.
+    bool dropEvent(const QString& uid, bool cancelled, const SyncedItem& fresh, EventsByUid& events,
+                   SyncStateWriter& writer);
     bool applyDeletion(const QString& href, EventsByUid& events, SyncStateWriter& writer);
-    bool keepConflictingCopy(const StoredEvent& ours, EventsByUid& events);
-    // Moves the event to the first free minute of its day from its own on
-    // (the minute of `ownKey` and `ownTime`, the event's place here, counts
-    // as free); true when it kept its own.
-    bool takeFreeMinute(StoredEvent& event, const EventsByUid& events, const QString& ownKey = {},
-                        const QString& ownTime = {}) const;
-    bool forgetMaster(const QString& master, EventsByUid& events, SyncStateWriter& writer);
+    bool keepConflictingCopy(const CalendarEvent& ours, EventsByUid& events);
+    // What an earlier version unrolled the server event into goes; one the
+    // user changed here stays as an event of its own, sent as new.
+    bool forgetExpansions(const QString& master, EventsByUid& events, SyncStateWriter& writer);
     void record(const QString& uid, const SyncedItem& item, SyncStateWriter& writer, bool* ok);
+    void settle(const QString& uid);
 
     SyncState& state;
     LocalChanges& local;
     SyncCounts& counts;
-    QDate today;
     QHash<QString, QString> uidByHref; // by HrefKey: the event, or the master of unrolled ones
     QHash<QString, QStringList> expansionsOf; // a server event's unrolled single events
     std::optional<EventsByUid> calendar; // kept from batch to batch

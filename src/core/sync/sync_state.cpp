@@ -1,5 +1,6 @@
 #include "core/sync/sync_state.h"
 
+#include "core/calendar/event_record.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -84,20 +85,28 @@ void SyncedItems::forEach(const std::function<void(const QString&, const SyncedI
     forEachView([&](const QString& uid, const View& item) { visit(uid, item.item()); });
 }
 
-QByteArray EventHash(const StoredEvent& event)
+QByteArray EventHash(const CalendarEvent& event)
+{
+    // Its record text holds every field, in one fixed form.
+    return QCryptographicHash::hash(EventRecordText(event).toUtf8(), QCryptographicHash::Sha1)
+        .toBase64(QByteArray::OmitTrailingEquals);
+}
+
+QByteArray LegacyEventHash(const EventPlace& place, const CalendarEvent& event)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto add = [&](const QString& text) {
         hash.addData(text.toUtf8());
         hash.addData(QByteArrayView("\0", 1));
     };
-    add(event.key);
-    add(event.time);
+    add(place.key);
+    add(place.time);
     add(event.description);
     add(event.location);
     add(event.uid);
     add(QString::number(event.icon));
-    for (bool reminder : event.reminders)
+    const EventReminders& reminders = event.reminders;
+    for (bool reminder : {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore})
         add(reminder ? QStringLiteral("1") : QStringLiteral("0"));
     return hash.result().toBase64(QByteArray::OmitTrailingEquals);
 }

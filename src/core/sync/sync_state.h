@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/calendar/event_catalog.h"
+#include "core/calendar/calendar_event.h"
+#include "core/calendar/event_store.h"
 #include "core/store/store_write_batch.h"
 
 #include <QByteArray>
@@ -18,8 +19,11 @@ struct SyncedItem {
     QString href;     // the resource on the server
     QString etag;     // its version when last seen
     QByteArray hash;  // EventHash of the event as last synced
-    // For the single events a repeating server event was unrolled into: the
-    // server event's identity. They are never sent back.
+    // Kept by earlier versions, which unrolled a repeating server event into
+    // single events: for each of them the server event's identity. Such a
+    // server event is fetched again and kept whole; they go.
+    // (Also the event's own identity for a server event that could not be
+    // read: it is not fetched again until it changes there.)
     QString master;
 };
 
@@ -62,8 +66,12 @@ struct SyncState {
     SyncedItems items;
 };
 
-// A change of the event that a synchronisation carries, as a short hash.
-QByteArray EventHash(const StoredEvent& event);
+// A change of the event that a synchronisation carries, as a short hash:
+// of its store record's text (event_record.h), whichever way it is stored.
+QByteArray EventHash(const CalendarEvent& event);
+// The hash earlier versions kept for an event of the calendar's key layout
+// (at the place); an event that still hashes so has not changed since.
+QByteArray LegacyEventHash(const EventPlace& place, const CalendarEvent& event);
 
 // The state kept for the address; an empty one when it was kept for
 // another (the user chose a new calendar: everything is new to it).

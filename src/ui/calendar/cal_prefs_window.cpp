@@ -10,11 +10,13 @@
 #include "ui/platform/owner_centre.h"
 #include "ui/platform/palette_colors.h"
 #include "core/store/custom_colors.h"
+#include "core/platform/format_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +46,8 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
       pnl_HolidayNumbers(sample("pnl_HolidayNumbers", QStringLiteral("30"))),
       Button1(NamedButton("Button1", QStringLiteral("Color..."))), Button2(NamedButton("Button2", QStringLiteral("Color..."))),
       Button3(NamedButton("Button3", QStringLiteral("Color..."))), Button4(NamedButton("Button4", QStringLiteral("Color..."))),
-      CheckBox1(new QCheckBox(QStringLiteral("Show Holidays"))), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
+      CheckBox1(new QCheckBox(QStringLiteral("Show Holidays"))), cbx_WeekStart(Named<QComboBox>("cbx_WeekStart")),
+      chk_WeekNumbers(Named<QCheckBox>("chk_WeekNumbers")), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
       btn_Apply(NamedButton("btn_Apply", QStringLiteral("Apply"))), btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
 {
     setObjectName(QStringLiteral("frm_CalPrefs"));
@@ -80,6 +83,18 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     auto* options = new QGroupBox(QStringLiteral("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
     optionsLayout->addWidget(CheckBox1);
+    // The entries follow CalendarPrefs::WeekStart.
+    const QString localeDay = FormatSettings::current().longDayNames.value(FormatSettings::current().firstDayOfWeek % 7);
+    cbx_WeekStart->addItems({QStringLiteral("The locale's (%1)").arg(localeDay), QStringLiteral("Sunday"),
+                             QStringLiteral("Monday")});
+    auto* weekStartLabel = new QLabel(QStringLiteral("&Week starts on:"));
+    weekStartLabel->setBuddy(cbx_WeekStart);
+    auto* weekStartRow = new QHBoxLayout;
+    weekStartRow->addWidget(weekStartLabel);
+    weekStartRow->addWidget(cbx_WeekStart, 1);
+    optionsLayout->addLayout(weekStartRow);
+    chk_WeekNumbers->setText(QStringLiteral("Show week &numbers"));
+    optionsLayout->addWidget(chk_WeekNumbers);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -115,6 +130,8 @@ void Tfrm_CalPrefs::FormShow()
     dayNumbers = stored.textColor;
     holiday = stored.holidayColor;
     CheckBox1->setChecked(stored.showHolidays);
+    cbx_WeekStart->setCurrentIndex(int(stored.weekStart));
+    chk_WeekNumbers->setChecked(stored.weekNumbers);
     showSamples();
 }
 
@@ -149,6 +166,9 @@ void Tfrm_CalPrefs::btn_ApplyClick()
                     && WriteSetting(Preferences, CalTextColor, QString::number(dayNumbers))
                     && WriteSetting(Preferences, HolidayColor, QString::number(holiday))
                     && WriteSetting(Preferences, ShowHolidays, CheckBox1->isChecked() ? Yes : No)
+                    && WriteSetting(Preferences, WeekStartsOn,
+                                    CalendarPrefs::weekStartText(CalendarPrefs::WeekStart(cbx_WeekStart->currentIndex())))
+                    && WriteSetting(Preferences, WeekNumbers, chk_WeekNumbers->isChecked() ? Yes : No)
                     && transaction.commit();
     if (!saved) {
         // Nothing was kept (the store says why): the choices stay on screen

@@ -6,9 +6,11 @@
 
 class PanelLabel;
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 
-// The calendar's four colours and holiday marking. Only "Apply" stores them.
+// The calendar's four colours, holiday marking, first day of the week and
+// week numbers. Only "Apply" stores them.
 class Tfrm_CalPrefs : public FormDialog {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ private:
     QPushButton* Button3;
     QPushButton* Button4;
     QCheckBox* CheckBox1;
+    QComboBox* cbx_WeekStart;
+    QCheckBox* chk_WeekNumbers;
     QPushButton* btn_Help;
     QPushButton* btn_Apply;
     QPushButton* btn_Cancel;

@@ -75,24 +75,37 @@ void CalendarGrid::announceSelection()
     send(selection);
 }
 
-void CalendarGrid::setCellSize(int width, int height)
+void CalendarGrid::setCellSize(int width, int height, int headingHeight)
 {
     colWidth = qMax(1, width);
     rowHeightPx = qMax(1, height);
+    headingHeightPx = qMax(1, headingHeight);
+    update();
+}
+
+void CalendarGrid::setLeadingWidth(int width)
+{
+    leading = qMax(0, width);
     update();
 }
 
 QRect CalendarGrid::cellRect(int column, int cellRow) const
 {
-    return QRect(column * (colWidth + LineWidth), cellRow * (rowHeightPx + LineWidth), colWidth, rowHeightPx);
+    const int x = column < 0 ? 0 : leading + column * (colWidth + LineWidth);
+    const int width = column < 0 ? leading - LineWidth : colWidth;
+    if (cellRow == 0)
+        return QRect(x, 0, width, headingHeightPx);
+    return QRect(x, headingHeightPx + LineWidth + (cellRow - 1) * (rowHeightPx + LineWidth), width, rowHeightPx);
 }
 
 QPoint CalendarGrid::cellAt(const QPoint& point) const
 {
-    if (point.x() < 0 || point.y() < 0)
+    const int x = point.x() - leading;
+    const int y = point.y() - headingHeightPx - LineWidth;
+    if (x < 0 || point.y() < 0)
         return {-1, -1};
-    const int column = point.x() / (colWidth + LineWidth);
-    const int cellRow = point.y() / (rowHeightPx + LineWidth);
+    const int column = x / (colWidth + LineWidth);
+    const int cellRow = y < 0 ? 0 : y / (rowHeightPx + LineWidth) + 1;
     if (column >= Columns || cellRow >= Rows)
         return {-1, -1};
     return {column, cellRow};
@@ -104,13 +117,14 @@ void CalendarGrid::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     // Grid lines between the cells.
     painter.setPen(QColor(0, 0, 0));
-    for (int c = 1; c < Columns; ++c) {
-        const int x = c * (colWidth + LineWidth) - 1;
-        painter.drawLine(x, 0, x, Rows * (rowHeightPx + LineWidth) - 2);
+    const QRect last = cellRect(Columns - 1, Rows - 1);
+    for (int c = leading > 0 ? 0 : 1; c < Columns; ++c) {
+        const int x = cellRect(c, 0).left() - 1;
+        painter.drawLine(x, 0, x, last.bottom());
     }
     for (int r = 1; r < Rows; ++r) {
-        const int y = r * (rowHeightPx + LineWidth) - 1;
-        painter.drawLine(0, y, Columns * (colWidth + LineWidth) - 2, y);
+        const int y = cellRect(0, r).top() - 1;
+        painter.drawLine(0, y, last.right(), y);
     }
     if (!drawCell)
         return;
@@ -122,7 +136,7 @@ void CalendarGrid::paintEvent(QPaintEvent*)
             endPaint();
     });
     for (int r = 0; r < Rows; ++r) {
-        for (int c = 0; c < Columns; ++c) {
+        for (int c = leading > 0 ? -1 : 0; c < Columns; ++c) {
             painter.save();
             const QRect cell = cellRect(c, r);
             painter.setClipRect(cell);

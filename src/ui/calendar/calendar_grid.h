@@ -8,7 +8,8 @@
 class QAccessibleEvent;
 
 // The month grid control: 7 x 7 owner-drawn cells, the first row fixed (day
-// names), grid lines, a selected cell that mouse and arrow keys move, a right
+// names), grid lines, an optional narrow column before the days (column -1,
+// drawn by the owner, not selectable), a selected cell that mouse and arrow keys move, a right
 // button that reports its cell, and drops from any source. Page Up and Page
 // Down ask for another month, Enter for a new event on the selected day. A
 // screen reader reads it as a table of cells named by the owner.
@@ -40,10 +41,14 @@ public:
     // replaceable so tests can see them (offscreen, Qt passes on none).
     static void setAccessibilityEventSink(std::function<void(QAccessibleEvent*)> sink);
 
-    void setCellSize(int width, int height);
+    // The day columns' width, the week rows' height and the day-name row's.
+    void setCellSize(int width, int height, int headingHeight);
+    // The width of the column before the days; 0 for none.
+    void setLeadingWidth(int width);
+    int leadingWidth() const { return leading; }
 
     QRect cellRect(int column, int row) const;
-    // The cell under a point (x = column, y = row), or (-1, -1).
+    // The day cell under a point (x = column, y = row), or (-1, -1).
     QPoint cellAt(const QPoint& point) const;
 
 signals:
@@ -69,4 +74,6 @@ private:
     QPoint selectedCell{0, 1};
     int colWidth = 36;
     int rowHeightPx = 19;
+    int headingHeightPx = 19;
+    int leading = 0;
 };

@@ -1,10 +1,14 @@
 #include "ui/calendar/event_print_window.h"
 
 #include "core/calendar/day_list_model.h"
+#include "core/files/calendar_file_writer.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/date_format.h"
+#include "core/platform/dialogs.h"
 #include "core/print/event_print.h"
+#include "core/print/month_sheet_days.h"
 #include "core/store/preferences.h"
+#include "core/store/settings_store.h"
 #include "ui/platform/busy_cursor.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
@@ -39,6 +43,8 @@ QString documentName(EventPrintRange range, const QDate& date)
     case EventPrintRange::Month:
         what = FormatDateTime(QStringLiteral("mmmm yyyy"), date);
         break;
+    case EventPrintRange::MonthSheet:
+        return QStringLiteral("Chronella Month - ") + FormatDateTime(QStringLiteral("mmmm yyyy"), date);
     }
     return QStringLiteral("Chronella Events - ") + what;
 }
@@ -58,7 +64,7 @@ Tfrm_EventPrint::Tfrm_EventPrint(QWidget* calendar, const DayListModel& dayList,
 
     auto* rangeLayout = new QVBoxLayout(RadioGroup1);
     const QStringList items{QStringLiteral("This Day Only"), QStringLiteral("This Week Only"),
-                            QStringLiteral("This Month")};
+                            QStringLiteral("This Month"), QStringLiteral("This Month as a Grid")};
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items[i]);
         item->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
@@ -111,6 +117,10 @@ void Tfrm_EventPrint::btn_PrintClick()
     const auto range = EventPrintRange(qMax(0, ranges->checkedId()));
     const QDate chosenDay = list.date();
     const PrintedHoliday holiday = [this](const QDate& day) { return holidayText(day); };
+    if (range == EventPrintRange::MonthSheet) {
+        printMonthSheet(chosenDay, holiday);
+        return;
+    }
     const auto canvas = OpenPrinter(documentName(range, chosenDay));
     if (!canvas)
         return;
@@ -128,4 +138,19 @@ void Tfrm_EventPrint::btn_PrintClick()
                         holiday);
     }
     accept();
+}
+
+void Tfrm_EventPrint::printMonthSheet(const QDate& month, const PrintedHoliday& holiday)
+{
+    const BusyCursor busy;
+    const std::optional<MonthSheet> sheet = ReadMonthSheet(month, holiday);
+    if (!sheet) {
+        Dialogs::warn(QStringLiteral("The month could not be printed. ") +
+                      CalendarUnreadText(SettingsStore::instance().readFailure()));
+        return;
+    }
+    if (const auto canvas = OpenPrinter(documentName(EventPrintRange::MonthSheet, month))) {
+        PrintMonthSheet(*canvas, *sheet);
+        accept();
+    }
 }

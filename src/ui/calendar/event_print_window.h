@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/event_print.h"
 #include "ui/platform/form_dialog.h"
 
 #include <QPointer>
@@ -14,7 +15,8 @@ class QGroupBox;
 class QPushButton;
 
 // The options of a print of the calendar's events: the day, its week or its
-// month, with or without holidays. Print prints at once and closes.
+// month as lists, or the month as a calendar on one page, with or without
+// holidays. Print prints at once and closes.
 class Tfrm_EventPrint : public FormDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
 private:
     void FormShow() override;
     void btn_PrintClick();
+    void printMonthSheet(const QDate& month, const PrintedHoliday& holiday);
     QString holidayText(const QDate& day) const;
 
     const DayListModel& list;

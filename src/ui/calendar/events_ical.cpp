@@ -10,6 +10,10 @@
 #include "ui/calendar/month_view.h"
 #include "ui/platform/busy_cursor.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressDialog>
+
 void Tfrm_Events::mnu_ExportIcalClick()
 {
     const QString fileName = askNewFileName(QStringLiteral("Enter name for new iCalendar File"),
@@ -31,10 +35,22 @@ void Tfrm_Events::mnu_ImportIcalClick()
         Dialogs::instance().openFileName(QStringLiteral("Open"), QStringLiteral("iCalendar Files (*.ics)"));
     if (fileName.isEmpty())
         return;
+    // A large calendar takes a moment: workers read it while this thread
+    // writes it and, between pieces and while it waits, shows how far it is
+    // and keeps the windows painted.
     IcalImportReport report;
     {
-        BusyCursor busyCursor; // a large calendar takes a moment
-        report = ReadIcalendarFile(fileName, Clock::now().date());
+        QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(fileName).fileName()), QString(), 0, 100,
+                                 this);
+        progress.setObjectName(QStringLiteral("dlg_ImportProgress"));
+        progress.setWindowTitle(QStringLiteral("Import iCalendar File"));
+        progress.setWindowModality(Qt::ApplicationModal); // nothing else writes the calendar meanwhile
+        progress.setMinimumDuration(300);
+        progress.setAutoReset(false);
+        report = ReadIcalendarFile(fileName, [&progress](qint64 done, qint64 total) {
+            progress.setValue(int(done * 100 / qMax<qint64>(total, 1)));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     }
     // The store's change watch brings the day's list up to date as well.
     month->repaintDays();

@@ -37,6 +37,8 @@ QPointer<Tfrm_Events> frm_Events;
 
 namespace {
 
+constexpr int DesignedHeight = 356;
+
 QPushButton* button(const char* name, const QString& caption)
 {
     auto* b = NamedButton(name, caption);
@@ -47,7 +49,7 @@ QPushButton* button(const char* name, const QString& caption)
 } // namespace
 
 Tfrm_Events::Tfrm_Events(QWidget* parent)
-    : WorkingWindow(EventsWindow, QSize(273, 356), parent), month(new MonthView(images)),
+    : WorkingWindow(EventsWindow, QSize(273, DesignedHeight), parent), month(new MonthView(images)),
       btn_BackDay(PictureButton("btn_BackDay", QStringLiteral("nav_back_day.png"), QStringLiteral("Previous day"))),
       btn_ForwardDay(PictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), QStringLiteral("Next day"))),
       pnl_Day(Named<PanelLabel>("pnl_Day")), lsv_Events(Named<EventList>("lsv_Events")),
@@ -187,7 +189,9 @@ void Tfrm_Events::LoadCalendarPrefs()
 void Tfrm_Events::resizeEvent(QResizeEvent* event)
 {
     WorkingWindow::resizeEvent(event);
-    month->sizeCells();
+    // Two thirds of the height a taller window adds go to the month, the
+    // rest to the day list: days then show their events' titles.
+    month->growBy((height() - DesignedHeight) * 2 / 3);
 }
 
 void Tfrm_Events::changeEvent(QEvent* event)

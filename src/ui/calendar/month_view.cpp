@@ -1,6 +1,6 @@
 #include "ui/calendar/month_view.h"
 
-#include "core/calendar/event_book.h"
+#include "core/calendar/day_titles.h"
 #include "core/calendar/spoken_day.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/clock.h"
@@ -24,6 +24,13 @@
 
 #include <memory>
 
+namespace {
+
+// The frames of the selected day and of today take two pixels of a cell's edge.
+constexpr int NumberInset = 3;
+
+} // namespace
+
 MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     : QWidget(parent), images(pictures),
       btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Previous year"))),
@@ -38,7 +45,7 @@ MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     pnl_Date->setObjectName(QStringLiteral("pnl_Date"));
     pnl_Date->setFixedHeight(18);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setFixedHeight(139);
+    Grid1->setFixedHeight(DesignedGridHeight);
     Grid1->beginPaint = [this] {
         paintedToday = Clock::today();
         paintReads.emplace();
@@ -81,14 +88,26 @@ MonthView::MonthView(const EventImages& pictures, QWidget* parent)
 
 void MonthView::setPrefs(const CalendarPrefs& shown)
 {
+    const QDate selected = selectedDate();
+    const bool weeksChanged = shown.firstDayOfWeek() != grid.firstDayOfWeek() || shown.weekNumbers != prefs.weekNumbers;
     prefs = shown;
     pnl_Date->setColors(ColorFromNumber(prefs.weekdayBack), ColorFromNumber(prefs.textColor));
+    // Room for "53" and a little air on either side.
+    Grid1->setLeadingWidth(prefs.weekNumbers ? Grid1->fontMetrics().horizontalAdvance(QStringLiteral("53")) + 7 : 0);
+    sizeCells();
+    if (weeksChanged)
+        showMonth(selected);
+    else
+        Grid1->update();
 }
 
 void MonthView::showMonth(const QDate& date)
 {
-    grid = MonthGrid(date);
-    eventCounts.reset();
+    const MonthGrid shown(date, prefs.firstDayOfWeek());
+    // Another day of the same weeks keeps what was read of their events.
+    if (shown.CellToDate(0, 1).date != grid.CellToDate(0, 1).date || shown.month() != grid.month())
+        dayTitles.reset();
+    grid = shown;
     pnl_Date->setText(FormatDateTime(QStringLiteral("mmmm yyyy"), date));
     Grid1->update();
     ignoreSelection = true;
@@ -118,14 +137,31 @@ void MonthView::selectDate(const QDate& date)
 
 void MonthView::repaintDays()
 {
-    eventCounts.reset();
+    dayTitles.reset();
     Grid1->update();
+}
+
+void MonthView::growBy(int pixels)
+{
+    Grid1->setFixedHeight(DesignedGridHeight + qMax(0, pixels));
+    sizeCells();
+}
+
+void MonthView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeCells();
 }
 
 void MonthView::sizeCells()
 {
     const int lines = (CalendarGrid::Columns - 1) * CalendarGrid::LineWidth;
-    Grid1->setCellSize((Grid1->width() - lines) / 7, (Grid1->height() - lines) / 7);
+    const int width = Grid1->width() - Grid1->leadingWidth() - lines;
+    const int height = Grid1->height() - lines;
+    // The day names keep the designed row height (a seventh of the designed
+    // grid); the weeks share the rest.
+    const int heading = qMin(height / 7, (DesignedGridHeight - lines) / 7);
+    Grid1->setCellSize(width / 7, (height - heading) / 6, heading);
 }
 
 void MonthView::cellSelected()
@@ -144,49 +180,85 @@ void MonthView::cellDropped(QWidget* source, const QPoint& point)
     emit dropped(source, grid.CellToDate(cell.x(), cell.y()).date, Grid1->mapToGlobal(point));
 }
 
-int MonthView::eventsOn(const QDate& date)
+const QStringList& MonthView::eventsOn(const QDate& date)
 {
-    if (!eventCounts) {
+    if (!dayTitles) {
         const QDate first = grid.CellToDate(0, 1).date;
         const QDate last = grid.CellToDate(CalendarGrid::Columns - 1, CalendarGrid::Rows - 1).date;
-        QHash<QDate, int> counts;
-        for (const BookOccurrence& shown : BookOccurrencesBetween(first, last).value_or(QList<BookOccurrence>{})) {
-            const QDate to = qMin(shown.occurrence.lastLocalDate(), last);
-            for (QDate day = qMax(shown.occurrence.firstLocalDate(), first); day <= to; day = day.addDays(1))
-                ++counts[day];
-        }
-        eventCounts = std::move(counts);
+        dayTitles = DayTitlesBetween(first, last).value_or(QHash<QDate, QStringList>{});
     }
-    return eventCounts->value(date);
+    static const QStringList none;
+    const auto found = dayTitles->constFind(date);
+    return found == dayTitles->constEnd() ? none : *found;
 }
 
 QString MonthView::cellName(int column, int row)
 {
     if (row == 0)
-        return FormatSettings::current().longDayNames.value(column);
+        return FormatSettings::current().longDayNames.value(grid.weekdayOfColumn(column) % 7);
     const QDate date = grid.CellToDate(column, row).date;
+    const int week = prefs.weekNumbers ? grid.weekNumberOfRow(row) : 0;
     try {
         const QString holiday = prefs.showHolidays ? HolidayName(date) : QString();
-        return SpokenDayName(date, eventsOn(date), holiday, date == Clock::today());
+        return SpokenDayName(date, int(eventsOn(date).size()), holiday, date == Clock::today(), week);
     } catch (const ConvertError&) {
         // A damaged stored value: the date alone is still worth saying.
-        return SpokenDayName(date, 0, QString(), date == Clock::today());
+        return SpokenDayName(date, 0, QString(), date == Clock::today(), week);
+    }
+}
+
+void MonthView::drawDayNames(QPainter& painter, int column, const QRect& rect)
+{
+    const int weekday = grid.weekdayOfColumn(column) % 7; // 0 = Sunday
+    const QString name = weekday == 0 ? QStringLiteral("Sun") : FormatSettings::current().shortDayNames.value(weekday);
+    const QColor face = ColorFromNumber(ColorNumber::ButtonFace);
+    painter.fillRect(rect, face);
+    painter.setPen(ReadableTextOn(ColorFromNumber(ColorNumber::ButtonText), face));
+    painter.drawText(rect, Qt::AlignCenter, name);
+    painter.setPen(ColorFromNumber(ColorNumber::ButtonHighlight));
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.drawLine(rect.topLeft(), rect.topRight());
+}
+
+void MonthView::drawWeekNumber(QPainter& painter, int row, const QRect& rect)
+{
+    const QColor face = ColorFromNumber(ColorNumber::ButtonFace);
+    painter.fillRect(rect, face);
+    if (row == 0)
+        return;
+    painter.setPen(ReadableTextOn(ColorFromNumber(ColorNumber::ButtonText), face));
+    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, QString::number(grid.weekNumberOfRow(row)));
+}
+
+void MonthView::drawEvents(QPainter& painter, const QStringList& titles, const QRect& rect, const QColor& color)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int line = metrics.height();
+    // Below the number's line, inside the frames.
+    const QRect area = rect.adjusted(NumberInset, line, -NumberInset, -2);
+    const int lines = area.height() / line;
+    painter.setPen(color);
+    if (lines < 1) {
+        // Too small for a title: a dot for each event, up to three, under the number.
+        constexpr int Dot = 3;
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 0; i < qMin(3, int(titles.size())); ++i)
+            painter.fillRect(rect.left() + NumberInset + i * (Dot + 2), rect.bottom() - Dot - 1, Dot, Dot, color);
+        return;
+    }
+    const QStringList shown = ShownTitles(titles, lines);
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect box(area.left(), area.top() + i * line, area.width(), line);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(shown[i], Qt::ElideRight, box.width()));
     }
 }
 
 void MonthView::drawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected)
 {
-    if (row == 0) {
-        const QString name = column == 0 ? QStringLiteral("Sun") : FormatSettings::current().shortDayNames.value(column);
-        const QColor face = ColorFromNumber(ColorNumber::ButtonFace);
-        painter.fillRect(rect, face);
-        painter.setPen(ReadableTextOn(ColorFromNumber(ColorNumber::ButtonText), face));
-        painter.drawText(rect, Qt::AlignCenter, name);
-        painter.setPen(ColorFromNumber(ColorNumber::ButtonHighlight));
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        return;
-    }
+    if (column < 0)
+        return drawWeekNumber(painter, row, rect);
+    if (row == 0)
+        return drawDayNames(painter, column, rect);
     DayCellLook look;
     try {
         look = LookOfDayCell(grid, column, row, selected, prefs, paintedToday);
@@ -194,6 +266,7 @@ void MonthView::drawCell(QPainter& painter, int column, int row, const QRect& re
         // A damaged stored number: the plain cell, and one message rather
         // than one per repaint.
         look = DayCellLook{};
+        look.date = grid.CellToDate(column, row).date;
         look.dayShown = grid.CellToDate(column, row).dayShown;
         look.back = ColorNumber::White;
         if (!reportedBadValue) {
@@ -207,9 +280,13 @@ void MonthView::drawCell(QPainter& painter, int column, int row, const QRect& re
     const QColor text = ReadableTextOn(ColorFromNumber(look.text), back);
     painter.fillRect(rect, back);
     painter.setPen(text);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));
+    // Clear of the selection's and today's frames, which would otherwise run
+    // into the number's first digit.
+    painter.drawText(rect.adjusted(NumberInset, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(look.dayShown));
     if (images.has(look.icon))
         painter.drawPixmap(rect.right() + 1 - 17, rect.top() + 1, images.at(look.icon));
+    if (const QStringList& titles = eventsOn(look.date); !titles.isEmpty())
+        drawEvents(painter, titles, rect, ReadableTextOn(ColorFromNumber(look.eventText), back));
     if (look.focus) {
         // Solid and two pixels wide in the cell's text colour: clear on any day colour.
         painter.setPen(QPen(text, 2));

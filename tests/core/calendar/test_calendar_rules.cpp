@@ -12,6 +12,7 @@
 #include "core/store/store_helpers.h"
 #include "support/test_support.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace ColorNumber;
@@ -93,33 +94,69 @@ private slots:
         QTEST(cell.inMonth, "inMonth");
     }
 
+    // Whichever day the weeks start on: six whole weeks from that day, each
+    // date once, its cell found again, and the ISO number of each week row
+    // the one most of its days carry.
     void everyMonthShowsSixWholeWeeks()
     {
-        for (QDate month(2023, 1, 1); month.year() <= 2028; month = month.addMonths(1)) {
-            const MonthGrid grid(month.addDays(month.daysInMonth() - 1));
-            QCOMPARE(grid.year(), month.year());
-            QCOMPARE(grid.month(), month.month());
-            QCOMPARE(grid.firstColumnOffset(), 2 - (month.dayOfWeek() % 7 + 1));
-            const QDate topLeft = grid.CellToDate(0, 1).date;
-            QCOMPARE(topLeft.dayOfWeek(), 7); // a Sunday
-            QVERIFY(topLeft <= month && topLeft > month.addDays(-7));
-            int inMonth = 0;
-            for (int r = 1; r <= 6; ++r) {
-                for (int c = 0; c < 7; ++c) {
-                    const MonthGrid::Cell cell = grid.CellToDate(c, r);
-                    QCOMPARE(cell.date, topLeft.addDays(7 * (r - 1) + c));
-                    QCOMPARE(cell.dayShown, cell.date.day());
-                    QCOMPARE(cell.inMonth, cell.date.month() == month.month());
-                    inMonth += cell.inMonth;
+        for (int first = Qt::Monday; first <= Qt::Sunday; ++first) {
+            const auto firstDay = Qt::DayOfWeek(first);
+            for (QDate month(2023, 1, 1); month.year() <= 2028; month = month.addMonths(1)) {
+                const MonthGrid grid(month.addDays(month.daysInMonth() - 1), firstDay);
+                QCOMPARE(grid.year(), month.year());
+                QCOMPARE(grid.month(), month.month());
+                if (firstDay == Qt::Sunday)
+                    QCOMPARE(grid.firstColumnOffset(), 2 - (month.dayOfWeek() % 7 + 1));
+                const QDate topLeft = grid.CellToDate(0, 1).date;
+                QCOMPARE(topLeft.dayOfWeek(), first);
+                QVERIFY(topLeft <= month && topLeft > month.addDays(-7));
+                int inMonth = 0;
+                for (int r = 1; r <= 6; ++r) {
+                    QHash<int, int> weeks;
+                    for (int c = 0; c < 7; ++c) {
+                        const MonthGrid::Cell cell = grid.CellToDate(c, r);
+                        QCOMPARE(cell.date, topLeft.addDays(7 * (r - 1) + c));
+                        QCOMPARE(cell.date.dayOfWeek(), int(grid.weekdayOfColumn(c)));
+                        QCOMPARE(cell.dayShown, cell.date.day());
+                        QCOMPARE(cell.inMonth, cell.date.month() == month.month());
+                        inMonth += cell.inMonth;
+                        ++weeks[cell.date.weekNumber()];
+                    }
+                    QVERIFY(weeks.value(grid.weekNumberOfRow(r)) >= 4);
+                    QCOMPARE(grid.CellToDate(r, 0).date, grid.CellToDate(r, 1).date.addDays(-7));
                 }
-                QCOMPARE(grid.CellToDate(r, 0).date, grid.CellToDate(r, 1).date.addDays(-7));
-            }
-            QCOMPARE(inMonth, month.daysInMonth());
-            for (int day = 1; day <= month.daysInMonth(); ++day) {
-                const QPoint place = grid.cellOfDay(day);
-                QCOMPARE(grid.CellToDate(place.x(), place.y()).date, month.addDays(day - 1));
+                QCOMPARE(inMonth, month.daysInMonth());
+                for (int day = 1; day <= month.daysInMonth(); ++day) {
+                    const QPoint place = grid.cellOfDay(day);
+                    QCOMPARE(grid.CellToDate(place.x(), place.y()).date, month.addDays(day - 1));
+                }
             }
         }
+    }
+
+    void weekNumbers_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("week");
+        // December 28, 2026 to January 3, 2027 is week 53 of 2026; January
+        // 2027 starts on a Friday.
+        QTest::newRow("Monday first, the 53rd week") << QDate(2027, 1, 10) << int(Qt::Monday) << 1 << 53;
+        QTest::newRow("Monday first, week 1") << QDate(2027, 1, 10) << int(Qt::Monday) << 2 << 1;
+        // Sunday December 27 to Saturday January 2: its Monday to Saturday are week 53.
+        QTest::newRow("Sunday first, the 53rd week") << QDate(2027, 1, 10) << int(Qt::Sunday) << 1 << 53;
+        QTest::newRow("Sunday first, week 1") << QDate(2027, 1, 10) << int(Qt::Sunday) << 2 << 1;
+        // 2021 began on a Friday: January 1 to 3 belong to week 53 of 2020.
+        QTest::newRow("Saturday first, 2021") << QDate(2021, 1, 5) << int(Qt::Saturday) << 1 << 53;
+        QTest::newRow("Monday first, the year's last week") << QDate(2025, 12, 1) << int(Qt::Monday) << 5 << 1;
+    }
+    void weekNumbers()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(int, firstDay);
+        QFETCH(int, row);
+        QTEST(MonthGrid(shown, Qt::DayOfWeek(firstDay)).weekNumberOfRow(row), "week");
     }
 
     void navigationClamps_data()
@@ -191,6 +228,49 @@ private slots:
         QTest::newRow("only exactly No hides") << QStringList{"Preferences|Show Holidays|no"}
                                                << White << InfoBack << Black << Red << true;
     }
+    // The week's first day: the locale's unless Sunday or Monday is stored;
+    // week numbers only at "Yes".
+    void weekPreferences_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<int>("localeFirst");
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<bool>("weekNumbers");
+        QTest::newRow("nothing stored, US") << QStringList{} << int(Qt::Sunday) << int(Qt::Sunday) << false;
+        QTest::newRow("nothing stored, Europe") << QStringList{} << int(Qt::Monday) << int(Qt::Monday) << false;
+        QTest::newRow("the locale's") << QStringList{"Preferences|Week Starts On|Locale"} << int(Qt::Saturday)
+                                      << int(Qt::Saturday) << false;
+        QTest::newRow("Monday chosen") << QStringList{"Preferences|Week Starts On|Monday", "Preferences|Week Numbers|Yes"}
+                                       << int(Qt::Sunday) << int(Qt::Monday) << true;
+        QTest::newRow("Sunday chosen") << QStringList{"Preferences|Week Starts On|sunday"} << int(Qt::Monday)
+                                       << int(Qt::Sunday) << false;
+        QTest::newRow("unknown text: the locale's") << QStringList{"Preferences|Week Starts On|Friday",
+                                                                   "Preferences|Week Numbers|yes please"}
+                                                    << int(Qt::Monday) << int(Qt::Monday) << false;
+    }
+    void weekPreferences()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(int, localeFirst);
+        TestHome home;
+        FormatSettings settings = FormatSettings::us();
+        settings.firstDayOfWeek = Qt::DayOfWeek(localeFirst);
+        const ScopedFormats formats(settings);
+        writeAll(writes);
+        const CalendarPrefs prefs = CalendarPrefs::load();
+        QTEST(int(prefs.firstDayOfWeek()), "firstDay");
+        QTEST(prefs.weekNumbers, "weekNumbers");
+        QCOMPARE(CalendarPrefs::weekStartOf(CalendarPrefs::weekStartText(prefs.weekStart)), prefs.weekStart);
+    }
+
+    void localesGiveTheirFirstDay()
+    {
+        QCOMPARE(FormatSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)).firstDayOfWeek, Qt::Sunday);
+        QCOMPARE(FormatSettings::fromLocale(QLocale(QLocale::German, QLocale::Germany)).firstDayOfWeek, Qt::Monday);
+        QCOMPARE(FormatSettings::fromLocale(QLocale(QLocale::French, QLocale::France)).firstDayOfWeek, Qt::Monday);
+        QCOMPARE(FormatSettings::fromLocale(QLocale::c()).firstDayOfWeek, Qt::Sunday);
+    }
+
     void calendarPrefs()
     {
         QFETCH(QStringList, writes);
@@ -281,6 +361,20 @@ private slots:
             << 6 << 6 << false << QStringList{} << QDate(2027, 1, 9) << QDate(2027, 1, 9) << Light3D << Black << -1
             << true;
     }
+    // With Monday first the weekend is the last two columns.
+    void weekendFollowsTheWeekdayNotTheColumn()
+    {
+        TestHome home;
+        const MonthGrid grid(QDate(2026, 12, 15), Qt::Monday);
+        const CalendarPrefs prefs = CalendarPrefs::load();
+        const QDate today(2026, 12, 15);
+        QCOMPARE(LookOfDayCell(grid, 0, 2, false, prefs, today).date, QDate(2026, 12, 7));
+        QCOMPARE(LookOfDayCell(grid, 0, 2, false, prefs, today).back, White);
+        QCOMPARE(LookOfDayCell(grid, 5, 2, false, prefs, today).back, InfoBack);
+        QCOMPARE(LookOfDayCell(grid, 6, 2, false, prefs, today).back, InfoBack);
+        QCOMPARE(LookOfDayCell(grid, 4, 2, false, prefs, today).back, White);
+    }
+
     void lookOfDayCell()
     {
         QFETCH(int, column);
@@ -299,6 +393,8 @@ private slots:
         QTEST(look.icon, "icon");
         QCOMPARE(look.focus, selected);
         QTEST(look.todayFrame, "frame");
+        // The events' marks keep the cell's own text colour on a holiday.
+        QCOMPARE(look.eventText, TextColorForBack(look.back, selected ? HighlightText : Black));
     }
 
     void compareEventRows_data()
@@ -519,6 +615,13 @@ private slots:
         QTest::newRow("holiday only") << 0 << "Christmas Day" << false
                                       << "Tuesday, December 15, 2026, holiday: Christmas Day";
         QTest::newRow("today only") << 0 << QString() << true << "Tuesday, December 15, 2026, today";
+    }
+
+    void spokenDayNameWithItsWeek()
+    {
+        FormatSettings::setCurrent(FormatSettings::us());
+        QCOMPARE(SpokenDayName(QDate(2026, 12, 15), 1, QString(), true, 51),
+                 QString("Tuesday, December 15, 2026, week 51, 1 event, today"));
     }
 
     void spokenDayName()

@@ -10,6 +10,7 @@
 #include "core/calendar/events_by_uid.h"
 #include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
+#include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -595,6 +596,18 @@ private slots:
 
     // Shown on each local date in time order: all-day ones first, a zoned
     // event on the date it falls on here.
+    // A span whose keyed events cannot all be read says so, also when its
+    // records read well: a calendar with a day missing is not shown as whole.
+    void anUnreadableKeyedEventFailsTheSpan()
+    {
+        QVERIFY(SaveBookEvent(timedEvent("Zoned at eight", QDateTime(Tuesday, QTime(8, 0), Berlin))));
+        WriteSetting("Events\\" + FormatDateTime(EventType::Day, Tuesday) + "\\Events", "9:00 AM", QString(20000, 'Q'));
+        SettingsStore::closeInstance();
+        QVERIFY(DamageLongValue(home->path() + "/settings.db", 'Q'));
+        QVERIFY(!BookOccurrencesBetween(Tuesday, Tuesday));
+        QCOMPARE(SettingsStore::instance().readFailure(), QString("the settings file is damaged"));
+    }
+
     void occurrencesInTimeOrder()
     {
         const ScopedTimeZone here("Europe/Berlin");

@@ -2,6 +2,7 @@
 // move), fresh for a copy, gone with a deletion, through calendar files, and
 // given to older events when the calendar is exported.
 #include "core/calendar/day_list_model.h"
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_store.h"
 #include "core/files/calendar_file_reader.h"
@@ -162,7 +163,7 @@ private slots:
         SyncState state;
         for (const StoredEvent& event : before->events) {
             if (!event.uid.isEmpty())
-                state.items.insert(event.uid, {event.uid + ".ics", "\"1\"", EventHash(event), {}});
+                state.items.insert(event.uid, {event.uid + ".ics", "\"1\"", EventHash(TypedEvent(event)), {}});
         }
         state.items.insert("gone", {"gone.ics", "\"1\"", "hash", {}});
 

@@ -1,6 +1,8 @@
 // iCalendar export and import: the mapping both ways, files as other
 // programs write them, the report, and our files read back by another reader.
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_catalog.h"
+#include "core/calendar/event_occurrences.h"
 #include "core/calendar/event_store.h"
 #include "core/files/ical_export.h"
 #include "core/files/ical_import.h"
@@ -22,15 +24,54 @@ namespace {
 
 const QDate Today(2026, 12, 15);
 
-// Every event in the store, one line each: "key time description".
+// Every event of the calendar, one line each, by start: "start (local) description".
 QStringList storedEvents()
 {
     QStringList lines;
-    const std::optional<EventCatalog> catalog = CollectAllEvents();
-    if (!catalog)
+    if (!ForEachBookEvent([&](const BookEvent& stored) {
+            const CalendarEvent& event = stored.event;
+            const QString start = event.allDay ? event.start.toString("M/d/yyyy") + " all day"
+                                               : event.start.toLocalTime().toString("M/d/yyyy h:mm AP");
+            lines << start + " " + event.description;
+        }))
         return {"unreadable store"};
-    for (const StoredEvent& event : catalog->events)
-        lines << event.key + " " + event.time + " " + event.description;
+    const auto byMoment = [](const QString& a, const QString& b) {
+        const auto moment = [](const QString& line) {
+            return QDateTime::fromString(line.section(' ', 0, 2), "M/d/yyyy h:mm AP");
+        };
+        return moment(a).isValid() && moment(b).isValid() && moment(a) != moment(b) ? moment(a) < moment(b) : a < b;
+    };
+    std::sort(lines.begin(), lines.end(), byMoment);
+    return lines;
+}
+
+// Every event's occurrences that show on a date of the span, by start.
+QList<std::pair<EventOccurrence, QString>> occurrencesWithUids(const QDate& from, const QDate& to)
+{
+    QList<std::pair<EventOccurrence, QString>> found;
+    ForEachBookEvent([&](const BookEvent& stored) {
+        for (const EventOccurrence& occurrence : OccurrencesBetween(stored.event, from, to))
+            found.append({occurrence, stored.event.uid});
+    });
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        const EventDetails& x = a.first.details;
+        const EventDetails& y = b.first.details;
+        return x.start != y.start ? x.start < y.start : x.description < y.description; // not the store's order
+    });
+    return found;
+}
+
+// The occurrences shown on each date of a span, one line each:
+// "start (local) description".
+QStringList occurrences(const QDate& from, const QDate& to)
+{
+    QStringList lines;
+    for (const auto& [occurrence, uid] : occurrencesWithUids(from, to)) {
+        const EventDetails& details = occurrence.details;
+        lines << (details.allDay ? details.start.toString("M/d/yyyy") + " all day"
+                                 : details.start.toLocalTime().toString("M/d/yyyy h:mm AP"))
+                     + " " + details.description;
+    }
     return lines;
 }
 
@@ -54,30 +95,21 @@ const QByteArray BerlinZone = "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\nX-LIC-LOCATI
                               "DTSTART:19701025T030000\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\nEND:STANDARD\n"
                               "END:VTIMEZONE\n";
 
-// The dates from `from` to the end of the import window with one of the weekdays, every `step` weeks.
-QStringList weekly(const QDate& from, const QList<int>& weekdays, const QString& time, const QString& text,
-                   int step = 1)
-{
-    QStringList lines;
-    for (QDate date = from; date <= Today.addYears(2); date = date.addDays(1)) {
-        const int weeks = int(from.daysTo(date) / 7);
-        if (weekdays.contains(date.dayOfWeek()) && weeks % step == 0)
-            lines << date.toString("M/d/yyyy") + " " + time + " " + text;
-    }
-    return lines;
-}
-
-// Every field of every event listed on each day of a span.
+// Every field of every occurrence shown on each day of a span.
 QStringList listing(const QDate& from, const QDate& to)
 {
     QStringList lines;
-    for (QDate date = from; date <= to; date = date.addDays(1)) {
-        for (const EventRow& row : CollectDayEvents(date)) {
-            lines << QStringList{row.day, row.time, row.description, row.location, row.dateText, row.type,
-                                 row.reminders[0], row.reminders[1], row.reminders[2], row.reminders[3],
-                                 QString::number(row.icon), row.uid}
-                         .join('|');
-        }
+    for (const auto& [occurrence, uid] : occurrencesWithUids(from, to)) {
+        const EventDetails& details = occurrence.details;
+        const EventReminders& reminders = details.reminders;
+        QStringList leads;
+        for (int minutes : reminders.leadMinutes)
+            leads << QString::number(minutes);
+        lines << QStringList{details.start.toLocalTime().toString("M/d/yyyy h:mm AP"), details.description,
+                             details.location, QString::number(reminders.dayBefore), QString::number(reminders.weekBefore),
+                             QString::number(reminders.twoWeeksBefore), QString::number(reminders.monthBefore),
+                             leads.join(','), QString::number(details.icon), uid}
+                     .join('|');
     }
     return lines;
 }
@@ -131,17 +163,16 @@ private slots:
         const QStringList before = listing(QDate(2024, 1, 1), QDate(2024, 12, 31));
         QCOMPARE(before.size(), 53 + 7 + 4); // Tuesdays, 31sts, the others
         for (const QString& line : before)
-            QVERIFY2(!line.section('|', 11).isEmpty(), qPrintable(line)); // every event has an identity now
+            QVERIFY2(!line.section('|', 9).isEmpty(), qPrintable(line)); // every event has an identity now
 
         StoreKey().deleteKey(StoreKeys::EventsBranch);
-        const IcalImportReport report = ImportIcalendarText(exported->text, Today);
+        const IcalImportReport report = ImportIcalendarText(exported->text);
         QVERIFY2(report, qPrintable(report.refusal));
         QCOMPARE(report.imported, 6);
-        QCOMPARE(report.written(), 6);
         QCOMPARE(listing(QDate(2024, 1, 1), QDate(2024, 12, 31)), before);
 
         // The same file again updates the same events: nothing doubles.
-        const IcalImportReport again = ImportIcalendarText(exported->text, Today);
+        const IcalImportReport again = ImportIcalendarText(exported->text);
         QCOMPARE(again.updated, 6);
         QCOMPARE(again.imported, 0);
         QCOMPARE(listing(QDate(2024, 1, 1), QDate(2024, 12, 31)), before);
@@ -155,27 +186,29 @@ private slots:
         const QString text = QString::fromUtf8(CalendarAsIcalendar()->text.replace("\r\n ", ""));
         QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
         QVERIFY(text.contains("PRODID:-//Chronella//Chronella "));
-        QVERIFY(text.contains("BEGIN:VTIMEZONE\r\nTZID:/freeassociation.sourceforge.net/Asia/Tokyo\r\n"));
+        // The calendar's own events keep their wall time wherever they are seen: floating.
+        QVERIFY(!text.contains("VTIMEZONE"));
         for (const char* expected :
-             {"DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:20240305T093000\r\n"
+             {"DTSTART:20240305T093000\r\n"
               "SUMMARY:Staff meeting\r\nDESCRIPTION:Staff meeting\\nagenda: budget\\, rooms\\; \"coffee\" \\\\ more\r\n"
               "LOCATION:Room 2\\, east wing\r\nX-CHRONELLA-ICON:3\r\n"
-              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P1D\r\nEND:VALARM\r\n"
-              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P14D\r\nEND:VALARM\r\n",
-              // 1 January 1970 was a Thursday: the first Tuesday is the 6th.
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19700106T180000\r\n"
-              "RRULE:FREQ=WEEKLY;BYDAY=TU\r\nSUMMARY:Choir – Ökumene\r\n"
-              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P7D\r\nEND:VALARM\r\n"
+              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P1D\r\n"
+              "X-CHRONELLA-REMINDER:DAY\r\nEND:VALARM\r\n"
+              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Staff meeting\r\nTRIGGER:-P14D\r\n"
+              "X-CHRONELLA-REMINDER:TWO-WEEKS\r\nEND:VALARM\r\n",
+              // No first date: the first Tuesday of 2024 stands for every Tuesday.
+              "RRULE:FREQ=WEEKLY;BYDAY=TU\r\nX-CHRONELLA-REPEAT:WEEKLY\r\nDTSTART:20240102T180000\r\n"
+              "SUMMARY:Choir – Ökumene\r\n"
+              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P7D\r\n"
+              "X-CHRONELLA-REMINDER:WEEK\r\nEND:VALARM\r\n"
               "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Choir – Ökumene\r\nTRIGGER:-P30D\r\n"
               "X-CHRONELLA-REMINDER:MONTH\r\nEND:VALARM\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19700131T070500\r\n"
-              "RRULE:FREQ=MONTHLY;BYMONTHDAY=31\r\nSUMMARY:Rent\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19720229T000000\r\n"
-              "RRULE:FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2\r\nSUMMARY:Leap day\r\nX-CHRONELLA-ICON:12\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:19701224T190000\r\n"
-              "RRULE:FREQ=YEARLY;BYMONTHDAY=24;BYMONTH=12\r\n",
-              "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Tokyo:20240601T200000\r\n"
-              "SUMMARY:Old event\r\nLOCATION:Old place\r\n"})
+              "RRULE:FREQ=MONTHLY;BYMONTHDAY=31\r\nX-CHRONELLA-REPEAT:MONTHLY\r\nDTSTART:20240131T070500\r\n"
+              "SUMMARY:Rent\r\n",
+              "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20240229T000000\r\n"
+              "SUMMARY:Leap day\r\nX-CHRONELLA-ICON:12\r\n",
+              "RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24\r\nX-CHRONELLA-REPEAT:YEARLY\r\nDTSTART:20241224T190000\r\n",
+              "DTSTART:20240601T200000\r\nSUMMARY:Old event\r\nLOCATION:Old place\r\n"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!text.contains("DTEND"));
         QVERIFY(!text.contains("CalIndex"));
@@ -211,7 +244,7 @@ private slots:
         // Read back, the text has its lines as the file has them.
         const QByteArray exported = CalendarAsIcalendar()->text;
         StoreKey().deleteKey(StoreKeys::EventsBranch);
-        QCOMPARE(ImportIcalendarText(exported, Today).imported, 1);
+        QCOMPARE(ImportIcalendarText(exported).imported, 1);
         QCOMPARE(storedEvents(), QStringList{"12/16/2026 9:00 AM " + QString(details).replace("\\n", "\n")});
     }
 
@@ -228,108 +261,111 @@ private slots:
         QVERIFY(!text.contains("VTIMEZONE"));
     }
 
-    // Files as other programs write them: which events land where.
+    // Files as other programs write them: where their occurrences show.
     void foreignFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("report");
 
-        QTest::newRow("utc") << calendar(vevent("UID:a\nDTSTART:20261215T080000Z\nSUMMARY:Call\n"))
+        const QDate day(2026, 12, 15);
+        QTest::newRow("utc") << calendar(vevent("UID:a\nDTSTART:20261215T080000Z\nSUMMARY:Call\n")) << day << day
                              << QStringList{"12/15/2026 5:00 PM Call"} << "1 event imported";
         QTest::newRow("lf line ends") << calendar(vevent("UID:a\nDTSTART:20261215T080000Z\nSUMMARY:Call\n"), "\n")
-                                      << QStringList{"12/15/2026 5:00 PM Call"} << "1 event imported";
+                                      << day << day << QStringList{"12/15/2026 5:00 PM Call"} << "1 event imported";
         QTest::newRow("berlin with its zone, in summer")
             << calendar(BerlinZone + vevent("UID:b\nDTSTART;TZID=Europe/Berlin:20260701T090000\nSUMMARY:Fair\n"))
-            << QStringList{"7/1/2026 4:00 PM Fair"} << "1 event imported";
+            << QDate(2026, 7, 1) << QDate(2026, 7, 1) << QStringList{"7/1/2026 4:00 PM Fair"} << "1 event imported";
         QTest::newRow("new york without its zone, on the next day here")
             << calendar(vevent("UID:c\nDTSTART;TZID=America/New_York:20261215T110000\nSUMMARY:Call NY\n"))
-            << QStringList{"12/16/2026 1:00 AM Call NY"} << "1 event imported";
+            << day.addDays(1) << day.addDays(1) << QStringList{"12/16/2026 1:00 AM Call NY"} << "1 event imported";
+        QTest::newRow("a windows zone name")
+            << calendar(vevent("UID:c\nDTSTART;TZID=Eastern Standard Time:20261215T110000\nSUMMARY:Call NY\n"))
+            << day.addDays(1) << day.addDays(1) << QStringList{"12/16/2026 1:00 AM Call NY"}
+            << "1 event imported\nThe zone \"Eastern Standard Time\": the Windows zone name read as America/New_York.";
         QTest::newRow("all day") << calendar(vevent("UID:d\nDTSTART;VALUE=DATE:20261224\nDTEND;VALUE=DATE:20261225\n"
                                                     "SUMMARY:Christmas Eve\n"))
-                                 << QStringList{"12/24/2026 12:00 AM Christmas Eve"} << "1 event imported";
-        QTest::newRow("floating") << calendar(vevent("UID:e\nDTSTART:20261215T100000\nSUMMARY:Local\n"))
+                                 << QDate(2026, 12, 24) << QDate(2026, 12, 24)
+                                 << QStringList{"12/24/2026 all day Christmas Eve"} << "1 event imported";
+        QTest::newRow("two all day on one day: both")
+            << calendar(vevent("UID:d1\nDTSTART;VALUE=DATE:20261225\nSUMMARY:Christmas Day\n")
+                        + vevent("UID:d2\nDTSTART;VALUE=DATE:20261225\nSUMMARY:Bank holiday\n"))
+            << QDate(2026, 12, 25) << QDate(2026, 12, 25)
+            << QStringList{"12/25/2026 all day Bank holiday", "12/25/2026 all day Christmas Day"} << "2 events imported";
+        QTest::newRow("floating") << calendar(vevent("UID:e\nDTSTART:20261215T100000\nSUMMARY:Local\n")) << day << day
                                   << QStringList{"12/15/2026 10:00 AM Local"} << "1 event imported";
         QTest::newRow("title and notes")
             << calendar(vevent("UID:f\nDTSTART:20261215T100000\nSUMMARY:Trip\nDESCRIPTION:Pack\\nbring maps\n"
                                "LOCATION:Station\n"))
-            << QStringList{"12/15/2026 10:00 AM Trip\nPack\nbring maps"} << "1 event imported";
+            << day << day << QStringList{"12/15/2026 10:00 AM Trip\nPack\nbring maps"} << "1 event imported";
         QTest::newRow("folded long lines")
             << calendar(vevent("UID:g\nDTSTART:20261215T100000\nSUMMARY:A summary that other programs fold \n"
                                " at seventy-five octets and go on wi\n th the rest on the next line\n"))
+            << day << day
             << QStringList{"12/15/2026 10:00 AM A summary that other programs fold at seventy-five octets and "
                            "go on with the rest on the next line"}
             << "1 event imported";
         QTest::newRow("weekly, zoned: the day here")
             << calendar(vevent("UID:h\nDTSTART;TZID=America/New_York:20261214T200000\nRRULE:FREQ=WEEKLY;BYDAY=MO\n"
                                "SUMMARY:Late call\n"))
-            << QStringList{"Tue 10:00 AM Late call"} << "1 event imported";
-        QTest::newRow("monthly from its start")
-            << calendar(vevent("UID:i\nDTSTART:20260114T080000\nRRULE:FREQ=MONTHLY\nSUMMARY:Invoice\n"))
-            << QStringList{"14 8:00 AM Invoice"} << "1 event imported";
-        QTest::newRow("yearly on 29 February")
-            << calendar(vevent("UID:j\nDTSTART;VALUE=DATE:19720229\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29\n"
-                               "SUMMARY:Leap\n"))
-            << QStringList{"2/29 12:00 AM Leap"} << "1 event imported";
-        QTest::newRow("weekly on two days: expanded")
+            << QDate(2026, 12, 8) << QDate(2026, 12, 29)
+            << QStringList{"12/15/2026 10:00 AM Late call", "12/22/2026 10:00 AM Late call",
+                           "12/29/2026 10:00 AM Late call"}
+            << "1 event imported";
+        QTest::newRow("weekly on two days, from its start")
             << calendar(vevent("UID:k\nDTSTART:20261214T070000\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE\nSUMMARY:Gym\n"))
-            << weekly(QDate(2026, 12, 14), {1, 3}, "7:00 AM", "Gym")
-            << "1 repeating event expanded into 210 single events from 12/15/2025 to 12/15/2028: Gym";
-        QTest::newRow("every other week: expanded")
+            << QDate(2026, 12, 7) << QDate(2026, 12, 20) << QStringList{"12/14/2026 7:00 AM Gym", "12/16/2026 7:00 AM Gym"}
+            << "1 event imported";
+        QTest::newRow("every other week")
             << calendar(vevent("UID:l\nDTSTART:20261218T170000\nRRULE:FREQ=WEEKLY;INTERVAL=2\nSUMMARY:Payday\n"))
-            << weekly(QDate(2026, 12, 18), {5}, "5:00 PM", "Payday", 2)
-            << "1 repeating event expanded into 53 single events";
-        QTest::newRow("count: expanded")
+            << QDate(2026, 12, 18) << QDate(2027, 1, 15)
+            << QStringList{"12/18/2026 5:00 PM Payday", "1/1/2027 5:00 PM Payday", "1/15/2027 5:00 PM Payday"}
+            << "1 event imported";
+        QTest::newRow("count")
             << calendar(vevent("UID:m\nDTSTART:20261216T120000\nRRULE:FREQ=WEEKLY;COUNT=3\nSUMMARY:Course\n"))
+            << QDate(2026, 12, 1) << QDate(2027, 1, 31)
             << QStringList{"12/16/2026 12:00 PM Course", "12/23/2026 12:00 PM Course", "12/30/2026 12:00 PM Course"}
-            << "1 repeating event expanded into 3 single events";
-        QStringList withoutChristmasEve = weekly(QDate(2026, 12, 17), {4}, "12:00 PM", "Lunch");
-        withoutChristmasEve.removeOne("12/24/2026 12:00 PM Lunch");
-        QTest::newRow("exdate: expanded")
+            << "1 event imported";
+        QTest::newRow("exdate")
             << calendar(vevent("UID:n\nDTSTART:20261217T120000\nRRULE:FREQ=WEEKLY;BYDAY=TH\n"
                                "EXDATE:20261224T120000\nSUMMARY:Lunch\n"))
-            << withoutChristmasEve << "1 repeating event expanded into 104 single events";
-        QStringList moved = weekly(QDate(2026, 12, 16), {3}, "10:00 AM", "Review");
-        moved.replace(1, "12/23/2026 3:00 PM Moved review");
-        QTest::newRow("an occurrence moved: expanded")
+            << QDate(2026, 12, 17) << QDate(2026, 12, 31)
+            << QStringList{"12/17/2026 12:00 PM Lunch", "12/31/2026 12:00 PM Lunch"} << "1 event imported";
+        QTest::newRow("an occurrence moved")
             << calendar(vevent("UID:o\nDTSTART:20261216T100000\nRRULE:FREQ=WEEKLY\nSUMMARY:Review\n")
                         + vevent("UID:o\nRECURRENCE-ID:20261223T100000\nDTSTART:20261223T150000\n"
                                  "SUMMARY:Moved review\n"))
-            << moved << "1 repeating event expanded into 105 single events";
+            << QDate(2026, 12, 16) << QDate(2026, 12, 30)
+            << QStringList{"12/16/2026 10:00 AM Review", "12/23/2026 3:00 PM Moved review", "12/30/2026 10:00 AM Review"}
+            << "1 event imported";
         QTest::newRow("to-do and journal: not events")
             << calendar("BEGIN:VTODO\nUID:p\nDTSTART:20261215T090000\nSUMMARY:Task\nEND:VTODO\n"
                         "BEGIN:VJOURNAL\nUID:q\nDTSTART:20261215T090000\nSUMMARY:Diary\nEND:VJOURNAL\n")
-            << QStringList{} << "no events";
-        QTest::newRow("no start, an unreadable rule")
+            << day << day << QStringList{}
+            << "no events (the file holds none).\npassed over, as no events: 1 to-do, 1 journal entry";
+        QTest::newRow("no start, an unreadable rule, every second: named")
             << calendar(vevent("UID:r\nSUMMARY:Someday\n")
-                        + vevent("UID:s\nDTSTART:20261215T090000\nRRULE:FREQ=SOMETIMES\nSUMMARY:Odd\n"))
-            << QStringList{} << "1 event skipped: no DTSTART\n1 event skipped: unreadable";
-        QTest::newRow("a date that never comes: unreadable")
-            << calendar(vevent("UID:t\nDTSTART:20261215T090000\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\n"
-                               "SUMMARY:Never\n"))
-            << QStringList{} << "1 event skipped: unreadable";
-        QTest::newRow("every second: too many")
-            << calendar(vevent("UID:u\nDTSTART:20261215T090000\nRRULE:FREQ=SECONDLY\nSUMMARY:Tick\n"))
-            << QStringList{} << "1 event skipped: more than 5000 occurrences";
+                        + vevent("UID:s\nDTSTART:20261215T090000\nRRULE:FREQ=SOMETIMES\nSUMMARY:Odd\n")
+                        + vevent("UID:u\nDTSTART:20261215T090000\nRRULE:FREQ=SECONDLY\nSUMMARY:Tick\n"))
+            << day << day << QStringList{}
+            << "3 events not taken:\n  Someday (no date): it has no start (DTSTART)\n"
+               "  Odd (12/15/2026): its RRULE cannot be read\n  Tick (12/15/2026): it repeats more often than daily";
+        QTest::newRow("cancelled: not taken")
+            << calendar(vevent("UID:v\nDTSTART:20261215T090000\nSTATUS:CANCELLED\nSUMMARY:Off\n")) << day << day
+            << QStringList{} << "1 cancelled event not taken";
     }
     void foreignFiles()
     {
         QFETCH(QByteArray, file);
-        QFETCH(QStringList, events);
-        QFETCH(QString, report);
-        const IcalImportReport imported = ImportIcalendarText(file, Today);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        const IcalImportReport imported = ImportIcalendarText(file);
         QVERIFY2(imported, qPrintable(imported.refusal));
-        QStringList stored = storedEvents();
-        // The one-time events lie under day keys, which the store lists by name.
-        const auto byMoment = [](const QString& a, const QString& b) {
-            const auto moment = [](const QString& line) {
-                return QDateTime::fromString(line.section(' ', 0, 2), "M/d/yyyy h:mm AP");
-            };
-            return moment(a).isValid() && moment(b).isValid() ? moment(a) < moment(b) : a < b;
-        };
-        std::sort(stored.begin(), stored.end(), byMoment);
-        QCOMPARE(stored, events);
+        QTEST(occurrences(from, to), "events");
         const QString text = IcalImportReportText("f.ics", imported);
+        QFETCH(QString, report);
         QVERIFY2(text.contains(report), qPrintable(text));
     }
 
@@ -346,7 +382,7 @@ private slots:
     void anIncompleteFileIsRefusedWhole()
     {
         QFETCH(QByteArray, file);
-        const IcalImportReport report = ImportIcalendarText(file, Today);
+        const IcalImportReport report = ImportIcalendarText(file);
         QVERIFY(!report);
         QCOMPARE(IcalImportReportText("f.ics", report),
                  QString("The iCalendar file f.ics was not imported. It is not a complete iCalendar file: libical "
@@ -373,11 +409,11 @@ private slots:
         const QByteArray file = calendar(BerlinZone + body);
         QVERIFY(file.size() > 1024 * 1024);
 
-        const IcalImportReport unended = ImportIcalendarText(file.chopped(int(strlen("END:VCALENDAR\r\n"))), Today);
+        const IcalImportReport unended = ImportIcalendarText(file.chopped(int(strlen("END:VCALENDAR\r\n"))));
         QVERIFY(!unended);
         QVERIFY(!SettingsStore::instance().findKey(StoreKeys::EventsBranch));
 
-        const IcalImportReport report = ImportIcalendarText(file, Today);
+        const IcalImportReport report = ImportIcalendarText(file);
         QVERIFY2(report, qPrintable(report.refusal));
         QCOMPARE(report.imported, 10000);
         QStringList stored = storedEvents();
@@ -386,80 +422,105 @@ private slots:
         QCOMPARE(stored, expected);
     }
 
-    // Alarms become the reminder flags; our icon mark the icon.
+    // Alarms become the reminder flags or lead times; our icon mark the icon.
     void alarmsAndIconImport()
     {
         const QByteArray alarm = "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:x\nTRIGGER:%1\nEND:VALARM\n";
         QByteArray body = "UID:a\nDTSTART:20261215T090000\nSUMMARY:Flags\nX-CHRONELLA-ICON:5\n";
-        for (const char* trigger : {"-PT24H", "-P1W", "-P4W", "PT0S"})
+        for (const char* trigger : {"-PT24H", "-P1W", "-P4W", "PT0S", "-PT15M"})
             body += QByteArray(alarm).replace("%1", trigger);
         body += "BEGIN:VALARM\nACTION:AUDIO\nTRIGGER;VALUE=DATE-TIME:20261201T090000Z\nEND:VALARM\n";
-        QVERIFY(ImportIcalendarText(calendar(vevent(body)), Today));
-        const QList<EventRow> rows = CollectDayEvents(Today);
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(QStringList(std::begin(rows[0].reminders), std::end(rows[0].reminders)),
-                 (QStringList{"Yes", "Yes", "", "Yes"}));
-        QCOMPARE(rows[0].icon, 5);
-        QCOMPARE(rows[0].uid, QString("a"));
+        QVERIFY(ImportIcalendarText(calendar(vevent(body))));
+        QCOMPARE(listing(Today, Today), QStringList{"12/15/2026 9:00 AM|Flags||1|1|0|1|0,15|5|a"});
+        // The alarm at a fixed time goes back as it came.
+        QVERIFY(ForEachBookEvent([](const BookEvent& stored) {
+            QCOMPARE(stored.event.carried,
+                     QByteArray("BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;VALUE=DATE-TIME:20261201T090000Z\r\nEND:VALARM\r\n"));
+        }));
     }
 
-    // An identity the calendar holds replaces its event, wherever it lies; a
-    // different event's minute is not taken; an event without one gets one.
-    void identitiesDecideReplaceOrSkip()
+    // An identity the calendar holds replaces its event, wherever it lies; an
+    // event at a minute another holds is taken beside it; an event without
+    // an identity gets one.
+    void identitiesReplaceAndNothingIsDropped()
     {
-        QVERIFY(ImportIcalendarText(calendar(vevent("UID:a\nDTSTART:20261215T090000\nSUMMARY:First\n")), Today));
+        QVERIFY(ImportIcalendarText(calendar(vevent("UID:a\nDTSTART:20261215T090000\nSUMMARY:First\n"))));
         NewEvent mine = MakeNewEvent(QDateTime(Today, QTime(11, 0)), EventType::Day, "Mine");
         QVERIFY(StoreNewEvent(mine));
 
-        const IcalImportReport report = ImportIcalendarText(
-            calendar(vevent("UID:a\nDTSTART:20261216T090000\nSUMMARY:First, moved\n")
-                     + vevent("UID:b\nDTSTART:20261215T110000\nSUMMARY:Intruder\n")
-                     + vevent("DTSTART:20261217T090000\nSUMMARY:Nameless\n")),
-            Today);
+        const IcalImportReport report =
+            ImportIcalendarText(calendar(vevent("UID:a\nDTSTART:20261216T090000\nSUMMARY:First, moved\n")
+                                         + vevent("UID:b\nDTSTART:20261215T110000\nSUMMARY:Beside mine\n")
+                                         + vevent("DTSTART:20261217T090000\nSUMMARY:Nameless\n")));
         QCOMPARE(report.updated, 1);
-        QCOMPARE(report.sameMinuteTaken, 1);
-        QCOMPARE(report.imported, 1);
+        QCOMPARE(report.imported, 2);
         QCOMPARE(IcalImportReportText("f.ics", report),
-                 QString("Imported from the iCalendar file f.ics:\n1 event imported\n1 event updated\n"
-                         "1 event skipped: same minute taken by another event"));
-        QCOMPARE(storedEvents(), (QStringList{"12/15/2026 11:00 AM Mine", "12/16/2026 9:00 AM First, moved",
-                                              "12/17/2026 9:00 AM Nameless"}));
-        QVERIFY(ReadSetting("Events\\12/15/2026\\UIDs", "9:00 AM").isEmpty());
-        QCOMPARE(ReadSetting("Events\\12/16/2026\\UIDs", "9:00 AM"), QString("a"));
-        QVERIFY(ReadSetting("Events\\12/17/2026\\UIDs", "9:00 AM").endsWith("@chronella"));
+                 QString("Imported from the iCalendar file f.ics:\n2 events imported\n"
+                         "1 event updated, each with all its occurrences"));
+        QCOMPARE(storedEvents(), (QStringList{"12/15/2026 11:00 AM Beside mine", "12/15/2026 11:00 AM Mine",
+                                              "12/16/2026 9:00 AM First, moved", "12/17/2026 9:00 AM Nameless"}));
+        QVERIFY(ForEachBookEvent([](const BookEvent& stored) { QVERIFY(!stored.event.uid.isEmpty()); }));
     }
 
-    // The report names ten unrolled events at most.
-    void theReportNamesTenExpandedEvents()
+    // An updated file replaces each series whole: its rule, exceptions and
+    // changed occurrences; a series it cancels goes.
+    void anUpdatedFileReplacesEachSeriesWhole()
+    {
+        const QByteArray series = vevent("UID:w\nSEQUENCE:1\nDTSTART;TZID=Europe/Berlin:20261201T090000\n"
+                                         "RRULE:FREQ=WEEKLY;COUNT=6\nEXDATE;TZID=Europe/Berlin:20261208T090000\n"
+                                         "SUMMARY:Weekly\n");
+        const QByteArray moved = vevent("UID:w\nRECURRENCE-ID;TZID=Europe/Berlin:20261215T090000\n"
+                                        "DTSTART;TZID=Europe/Berlin:20261216T090000\nSUMMARY:Weekly, moved\n");
+        const QByteArray other = vevent("UID:x\nDTSTART;VALUE=DATE:20261220\nRRULE:FREQ=DAILY;COUNT=3\nSUMMARY:Camp\n");
+        QVERIFY(ImportIcalendarText(calendar(BerlinZone + series + moved + other)));
+        QCOMPARE(occurrences(QDate(2026, 11, 30), QDate(2027, 1, 31)).size(), 5 + 3);
+
+        const IcalImportReport report = ImportIcalendarText(calendar(
+            BerlinZone + QByteArray(series).replace("SEQUENCE:1\nDTSTART", "SEQUENCE:2\nDTSTART").replace("COUNT=6", "COUNT=3")
+            + vevent("UID:x\nDTSTART;VALUE=DATE:20261220\nRRULE:FREQ=DAILY;COUNT=3\nSUMMARY:Camp\nSTATUS:CANCELLED\n")));
+        QVERIFY2(report, qPrintable(report.refusal));
+        QCOMPARE(IcalImportReportText("f.ics", report),
+                 QString("Imported from the iCalendar file f.ics:\n1 event updated, each with all its occurrences\n"
+                         "1 event removed: the file cancels them"));
+        QCOMPARE(occurrences(QDate(2026, 11, 30), QDate(2027, 1, 31)),
+                 (QStringList{"12/1/2026 5:00 PM Weekly", "12/15/2026 5:00 PM Weekly"}));
+    }
+
+    // Bytes that are not UTF-8 are Windows-1252, and the report says so.
+    void windows1252TextIsReadAsSuch()
+    {
+        const IcalImportReport report =
+            ImportIcalendarText(calendar(vevent("UID:l\nDTSTART:20261215T090000\nSUMMARY:Caf\xe9 \x80 5\n")));
+        QVERIFY2(report, qPrintable(report.refusal));
+        QCOMPARE(storedEvents(), QStringList{QString::fromUtf8("12/15/2026 9:00 AM Café € 5")});
+        QVERIFY(IcalImportReportText("f.ics", report).endsWith("The file is not UTF-8: its text was read as Windows-1252."));
+    }
+
+    // The report names every event it could not take.
+    void theReportNamesEveryEventNotTaken()
     {
         IcalImportReport report;
-        report.expanded = 12;
-        report.expandedEvents = 40;
-        report.expandedFrom = QDate(2025, 12, 15);
-        report.expandedTo = QDate(2028, 12, 15);
-        for (int i = 1; i <= 12; ++i)
-            report.expandedSummaries << QString("E%1").arg(i);
+        report.imported = 3;
+        QString named;
+        for (int i = 1; i <= 12; ++i) {
+            report.notTaken << NotTakenEvent{QString("E%1").arg(i), QDate(2027, 1, i), "it repeats more often than daily"};
+            named += QString("\n  E%1 (1/%1/2027): it repeats more often than daily").arg(i);
+        }
         QCOMPARE(IcalImportReportText("f.ics", report),
-                 QString("Imported from the iCalendar file f.ics:\n12 repeating events expanded into 40 single "
-                         "events from 12/15/2025 to 12/15/2028: E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, and 2 more"));
+                 "Imported from the iCalendar file f.ics:\n3 events imported\n12 events not taken:" + named);
     }
 
-    // Another program's reader finds every event of ours. Debian's reader
-    // cannot build a zone whose observances end (UNTIL in UTC, as RFC 5545
-    // wants them; its date library refuses them beside a local start): for
-    // such a zone its zone building is switched off, and the wall-clock
-    // starts are read as written.
+    // Another program's reader finds every event of ours, at its wall time
+    // whatever the computer's zone.
     void anotherReaderReadsTheExport_data()
     {
         QTest::addColumn<QByteArray>("zone");
-        QTest::addColumn<bool>("withoutZoneBuilding");
-        QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC") << false;
-        QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo") << true;
+        QTest::newRow("Etc/UTC") << QByteArray("Etc/UTC");
+        QTest::newRow("Asia/Tokyo") << QByteArray("Asia/Tokyo");
     }
     void anotherReaderReadsTheExport()
     {
         QFETCH(QByteArray, zone);
-        QFETCH(bool, withoutZoneBuilding);
         storeCalendar();
         const QString file = home->path() + "/calendar.ics";
         qputenv("TZ", zone);
@@ -470,27 +531,24 @@ private slots:
         QVERIFY2(write.written, qPrintable(write.written.failure));
         QCOMPARE(IcalendarSavedText(file, write),
                  "The iCalendar file " + file + " was created successfully with 6 events.");
-        QVERIFY(ReadTestFile(file).contains("TZID:/freeassociation.sourceforge.net/" + zone + "\r\n"));
         QProcess python;
         python.start("/usr/bin/python3", {"-c", R"(
 import sys, icalendar
-if sys.argv[2] == 'yes':
-    icalendar.cal.Timezone.to_tz = lambda self: None
 cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
 for e in cal.walk('VEVENT'):
     rule = e.get('RRULE')
     rule = ';'.join(k + '=' + ','.join(str(v) for v in rule[k]) for k in sorted(rule)) if rule else '-'
     print(e['UID'].endswith('@chronella'), e['SUMMARY'], rule, e['DTSTART'].dt.strftime('%Y%m%dT%H%M'), sep='|')
-)", file, withoutZoneBuilding ? "yes" : "no"});
+)", file});
         QVERIFY(python.waitForFinished(30000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
         QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         lines.sort();
-        QCOMPARE(lines, (QStringList{"True|Choir – Ökumene|BYDAY=TU;FREQ=WEEKLY|19700106T1800",
-                                     "True|Christmas Eve|BYMONTH=12;BYMONTHDAY=24;FREQ=YEARLY|19701224T1900",
-                                     "True|Leap day|BYMONTH=2;BYMONTHDAY=29;FREQ=YEARLY|19720229T0000",
+        QCOMPARE(lines, (QStringList{"True|Choir – Ökumene|BYDAY=TU;FREQ=WEEKLY|20240102T1800",
+                                     "True|Christmas Eve|BYMONTH=12;BYMONTHDAY=24;FREQ=YEARLY|20241224T1900",
+                                     "True|Leap day|BYMONTH=2;BYMONTHDAY=29;FREQ=YEARLY|20240229T0000",
                                      "True|Old event|-|20240601T2000",
-                                     "True|Rent|BYMONTHDAY=31;FREQ=MONTHLY|19700131T0705",
+                                     "True|Rent|BYMONTHDAY=31;FREQ=MONTHLY|20240131T0705",
                                      "True|Staff meeting|-|20240305T0930"}));
     }
 };

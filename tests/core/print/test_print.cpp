@@ -1,9 +1,19 @@
+#include "core/calendar/day_custom.h"
+#include "core/calendar/event_book.h"
+#include "core/holidays/holiday_store.h"
+#include "core/platform/date_format.h"
 #include "core/print/event_print.h"
+#include "core/print/month_sheet.h"
+#include "core/print/month_sheet_days.h"
 #include "core/print/print_marks.h"
 #include "core/print/task_print.h"
 #include "core/print/text_wrap.h"
 #include "support/recording_canvas.h"
 #include "support/test_support.h"
+
+#include "core/store/color_number.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
 
 #include <QMap>
 #include <QTest>
@@ -43,6 +53,45 @@ QString words(int count)
 PrintedHoliday noHolidays()
 {
     return [](const QDate&) { return QString(); };
+}
+
+// A month whose days show nothing but themselves.
+MonthSheet plainSheet(const QDate& month, Qt::DayOfWeek weekStart)
+{
+    MonthSheet sheet{month, weekStart, {}};
+    for (int day = 1; day <= month.daysInMonth(); ++day) {
+        SheetDay shown;
+        shown.date = QDate(month.year(), month.month(), day);
+        sheet.days << shown;
+    }
+    return sheet;
+}
+
+// The sorted places of the sheet's lines across (y) or down (x).
+QList<int> linePlaces(const RecordingCanvas& canvas, bool across)
+{
+    QList<int> places;
+    for (const RecordingCanvas::Line& line : canvas.lines) {
+        if ((line.y1 == line.y2) == across)
+            places << (across ? line.y1 : line.x1);
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+// The cell around the day number drawn as `number`, from the lines around it.
+QRect cellOfNumber(const RecordingCanvas& canvas, const QString& number)
+{
+    const RecordingCanvas::Text* text = canvas.find(number);
+    const QList<int> xs = linePlaces(canvas, false);
+    const QList<int> ys = linePlaces(canvas, true);
+    const auto before = [](const QList<int>& places, int at) {
+        return *std::prev(std::upper_bound(places.begin(), places.end(), at));
+    };
+    const auto after = [](const QList<int>& places, int at) {
+        return *std::upper_bound(places.begin(), places.end(), at);
+    };
+    return QRect(QPoint(before(xs, text->x), before(ys, text->y)), QPoint(after(xs, text->x), after(ys, text->y)));
 }
 
 } // namespace
@@ -361,6 +410,209 @@ private slots:
         }
     }
 
+    void elideToWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << "Dentist" << 7 << "Dentist";
+        QTest::newRow("cut") << "Dentist" << 5 << "Dent…";
+        QTest::newRow("no blank before the dots") << "Ski trip" << 5 << "Ski…";
+        QTest::newRow("room for the dots only") << "Dentist" << 1 << "…";
+        QTest::newRow("no room") << "Dentist" << 0 << "";
+    }
+
+    void elideToWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QTEST(ElideToWidth(text, limit, charWidth), "shown");
+    }
+
+    // The month as a calendar: a landscape page, weeks from the chosen day,
+    // as many weeks as the month touches.
+    void monthSheetWeeks_data()
+    {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<int>("weekStart");
+        QTest::addColumn<int>("weeks");
+        QTest::addColumn<int>("columnOfFirst");
+        QTest::newRow("February from its Sunday") << QDate(2026, 2, 1) << int(Qt::Sunday) << 4 << 0;
+        QTest::newRow("February from Monday") << QDate(2026, 2, 1) << int(Qt::Monday) << 5 << 6;
+        QTest::newRow("August from Sunday") << QDate(2026, 8, 1) << int(Qt::Sunday) << 6 << 6;
+        QTest::newRow("November from Monday") << QDate(2026, 11, 1) << int(Qt::Monday) << 6 << 6;
+        QTest::newRow("November from Sunday") << QDate(2026, 11, 1) << int(Qt::Sunday) << 5 << 0;
+    }
+
+    void monthSheetWeeks()
+    {
+        QFETCH(QDate, month);
+        QFETCH(int, weekStart);
+        QFETCH(int, weeks);
+        QFETCH(int, columnOfFirst);
+        TestHome home;
+        RecordingCanvas canvas; // 4800 x 6000, turned: 6000 x 4800
+        PrintMonthSheet(canvas, plainSheet(month, Qt::DayOfWeek(weekStart)));
+        QVERIFY(canvas.landscape);
+        QCOMPARE(canvas.pages, 1);
+
+        const QString title = FormatDateTime("mmmm yyyy", month);
+        const RecordingCanvas::Text* drawnTitle = canvas.find(title);
+        QVERIFY(drawnTitle && drawnTitle->bold && drawnTitle->typeface == "Arial");
+        QCOMPARE(drawnTitle->x, (6000 - drawnTitle->points * int(title.size())) / 2);
+
+        const QList<int> across = linePlaces(canvas, true);
+        const QList<int> down = linePlaces(canvas, false);
+        QCOMPARE(across.size(), weeks + 1);
+        QCOMPARE(down.size(), 8);
+        QVERIFY(across.last() <= 4800);
+        QVERIFY(down.last() <= 6000);
+
+        // Weekday names in order over the columns, from the week's start.
+        QStringList names;
+        for (const RecordingCanvas::Text& text : canvas.texts) {
+            if (text.y > drawnTitle->y && text.y < across.first())
+                names << text.text;
+        }
+        const QStringList week{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+        QCOMPARE(names, weekStart == Qt::Monday ? week.mid(1) + week.mid(0, 1) : week);
+
+        // Every day in its column and week, the first in the first week.
+        for (int day = 1; day <= month.daysInMonth(); ++day) {
+            const QRect cell = cellOfNumber(canvas, QString::number(day));
+            const int place = columnOfFirst + day - 1;
+            QCOMPARE(cell.left(), down[place % 7]);
+            QCOMPARE(cell.top(), across[place / 7]);
+        }
+    }
+
+    // However many titles a day has, the cell holds what fits, in order, and
+    // counts the rest on its last line; nothing leaves the cell.
+    void monthSheetCellsShowWhatFitsThenACount()
+    {
+        TestHome home;
+        int room = -1; // the most titles a cell shows without a count
+        for (int count = 0; count <= 30; ++count) {
+            MonthSheet sheet = plainSheet(QDate(2026, 12, 1), Qt::Sunday);
+            for (int i = 0; i < count; ++i)
+                sheet.days[9].titles << QString("Title %1").arg(i);
+            RecordingCanvas canvas;
+            PrintMonthSheet(canvas, sheet);
+            const QRect cell = cellOfNumber(canvas, "10");
+            QStringList shown;
+            int more = 0;
+            for (const RecordingCanvas::Text& text : canvas.texts) {
+                if (!cell.contains(text.x, text.y))
+                    continue;
+                QVERIFY2(text.y + 5 * text.points <= cell.bottom(), qPrintable(text.text));
+                if (text.text.startsWith("Title "))
+                    shown << text.text;
+                if (text.text.startsWith("+"))
+                    more = text.text.section(' ', 0, 0).mid(1).toInt();
+            }
+            QCOMPARE(shown.size() + more, count);
+            for (int i = 0; i < shown.size(); ++i)
+                QCOMPARE(shown[i], QString("Title %1").arg(i));
+            if (more == 0) {
+                QCOMPARE(room, count - 1); // no count up to the room, and not after
+                room = count;
+            } else {
+                QVERIFY(canvas.find(QString("+%1 more").arg(more)));
+                QCOMPARE(shown.size(), room - 1);
+            }
+        }
+        QVERIFY2(room >= 4 && room < 30, qPrintable(QString::number(room)));
+    }
+
+    // A day's colour fills its cell; its number, holiday and titles keep their
+    // contrast on it; a title wider than the cell is cut.
+    void monthSheetDaysKeepTheirColoursReadable()
+    {
+        TestHome home;
+        MonthSheet sheet = plainSheet(QDate(2026, 12, 1), Qt::Sunday);
+        const int navy = ColorNumber::rgb(0, 0, 128);
+        sheet.days[9] = {QDate(2026, 12, 10), navy, ColorNumber::Black, "Founders Day", {"Dinner", words(40)}};
+        RecordingCanvas canvas;
+        PrintMonthSheet(canvas, sheet);
+        const QRect cell = cellOfNumber(canvas, "10");
+        const auto fill = std::find_if(canvas.fills.begin(), canvas.fills.end(),
+                                       [](const RecordingCanvas::Fill& f) { return f.colorNumber != 0xFFFFFF; });
+        QVERIFY(fill != canvas.fills.end());
+        QCOMPARE(QRect(QPoint(fill->left, fill->top), QPoint(fill->right, fill->bottom)), cell);
+        for (const char* text : {"10", "Founders Day", "Dinner"})
+            QCOMPARE(canvas.find(text)->colorNumber, ColorNumber::White);
+        const auto bottom = [&canvas](const char* text) { return canvas.find(text)->y + 5 * canvas.find(text)->points; };
+        QCOMPARE(bottom("Founders Day"), bottom("10")); // on the number's line
+        const auto cut = *std::find_if(canvas.texts.begin(), canvas.texts.end(),
+                                       [](const RecordingCanvas::Text& t) { return t.text.startsWith("word0"); });
+        QVERIFY2(cut.text.startsWith("word0 word1") && cut.text.endsWith(QChar(0x2026)), qPrintable(cut.text));
+        QVERIFY(cut.x + canvas.textWidth(cut.text) < cell.right());
+        // The other days on white, in black.
+        QCOMPARE(canvas.find("11")->colorNumber, ColorNumber::Black);
+    }
+
+    // What the calendar holds, as the month's page shows it.
+    void monthSheetReadsTheCalendar()
+    {
+        TestHome home;
+        const QString key = "Events\\%1\\Events";
+        WriteSetting(key.arg("12/15/2026"), "9:00 AM", "Dentist");
+        WriteSetting(key.arg("12/15/2026"), "8:00 AM", "Two\nlines");
+        WriteSetting(key.arg("Tue"), "6:00 PM", "Choir"); // every Tuesday
+        WriteSetting("Holidays\\2026\\12/25", "", "Christmas Day");
+        QVERIFY(StoreDayColor(QDate(2026, 12, 10), ColorNumber::rgb(0, 0, 128)));
+        CalendarEvent fair;
+        fair.description = "Winter fair";
+        fair.allDay = true;
+        fair.start = QDateTime(QDate(2026, 12, 18), QTime(0, 0));
+        fair.days = 3;
+        QVERIFY(SaveBookEvent(fair));
+        CalendarEvent train;
+        train.description = "Night train";
+        train.start = QDateTime(QDate(2026, 12, 20), QTime(22, 0));
+        train.seconds = 8 * 3600;
+        QVERIFY(SaveBookEvent(train));
+        WriteSetting(key.arg("12/21/2026"), "7:00 AM", "Run");
+        CalendarEvent market = fair;
+        market.description = "Market";
+        market.start = QDateTime(QDate(2026, 12, 21), QTime(0, 0));
+        market.days = 1;
+        QVERIFY(SaveBookEvent(market));
+
+        // The weeks start where the calendar's do.
+        WriteSetting(StoreKeys::Preferences, StoreKeys::WeekStartsOn, "Monday");
+
+        const std::optional<MonthSheet> sheet = ReadMonthSheet(QDate(2026, 12, 15), HolidayName);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->month, QDate(2026, 12, 1));
+        QCOMPARE(sheet->weekStart, Qt::Monday);
+        QCOMPARE(sheet->days.size(), 31);
+        const auto day = [&sheet](int d) { return sheet->days[d - 1]; };
+        QCOMPARE(day(15).titles, (QStringList{"Two lines", "Dentist", "Choir"}));
+        QCOMPARE(day(22).titles, QStringList{"Choir"});
+        QCOMPARE(day(18).titles, QStringList{"Winter fair"});
+        QCOMPARE(day(20).titles, (QStringList{"Winter fair", "Night train"}));
+        // All day first, then one from the day before as from midnight.
+        QCOMPARE(day(21).titles, (QStringList{"Market", "Night train", "Run"}));
+        QVERIFY(day(14).titles.isEmpty());
+
+        // Colours as on paper: the weekend's tooltip colour as a light scheme has it.
+        QCOMPARE(day(14).back, ColorNumber::White);
+        QCOMPARE(day(19).back, ColorNumber::rgb(255, 255, 225));
+        QCOMPARE(day(19).number, ColorNumber::Black);
+        QCOMPARE(day(10).back, ColorNumber::rgb(0, 0, 128));
+        QCOMPARE(day(10).number, ColorNumber::White);
+        QCOMPARE(day(25).holiday, QString("Christmas Day"));
+        QCOMPARE(day(25).number, ColorNumber::Red);
+
+        // Holidays left out: no name and the number's own colour.
+        WriteSetting(StoreKeys::Preferences, StoreKeys::WeekStartsOn, "");
+        const std::optional<MonthSheet> plain = ReadMonthSheet(QDate(2026, 12, 15), noHolidays());
+        QCOMPARE(plain->weekStart, Qt::Sunday); // the locale's: US here
+        QVERIFY(plain->days[24].holiday.isEmpty());
+        QCOMPARE(plain->days[24].number, ColorNumber::Black);
+    }
+
     void aPrinterThatCannotStartDrawsNothing()
     {
         TestHome home;
@@ -368,7 +620,9 @@ private slots:
         canvas.refuse = true;
         PrintTaskList(canvas, "List", {{"Task", "", "", false}}, Today);
         PrintEventDay(canvas, Today, {eventRow("9:00 AM", "x")}, noHolidays());
+        PrintMonthSheet(canvas, plainSheet(QDate(2026, 12, 1), Qt::Sunday));
         QVERIFY(canvas.texts.isEmpty());
+        QVERIFY(canvas.fills.isEmpty());
     }
 };
 

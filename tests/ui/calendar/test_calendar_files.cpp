@@ -200,6 +200,11 @@ private slots:
         window = new Tfrm_Events;
         frm_Events = window;
         window->show();
+        // The month's marks read the whole month: the grid tells first that what it shows may be incomplete.
+        QVERIFY(QTest::qWaitFor([this] { return !dialogs->texts().isEmpty(); }));
+        QCOMPARE(dialogs->texts(), QStringList{"Chronella could not read its settings store (the settings file is "
+                                               "damaged). What it shows may be incomplete."});
+        dialogs->asked.clear();
         const QString damaged = "The calendar could not be read from the settings store (the settings file is damaged).";
 
         dialogs->fileNames = {calendarFile()};

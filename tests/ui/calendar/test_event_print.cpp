@@ -1,6 +1,8 @@
 #include "ui/calendar/event_print_window.h"
 #include "ui/calendar/events_window.h"
 
+#include "core/calendar/event_book.h"
+#include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/print_support.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
 
@@ -104,6 +107,108 @@ private slots:
         QCOMPARE(SavedPdfPath(*dialogs), pdf);
         QVERIFY(QFile::exists(documents->path() + "/Chronella Events - December 2026 (2).pdf"));
         QCOMPARE(ReadTestFile(own), QByteArray("mine"));
+    }
+
+    // The month as a calendar: one landscape page, read back from the PDF.
+    void monthGridPrintsOnOneLandscapePage()
+    {
+        for (int hour = 7; hour <= 18; ++hour) {
+            const QString time = QTime(hour, 0).toString("h:mm AP");
+            WriteSetting("Events\\12/16/2026\\Events", time, QString("Visit %1").arg(hour - 6, 2, 10, QChar('0')));
+        }
+        CalendarEvent trip;
+        trip.description = "Ski trip";
+        trip.allDay = true;
+        trip.start = QDateTime(QDate(2026, 12, 28), QTime(0, 0));
+        trip.days = 3;
+        QVERIFY(SaveBookEvent(trip));
+        WriteSetting("Events\\12/29/2026\\Events", "9:00 AM", "Dentist");
+        frm_Events->goToDate(QDate(2026, 12, 15));
+
+        printFromMenu([](Tfrm_EventPrint* options) {
+            QTest::mouseClick(range(options, 3), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
+        });
+        QCOMPARE(ReadSetting(StoreKeys::PrintEvents, "Option Index"), QString("3"));
+        QCOMPARE(shownDay(), December15); // the calendar stays where it was
+
+        const QString pdf = SavedPdfPath(*dialogs);
+        QCOMPARE(pdf, documents->path() + "/Chronella Month - December 2026.pdf");
+        const PdfPages pages = PdfPageInfo(pdf);
+        QCOMPARE(pages.count, 1);
+        QVERIFY2(pages.size.width() > pages.size.height(), "not landscape");
+
+        const QString text = PdfText(pdf);
+        const QStringList lines = text.split('\n');
+        const auto lineOf = [&lines](const QRegularExpression& pattern) {
+            for (int i = 0; i < lines.size(); ++i) {
+                if (pattern.match(lines[i]).hasMatch())
+                    return i;
+            }
+            return -1;
+        };
+        QVERIFY2(text.contains("December 2026"), qPrintable(text));
+        QVERIFY(lineOf(QRegularExpression("Sunday\\s+Monday\\s+Tuesday\\s+Wednesday\\s+Thursday\\s+Friday\\s+Saturday"))
+                >= 0);
+        // The weeks' day numbers, the first week starting on Tuesday.
+        for (const char* week : {"^\\s+1\\s+2\\s+3\\s+4\\s+5\\s*$", "^\\s*6\\s+7\\s+8\\s+9\\s+10\\s+11\\s+12\\s*$",
+                                 "^\\s*13\\s+14\\s+15\\s+16\\s+17\\s+18\\s+19\\s*$",
+                                 "^\\s*20\\s+21\\s+22\\s+23\\s+24\\s+25\\s+Christmas Day\\s+26\\s*$",
+                                 "^\\s*27\\s+28\\s+29\\s+30\\s+31\\s*$"})
+            QVERIFY2(lineOf(QRegularExpression(week)) >= 0, qPrintable(QString(week) + " missing from:\n" + text));
+        QVERIFY(text.contains("Staff meeting"));
+        QVERIFY(text.contains("Carol concert"));
+
+        // As many visits as fit, in time order, then the count of the rest.
+        const QRegularExpressionMatch more = QRegularExpression("\\+(\\d+) more").match(text);
+        QVERIFY2(more.hasMatch(), qPrintable(text));
+        const int hidden = more.captured(1).toInt();
+        QVERIFY2(hidden > 0 && hidden < 10, qPrintable(more.captured(0)));
+        for (int visit = 1; visit <= 12; ++visit) {
+            const QString title = QString("Visit %1").arg(visit, 2, 10, QChar('0'));
+            QCOMPARE(text.contains(title), visit <= 12 - hidden);
+        }
+
+        // A trip of three days on each of them, all day before the dentist's time.
+        QCOMPARE(text.count("Ski trip"), 3);
+        QVERIFY(lineOf(QRegularExpression("Ski trip")) < lineOf(QRegularExpression("Dentist")));
+
+        // Weeks from Monday when the calendar's start there; the grid is the stored choice.
+        WriteSetting(StoreKeys::Preferences, StoreKeys::WeekStartsOn, "Monday");
+        dialogs->asked.clear();
+        printFromMenu([](Tfrm_EventPrint* options) {
+            QVERIFY(range(options, 3)->isChecked());
+            QTest::keyClick(options, Qt::Key_Return);
+        });
+        const QString monday = PdfText(SavedPdfPath(*dialogs));
+        QVERIFY2(QRegularExpression("Monday\\s+Tuesday\\s+Wednesday\\s+Thursday\\s+Friday\\s+Saturday\\s+Sunday")
+                     .match(monday)
+                     .hasMatch(),
+                 qPrintable(monday));
+        QVERIFY(QRegularExpression("\\n\\s+1\\s+2\\s+3\\s+4\\s+5\\s+6\\s*\\n").match(monday).hasMatch());
+    }
+
+    // A month the store cannot give whole is not printed in part.
+    void anUnreadableMonthIsNotPrinted()
+    {
+        delete frm_Events;
+        WriteSetting("Events\\12/16/2026\\Events", "8:00 AM", QString(20000, 'Q'));
+        SettingsStore::closeInstance();
+        QVERIFY(DamageLongValue(env->home.path() + "/settings.db", 'Q'));
+        frm_Events = new Tfrm_Events;
+        frm_Events->show();
+        printFromMenu([](Tfrm_EventPrint* options) {
+            QTest::mouseClick(range(options, 3), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
+            QVERIFY(options->isVisible()); // nothing printed: the choices stay open
+            QTest::mouseClick(child<QPushButton>(options, "btn_Cancel"), Qt::LeftButton);
+        });
+        QCoreApplication::processEvents();
+        // The calendar's own warning as it shows the month, then the print's, once.
+        QCOMPARE(dialogs->texts(), (QStringList{StoreReadFailureText("the settings file is damaged"),
+                                                "The month could not be printed. The calendar could not be read from the "
+                                                "settings store (the settings file is damaged)."}));
+        QCOMPARE(QDir(documents->path()).entryList(QDir::Files), QStringList{});
     }
 
     void aPrintThatCannotBeWrittenSaysSo()

@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -74,12 +76,39 @@ private slots:
         QCOMPARE(dialogs->fileDialogs, QStringList{OpenDialog});
         QCOMPARE(dialogs->texts(),
                  QStringList{"Imported from the iCalendar file " + file("other.ics")
-                             + ":\n1 event imported\n1 repeating event expanded into 2 single events from "
-                               "12/15/2025 to 12/15/2028: Course"});
+                             + ":\n2 events imported"});
         QCOMPARE(dialogs->asked.last().icon, Dialogs::Icon::Information);
         QTRY_COMPARE(listedRows(), 1); // today's Dentist, shown at once
-        QCOMPARE(ReadSetting("Events\\12/21/2026\\Events", "6:00 PM"), QString("Course"));
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The window goes on painting during a large import, which shows how far
+    // it is, and the import's window goes when it is done.
+    void aLargeImportShowsItsProgress()
+    {
+        QByteArray body;
+        for (int i = 0; i < 20000; ++i)
+            body += "BEGIN:VEVENT\r\nUID:big-" + QByteArray::number(i) + "\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:2027"
+                    + QDate(2027, 1, 1).addDays(i % 365).toString("MMdd").toLatin1() + "T090000Z\r\nSUMMARY:Event "
+                    + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+        WriteTestFile(file("large.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n" + body
+                                             + "END:VCALENDAR\r\n");
+        dialogs->fileNames = {file("large.ics")};
+        QList<int> seen; // the progress, each time the event loop turned
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* progress = window->findChild<QProgressDialog*>("dlg_ImportProgress"))
+                seen << progress->value();
+        });
+        watch.start(0);
+        trigger("mnu_ImportIcal");
+        watch.stop();
+        QVERIFY2(seen.size() > 2, qPrintable(QString::number(seen.size())));
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QVERIFY(seen.last() > 0);
+        QVERIFY(!window->findChild<QProgressDialog*>("dlg_ImportProgress"));
+        QCOMPARE(dialogs->texts(), QStringList{"Imported from the iCalendar file " + file("large.ics")
+                                               + ":\n20000 events imported"});
     }
 
     void aBrokenFileIsRefusedWithItsReason()
