@@ -84,6 +84,16 @@ EventDetails occurrenceDetails(const CalendarEvent& series, const QDateTime& ori
     return details;
 }
 
+// The part from an occurrence on, edited: a frequency of the calendar's own
+// chosen for it repeats from there, not on every past date too.
+CalendarEvent laterPart(const CalendarEvent& later, const QDateTime& shown, const EditorFields& fields,
+                        const CalendarEvent& series)
+{
+    CalendarEvent edited = EditedEvent(later, shown, forPart(fields, series));
+    edited.repeat = asRule(edited.repeat);
+    return edited;
+}
+
 SeriesChange changedTo(const CalendarEvent& event)
 {
     return {SeriesChange::Series::Changed, event, std::nullopt};
@@ -172,7 +182,7 @@ SeriesChange EditedOccurrences(const CalendarEvent& series, const QDateTime& ori
             CalendarEvent later = SeriesFrom(series, original);
             later.changes.removeIf([&](const ChangedOccurrence& change) { return SameMoment(change.original, original); });
             SeriesChange change = changedTo(*before);
-            change.added = EditedEvent(later, shown, forPart(fields, series));
+            change.added = laterPart(later, shown, fields, series);
             return change;
         }
         break;
@@ -192,7 +202,7 @@ SeriesChange CopiedOccurrences(const CalendarEvent& series, const QDateTime& ori
         copy = EditedEvent(copy, shown, forOne(fields));
         break;
     case SeriesScope::ThisAndLater:
-        copy = EditedEvent(SeriesFrom(series, original), shown, forPart(fields, series));
+        copy = laterPart(SeriesFrom(series, original), shown, fields, series);
         break;
     case SeriesScope::All:
         copy = EditedEvent(series, shown, forPart(fields, series));

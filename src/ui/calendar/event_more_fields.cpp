@@ -170,7 +170,8 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     oph_Until->setMinimumWidth(dateWidth);
     oph_EndTime->setMinimumWidth(oph_EndTime->fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM")) + 12);
 
-    connect(chk_AllDay, &QCheckBox::toggled, this, [this] { showLength(state().length); });
+    // A length in minutes is no count of days: either starts afresh.
+    connect(chk_AllDay, &QCheckBox::toggled, this, [this](bool on) { showLength({on, 1, 0}); });
     connect(spn_Length, &QSpinBox::valueChanged, this, &EventMoreFields::lengthChanged);
     connect(oph_EndTime, &QLineEdit::textEdited, this, &EventMoreFields::endChanged);
     connect(gbx_Repeat, &QGroupBox::toggled, this, [this](bool on) {

@@ -166,6 +166,22 @@ private slots:
         QVERIFY(!removed.added);
     }
 
+    // A frequency of the calendar's own chosen for the later ones repeats
+    // from the occurrence on, not on every earlier date too.
+    void laterOnesTakeAnotherFrequencyFromThereOn()
+    {
+        const CalendarEvent event = series(QDateTime(QDate(2024, 1, 2), QTime(9, 0)), EventRepeat::Kind::Weekly);
+        const QDateTime original(QDate(2027, 3, 9), QTime(9, 0));
+        EditorFields fields = untouched(event, original);
+        fields.kind = EventRepeat::Kind::Monthly;
+        const SeriesChange change = EditedOccurrences(event, original, original, fields, SeriesScope::ThisAndLater);
+        QVERIFY(change.added);
+        QCOMPARE(change.added->repeat.kind, EventRepeat::Kind::Rule);
+        QCOMPARE(change.added->repeat.rule.frequency, RepeatRule::Frequency::Monthly);
+        QCOMPARE(datesOf(*change.added, QDate(2027, 1, 1), QDate(2027, 5, 31)),
+                 (QList<QDate>{QDate(2027, 3, 9), QDate(2027, 4, 9), QDate(2027, 5, 9)}));
+    }
+
     // Exceptions and changed occurrences go with the part their date is in.
     void splittingSharesTheExceptionsOut()
     {

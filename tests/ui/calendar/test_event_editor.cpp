@@ -297,6 +297,29 @@ private slots:
         QCOMPARE(found[0].start.timeZone(), newYork);
     }
 
+    // All day counts whole days, from one; the time's length does not carry over.
+    void allDayLastsWholeDays()
+    {
+        openEditor();
+        auto* length = control<QSpinBox>("spn_Length");
+        length->setValue(90);
+        QCOMPARE(control<TimeEdit>("oph_EndTime")->text(), QString("10:30 AM"));
+        QTest::mouseClick(control<QCheckBox>("chk_AllDay"), Qt::LeftButton);
+        QCOMPARE(length->value(), 1);
+        QCOMPARE(length->suffix(), QString(" days"));
+        QVERIFY(!control<TimeEdit>("oph_EndTime")->isEnabled());
+        QTest::keyClick(length, Qt::Key_Up);
+        QTest::mouseClick(control<QPushButton>("btn_Save"), Qt::LeftButton);
+        QVERIFY(editorClosed());
+        QList<CalendarEvent> found;
+        QVERIFY(ForEachBookEvent([&found](const BookEvent& book) { found.append(book.event); }));
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found[0].allDay);
+        QCOMPARE(found[0].start, QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+        QCOMPARE(found[0].days, 2);
+        QCOMPARE(ReadSetting(savedKey, "9:00 AM"), QString()); // all day: beside the key layout
+    }
+
     void picturesComeFromTheOpenerOrTheProgramFolder()
     {
         editor = new Tfrm_NewEvent(nullptr, std::nullopt);
