@@ -14,9 +14,35 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Marks the time of an occurrence of a repeating event with a repeat sign at
+// the cell's right, in the room the column keeps beside the longest time.
+class RepeatMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(RepeatsRole).toBool())
+            return;
+        painter->save();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          QStringLiteral("\u21BB"));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 EventList::EventList(QWidget* parent) : QTreeWidget(parent)
 {
+    setItemDelegateForColumn(Time, new RepeatMarkDelegate(this));
     setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Description"), QStringLiteral("Location"),
                      QStringLiteral("Date"), QStringLiteral("Day Before"), QStringLiteral("Week Before"),
                      QStringLiteral("2 Weeks Before"), QStringLiteral("Month Before"), QStringLiteral("Type"),
@@ -60,24 +86,6 @@ EventList::EventList(QWidget* parent) : QTreeWidget(parent)
     };
 }
 
-QIcon EventList::repeatMark() const
-{
-    if (repeatIcon.isNull()) {
-        QPixmap mark(16 * devicePixelRatio(), 16 * devicePixelRatio());
-        mark.setDevicePixelRatio(devicePixelRatio());
-        mark.fill(Qt::transparent);
-        QPainter painter(&mark);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QFont font = this->font();
-        font.setPixelSize(14);
-        painter.setFont(font);
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("\u21BB"));
-        repeatIcon = QIcon(mark);
-    }
-    return repeatIcon;
-}
-
 void EventList::setImages(const EventImages* set)
 {
     images = set;
@@ -97,7 +105,8 @@ QTreeWidgetItem* EventList::makeItem(const DayRow& row, const QString& dayText) 
     if (row.event->event.repeat.repeats()) {
         // Occurrences of a repeating event carry a repeat mark, and say so.
         const QString repeats = QStringLiteral("repeats ") + DescribeRepeat(row.event->event);
-        item->setIcon(Description, repeatMark());
+        item->setData(Time, RepeatsRole, true);
+        item->setToolTip(Time, repeats);
         item->setToolTip(Description, repeats);
         item->setData(Description, Qt::AccessibleTextRole, details.description + QStringLiteral(", ") + repeats);
     }

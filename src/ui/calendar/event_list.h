@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// Set on the time of an occurrence of a repeating event: its line carries a repeat mark.
+inline constexpr int RepeatsRole = Qt::UserRole + 1;
+
 // The selected day's list of events (one line per row of the day list, ten
 // columns of which the last six are hidden): where the typed rows become
 // text. A left-button move of more than 10 pixels drags the selected row.
@@ -44,9 +47,6 @@ protected:
 private:
     enum Column { Time, Description, Location, Date, DayBefore, WeekBefore, TwoWeeksBefore, MonthBefore, Type, Day };
     QTreeWidgetItem* makeItem(const DayRow& row, const QString& dayText) const;
-    // The mark of an occurrence of a repeating event, drawn once.
-    QIcon repeatMark() const;
-    mutable QIcon repeatIcon;
     const EventImages* images = nullptr;
     DragStart dragStart{11};
     std::function<void(EventList*)> launchDrag;

@@ -851,7 +851,7 @@ private slots:
         QCOMPARE(shownRows(window), QStringList{"9:00 AM Team meeting"});
         // Marked as repeating, for the eye and for a screen reader.
         QTreeWidgetItem* row = listOf(window)->topLevelItem(0);
-        QVERIFY(!row->icon(1).isNull());
+        QVERIFY(row->data(0, RepeatsRole).toBool());
         QCOMPARE(row->data(1, Qt::AccessibleTextRole).toString(),
                  QString("Team meeting, repeats every 2 weeks on Tuesday, until 6/1/2027"));
         window->goToDate(QDate(2027, 1, 19));
