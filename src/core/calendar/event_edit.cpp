@@ -38,14 +38,6 @@ void setShownFields(EventDetails& details, const EditorFields& fields)
     }
 }
 
-// The start on another date, at the same time in the same zone.
-QDateTime onDate(const QDateTime& start, const QDate& date)
-{
-    QDateTime moved = start;
-    moved.setDate(date);
-    return moved;
-}
-
 // A repeat of the user's on an event: its last date becomes the end of that
 // day in the event's own time (midnight for an all-day one).
 void setRepeat(CalendarEvent& event, const EditorFields& fields)
@@ -55,12 +47,12 @@ void setRepeat(CalendarEvent& event, const EditorFields& fields)
     event.repeat = *fields.repeat;
     RepeatRule& rule = event.repeat.rule;
     if (event.repeat.kind == EventRepeat::Kind::Rule && rule.until.isValid() && event.start.isValid()) {
-        QDateTime until = onDate(event.start, rule.until.date());
+        QDateTime until = OnDate(event.start, rule.until.date());
         until.setTime(event.allDay ? QTime(0, 0) : QTime(23, 59, 59));
         rule.until = until;
     }
     if (fields.firstDate.isValid() && event.start.isValid())
-        event.start = onDate(event.start, fields.firstDate);
+        event.start = OnDate(event.start, fields.firstDate);
 }
 
 // Moves a start as the shown one moved: an all-day one by whole days, a
@@ -75,6 +67,13 @@ QDateTime moved(const QDateTime& start, bool allDay, const QDateTime& shown, con
 }
 
 } // namespace
+
+QDateTime OnDate(const QDateTime& start, const QDate& date)
+{
+    QDateTime moved = start;
+    moved.setDate(date);
+    return moved;
+}
 
 EventRepeat::Kind KindOfFrequency(int index)
 {

@@ -58,6 +58,9 @@ CalendarEvent NewCalendarEvent(const EditorFields& fields);
 // entered event does not set.
 CalendarEvent ReplacingEvent(const CalendarEvent& existing, const CalendarEvent& entered);
 
+// The start on another date, at the same time in the same zone (or floating).
+QDateTime OnDate(const QDateTime& start, const QDate& date);
+
 // The repeat kind of a frequency choice: 0 this day only, 1 weekly, 2 monthly, 3 yearly.
 EventRepeat::Kind KindOfFrequency(int index);
 // The frequency choice of a repeat; none for a rule.

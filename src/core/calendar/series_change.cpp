@@ -13,14 +13,6 @@ namespace {
 // ends at a date: those kinds show on every past date too.
 const QDate SinceEver(1900, 1, 1);
 
-// The start on another date, at the same time in the same zone.
-QDateTime onDate(const QDateTime& start, const QDate& date)
-{
-    QDateTime moved = start;
-    moved.setDate(date);
-    return moved;
-}
-
 // The calendar's own kinds as rules: a week, a month or a year on from the
 // start's weekday, day, or month and day.
 EventRepeat asRule(const EventRepeat& repeat)
@@ -115,7 +107,7 @@ std::optional<CalendarEvent> SeriesBefore(const CalendarEvent& series, const QDa
                                 first = date;
                         });
         before.repeat = asRule(series.repeat);
-        before.start = onDate(series.start, first);
+        before.start = OnDate(series.start, first);
     }
     if (split <= before.start.date())
         return std::nullopt;
@@ -123,7 +115,7 @@ std::optional<CalendarEvent> SeriesBefore(const CalendarEvent& series, const QDa
     if (rule.count > 0) {
         rule.count = datesBefore(rule, before.start.date(), split);
     } else {
-        QDateTime until = onDate(before.start, split.addDays(-1));
+        QDateTime until = OnDate(before.start, split.addDays(-1));
         until.setTime(before.allDay ? QTime(0, 0) : QTime(23, 59, 59));
         if (!rule.until.isValid() || until < rule.until)
             rule.until = until;
@@ -137,7 +129,7 @@ CalendarEvent SeriesFrom(const CalendarEvent& series, const QDateTime& original)
     CalendarEvent from = series;
     from.uid = NewEventUid();
     from.repeat = asRule(series.repeat);
-    from.start = onDate(series.start, original.date());
+    from.start = OnDate(series.start, original.date());
     RepeatRule& rule = from.repeat.rule;
     if (series.repeat.kind == EventRepeat::Kind::Rule && rule.count > 0)
         rule.count = std::max(1, rule.count - datesBefore(series.repeat.rule, series.start.date(), original.date()));
