@@ -319,7 +319,9 @@ void EventMoreFields::fill(const CalendarEvent& series, const EventDetails& show
     for (int i = 0; i < leadBoxes.size(); ++i)
         leadBoxes[i]->setChecked(leads.contains(OfferedLeadMinutes[i]));
     txt_LeadOther->setText(others.join(QStringLiteral(", ")));
-    const QDate first = series.start.date();
+    // A rule's own first date; else the occurrence's date, where a rule
+    // chosen now would start (the calendar's own kinds have no first date).
+    const QDate first = series.repeat.kind == EventRepeat::Kind::Rule ? series.start.date() : shown.start.date();
     oph_From->setDate(first);
     fillMonthlyChoices();
     if (series.repeat.kind == EventRepeat::Kind::Rule)
@@ -396,7 +398,7 @@ void EventMoreFields::giveTo(EditorFields& fields) const
         fields.leadMinutes = now.leads;
     if (now.repeat && (!hasFilled || now.repeat != filled.repeat || now.from != filled.from)) {
         fields.repeat = now.repeat;
-        if (!hasFilled || now.from != filled.from)
+        if (!hasFilled || !filled.repeat || now.from != filled.from)
             fields.firstDate = now.from;
     }
 }

@@ -320,6 +320,31 @@ private slots:
         QCOMPARE(ReadSetting(savedKey, "9:00 AM"), QString()); // all day: beside the key layout
     }
 
+    // A weekly event of the calendar's own given a rule repeats by it from
+    // the occurrence's date: every second Tuesday from December 15.
+    void aWeeklyEventTakesARuleFromTheDayShown()
+    {
+        QVERIFY(WriteSetting("Events\\Tue\\Events", "9:00 AM", "Standup"));
+        const QList<DayRow> rows = ReadDayEvents(QDate(2026, 12, 15)).rows;
+        QCOMPARE(rows.size(), 1);
+        openEditor(rows[0]);
+        QVERIFY(control<QRadioButton>("RadioGroup1_1")->isChecked());
+        QCOMPARE(control<DateEdit>("oph_From")->text(), QString("12/15/2026"));
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        QVERIFY(!control<QRadioButton>("RadioGroup1_1")->isChecked());
+        QTest::keyClick(control<QSpinBox>("spn_Interval"), Qt::Key_Up);
+        QVERIFY(answerSeriesQuestion("btn_All", [&] { control<QPushButton>("btn_Save")->click(); }));
+        QVERIFY(editorClosed());
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString());
+        QList<CalendarEvent> found;
+        QVERIFY(ForEachBookEvent([&found](const BookEvent& book) { found.append(book.event); }));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].start, QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        QCOMPARE(found[0].repeat.kind, EventRepeat::Kind::Rule);
+        QCOMPARE(found[0].repeat.rule.interval, 2);
+        QCOMPARE(found[0].repeat.rule.weekdays, (QList<RuleWeekday>{{0, Qt::Tuesday}}));
+    }
+
     void picturesComeFromTheOpenerOrTheProgramFolder()
     {
         editor = new Tfrm_NewEvent(nullptr, std::nullopt);
