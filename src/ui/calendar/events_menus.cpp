@@ -230,6 +230,8 @@ void Tfrm_Events::btn_DeleteClick()
     const int index = lsv_Events->selectedIndex();
     if (index < 0)
         return;
+    // Changes announced while the question is open wait: the row stays the one chosen.
+    const DayListModel::BusyStretch busy(model);
     const DayRow row = model.rows()[index];
     const CalendarEvent& event = row.event->event;
     if (event.repeat.repeats()) {

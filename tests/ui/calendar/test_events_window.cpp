@@ -937,6 +937,32 @@ private slots:
         QVERIFY(env->dialogs.asked.isEmpty());
     }
 
+    // An event added elsewhere while the question is open: the list is no
+    // longer the store's, so nothing is written from it and nothing is lost.
+    void aChangeElsewhereWhileAskingLosesNothing()
+    {
+        storeEvent("Tue", "9:00 AM", "Weekly call");
+        open();
+        clickRow(window, 0);
+        QVERIFY(answerModal(
+            [&] {
+                NewEvent early;
+                early.moment = QDateTime(today, QTime(8, 0));
+                early.type = EventType::Day;
+                early.description = "Early";
+                QVERIFY(StoreNewEvent(early));
+                QTest::qWait(50); // the store's announcement comes and goes
+                QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>("btn_All"),
+                                  Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(button("btn_Delete"), Qt::LeftButton); }));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString("Weekly call"));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "8:00 AM"), QString("Early"));
+        QCOMPARE(shownRows(window), (QStringList{"8:00 AM Early", "9:00 AM Weekly call"}));
+        QCOMPARE(env->dialogs.texts().size(), 1);
+        QVERIFY(env->dialogs.texts()[0].contains("were changed elsewhere meanwhile"));
+    }
+
     // Copying one occurrence of a series makes one event on the day it was
     // dropped on; the series stays as it was.
     void copyingOneOccurrence()
