@@ -154,7 +154,7 @@ EventMoreFields::EventMoreFields(QWidget* parent)
         leadGrid->addWidget(box, i / 4, i % 4);
     }
     txt_LeadOther->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9, ]*")), txt_LeadOther));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[, ]*([0-9]{1,6}[, ]*)*")), txt_LeadOther));
     txt_LeadOther->setPlaceholderText(QStringLiteral("e.g. 45, 90"));
     auto* other = new QHBoxLayout;
     other->addWidget(labelFor(QStringLiteral("Other (minutes):"), txt_LeadOther));
@@ -345,7 +345,14 @@ bool EventMoreFields::acceptEntries()
     if (!oph_EndTime->isEnabled() || oph_EndTime->acceptEntry()) {
         if (!gbx_Repeat->isChecked())
             return true;
-        return oph_From->acceptEntry() && (!oph_Until->isEnabled() || oph_Until->acceptEntry());
+        if (!oph_From->acceptEntry() || (oph_Until->isEnabled() && !oph_Until->acceptEntry()))
+            return false;
+        if (oph_Until->isEnabled() && oph_Until->date() < oph_From->date()) {
+            Dialogs::inform(RepeatEndsBeforeItStartsText);
+            oph_Until->setFocus();
+            return false;
+        }
+        return true;
     }
     return false;
 }

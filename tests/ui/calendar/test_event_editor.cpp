@@ -345,6 +345,34 @@ private slots:
         QCOMPARE(found[0].repeat.rule.weekdays, (QList<RuleWeekday>{{0, Qt::Tuesday}}));
     }
 
+    // A last date before the first is refused with a reason, and the
+    // editor keeps what was typed; a typed lead time takes digits only.
+    void aRuleEndingBeforeItStartsIsRefused()
+    {
+        openEditor();
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        QTest::keyClick(control<QComboBox>("cmb_Ends"), Qt::Key_Down);
+        auto* until = control<DateEdit>("oph_Until");
+        until->selectAll();
+        QTest::keyClicks(until, "12/1/2026");
+        auto* other = control<QLineEdit>("txt_LeadOther");
+        QTest::keyClicks(other, "45, x90");
+        QCOMPARE(other->text(), QString("45, 90"));
+        QTest::mouseClick(control<QPushButton>("btn_Save"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{RepeatEndsBeforeItStartsText});
+        QVERIFY(!editorClosed());
+        QCOMPARE(editor->focusWidget(), until);
+        until->selectAll();
+        QTest::keyClicks(until, "12/30/2026");
+        QTest::mouseClick(control<QPushButton>("btn_Save"), Qt::LeftButton);
+        QVERIFY(editorClosed());
+        QList<CalendarEvent> found;
+        QVERIFY(ForEachBookEvent([&found](const BookEvent& book) { found.append(book.event); }));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].reminders.leadMinutes, (QList<int>{45, 90}));
+        QCOMPARE(found[0].repeat.rule.until, QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)));
+    }
+
     void picturesComeFromTheOpenerOrTheProgramFolder()
     {
         editor = new Tfrm_NewEvent(nullptr, std::nullopt);
