@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Start-up cost of Chronella beside a bare Qt window program of ours (the
-# floor): over 7 runs each, the time from start until the window is viewable
-# (asked of X every 10 ms under Xvfb, without a tray host) and the resident
-# memory 2 s later; an empty store and one of 20,000 events. Prints medians
-# and the ratios to the floor. Run after a build:
+# floor), under X11 (Xvfb, without a tray host) and under Wayland (weston's
+# headless compositor): over 7 runs each, the time from start until the window
+# is viewable and the resident memory 2 s later; an empty store and one of
+# 20,000 events. Prints medians and the ratios to the floor. Run after a build:
 #   bench/startup.sh [build folder] [program]
 # where program defaults to the build's bin/chronella (give an installed
 # prefix's bin/chronella to time the installed program).
+# Under X11 the window is viewable when X says so (asked every 10 ms); weston
+# has no one to ask, so there it counts from the program's own protocol log,
+# when the window takes its title, just before its first picture. weston, like
+# GNOME, leaves the title bars to the program; the "compositor decorates" rows
+# run as Chronella runs where the compositor draws them (KDE, sway).
 set -euo pipefail
 # A session bus, as every desktop session has: without one each program would
 # start a bus of its own on the way (the tray icon asks for one at once).
@@ -26,12 +31,26 @@ done
 # moment, each time its last program ends.
 Xvfb "$display" -screen 0 1280x900x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
+mkdir -m 700 "$work/wayland"
+XDG_RUNTIME_DIR=$work/wayland weston --backend=headless-backend.so --socket=bench --idle-time=0 \
+  --width=1280 --height=900 >"$work/weston.log" 2>&1 &
+weston=$!
 # Only the script's own shell cleans up, not the subshells that measure.
-trap '[ "$BASHPID" = "$$" ] && { kill $xvfb 2>/dev/null; rm -rf "$work"; }' EXIT
+trap '[ "$BASHPID" = "$$" ] && { kill $xvfb $weston 2>/dev/null; rm -rf "$work"; }' EXIT
 export DISPLAY=$display
 sleep 1
+[ -S "$work/wayland/bench" ] || { echo "weston did not start:" >&2; cat "$work/weston.log" >&2; exit 1; }
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+# Whether the window titled $1 is viewable on the display in use.
+shows() {
+  if [ "${QT_QPA_PLATFORM:-xcb}" = xcb ]; then
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+  else
+    grep -qF "set_title(\"$1\")" "$work/log"
+  fi
+}
 
 # One run: start, wait for the window titled $2, sleep 2 s, read VmRSS and
 # RssAnon (the private part: the rest is files mapped, such as libraries and
@@ -40,12 +59,12 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 measure() {
   local command=$1 title=$2 start pid rss
   start=$(date +%s%N)
-  $command >>"$work/log" 2>&1 &
+  $command >"$work/log" 2>&1 &
   pid=$!
   # xdotool's own --sync looks only every half second: ask every 10 ms,
   # for 30 s at the most.
   local tries=0
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+  until shows "$title"; do
     (( ++tries < 3000 )) || { echo "no window \"$title\" from $command:" >&2; tail "$work/log" >&2; exit 1; }
     sleep 0.01
   done
@@ -74,20 +93,33 @@ run_chronella() {
   series "$program" "Events Calendar"
 }
 
-floor_result=($(series "$floor" "Floor Window"))
-mkdir -p "$work/empty"
-empty=($(run_chronella empty))
-"$build/bench/make_bench_store" "$work/full" 20000
-full=($(run_chronella full))
-
 report() {
   awk -v name="$1" -v ms="$2" -v kib="$3" -v anon="$4" -v fms="${floor_result[0]}" -v fkib="${floor_result[1]}" \
       -v fanon="${floor_result[2]}" 'BEGIN {
-    printf "%-28s %6d ms (%.2f x floor)  %7.1f MiB (floor + %.1f MiB), private %.1f MiB (floor + %.1f MiB)\n",
+    printf "%-44s %6d ms (%.2f x floor)  %7.1f MiB (floor + %.1f MiB), private %.1f MiB (floor + %.1f MiB)\n",
            name, ms, ms / fms, kib / 1024, (kib - fkib) / 1024, anon / 1024, (anon - fanon) / 1024 }'
 }
-awk -v ms="${floor_result[0]}" -v kib="${floor_result[1]}" -v anon="${floor_result[2]}" 'BEGIN {
-  printf "%-28s %6d ms                    %7.1f MiB,                   private %.1f MiB\n",
-         "floor (bare Qt window)", ms, kib / 1024, anon / 1024 }'
-report "Chronella, empty store" "${empty[@]}"
-report "Chronella, 20,000 events" "${full[@]}"
+report_floor() {
+  awk -v name="$1" -v ms="${floor_result[0]}" -v kib="${floor_result[1]}" -v anon="${floor_result[2]}" 'BEGIN {
+    printf "%-44s %6d ms                    %7.1f MiB,                   private %.1f MiB\n",
+           name, ms, kib / 1024, anon / 1024 }'
+}
+
+mkdir -p "$work/empty"
+"$build/bench/make_bench_store" "$work/full" 20000
+
+export QT_QPA_PLATFORM=xcb
+floor_result=($(series "$floor" "Floor Window"))
+report_floor "X11: floor (bare Qt window)"
+report "X11: Chronella, empty store" $(run_chronella empty)
+report "X11: Chronella, 20,000 events" $(run_chronella full)
+
+# The socket by its full path: each case has a runtime folder of its own.
+export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$work/wayland/bench WAYLAND_DEBUG=client
+floor_result=($(series "$floor" "Floor Window"))
+report_floor "Wayland: floor (bare Qt window)"
+report "Wayland: Chronella, empty store" $(run_chronella empty)
+report "Wayland: Chronella, 20,000 events" $(run_chronella full)
+export QT_WAYLAND_DISABLE_WINDOWDECORATION=1
+report "Wayland, compositor decorates: empty store" $(run_chronella empty)
+report "Wayland, compositor decorates: 20,000 ev." $(run_chronella full)

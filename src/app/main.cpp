@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
+#include "app/wayland_buffers.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/date_settings.h"
 #include "core/calendar/event_key_formats.h"
@@ -18,6 +19,7 @@
 int main(int argc, char** argv)
 {
     const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    PreferSharedMemoryOnWayland();
     ChronellaApplication app(argc, argv);
     // Desktops match the windows to chronella.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("chronella"));

@@ -14,6 +14,7 @@
 #include "core/alarms/ringing_alarms.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
+#include "ui/calendar/upcoming_window.h"
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
 #include "app/prefs_window.h"
@@ -92,6 +93,7 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
     mnu_Events = entry("mnu_Events", QStringLiteral("&Events Calendar"), &TClass_Chronella::openEventsCalendar, 0);
     NewEvent1 = entry("NewEvent1", QStringLiteral("&New Event..."), &TClass_Chronella::NewEvent1Click);
+    mnu_Upcoming = entry("mnu_Upcoming", QStringLiteral("&Upcoming"), &TClass_Chronella::openUpcoming);
     mnu_SyncNow = NamedMenuItem(PopupMenu1, "mnu_SyncNow", QStringLiteral("S&ynchronise Now"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
     mnu_Alarms = entry("mnu_Alarms", QStringLiteral("A&larm Manager"), &TClass_Chronella::openAlarmManager, 1);
@@ -209,6 +211,7 @@ void TClass_Chronella::openEventsCalendar()
         connect(frm_Events, &Tfrm_Events::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
         connect(frm_Events, &Tfrm_Events::quitRequested, this, Guarded(this, &TClass_Chronella::mnu_ExitClick));
         connect(frm_Events, &Tfrm_Events::preferencesRequested, this, Guarded(this, &TClass_Chronella::mnu_PrefsClick));
+        connect(frm_Events, &Tfrm_Events::upcomingRequested, this, Guarded(this, &TClass_Chronella::openUpcoming));
         // Without an icon in a tray there would be no way to end the program
         // or to reach Preferences.
         frm_Events->offerTrayMenuItems(!trayIcon || !trayIcon->isVisible());
@@ -220,6 +223,17 @@ void TClass_Chronella::openAlarmManager()
     if (openWorkingWindow(frm_Alarms)) {
         connect(frm_Alarms, &Tfrm_Alarms::calendarRequested, this, Guarded(this, &TClass_Chronella::openEventsCalendar));
         connect(frm_Alarms, &Tfrm_Alarms::taskListsRequested, this, Guarded(this, &TClass_Chronella::openTaskLists));
+    }
+}
+
+void TClass_Chronella::openUpcoming()
+{
+    if (openWorkingWindow(frm_Upcoming)) {
+        connect(frm_Upcoming, &Tfrm_Upcoming::dayRequested, this, Guarded([this](const QDate& date) {
+            openEventsCalendar();
+            if (frm_Events)
+                frm_Events->goToDate(date);
+        }));
     }
 }
 

@@ -33,6 +33,8 @@ public:
     void openEventsCalendar();
     void openAlarmManager();
     void openTaskLists();
+    // What is coming: the Upcoming list, whose rows open their day in the calendar.
+    void openUpcoming();
     // A window asked for an alarm: the Alarm Manager opens with it filled in.
     void openAlarmManagerWith(const QString& description, const QString& time, const QString& date);
 
@@ -72,6 +74,7 @@ private:
     QAction* mnu_Prefs;
     QAction* mnu_Events;
     QAction* NewEvent1;
+    QAction* mnu_Upcoming;
     QAction* mnu_SyncNow;
     QAction* mnu_Alarms;
     QAction* mnu_Task;

@@ -16,6 +16,8 @@ void ListEvents(const QStringList& arguments, QTextStream& out);
 void ListHolidays(const QStringList& arguments, QTextStream& out);
 void ListAlarms(const QStringList& arguments, QTextStream& out);
 void ListUpcoming(const QStringList& arguments, QTextStream& out);
+// The events whose description or location holds a text.
+void SearchEvents(const QStringList& arguments, QTextStream& out);
 
 // Changes, written through the same rules as the calendar's editor and the
 // Alarm Manager.

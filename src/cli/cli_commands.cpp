@@ -41,6 +41,11 @@ const QString Usage = QStringLiteral(
     "                        monthly, yearly, repeating) and description, in time\n"
     "                        order; today's all-day events count; end, repeat and\n"
     "                        zone follow as in events\n"
+    "  search TEXT           the events whose description or location holds TEXT,\n"
+    "                        whatever its case and accents (\"cafe\" finds \"Café\"):\n"
+    "                        date, time, kind, description and location, in time\n"
+    "                        order, at any date; a repeating event's occurrences\n"
+    "                        from a year back to two years ahead\n"
     "  add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME]\n"
     "            [--daily|--weekly|--monthly|--yearly] [--every N]\n"
     "            [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d]\n"
@@ -71,16 +76,18 @@ const QString Usage = QStringLiteral(
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
-    "events, holidays, alarms and next take --json: one JSON array of objects with\n"
-    "dates as yyyy-mm-dd, times as HH:MM (24 hours), the kind, and for events their\n"
-    "location and uid (null when the event has none). The events with an end, a\n"
-    "rule, a zone or lead times also carry allDay, start and end (ISO 8601 in the\n"
-    "event's zone; an all-day event's end is the date after its last), zone,\n"
-    "repeat (in words), rrule (the iCalendar rule) and remindMinutes.\n"
+    "events, holidays, alarms, next and search take --json: one JSON array of objects\n"
+    "with dates as yyyy-mm-dd, times as HH:MM (24 hours), the kind, and for events\n"
+    "their location and uid (null when the event has none). The events with an end,\n"
+    "a rule, a zone or lead times (and every event search finds) also carry allDay,\n"
+    "start and end (ISO 8601 in the event's zone; an all-day event's end is the\n"
+    "date after its last), zone, repeat (in words), rrule (the iCalendar rule) and\n"
+    "remindMinutes.\n"
     "\n"
     "Examples:\n"
     "  chronella-cli events 2026-12-15 7\n"
     "  chronella-cli next 3 --json\n"
+    "  chronella-cli search dentist\n"
     "  chronella-cli add-event 2026-12-24 19:00 \"Carol service\" --location \"St Mary's\" --yearly\n"
     "  chronella-cli add-event 2027-01-06 18:30 \"Evening class\" --end 20:00 --every 2 --weekly --count 10 --remind 15m\n"
     "  chronella-cli add-event 2027-04-14 --all-day \"Conference\" --end 2027-04-16\n"
@@ -154,6 +161,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     using Command = std::function<void(const QStringList&, QTextStream&)>;
     static const std::map<QString, Command> commands{
         {QStringLiteral("next"), ListUpcoming},
+        {QStringLiteral("search"), SearchEvents},
         {QStringLiteral("add-event"), AddEvent},
         {QStringLiteral("add-alarm"), AddAlarm},
         {QStringLiteral("delete-event"), DeleteEventCommand},

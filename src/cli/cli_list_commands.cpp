@@ -4,6 +4,7 @@
 #include "cli/cli_output.h"
 
 #include "core/alarms/alarm_store.h"
+#include "core/calendar/event_search.h"
 #include "core/calendar/event_store.h"
 #include "core/calendar/record_occurrences.h"
 #include "core/calendar/upcoming.h"
@@ -185,6 +186,33 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
             json.insert(QStringLiteral("uid"), JsonTextOrNull(item.uid));
         }
         items.append(json);
+    }
+    if (line.has(JsonFlag))
+        PrintJson(out, items);
+}
+
+void SearchEvents(const QStringList& arguments, QTextStream& out)
+{
+    // The words need no quotes: "search team meeting" looks for both together.
+    const CommandLine line = ParseCommandLine(arguments, QStringLiteral("search TEXT [--json]"), 1, 1000, {JsonFlag});
+    const QString typed = line.words.join(u' ');
+    if (SearchText(typed).isEmpty())
+        throw UsageError{QStringLiteral("search TEXT [--json]")};
+    const std::optional<QList<BookOccurrence>> hits = FindEvents(typed, SearchSpanAround(Clock::today()));
+    if (!hits)
+        throw CliError{QStringLiteral("The calendar could not be read whole.")};
+    QJsonArray items;
+    OccurrencePrinter printer;
+    for (const BookOccurrence& hit : *hits) {
+        const QDate date = hit.occurrence.firstLocalDate();
+        if (line.has(JsonFlag)) {
+            items.append(printer.json(date, hit));
+            continue;
+        }
+        const EventDetails& details = hit.occurrence.details;
+        const QStringList fields = printer.fields(hit);
+        out << TabLine({FormatDateTime(EventType::Day, date), ListedTimeText(details), fields[1], details.description,
+                        details.location});
     }
     if (line.has(JsonFlag))
         PrintJson(out, items);

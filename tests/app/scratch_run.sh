@@ -19,3 +19,22 @@ start_desktop() {
   for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   openbox >/dev/null 2>&1 & pids+=($!)
 }
+
+# Sends a window key to the running program, as a second start does, through
+# its socket in the runtime folder (see SingleInstance::defaultServerName).
+send() {
+  local socket=""
+  for _ in $(seq 100); do
+    socket=$(ls "$XDG_RUNTIME_DIR"/chronella-"$(id -u)"-* 2>/dev/null | grep -v '\.lock$' | head -1 || true)
+    [ -n "$socket" ] && break
+    sleep 0.1
+  done
+  [ -n "$socket" ] || fail "the program does not listen for window keys"
+  /usr/bin/python3 - "$socket" "$1" <<'PY'
+import socket, sys
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.connect(sys.argv[1])
+s.sendall(sys.argv[2].encode())
+s.close()
+PY
+}

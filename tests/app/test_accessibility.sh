@@ -65,24 +65,6 @@ SQL
 # Without a tray the Events Calendar opens at start.
 "$bin/chronella" >"$work/chronella.log" 2>&1 & pids+=($!)
 
-# Sends a window key to the running program, as a second start does, through
-# its socket in the runtime folder (see SingleInstance::defaultServerName).
-send() {
-  local socket=""
-  for _ in $(seq 100); do
-    socket=$(ls "$XDG_RUNTIME_DIR"/chronella-"$(id -u)"-* 2>/dev/null | grep -v '\.lock$' | head -1 || true)
-    [ -n "$socket" ] && break
-    sleep 0.1
-  done
-  [ -n "$socket" ] || fail "the program does not listen for window keys"
-  /usr/bin/python3 - "$socket" "$1" <<'PY'
-import socket, sys
-s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-s.connect(sys.argv[1])
-s.sendall(sys.argv[2].encode())
-s.close()
-PY
-}
 window() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
 # Keys to one window, once it has the focus.
 keys() {
@@ -131,6 +113,17 @@ closes "Event"
 click "Events Calendar" "Custom"
 check "the day customisation panel" --expect "Customize Selected Date" "Events Calendar"
 click "Events Calendar" "<-Back"
+
+# Search over the day list (Ctrl+F), with what it found; Escape ends it.
+keys "Events Calendar" ctrl+f s t a f f
+check "the calendar's search" --expect "Search events" --expect "Events found" --expect "Done" "Events Calendar"
+keys "Events Calendar" Escape
+
+# Upcoming from the Tools menu; Escape closes it.
+keys "Events Calendar" alt+t u
+check "Upcoming" --expect "Upcoming events and alarms" --expect "Show in Calendar" "Upcoming"
+keys "Upcoming" Escape
+closes "Upcoming"
 
 # The Holiday Editor from the Calendar menu, and Add New Holiday from it.
 keys "Events Calendar" alt+c h

@@ -282,7 +282,7 @@ private slots:
         for (QAction* a : child<QMenu>(&form, "PopupMenu1")->actions())
             captions << (a->isSeparator() ? "-" : shownCaption(a));
         QCOMPARE(captions, (QStringList{"About Chronella", "Preferences", "-", "Events Calendar", "New Event...",
-                                        "Synchronise Now", "-",
+                                        "Upcoming", "Synchronise Now", "-",
                                         "Alarm Manager", "Task Lists", "-", "Exit"}));
         for (QAction* a : {menuItem(form, "mnu_Events"), menuItem(form, "mnu_Alarms"), menuItem(form, "mnu_Task")})
             QVERIFY(!a->icon().isNull());

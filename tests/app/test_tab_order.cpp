@@ -7,6 +7,8 @@
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
+#include "ui/calendar/upcoming_window.h"
+#include "core/store/store_helpers.h"
 #include "ui/help/about_box.h"
 #include "ui/holidays/holidays_window.h"
 #include "ui/holidays/new_holiday_dialog.h"
@@ -74,6 +76,18 @@ private slots:
         QTest::newRow("Events Calendar") << Open([] { return new Tfrm_Events; })
             << QStringList{"btn_BackYear", "btn_BackMonth", "btn_ForwardMonth", "btn_ForwardYear", "Grid1", "btn_BackDay",
                         "btn_ForwardDay", "lsv_Events", "btn_Icons", "btn_Delete", "btn_Edit", "btn_New", "btn_Close"};
+        // Searching: the search panel lies over the day list, whose buttons rest.
+        QTest::newRow("Events Calendar, searching") << Open([] {
+            auto* window = new Tfrm_Events;
+            window->show();
+            child<QAction>(window, "mnu_FindEvents")->trigger();
+            return window;
+        }) << QStringList{"edt_Search", "lst_Found", "btn_SearchDone", "btn_New", "btn_Close", "btn_BackYear",
+                          "btn_BackMonth", "btn_ForwardMonth", "btn_ForwardYear", "Grid1", "btn_BackDay", "btn_ForwardDay"};
+        QTest::newRow("Upcoming") << Open([] {
+            WriteSetting("Events\\Tue\\Events", "6:00 PM", "Choir practice");
+            return new Tfrm_Upcoming;
+        }) << QStringList{"lst_Upcoming", "btn_Calendar", "btn_Close"};
         QTest::newRow("Alarm Manager") << Open([] { return new Tfrm_Alarms; })
             << QStringList{"cmb_QuickPick", "txt_AlarmDescription", "oph_Date", "oph_Time", "FileCombo1", "btn_Play",
                         "CheckBox1", "btn_AlarmCreate", "btn_Zones", "btn_Update", "lsv_Alarm", "btn_AlarmDelete",

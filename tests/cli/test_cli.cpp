@@ -234,7 +234,7 @@ private slots:
         for (const char* command :
              {"events DATE [DAYS]", "holidays YEAR", "alarms", "next [N]", "add-event DATE (TIME|--all-day) DESCRIPTION",
               "add-alarm (DATE|daily) TIME DESCRIPTION", "delete-event DATE TIME", "--json", "export FILE [--force]",
-              "import FILE", "--version", "chronella-cli next 3 --json", "chronella-cli add-event 2026-12-24"})
+              "import FILE", "--version", "chronella-cli next 3 --json", "search TEXT", "chronella-cli add-event 2026-12-24"})
             QVERIFY2(result.out.contains(command), command);
     }
 
@@ -612,6 +612,38 @@ private slots:
                          "every week on Tuesday and Thursday, 4 times\tAmerica/New_York\n"
                          "12/22/2026\t3:00 PM\trepeating\tNew York call\t3:45 PM\t"
                          "every week on Tuesday and Thursday, 4 times\tAmerica/New_York\n"));
+    }
+
+    // search: every date of a one-off event, a repeating one's within a year
+    // back and two ahead, whatever the case and accents typed.
+    void search()
+    {
+        ScopedClock now(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+        CalendarEvent brunch;
+        brunch.uid = "brunch@example.org";
+        brunch.description = "Brunch";
+        brunch.location = "Café Mozart";
+        brunch.start = QDateTime(QDate(2019, 3, 3), QTime(11, 0), QTimeZone("Europe/Vienna"));
+        brunch.seconds = 3600;
+        QVERIFY(SaveBookEvent(brunch));
+
+        QCOMPARE(run({"search", "room", "2"}).out, QString("12/15/2026\t9:00 AM\tonce\tStaff meeting\tRoom 2\n"));
+        QCOMPARE(run({"search", "CHRISTMAS"}).out, QString("12/24/2025\t7:00 PM\tyearly\tChristmas Eve\t\n"
+                                                            "12/24/2026\t7:00 PM\tyearly\tChristmas Eve\t\n"
+                                                            "12/24/2027\t7:00 PM\tyearly\tChristmas Eve\t\n"));
+        QCOMPARE(run({"search", "nothing like it"}).out, QString());
+        const QJsonArray found = parsedArray(run({"search", "cafe", "--json"}).out);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0]["date"], QJsonValue("2019-03-03"));
+        QCOMPARE(found[0]["location"], QJsonValue("Café Mozart"));
+        QCOMPARE(found[0]["uid"], QJsonValue("brunch@example.org"));
+        QCOMPARE(found[0]["start"], QJsonValue("2019-03-03T11:00:00+01:00"));
+
+        for (const QStringList& wrong : {QStringList{"search"}, QStringList{"search", "  "}}) {
+            const CliRun refused = run(wrong);
+            QCOMPARE(refused.status, 2);
+            QCOMPARE(refused.err, QString("Usage: chronella-cli search TEXT [--json]\n"));
+        }
     }
 
     // Replacing an event is editing it: other calendars (a synchronised

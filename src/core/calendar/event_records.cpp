@@ -95,6 +95,31 @@ const QList<BookEventPtr>& spanningRecords()
     return cache.events;
 }
 
+bool forEachRecordPassing(const std::function<bool(QByteArrayView utf8)>& mayHold,
+                          const std::function<void(const BookEvent&)>& visit, int* damaged)
+{
+    SettingsStore& store = SettingsStore::instance();
+    const StoreReadScope oneView(store);
+    store.clearReadFailure();
+    int unread = 0;
+    StoreKey records;
+    if (records.openKey(recordsPath(), false)) {
+        for (const QString& key : records.subkeyNames()) {
+            forEachValueOf(key, [&](const QString& name, QByteArrayView text) {
+                if (mayHold && !mayHold(text))
+                    return;
+                if (const BookEventPtr event = readRecord(key, name, text))
+                    visit(*event);
+                else
+                    ++unread;
+            });
+        }
+    }
+    if (damaged)
+        *damaged = unread;
+    return store.readFailure().isEmpty();
+}
+
 } // namespace
 
 bool IsRecordKeyPath(const QString& key)
@@ -123,24 +148,13 @@ bool ForEachRecordBetween(const QDate& from, const QDate& to, const std::functio
 
 bool ForEachEventRecord(const std::function<void(const BookEvent&)>& visit, int* damaged)
 {
-    SettingsStore& store = SettingsStore::instance();
-    const StoreReadScope oneView(store);
-    store.clearReadFailure();
-    int unread = 0;
-    StoreKey records;
-    if (records.openKey(recordsPath(), false)) {
-        for (const QString& key : records.subkeyNames()) {
-            forEachValueOf(key, [&](const QString& name, QByteArrayView text) {
-                if (const BookEventPtr event = readRecord(key, name, text))
-                    visit(*event);
-                else
-                    ++unread;
-            });
-        }
-    }
-    if (damaged)
-        *damaged = unread;
-    return store.readFailure().isEmpty();
+    return forEachRecordPassing(nullptr, visit, damaged);
+}
+
+bool ForEachEventRecordPassing(const std::function<bool(QByteArrayView utf8)>& mayHold,
+                               const std::function<void(const BookEvent&)>& visit)
+{
+    return forEachRecordPassing(mayHold, visit, nullptr);
 }
 
 void ForEachRecordUid(const std::function<void(const QString& uid, const EventPlace& place)>& visit)

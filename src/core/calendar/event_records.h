@@ -31,6 +31,10 @@ bool ForEachRecordBetween(const QDate& from, const QDate& to, const std::functio
 // Every record once; `damaged` (when given) counts the ones that do not
 // read. False when the store could not be read whole.
 bool ForEachEventRecord(const std::function<void(const BookEvent&)>& visit, int* damaged = nullptr);
+// The same for the records whose text (UTF-8, as stored) passes a quick
+// look first: reading a record costs far more than looking at its text.
+bool ForEachEventRecordPassing(const std::function<bool(QByteArrayView utf8)>& mayHold,
+                               const std::function<void(const BookEvent&)>& visit);
 
 // Every record's identity and place, without reading the rest.
 void ForEachRecordUid(const std::function<void(const QString& uid, const EventPlace& place)>& visit);

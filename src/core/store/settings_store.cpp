@@ -215,6 +215,28 @@ void SettingsStore::forEachValue(KeyId key, const std::function<void(const QStri
               QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1)));
 }
 
+void SettingsStore::forEachValueOfSubkeys(
+    KeyId key, const QString& first, const QString& second,
+    const std::function<void(QByteArrayView keyName, QByteArrayView name, QByteArrayView text)>& visit)
+{
+    beginTurnRead();
+    sqlite3_stmt* st = readStatement(SubkeyValues,
+        "SELECT m.name, v.name, v.data FROM store_keys m JOIN store_keys k ON k.parent = m.id "
+        "JOIN store_values v ON v.key = k.id WHERE m.parent = ?1 AND k.folded IN (m.folded || ?2, m.folded || ?3)");
+    if (!st)
+        return;
+    Reset reset{st};
+    sqlite3_bind_int64(st, 1, key);
+    const QByteArray firstFolded = '\\' + foldedName(first), secondFolded = '\\' + foldedName(second);
+    bindKept(st, 2, firstFolded);
+    bindKept(st, 3, secondFolded);
+    const auto bytes = [st](int column) {
+        return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, column)), sqlite3_column_bytes(st, column));
+    };
+    while (stepRead(sqlite3_step(st)))
+        visit(bytes(0), bytes(1), bytes(2));
+}
+
 QHash<QByteArray, QList<std::pair<QString, QString>>> SettingsStore::valuesBelow(const QString& keyPath)
 {
     beginTurnRead();

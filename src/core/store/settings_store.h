@@ -112,6 +112,12 @@ public:
     // key's folded path (StoreSql::foldedPath), each key's in enumeration
     // order: one query for a branch that key by key would take thousands.
     QHash<QByteArray, QList<std::pair<QString, QString>>> valuesBelow(const QString& keyPath);
+    // Every value of the subkeys named `first` or `second` of the key's
+    // subkeys ("Events\*\Events" and "Events\*\Locations"), as UTF-8 with
+    // the name of the key between, in no set order: one query, nothing held.
+    void forEachValueOfSubkeys(
+        KeyId key, const QString& first, const QString& second,
+        const std::function<void(QByteArrayView keyName, QByteArrayView name, QByteArrayView text)>& visit);
     QStringList subkeyNames(KeyId key);
     bool hasSubkeys(KeyId key);
     bool hasValues(KeyId key);

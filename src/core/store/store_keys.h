@@ -34,6 +34,7 @@ inline const QString HolidaysEditor = QStringLiteral("Holidays Editor");
 inline const QString NewHoliday = QStringLiteral("New Holiday");
 inline const QString ZonesWindow = QStringLiteral("Zones Window");
 inline const QString SyncWindow = QStringLiteral("Sync Window");
+inline const QString UpcomingWindow = QStringLiteral("Upcoming Window");
 
 // Values of "Preferences".
 inline const QString TrayDoubleClick = QStringLiteral("Tray Double Click");

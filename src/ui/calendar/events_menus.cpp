@@ -59,6 +59,8 @@ void Tfrm_Events::buildMenus()
     QMenu* calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
     QAction* mnu_CalPrefs = NamedMenuItem(calendar, "mnu_CalPrefs", QStringLiteral("&Calendar Preferences"));
     QAction* mnu_HolidayEditor = NamedMenuItem(calendar, "mnu_HolidayEditor", QStringLiteral("&Holiday Editor"));
+    QAction* mnu_FindEvents = NamedMenuItem(calendar, "mnu_FindEvents", QStringLiteral("&Find Events..."));
+    mnu_FindEvents->setShortcut(QKeySequence::Find);
     calendar->addSeparator();
     QAction* mnu_PrintEvents = NamedMenuItem(calendar, "mnu_PrintEvents", QStringLiteral("&Print List of Events..."));
     calendar->addSeparator();
@@ -80,6 +82,7 @@ void Tfrm_Events::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
     QAction* mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
+    QAction* mnu_Upcoming = NamedMenuItem(tools, "mnu_Upcoming", QStringLiteral("&Upcoming"));
     QAction* mnu_Sync = NamedMenuItem(tools, "mnu_Sync", QStringLiteral("&Synchronisation..."));
     mnu_Prefs = NamedMenuItem(tools, "mnu_Prefs", QStringLiteral("&Preferences..."));
     mnu_Prefs->setVisible(false);
@@ -98,6 +101,7 @@ void Tfrm_Events::buildMenus()
         switchFloatingOff();
         (new Tfrm_Holidays(this))->exec();
     }));
+    connect(mnu_FindEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_FindEventsClick));
     connect(mnu_PrintEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_PrintEventsClick));
     connect(mnu_SaveEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_SaveCalClick));
     connect(mnu_ImportEvents, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_ImportCalClick));
@@ -112,6 +116,7 @@ void Tfrm_Events::buildMenus()
     }));
     connect(mnu_AlarmManager, &QAction::triggered, this, &Tfrm_Events::alarmManagerRequested);
     connect(mnu_TaskLists, &QAction::triggered, this, &Tfrm_Events::taskListsRequested);
+    connect(mnu_Upcoming, &QAction::triggered, this, &Tfrm_Events::upcomingRequested);
     connect(mnu_Sync, &QAction::triggered, this, Guarded([this] {
         switchFloatingOff();
         OpenSyncWindow();

@@ -13,6 +13,7 @@
 #include "ui/calendar/day_custom_panel.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/event_list.h"
+#include "ui/calendar/event_search_panel.h"
 #include "ui/calendar/month_view.h"
 #include "ui/platform/chronella_application.h"
 #include "ui/platform/guarded.h"
@@ -30,6 +31,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace StoreKeys;
 
@@ -54,6 +57,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
       btn_ForwardDay(PictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), QStringLiteral("Next day"))),
       pnl_Day(Named<PanelLabel>("pnl_Day")), lsv_Events(Named<EventList>("lsv_Events")),
       gbx_Custom(new DayCustomPanel(images, [this] { return month->selectedDate(); })),
+      pnl_Search(new EventSearchPanel),
       btn_Icons(button("btn_Icons", QStringLiteral("Custom"))), btn_Delete(button("btn_Delete", QStringLiteral("Delete"))),
       btn_Edit(button("btn_Edit", QStringLiteral("Edit"))), btn_New(button("btn_New", QStringLiteral("New"))),
       btn_Close(button("btn_Close", QStringLiteral("Close")))
@@ -71,6 +75,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
         QStringLiteral("Enter edits the selected event; the list's menu creates an alarm for it"));
     // The day customisation panel lies over the day list.
     gbx_Custom->hide();
+    pnl_Search->hide();
 
     auto* dayRow = new QHBoxLayout;
     dayRow->setSpacing(3);
@@ -80,6 +85,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     auto* dayArea = new QGridLayout;
     dayArea->addWidget(lsv_Events, 0, 0);
     dayArea->addWidget(gbx_Custom, 0, 0);
+    dayArea->addWidget(pnl_Search, 0, 0);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(7);
     buttons->addStretch();
@@ -127,6 +133,8 @@ void Tfrm_Events::buildConnections()
             Guarded([this](const QPoint& at) { pop_Events->popup(lsv_Events->viewport()->mapToGlobal(at)); }));
     connect(gbx_Custom, &DayCustomPanel::dayRefused, this, Guarded(this, &Tfrm_Events::showDayLook));
     connect(gbx_Custom, &DayCustomPanel::dayChanged, month, &MonthView::repaintDays);
+    connect(pnl_Search, &EventSearchPanel::dayChosen, this, Guarded(this, &Tfrm_Events::showFoundDay));
+    connect(pnl_Search, &EventSearchPanel::finished, this, Guarded(this, &Tfrm_Events::endSearch));
     connect(btn_Icons, &QPushButton::clicked, this, Guarded(this, &Tfrm_Events::btn_IconsClick));
     connect(btn_Delete, &QPushButton::clicked, this, Guarded(this, &Tfrm_Events::btn_DeleteClick));
     connect(btn_Edit, &QPushButton::clicked, this, Guarded(this, &Tfrm_Events::btn_EditClick));
@@ -308,6 +316,38 @@ void Tfrm_Events::btn_IconsClick()
         gbx_Custom->show();
         btn_Icons->setText(QStringLiteral("<-Back"));
     }
+}
+
+void Tfrm_Events::mnu_FindEventsClick()
+{
+    // The search takes the day list's place, and its buttons rest: they
+    // would act on a list that does not show.
+    if (gbx_Custom->isVisible())
+        btn_IconsClick();
+    lsv_Events->hide();
+    for (QPushButton* b : {btn_Icons, btn_Delete, btn_Edit})
+        b->setEnabled(false);
+    pnl_Search->start();
+}
+
+void Tfrm_Events::endSearch()
+{
+    pnl_Search->hide();
+    lsv_Events->show();
+    for (QPushButton* b : {btn_Icons, btn_Delete, btn_Edit})
+        b->setEnabled(true);
+    lsv_Events->setFocus();
+}
+
+void Tfrm_Events::showFoundDay(const QDate& date, const QString& description)
+{
+    goToDate(date);
+    endSearch();
+    const QList<DayRow>& rows = model.rows();
+    const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                  [&](const DayRow& r) { return r.details().description == description; });
+    if (row != rows.cend())
+        lsv_Events->selectIndex(int(row - rows.cbegin()));
 }
 
 void Tfrm_Events::rewriteList()

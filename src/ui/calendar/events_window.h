@@ -11,6 +11,7 @@
 #include <optional>
 
 class DayCustomPanel;
+class EventSearchPanel;
 class EventList;
 class MonthView;
 class PanelLabel;
@@ -37,6 +38,7 @@ signals:
     // The shell opens these windows (or brings them forward).
     void alarmManagerRequested();
     void taskListsRequested();
+    void upcomingRequested();
     // An alarm to remind of an event: the Alarm Manager, filled in with it.
     void alarmRequested(const QString& description, const QString& time, const QString& date);
     // "Quit Chronella": the whole program ends, as the tray menu's Exit ends it.
@@ -74,6 +76,11 @@ private:
     void btn_NewClick();
     void btn_EditClick();
     void btn_IconsClick();
+    // Search (Ctrl+F): the found events lie over the day list until one is
+    // chosen, which shows its day with it selected, or the search is done.
+    void mnu_FindEventsClick();
+    void showFoundDay(const QDate& date, const QString& description);
+    void endSearch();
     void mnu_EventCreateAlarmClick();
     // The editor on a row of the list (or a new event), with the date proposed.
     enum class EditorUse { NewEvent, EditRow, MoveRow, CopyRow };
@@ -121,6 +128,7 @@ private:
     PanelLabel* pnl_Day;
     EventList* lsv_Events;
     DayCustomPanel* gbx_Custom;
+    EventSearchPanel* pnl_Search;
     QPushButton* btn_Icons;
     QPushButton* btn_Delete;
     QPushButton* btn_Edit;
