@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <ctime>
+
 namespace {
 
 QByteArray calendar(const QByteArray& body)
@@ -60,6 +62,13 @@ class TestIcalMapping : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Neither of the files' zones, so that a time read in the wrong one shows.
+        qputenv("TZ", "Asia/Tokyo");
+        tzset();
+    }
+
     // Where and when it starts, and for how long.
     void startsAndLengths_data()
     {
@@ -238,13 +247,14 @@ private slots:
     }
 
     // Excluded dates and changed occurrences, by the start the rule gives them
-    // in the event's own zone, whatever zone they were written in.
+    // in the event's own zone, whatever zone they were written in (a floating
+    // one as that wall time in the event's zone).
     void exceptionsAndChanges()
     {
         const QByteArray text =
             calendar(vevent("DTSTART;TZID=Europe/Berlin:20270107T090000\nDTEND;TZID=Europe/Berlin:20270107T100000\n"
                             "RRULE:FREQ=WEEKLY;COUNT=60\nEXDATE;TZID=Europe/Berlin:20270325T090000,20270401T090000\n"
-                            "EXDATE:20270408T070000Z\nSUMMARY:Planning\nSEQUENCE:3\n")
+                            "EXDATE:20270408T070000Z\nEXDATE:20270415T090000\nSUMMARY:Planning\nSEQUENCE:3\n")
                      + vevent("RECURRENCE-ID;TZID=Europe/Berlin:20270211T090000\n"
                               "DTSTART;TZID=Europe/Berlin:20270212T140000\nDTEND;TZID=Europe/Berlin:20270212T150000\n"
                               "SUMMARY:Planning (Friday)\nLOCATION:Room 1\n")
@@ -258,7 +268,8 @@ private slots:
         for (const QDateTime& moment : event.exceptions)
             exceptions << describe(moment);
         QCOMPARE(exceptions, QStringList({"2027-03-25 09:00:00 Europe/Berlin", "2027-04-01 09:00:00 Europe/Berlin",
-                                          "2027-04-08 09:00:00 Europe/Berlin", "2027-06-17 09:00:00 Europe/Berlin"}));
+                                          "2027-04-08 09:00:00 Europe/Berlin", "2027-04-15 09:00:00 Europe/Berlin",
+                                          "2027-06-17 09:00:00 Europe/Berlin"}));
         QCOMPARE(event.changes.size(), 2);
         const ChangedOccurrence& moved = event.changes[0];
         QCOMPARE(describe(moved.original), "2027-02-11 09:00:00 Europe/Berlin");
