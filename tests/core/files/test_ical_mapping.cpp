@@ -475,6 +475,11 @@ private slots:
         QVERIFY(inPieces == whole);
         QCOMPARE(whole[1].changes.size(), 1);
         QCOMPARE(whole[0].changes.size(), oneFarAway ? 1 : 0);
+
+        // The calendar's own zone named after its events is for all of them.
+        QCOMPARE(SplitIcalendarText(QByteArray(text).replace("END:VCALENDAR", "X-WR-TIMEZONE:Europe/Berlin\r\nEND:VCALENDAR"))
+                     .size(),
+                 1);
     }
 
     // A piece counts what it passes over; an override without its event
