@@ -97,8 +97,8 @@ private slots:
             << OutlookBerlin
                    + vevent("DTSTART;TZID=\"(UTC+01:00) Amsterdam, Berlin, Bern, Rome\":20270704T083000\n"
                             "DURATION:PT45M\n")
-            << "2027-07-04 08:30:00 Europe/Amsterdam" << false << 1 << qint64(2700) << true
-            << "read as Europe/Amsterdam, whose offsets and changes its VTIMEZONE has";
+            << "2027-07-04 08:30:00 Europe/Berlin" << false << 1 << qint64(2700) << true
+            << "read as Europe/Berlin, whose offsets and changes its VTIMEZONE has";
         QTest::newRow("a file's zone of one fixed offset")
             << StationZone + vevent("DTSTART;TZID=Station:20270601T120000\n")
             << "2027-06-01 12:00:00 UTC+03:17" << false << 1 << qint64(0) << false
