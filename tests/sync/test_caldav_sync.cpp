@@ -150,6 +150,12 @@ private slots:
         syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
         syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
         QCOMPARE(events(), made);
+        // The weekly event is the calendar's own kind there too, in its key layout.
+        ForEachBookEvent([](const BookEvent& stored) {
+            QVERIFY(!stored.isRecord);
+            QCOMPARE(int(stored.event.repeat.kind),
+                     int(stored.event.description == "Standup" ? EventRepeat::Kind::Weekly : EventRepeat::Kind::None));
+        });
         syncOk(*folderB, "0 sent, 0 received, 0 conflicts");
 
         QVERIFY(WriteSetting("Events\\12/20/2026\\Events", "10:00 AM", "Dentist, moved to the new practice"));
@@ -362,7 +368,8 @@ private slots:
     // A state an earlier version kept still reads, and loses nothing: its
     // hash of a keyed event still says "unchanged", and a server event it
     // unrolled into single events comes back whole in their place (one the
-    // user changed here stays, and goes to the server as an event of its own).
+    // user changed here stays, and goes to the server as an event of its
+    // own); one this version cannot keep either stays unrolled.
     void anEarlierVersionsStateStillReads()
     {
         use(*folderA);
@@ -375,7 +382,13 @@ private slots:
                              "END:VCALENDAR\r\n")
                      .status,
                  201);
-        syncOk(*folderA, "0 sent, 1 received, 0 conflicts");
+        QCOMPARE(server->put(calendar.path() + "on-dates.ics",
+                             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\n"
+                             "UID:on-dates\r\nDTSTAMP:20261201T000000Z\r\nDTSTART:20261218T070000\r\n"
+                             "RDATE:20261222T070000\r\nSUMMARY:On dates\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                     .status,
+                 201);
+        syncOk(*folderA, "0 sent, 1 received, 0 conflicts, 1 not taken (unreadable, or of a kind the calendar cannot keep)");
 
         // What the earlier version kept: the old hash, and the series as three
         // single events of its own, one of them since changed here.
@@ -390,28 +403,37 @@ private slots:
             SyncedItem item = current.items.value(dentist.event.uid);
             item.hash = LegacyEventHash(dentist.place, dentist.event);
             QVERIFY(writer.put(dentist.event.uid, item));
-            for (int i = 0; i < 3; ++i) {
-                NewEvent single = MakeNewEvent(QDateTime(QDate(2026, 12, 16).addDays(14 * i), QTime(20, 0)),
-                                               EventType::Day, "Fortnightly");
-                single.uid = QString("single-%1@chronella").arg(i);
+            const SyncedItem onDates = current.items.value("on-dates");
+            QVERIFY(writer.remove("on-dates"));
+            const auto unrolled = [&](const QString& uid, const QDateTime& start, const QString& text,
+                                      const SyncedItem& master, const QString& masterUid) {
+                NewEvent single = MakeNewEvent(start, EventType::Day, text);
+                single.uid = uid;
                 QVERIFY(StoreNewEvent(single));
                 const BookEvent stored = *BookEventAt(PlaceOfUid(single.uid));
-                QVERIFY(writer.put(single.uid, {series.href, series.etag, LegacyEventHash(stored.place, stored.event),
-                                                "every-other"}));
-            }
+                QVERIFY(writer.put(single.uid, {master.href, master.etag, LegacyEventHash(stored.place, stored.event),
+                                                masterUid}));
+            };
+            for (int i = 0; i < 3; ++i)
+                unrolled(QString("single-%1@chronella").arg(i), QDateTime(QDate(2026, 12, 16).addDays(14 * i), QTime(20, 0)),
+                         "Fortnightly", series, "every-other");
+            unrolled("dated-1@chronella", QDateTime(QDate(2026, 12, 18), QTime(7, 0)), "On dates", onDates, "on-dates");
+            unrolled("dated-2@chronella", QDateTime(QDate(2026, 12, 22), QTime(7, 0)), "On dates", onDates, "on-dates");
             QVERIFY(writer.finish());
             QVERIFY(transaction.commit());
         }
         QVERIFY(WriteSetting("Events\\12/30/2026\\Events", "8:00 PM", "Fortnightly, with Ana"));
 
-        syncOk(*folderA, "1 sent, 1 received, 0 conflicts");
+        syncOk(*folderA, "1 sent, 1 received, 0 conflicts, 1 not taken (unreadable, or of a kind the calendar cannot keep)");
         const QStringList got = events();
-        QCOMPARE(got.size(), 5);
+        QCOMPARE(got.size(), 7);
+        QCOMPARE(got.filter("|On dates|").size(), 2);
         QCOMPARE(got.filter("|Fortnightly||0||every-other").size(), 3);
         QCOMPARE(got.filter("2026-12-30 20:00|Fortnightly, with Ana||0||single-1@chronella").size(), 1);
         QCOMPARE(got.filter("|Dentist|").size(), 1);
         const SyncState after = ReadSyncState(calendar.toString());
-        QCOMPARE(after.items.size(), 3); // the dentist, the series, the changed single
+        // The dentist, the series, the changed single, the event not taken and its two single events.
+        QCOMPARE(after.items.size(), 6);
         const BookEvent dentist = *BookEventAt(PlaceOfUid(got.filter("|Dentist|").first().section('|', 5)));
         QCOMPARE(after.items.value(dentist.event.uid).hash, EventHash(dentist.event));
         syncOk(*folderA, "0 sent, 0 received, 0 conflicts");

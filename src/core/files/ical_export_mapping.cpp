@@ -2,7 +2,6 @@
 #include "core/files/ical_export_mapping.h"
 
 #include "core/calendar/repeat_rule_text.h"
-
 #include "core/files/ical_mapping.h"
 #include "core/files/ical_values.h"
 #include "core/platform/text_lines.h"
@@ -26,16 +25,6 @@ const FlagReminder FlagReminders[] = {
     {&EventReminders::monthBefore, 30, "MONTH"},
 };
 
-bool isUtc(const QDateTime& moment)
-{
-    if (moment.timeSpec() == Qt::UTC || moment.timeSpec() == Qt::OffsetFromUTC)
-        return true;
-    if (moment.timeSpec() != Qt::TimeZone)
-        return false;
-    const QByteArray id = moment.timeZone().id();
-    return id == "UTC" || id == "Etc/UTC";
-}
-
 // "DTSTART;TZID=Europe/Berlin:20261215T093000", "...;VALUE=DATE:20261215",
 // "...:20261215T083000Z" or floating "...:20261215T093000".
 QByteArray momentLine(QByteArrayView name, const QDateTime& moment, bool allDay, QSet<QByteArray>& zones)
@@ -43,12 +32,18 @@ QByteArray momentLine(QByteArrayView name, const QDateTime& moment, bool allDay,
     QByteArray line = name.toByteArray();
     if (allDay)
         return line + ";VALUE=DATE:" + IcalDateText(moment.date());
-    if (isUtc(moment))
+    // UTC itself has its "Z"; a zone named UTC keeps its name, so that it
+    // reads back as that zone.
+    if (moment.timeSpec() == Qt::UTC)
         return line + ':' + IcalUtcText(moment);
-    if (moment.timeSpec() == Qt::TimeZone) {
-        const QByteArray id = moment.timeZone().id();
+    // iCalendar has no offsets of their own: one is the zone of that offset.
+    if (moment.timeSpec() == Qt::TimeZone || moment.timeSpec() == Qt::OffsetFromUTC) {
+        const QByteArray id = moment.timeSpec() == Qt::TimeZone ? moment.timeZone().id()
+                                                                : QTimeZone(moment.offsetFromUtc()).id();
         zones.insert(id);
-        return line + ";TZID=" + id + ':' + IcalLocalTimeText(moment);
+        // A fixed offset's name ("UTC+05:30") has a colon: quoted, as RFC 5545 wants it.
+        const bool quoted = id.contains(':') || id.contains(';') || id.contains(',');
+        return line + ";TZID=" + (quoted ? '"' + id + '"' : id) + ':' + IcalLocalTimeText(moment);
     }
     return line + ':' + IcalLocalTimeText(moment);
 }

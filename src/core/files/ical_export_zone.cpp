@@ -36,8 +36,8 @@ QList<Onset> onsetsOf(const QTimeZone& zone, int year)
     return onsets;
 }
 
-// The same yearly rule for every onset: a weekday of its month counted from
-// the month's start or end, or a fixed date.
+// Which of its weekday in the month the date is, from the month's start
+// (1, 2, ...) or from its end (-1, -2, ...).
 int forwardOrdinal(const QDate& date)
 {
     return (date.day() - 1) / 7 + 1;
@@ -48,6 +48,8 @@ int backwardOrdinal(const QDate& date)
     return -((date.daysInMonth() - date.day()) / 7 + 1);
 }
 
+// The same yearly rule for every onset: a weekday of its month counted from
+// the month's start or end, or a fixed date.
 std::optional<QByteArray> yearlyRule(const QList<Onset>& onsets)
 {
     const Onset& first = onsets.first();
@@ -94,7 +96,9 @@ QDate dateInYear(const QByteArray& rule, const QDate& sample, int year)
     return date.addDays(7 * (forwardOrdinal(sample) - 1));
 }
 
-void addPart(IcalLines& lines, const QList<Onset>& onsets)
+// One STANDARD or DAYLIGHT part; `inForceFirst` when it is the one in force
+// when the years looked at begin.
+void addPart(IcalLines& lines, const QList<Onset>& onsets, bool inForceFirst)
 {
     const Onset& onset = onsets.first();
     lines.add(onset.daylight ? "BEGIN:DAYLIGHT" : "BEGIN:STANDARD");
@@ -108,9 +112,12 @@ void addPart(IcalLines& lines, const QList<Onset>& onsets)
         lines.add("RRULE:" + *rule);
     } else {
         // Rules no weekday or date describes (they follow another calendar):
-        // the changes of the years looked at, one by one.
-        lines.add("DTSTART:" + IcalLocalTimeText(onset.local));
-        for (qsizetype i = 1; i < onsets.size(); ++i)
+        // the changes of the years looked at, one by one. The part in force
+        // before the first of them starts in 1970, as a rule would, so that
+        // the time before it has its offset too.
+        const QDateTime since(QDate(RulesFrom, 1, 1), QTime(0, 0), Qt::UTC);
+        lines.add("DTSTART:" + IcalLocalTimeText(inForceFirst ? since : onset.local));
+        for (qsizetype i = inForceFirst ? 0 : 1; i < onsets.size(); ++i)
             lines.add("RDATE:" + IcalLocalTimeText(onsets[i].local));
     }
     lines.add(onset.daylight ? "END:DAYLIGHT" : "END:STANDARD");
@@ -130,8 +137,9 @@ QByteArray VtimezoneText(const QTimeZone& zone, int year)
         (onset.daylight ? summer : winter) << onset;
     // Daylight saving that goes on: it began and ended in more than one year.
     if (summer.size() >= 2 && winter.size() >= 2) {
-        addPart(lines, summer);
-        addPart(lines, winter);
+        const int first = onsets.first().from;
+        addPart(lines, summer, summer.first().to == first);
+        addPart(lines, winter, winter.first().to == first);
     } else {
         // The offset in force after the years looked at.
         const QDateTime after(QDate(year + YearsLooked, 1, 1), QTime(0, 0), Qt::UTC);

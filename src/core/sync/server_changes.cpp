@@ -49,10 +49,11 @@ ServerChanges::KnownResource ServerChanges::known(const QString& href) const
     const auto found = uidByHref.constFind(HrefKey(href));
     if (found == uidByHref.cend())
         return {};
-    // Unrolled by an earlier version: fetched again, to be kept whole.
-    if (expansionsOf.contains(*found))
-        return {found.key(), {}};
     const std::optional<SyncedItem> item = state.items.find(*found);
+    // Unrolled by an earlier version: fetched again, to be kept whole (once:
+    // one this version cannot take either has an item of its own then).
+    if (!item && expansionsOf.contains(*found))
+        return {found.key(), {}};
     // Only while the item is still that resource's (not moved to another).
     return {found.key(), item && HrefKey(item->href) == found.key() ? item->etag : QString()};
 }
@@ -106,9 +107,11 @@ bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& 
     }
     const SyncedItem fresh{resource.href, resource.etag, {}, {}};
     for (const VeventReading& reading : read.events) {
-        const bool applied = reading.outcome == VeventReading::Outcome::Taken
-                               ? applyEvent(reading.event, fresh, events, writer)
-                               : dropEvent(reading.event.uid, fresh, events, writer);
+        const bool applied =
+            reading.outcome == VeventReading::Outcome::Taken
+                ? applyEvent(reading.event, fresh, events, writer)
+                : dropEvent(reading.event.uid, reading.outcome == VeventReading::Outcome::Cancelled, fresh, events,
+                            writer);
         if (!applied)
             return false;
         if (reading.outcome == VeventReading::Outcome::NotTaken)
@@ -144,11 +147,12 @@ bool ServerChanges::applyEvent(const CalendarEvent& theirs, const SyncedItem& fr
     return ok;
 }
 
-bool ServerChanges::dropEvent(const QString& uid, const SyncedItem& fresh, EventsByUid& events,
+bool ServerChanges::dropEvent(const QString& uid, bool cancelled, const SyncedItem& fresh, EventsByUid& events,
                               SyncStateWriter& writer)
 {
     const std::optional<SyncedItem> item = state.items.find(uid);
-    bool ok = forgetExpansions(uid, events, writer);
+    // What an earlier version unrolled stays while nothing can take its place.
+    bool ok = !cancelled || forgetExpansions(uid, events, writer);
     if (ChangedSince(local, uid, item ? &*item : nullptr))
         ok = ok && keepConflictingCopy(local.events.value(uid), events);
     if (local.has(uid))
@@ -183,6 +187,15 @@ bool ServerChanges::applyDeletion(const QString& href, EventsByUid& events, Sync
     local.deleted.remove(uid);
     state.items.remove(uid);
     return ok && writer.remove(uid);
+}
+
+bool ServerChanges::holdsUnrolledEvents() const
+{
+    for (auto master = expansionsOf.cbegin(); master != expansionsOf.cend(); ++master) {
+        if (!state.items.contains(master.key()))
+            return true;
+    }
+    return false;
 }
 
 bool ServerChanges::keepConflictingCopy(const CalendarEvent& ours, EventsByUid& events)

@@ -61,9 +61,10 @@ public:
         QString etag;
     };
     KnownResource known(const QString& href) const;
-    // True while the state holds events an earlier version unrolled: every
-    // resource must be listed once, not only the changed ones.
-    bool holdsUnrolledEvents() const { return !expansionsOf.isEmpty(); }
+    // True while the state holds events an earlier version unrolled that
+    // this one has not fetched again: every resource must be listed once,
+    // not only the changed ones.
+    bool holdsUnrolledEvents() const;
     // Keeps in the state what an upload made (the caller writes it).
     void noteSent(const QString& uid, const SyncedItem& item);
 
@@ -71,10 +72,12 @@ private:
     bool applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer);
     bool applyEvent(const CalendarEvent& theirs, const SyncedItem& fresh, EventsByUid& events,
                     SyncStateWriter& writer);
-    // A server event that is not taken here (cancelled there, or not
-    // readable): what it was here goes, and its item keeps it from being
-    // fetched again until it changes there.
-    bool dropEvent(const QString& uid, const SyncedItem& fresh, EventsByUid& events, SyncStateWriter& writer);
+    // A server event that is not taken here (cancelled there, or one the
+    // calendar cannot keep): what it was here goes (but for what an earlier
+    // version unrolled it into, while it is not cancelled), and its item
+    // keeps it from being fetched again until it changes there.
+    bool dropEvent(const QString& uid, bool cancelled, const SyncedItem& fresh, EventsByUid& events,
+                   SyncStateWriter& writer);
     bool applyDeletion(const QString& href, EventsByUid& events, SyncStateWriter& writer);
     bool keepConflictingCopy(const CalendarEvent& ours, EventsByUid& events);
     // What an earlier version unrolled the server event into goes; one the

@@ -208,6 +208,36 @@ private slots:
         QCOMPARE(VtimezoneText(QTimeZone(zone), 2027), expected); // the same from year to year
     }
 
+    // Zones of every shape, built by python-icalendar 4 from our VTIMEZONEs
+    // alone: the same offset as the zone's own data at every hour of the
+    // years whose rules they hold (daylight saving in the southern summer,
+    // of half an hour, negative, by another calendar, ended, never).
+    void everyZoneReadsRightElsewhere()
+    {
+        QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n";
+        for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Sydney", "Australia/Lord_Howe",
+                                 "Europe/Dublin", "America/Santiago", "Africa/Casablanca", "Asia/Tehran",
+                                 "Pacific/Chatham", "America/St_Johns", "Asia/Jerusalem", "America/Sao_Paulo",
+                                 "Asia/Kathmandu", "Pacific/Apia"})
+            text += VtimezoneText(QTimeZone(zone), 2026);
+        text += "END:VCALENDAR\r\n";
+        const QString read = run("/usr/bin/python3", {"-c", R"(
+import sys, datetime, icalendar, pytz
+cal = icalendar.Calendar.from_ical(sys.stdin.buffer.read())
+for zone in cal.walk('VTIMEZONE'):
+    built, real = zone.to_tz(), pytz.timezone(str(zone['TZID']))
+    moment, wrong = datetime.datetime(2026, 1, 1), 0
+    while moment < datetime.datetime(2029, 1, 1):
+        utc = pytz.utc.localize(moment)
+        wrong += utc.astimezone(built).utcoffset() != utc.astimezone(real).utcoffset()
+        moment += datetime.timedelta(hours=1)
+    if wrong:
+        print(zone['TZID'], 'wrong hours', wrong)
+)"},
+                                 text);
+        QCOMPARE(read, QString());
+    }
+
     // Every field of a typed event, and a changed occurrence as a VEVENT of
     // its own with the same UID.
     void everyFieldIsWritten()
@@ -276,7 +306,23 @@ private slots:
         QVERIFY2(text.contains(expected), text.constData());
     }
 
-    // One VTIMEZONE for each zone named, however often.
+    // Long lines fold at 75 octets, never inside a character.
+    void longLinesFoldBetweenCharacters()
+    {
+        CalendarEvent event = otherEvents()[1];
+        event.description = QString(50, QChar(0x00e4)) + QString::fromUtf8("\u20ac\U0001F600").repeated(10);
+        const QByteArray text = exportOf({event});
+        for (const QByteArray& line : text.split('\n')) {
+            QVERIFY2(line.size() <= 76, line.constData()); // with its CR
+            if (line.startsWith(' '))
+                QVERIFY((line[1] & 0xC0) != 0x80); // a continuation starts a character
+        }
+        QByteArray unfolded = text;
+        unfolded.replace("\r\n ", "");
+        QVERIFY(QString::fromUtf8(unfolded).contains("\r\nSUMMARY:" + event.description + "\r\n"));
+    }
+
+        // One VTIMEZONE for each zone named, however often.
     void oneZoneEach()
     {
         const QByteArray text = exportOf(QList<CalendarEvent>{newYorkCall()} + otherEvents() + otherEvents());
@@ -285,6 +331,17 @@ private slots:
         QVERIFY(text.indexOf("END:VTIMEZONE") < text.indexOf("BEGIN:VEVENT"));
         QVERIFY(!text.contains("freeassociation"));
         QVERIFY(!text.contains("TZID=UTC") && !text.contains("TZID:UTC"));
+        // A zone named UTC is that zone, not UTC's "Z".
+        CalendarEvent named = otherEvents()[2];
+        named.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone("Etc/UTC"));
+        const QByteArray zoned = exportOf({named});
+        QVERIFY(zoned.contains("DTSTART;TZID=Etc/UTC:20260601T120000\r\n"));
+        QVERIFY(zoned.contains("BEGIN:VTIMEZONE\r\nTZID:Etc/UTC\r\n"));
+        // An offset of its own is the zone of that offset.
+        named.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800);
+        const QByteArray offset = exportOf({named});
+        QVERIFY(offset.contains("DTSTART;TZID=\"UTC+05:30\":20260601T120000\r\n"));
+        QVERIFY(offset.contains("BEGIN:VTIMEZONE\r\nTZID:UTC+05:30\r\nBEGIN:STANDARD\r\nTZOFFSETFROM:+0530\r\n"));
     }
 
     // python-icalendar 4 builds each zone from its VTIMEZONE (not from its
@@ -304,13 +361,14 @@ for zone in cal.walk('VTIMEZONE'):
         wrong += utc.astimezone(built).utcoffset() != utc.astimezone(real).utcoffset()
         moment += datetime.timedelta(hours=1)
     print(zone['TZID'], 'wrong hours', wrong)
+def excluded(e):
+    lines = e.get('EXDATE', [])
+    return ','.join(d.dt.isoformat() for line in (lines if isinstance(lines, list) else [lines]) for d in line.dts)
 for e in cal.walk('VEVENT'):
-    start = e['DTSTART'].dt
     rule = e.get('RRULE')
-    print(e['UID'], 'R' if 'RECURRENCE-ID' in e else '-', start.isoformat(),
+    print(e['UID'], 'R' if 'RECURRENCE-ID' in e else '-', e['DTSTART'].dt.isoformat(),
           e['DTEND'].dt.isoformat() if 'DTEND' in e else e['DURATION'].dt if 'DURATION' in e else '-',
-          rule.to_ical().decode() if rule else '-',
-          ','.join(d.dt.isoformat() for x in (e.get('EXDATE') if isinstance(e.get('EXDATE'), list) else [e.get('EXDATE')] if e.get('EXDATE') else []) for d in x.dts),
+          rule.to_ical().decode() if rule else '-', excluded(e),
           ','.join(str(a['TRIGGER'].dt) for a in e.walk('VALARM')), e.get('STATUS', '-'), sep='|')
 )"},
                                  text);
@@ -331,17 +389,27 @@ for e in cal.walk('VEVENT'):
     }
 
     // Read back by the import, the export gives the same events, zones and
-    // all. (A cancelled event is what an update removes: it is not taken
-    // again.)
+    // all, the calendar's own kinds on their fixed first dates. (A cancelled
+    // event is what an update removes: it is not taken again.)
     void aReimportGivesTheSameEvents()
     {
         QList<CalendarEvent> events = QList<CalendarEvent>{newYorkCall()} + otherEvents();
-        events.removeIf([](const CalendarEvent& event) { return event.repeat.kind == EventRepeat::Kind::Weekly; });
+        // Lead times that are also the four reminders' days ahead stay lead times.
+        events[1].reminders.leadMinutes = {1440, 7 * 1440, 30 * 1440};
+        CalendarEvent inZoneUtc = events[2];
+        inZoneUtc.uid = "in-zone-utc";
+        inZoneUtc.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone("UTC"));
+        events << inZoneUtc;
+        CalendarEvent atAnOffset = events[2];
+        atAnOffset.uid = "at-an-offset";
+        atAnOffset.start = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone(5 * 3600 + 1800));
+        events << atAnOffset;
         const ReadPiece read = ReadIcalendarPiece(exportOf(events));
         QVERIFY2(read.refusal.isEmpty(), qPrintable(read.refusal));
         QCOMPARE(read.events.size(), events.size());
         for (qsizetype i = 0; i < events.size(); ++i) {
-            const CalendarEvent& expected = events[i];
+            CalendarEvent expected = events[i];
+            expected.start.setDate(RepeatKindFirstDate(expected.repeat.kind, expected.start.date()));
             const CalendarEvent& got = read.events[i].event;
             QCOMPARE(got.uid, expected.uid);
             if (expected.status == EventStatus::Cancelled) {
