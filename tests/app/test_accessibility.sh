@@ -99,7 +99,13 @@ check "the working windows" --event "Staff meeting" --month-grid "Events Calenda
 # The event editor from the day list: Enter edits the event clicked on.
 click "Events Calendar" "Events of the selected day"
 keys "Events Calendar" Return
-check "the event editor" "Event"
+check "the event editor" --expect "All day" --expect "Lasts" --expect "Ends at" --expect "Repeat by rule" \
+  --expect "15 minutes" --expect "Other lead times in minutes" "Event"
+# A rule's parts show once a rule is chosen.
+click "Event" "Lasts"
+keys "Event" Tab Tab space
+check "the event editor's rule" --expect "Repeat every" --expect "Repeat from" --expect "Monday" \
+  --expect "Repeat until" --expect "Number of times" "Event"
 keys "Event" Escape
 closes "Event"
 

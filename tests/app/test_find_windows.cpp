@@ -159,8 +159,14 @@ private slots:
         frm_Events->goToDate(QDate(2026, 12, 24));
         auto* dayList = child<EventList>(frm_Events, "lsv_Events");
         dayList->selectIndex(0);
-        QTest::mouseClick(child<QPushButton>(frm_Events, "btn_Delete"), Qt::LeftButton);
+        // A yearly event: every year's goes.
+        QVERIFY(answerSeriesQuestion("btn_All", [] {
+            QTest::mouseClick(child<QPushButton>(frm_Events, "btn_Delete"), Qt::LeftButton);
+        }));
         QTRY_COMPARE(rowWith(list, "Christmas Eve"), -1);
+        // The question gave the calendar back the focus: the user comes back to the list.
+        frm_Upcoming->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frm_Upcoming));
 
         QVERIFY(SaveBookEvent([] {
             CalendarEvent party;

@@ -5,6 +5,7 @@
 #include "ui/alarms/alarms_window.h"
 #include "ui/alarms/missed_alarms_window.h"
 #include "ui/calendar/cal_prefs_window.h"
+#include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
 #include "ui/calendar/upcoming_window.h"
 #include "core/store/store_helpers.h"
@@ -120,6 +121,15 @@ private slots:
             return window;
         }) << QStringList{"edt_Url", "edt_User", "edt_Password", "spn_Interval", "btn_Test", "btn_SyncNow", "btn_Close",
                           "btn_Help"};
+        QTest::newRow("Event") << Open([] {
+            auto* editor = new Tfrm_NewEvent(nullptr, std::nullopt);
+            editor->setDateText("12/15/2026");
+            return editor;
+        }) << QStringList{"txt_Description", "txt_Location", "RadioGroup1_0", "chk_DayBefore", "chk_WeekBefore",
+                          "chk_2WeeksBefore", "chk_MonthBefore", "Grid2", "chk_AllDay", "spn_Length", "oph_EndTime",
+                          "gbx_Repeat", "chk_Lead5", "chk_Lead10", "chk_Lead15", "chk_Lead30", "chk_Lead60",
+                          "chk_Lead120", "chk_Lead1440", "chk_Lead10080", "txt_LeadOther", "btn_Help", "btn_Save",
+                          "btn_Cancel", "oph_Date", "oph_Time"};
         QTest::newRow("About") << Open([] { return new Tfrm_About; })
             << QStringList{"Button2", "Button1"};
     }

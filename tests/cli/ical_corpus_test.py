@@ -56,7 +56,7 @@ CASES = {
     "latin1.ics": Case(["latin1.ics"], report=["Windows-1252"]),
     "custom-vtimezones.ics": Case(
         ["custom-vtimezones.ics"],
-        report=["Europe/Amsterdam", "America/", "fixed offset", "converted to UTC", "Nowhere/Unknown"]),
+        report=["Europe/Berlin", "America/New_York", "fixed offset", "converted to UTC", "Nowhere/Unknown"]),
     "mixed-components.ics": Case(
         ["mixed-components.ics"],
         not_taken=[("Hourly reading", "2027-03-05"), ("Irregular clinic", "2027-04-01")],

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -140,4 +141,17 @@ WindowTestEnvironment::~WindowTestEnvironment()
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool answerSeriesQuestion(const char* button, const std::function<void()>& action, const std::source_location& caller)
+{
+    return answerModal(
+        [button] {
+            QWidget* question = QApplication::activeModalWidget();
+            QCOMPARE(question->objectName(), QStringLiteral("frm_SeriesQuestion"));
+            auto* answer = question->findChild<QPushButton*>(QLatin1String(button));
+            QVERIFY2(answer, button);
+            QTest::mouseClick(answer, Qt::LeftButton);
+        },
+        action, std::chrono::seconds(5), caller);
 }

@@ -42,6 +42,12 @@ bool answerModal(const std::function<void()>& steps, const std::function<void()>
                  std::chrono::milliseconds timeout = std::chrono::seconds(5),
                  const std::source_location& caller = std::source_location::current());
 
+// Runs `action`, which asks which occurrences of a repeating event a change
+// is for, and answers with a click on the question's button named
+// ("btn_OnlyThis", "btn_ThisAndLater", "btn_All", "btn_Cancel").
+bool answerSeriesQuestion(const char* button, const std::function<void()>& action,
+                          const std::source_location& caller = std::source_location::current());
+
 // Decides whether the desktop has a tray host, for as long as it exists;
 // `present` may change on the way.
 class ScopedTrayHost {

@@ -2,7 +2,9 @@
 
 #include "core/calendar/calendar_event.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -17,6 +19,23 @@ struct EditorFields {
     // the four choices do not show, and none was chosen.
     std::optional<EventRepeat::Kind> kind;
     int icon = 0;
+
+    // The fields below the calendar's own; each is none when the user left
+    // it as it was filled, so that an event keeps what the editor cannot
+    // show of it (a rule by months, say) until the user changes it.
+    struct Length {
+        bool allDay = false;
+        int days = 1;       // all day: the dates it covers
+        qint64 seconds = 0; // timed: how long it lasts
+        bool operator==(const Length& other) const = default;
+    };
+    std::optional<Length> length;
+    std::optional<QList<int>> leadMinutes;
+    // How it repeats by a rule of the user's; it comes before `kind`. Its
+    // last date (UNTIL) counts by date: the end of that day in the event's
+    // own time.
+    std::optional<EventRepeat> repeat;
+    QDate firstDate; // the series' first date, when the user set one
 };
 
 // The event after an edit: `event` with only what the editor shows changed.
@@ -38,6 +57,9 @@ CalendarEvent NewCalendarEvent(const EditorFields& fields);
 // what was entered, keeping the identity and the reminders and icon the
 // entered event does not set.
 CalendarEvent ReplacingEvent(const CalendarEvent& existing, const CalendarEvent& entered);
+
+// The start on another date, at the same time in the same zone (or floating).
+QDateTime OnDate(const QDateTime& start, const QDate& date);
 
 // The repeat kind of a frequency choice: 0 this day only, 1 weekly, 2 monthly, 3 yearly.
 EventRepeat::Kind KindOfFrequency(int index);

@@ -29,22 +29,28 @@ Qt::DayOfWeek qtWeekday(icalrecurrencetype_weekday day)
     return day == ICAL_SUNDAY_WEEKDAY ? Qt::Sunday : Qt::DayOfWeek(int(day) - 1);
 }
 
-// A moment written as a date, or at another zone than the event's, as the
-// event's occurrences are named: an all-day event's by their date at 00:00,
-// a timed one's at its own zone (a date alone at the start's time).
+// A moment written as a date, floating or at another zone than the
+// event's, as the event's occurrences are named: an all-day event's by
+// their date at 00:00, a timed one's at its own zone (a date alone at the
+// start's time, a floating time as that wall time there).
 QDateTime inFrameOf(const QDateTime& moment, bool isDate, const EventDetails& event)
 {
     if (event.allDay)
         return QDateTime(moment.date(), QTime(0, 0));
     const QDateTime start = event.start;
+    const auto inStartsZone = [&](const QTime& clock) {
+        return start.timeSpec() == Qt::TimeZone ? QDateTime(moment.date(), clock, start.timeZone())
+                                                : QDateTime(moment.date(), clock, start.timeSpec());
+    };
     if (isDate)
-        return start.timeSpec() == Qt::TimeZone ? QDateTime(moment.date(), start.time(), start.timeZone())
-                                                : QDateTime(moment.date(), start.time(), start.timeSpec());
+        return inStartsZone(start.time());
+    if (moment.timeSpec() == Qt::LocalTime)
+        return inStartsZone(moment.time());
     if (start.timeSpec() == Qt::TimeZone)
         return moment.toTimeZone(start.timeZone());
     if (start.timeSpec() == Qt::UTC)
         return moment.toUTC();
-    return moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
+    return moment.toLocalTime();
 }
 
 QDateTime momentOfProperty(icalproperty* property, const icaltimetype& time, IcalZones& zones,

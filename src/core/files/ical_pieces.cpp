@@ -164,7 +164,11 @@ QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize
     if (calendar < 0 || calendar > firstEvent || lineStarting(text, "VCALENDAR", calendar + 1) >= 0
         || lineStarting(text, "VTIMEZONE", firstEvent) >= 0)
         return {text};
-    const QList<std::pair<qsizetype, qsizetype>> series = seriesSpans(text, text.toLower(), firstEvent);
+    // The calendar's own zone, named after its events, is for all of them.
+    const QByteArray lower = text.toLower();
+    if (lower.indexOf("\nx-wr-timezone", firstEvent) >= 0)
+        return {text};
+    const QList<std::pair<qsizetype, qsizetype>> series = seriesSpans(text, lower, firstEvent);
     // The first VEVENT at or after `at` that no series stretches over.
     qsizetype span = 0;
     const auto cutAt = [&](qsizetype at) {

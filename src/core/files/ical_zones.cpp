@@ -5,7 +5,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -28,6 +30,11 @@ int fileOffset(icaltimezone* zone, qint64 instant)
 struct KnownZone {
     QByteArray id;
     std::array<int, FirstChecks.size()> offsets;
+    // The zone Windows' name of it stands for (America/New_York for all of
+    // US Eastern), and how many zones that name covers (the widely used
+    // regions cover many).
+    bool usual = false;
+    qsizetype reach = 0;
 };
 
 // Every zone Qt knows with its offsets at the first checks, worked out once.
@@ -40,7 +47,9 @@ const QList<KnownZone>& knownZones()
             if (!id.contains('/') || id.startsWith("Etc/"))
                 continue;
             const QTimeZone zone(id);
-            KnownZone known{id, {}};
+            const QByteArray windows = QTimeZone::ianaIdToWindowsId(id);
+            KnownZone known{id, {}, QTimeZone::windowsIdToDefaultIanaId(windows) == id,
+                            QTimeZone::windowsIdToIanaIds(windows).size()};
             for (size_t i = 0; i < FirstChecks.size(); ++i)
                 known.offsets[i] = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(FirstChecks[i], Qt::UTC));
             list << known;
@@ -68,21 +77,34 @@ bool sameRules(icaltimezone* file, const QTimeZone& known)
     return true;
 }
 
-// The zone Qt knows with the same offsets and changes as the file's, those
-// whose city the file's name mentions first ("(UTC+01:00) Amsterdam, Berlin").
+// The zone Qt knows with the same offsets and changes as the file's: one
+// whose city the file's name mentions first ("(UTC+01:00) Amsterdam,
+// Berlin"), the usual one of a widely used region before the others.
 QByteArray sameZoneAs(icaltimezone* file, const QString& tzid)
 {
     std::array<int, FirstChecks.size()> offsets{};
     for (size_t i = 0; i < FirstChecks.size(); ++i)
         offsets[i] = fileOffset(file, FirstChecks[i]);
-    QList<QByteArray> named, others;
+    struct Candidate {
+        bool unnamed;
+        bool unusual;
+        qsizetype reach;
+        QByteArray id;
+        bool operator<(const Candidate& other) const
+        {
+            return std::tie(unnamed, unusual, other.reach, id) < std::tie(other.unnamed, other.unusual, reach, other.id);
+        }
+    };
+    QList<Candidate> candidates;
     for (const KnownZone& known : knownZones()) {
         if (known.offsets != offsets)
             continue;
         const QString city = QString::fromLatin1(known.id.mid(known.id.lastIndexOf('/') + 1)).replace('_', ' ');
-        (tzid.contains(city, Qt::CaseInsensitive) ? named : others) << known.id;
+        candidates.append({!tzid.contains(city, Qt::CaseInsensitive), !known.usual, known.reach, known.id});
     }
-    for (const QByteArray& id : named + others) {
+    std::sort(candidates.begin(), candidates.end());
+    for (const Candidate& candidate : std::as_const(candidates)) {
+        const QByteArray& id = candidate.id;
         if (sameRules(file, QTimeZone(id)))
             return id;
     }

@@ -4,11 +4,14 @@
 
 #include "ui/help/help_window.h"
 #include "ui/platform/named_widgets.h"
+#include "ui/calendar/event_more_fields.h"
 #include "ui/calendar/icon_picker.h"
+#include "ui/calendar/series_question.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/owner_centre.h"
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_edit.h"
+#include "core/calendar/series_change.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
@@ -38,6 +41,7 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
       chk_WeekBefore(Named<QCheckBox>("chk_WeekBefore", QStringLiteral("Week Before"))),
       chk_2WeeksBefore(Named<QCheckBox>("chk_2WeeksBefore", QStringLiteral("2 Weeks Before"))),
       chk_MonthBefore(Named<QCheckBox>("chk_MonthBefore", QStringLiteral("Month Before"))),
+      more(Named<EventMoreFields>("pnl_More")),
       btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
       btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
       btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
@@ -121,6 +125,7 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
+    layout->addWidget(more);
     layout->addLayout(buttons);
     resize(qMax(421, minimumSizeHint().width()), qMax(293, minimumSizeHint().height()));
 
@@ -129,8 +134,8 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     QList<QWidget*> order{oph_Date, oph_Time, txt_Description, txt_Location};
     for (QAbstractButton* choice : RadioGroup1->buttons())
         order << choice;
-    order << chk_DayBefore << chk_WeekBefore << chk_2WeeksBefore << chk_MonthBefore << Grid2 << btn_Help << btn_Save
-          << btn_Cancel;
+    order << chk_DayBefore << chk_WeekBefore << chk_2WeeksBefore << chk_MonthBefore << Grid2 << more->tabOrder()
+          << btn_Help << btn_Save << btn_Cancel;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // Enter in a field saves, in the description too (Shift+Enter starts a
@@ -139,6 +144,15 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     btn_Save->setDefault(true);
     btn_Help->setAutoDefault(true);
     btn_Cancel->setAutoDefault(true);
+
+    const auto startChanged = [this] {
+        more->setStart(TryParseShortDate(oph_Date->text()).value_or(QDate()),
+                       TryParseShortTime(oph_Time->text()).value_or(QTime()));
+    };
+    connect(oph_Date, &QLineEdit::textChanged, this, startChanged);
+    connect(oph_Time, &QLineEdit::textChanged, this, startChanged);
+    connect(RadioGroup1, &QButtonGroup::idClicked, more, &EventMoreFields::clearRule);
+    connect(more, &EventMoreFields::ruleToggled, this, &Tfrm_NewEvent::ruleToggled);
 
     connect(btn_Save, &QPushButton::clicked, this, Guarded(this, &Tfrm_NewEvent::btn_SaveClick));
     connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -199,17 +213,25 @@ void Tfrm_NewEvent::fillFrom(const DayRow& row)
     setReminder(1, details.reminders.weekBefore);
     setReminder(2, details.reminders.twoWeeksBefore);
     setReminder(3, details.reminders.monthBefore);
-    if (const std::optional<int> frequency = FrequencyOfRepeat(row.event->event.repeat)) {
+    if (const std::optional<int> frequency = FrequencyOfRepeat(row.event->event.repeat))
         setFrequency(*frequency);
-    } else {
+    more->fill(row.event->event, details);
+    ruleToggled(more->ruleChosen());
+    setIcon(details.icon);
+}
+
+void Tfrm_NewEvent::ruleToggled(bool on)
+{
+    if (on) {
         // A rule: none of the four choices is it, and none is checked
         // until the user chooses one.
         RadioGroup1->setExclusive(false);
         for (QAbstractButton* choice : RadioGroup1->buttons())
             choice->setChecked(false);
         RadioGroup1->setExclusive(true);
+    } else if (RadioGroup1->checkedId() < 0) {
+        RadioGroup1->button(0)->setChecked(true);
     }
-    setIcon(details.icon);
 }
 
 void Tfrm_NewEvent::setDateText(const QString& text)
@@ -256,7 +278,7 @@ void Tfrm_NewEvent::setIcon(int number)
 
 void Tfrm_NewEvent::btn_SaveClick()
 {
-    if (!oph_Date->acceptEntry() || !oph_Time->acceptEntry())
+    if (!oph_Date->acceptEntry() || !oph_Time->acceptEntry() || !more->acceptEntries())
         return;
     EditorFields fields;
     fields.moment = QDateTime(oph_Date->date(), oph_Time->time());
@@ -271,6 +293,7 @@ void Tfrm_NewEvent::btn_SaveClick()
     if (RadioGroup1->checkedId() >= 0)
         fields.kind = KindOfFrequency(RadioGroup1->checkedId());
     fields.icon = Grid2->selectedIcon();
+    more->giveTo(fields);
     // Not saved: the editor stays open with what was typed.
     if (saveEvent(fields))
         accept();
@@ -282,12 +305,25 @@ bool Tfrm_NewEvent::saveEvent(const EditorFields& fields)
         // Edited or moved, it is the same event, in place of itself (no
         // question: a minute that another event holds keeps both).
         const CalendarEvent& stored = edited->event->event;
-        const CalendarEvent event = edited->occurrence.changed
-            ? EditedOccurrence(stored, edited->occurrence.original, shownStart, fields)
-            : EditedEvent(stored, shownStart, fields);
-        return bool(SaveBookEvent(event, edited->place()));
+        if (stored.repeat.repeats()) {
+            const bool moving = shownStart.date() != fields.moment.date();
+            const std::optional<SeriesScope> scope =
+                AskSeriesScope(this, stored.description, moving ? QStringLiteral("move") : QStringLiteral("change"));
+            return scope
+                && SaveSeriesChange(EditedOccurrences(stored, edited->occurrence.original, shownStart, fields, *scope),
+                                    edited->place());
+        }
+        return bool(SaveBookEvent(EditedEvent(stored, shownStart, fields), edited->place()));
     }
     CalendarEvent event = NewCalendarEvent(fields);
+    if (copied && copied->event->event.repeat.repeats()) {
+        const std::optional<SeriesScope> scope =
+            AskSeriesScope(this, copied->details().description, QStringLiteral("copy"));
+        return scope
+            && SaveSeriesChange(CopiedOccurrences(copied->event->event, copied->occurrence.original, shownStart, fields,
+                                                  *scope),
+                                copied->place());
+    }
     if (copied) {
         // A copy carries all its original does, under an identity of its own.
         event = EditedEvent(copied->event->event, shownStart, fields);

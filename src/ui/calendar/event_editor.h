@@ -9,6 +9,7 @@
 #include <optional>
 
 class DateEdit;
+class EventMoreFields;
 class IconPicker;
 class QButtonGroup;
 class QCheckBox;
@@ -51,6 +52,8 @@ private:
     QCheckBox* reminderBox(int kind) const;
     // Saves the event; false when the user or the store refused.
     bool saveEvent(const struct EditorFields& fields);
+    // The calendar's own frequency and a rule exclude each other.
+    void ruleToggled(bool on);
     std::optional<DayRow> edited;
     std::optional<DayRow> copied; // the event a new one is made from
     QDateTime shownStart;         // the local start filled in from the row
@@ -67,6 +70,7 @@ private:
     QCheckBox* chk_WeekBefore;
     QCheckBox* chk_2WeeksBefore;
     QCheckBox* chk_MonthBefore;
+    EventMoreFields* more; // below the calendar's own fields
     QPushButton* btn_Help;
     QPushButton* btn_Save;
     QPushButton* btn_Cancel;

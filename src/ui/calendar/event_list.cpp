@@ -1,5 +1,6 @@
 #include "ui/calendar/event_list.h"
 
+#include "core/calendar/repeat_description.h"
 #include "core/platform/date_format.h"
 
 #include "ui/calendar/event_images.h"
@@ -12,9 +13,36 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Marks the time of an occurrence of a repeating event with a repeat sign at
+// the cell's right, in the room the column keeps beside the longest time.
+class RepeatMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(RepeatsRole).toBool())
+            return;
+        painter->save();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          QStringLiteral("\u21BB"));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 EventList::EventList(QWidget* parent) : QTreeWidget(parent)
 {
+    setItemDelegateForColumn(Time, new RepeatMarkDelegate(this));
     setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Description"), QStringLiteral("Location"),
                      QStringLiteral("Date"), QStringLiteral("Day Before"), QStringLiteral("Week Before"),
                      QStringLiteral("2 Weeks Before"), QStringLiteral("Month Before"), QStringLiteral("Type"),
@@ -74,6 +102,14 @@ QTreeWidgetItem* EventList::makeItem(const DayRow& row, const QString& dayText) 
                     flag(reminders.monthBefore), row.kind, dayText});
     if (images && images->has(details.icon))
         item->setIcon(0, images->at(details.icon));
+    if (row.event->event.repeat.repeats()) {
+        // Occurrences of a repeating event carry a repeat mark, and say so.
+        const QString repeats = QStringLiteral("repeats ") + DescribeRepeat(row.event->event);
+        item->setData(Time, RepeatsRole, true);
+        item->setToolTip(Time, repeats);
+        item->setToolTip(Description, repeats);
+        item->setData(Description, Qt::AccessibleTextRole, details.description + QStringLiteral(", ") + repeats);
+    }
     return item;
 }
 

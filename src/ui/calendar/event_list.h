@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// Set on the time of an occurrence of a repeating event: its line carries a repeat mark.
+inline constexpr int RepeatsRole = Qt::UserRole + 1;
+
 // The selected day's list of events (one line per row of the day list, ten
 // columns of which the last six are hidden): where the typed rows become
 // text. A left-button move of more than 10 pixels drags the selected row.

@@ -8,6 +8,7 @@
 #include "core/calendar/day_custom.h"
 #include "core/calendar/day_list_rules.h"
 #include "core/calendar/event_store.h"
+#include "core/calendar/series_change.h"
 #include "core/files/calendar_backup.h"
 #include "core/files/calendar_file_reader.h"
 #include "core/files/calendar_file_writer.h"
@@ -21,6 +22,7 @@
 #include "ui/calendar/event_print_window.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/calendar/month_view.h"
+#include "ui/calendar/series_question.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/holidays/holidays_window.h"
@@ -224,6 +226,35 @@ void Tfrm_Events::RemoveDaysIcon1Click()
 {
     RemoveDaysIcon(menuDate);
     month->repaintDays();
+}
+
+// ---- Deleting from the day list ----
+
+void Tfrm_Events::btn_DeleteClick()
+{
+    const int index = lsv_Events->selectedIndex();
+    if (index < 0)
+        return;
+    // Changes announced while the question is open wait: the row stays the one chosen.
+    const DayListModel::BusyStretch busy(model);
+    const DayRow row = model.rows()[index];
+    const CalendarEvent& event = row.event->event;
+    if (event.repeat.repeats()) {
+        const std::optional<SeriesScope> scope = AskSeriesScope(this, row.details().description, QStringLiteral("delete"));
+        if (!scope)
+            return;
+        if (*scope != SeriesScope::All) {
+            // Nothing of the list is taken away: the day is shown again as
+            // the store holds it now, and written back as after any change.
+            SaveSeriesChange(RemovedOccurrences(event, row.occurrence.original, *scope), row.place());
+            showDay(currentDate);
+            rewriteList();
+            return;
+        }
+    }
+    model.removeRow(index);
+    lsv_Events->removeLine(index);
+    rewriteList();
 }
 
 // ---- Drops on the month grid: an icon from the picker, or a row of the list ----

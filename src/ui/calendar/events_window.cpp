@@ -373,16 +373,6 @@ void Tfrm_Events::rewriteList()
                             .arg(FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), currentDate)));
 }
 
-void Tfrm_Events::btn_DeleteClick()
-{
-    const int index = lsv_Events->selectedIndex();
-    if (index < 0)
-        return;
-    model.removeRow(index);
-    lsv_Events->removeLine(index);
-    rewriteList();
-}
-
 void Tfrm_Events::btn_NewClick()
 {
     // The current date carries no time of day: midnight is proposed.

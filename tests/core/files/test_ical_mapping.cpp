@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <ctime>
+
 namespace {
 
 QByteArray calendar(const QByteArray& body)
@@ -60,6 +62,13 @@ class TestIcalMapping : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Neither of the files' zones, so that a time read in the wrong one shows.
+        qputenv("TZ", "Asia/Tokyo");
+        tzset();
+    }
+
     // Where and when it starts, and for how long.
     void startsAndLengths_data()
     {
@@ -88,8 +97,8 @@ private slots:
             << OutlookBerlin
                    + vevent("DTSTART;TZID=\"(UTC+01:00) Amsterdam, Berlin, Bern, Rome\":20270704T083000\n"
                             "DURATION:PT45M\n")
-            << "2027-07-04 08:30:00 Europe/Amsterdam" << false << 1 << qint64(2700) << true
-            << "read as Europe/Amsterdam, whose offsets and changes its VTIMEZONE has";
+            << "2027-07-04 08:30:00 Europe/Berlin" << false << 1 << qint64(2700) << true
+            << "read as Europe/Berlin, whose offsets and changes its VTIMEZONE has";
         QTest::newRow("a file's zone of one fixed offset")
             << StationZone + vevent("DTSTART;TZID=Station:20270601T120000\n")
             << "2027-06-01 12:00:00 UTC+03:17" << false << 1 << qint64(0) << false
@@ -238,13 +247,14 @@ private slots:
     }
 
     // Excluded dates and changed occurrences, by the start the rule gives them
-    // in the event's own zone, whatever zone they were written in.
+    // in the event's own zone, whatever zone they were written in (a floating
+    // one as that wall time in the event's zone).
     void exceptionsAndChanges()
     {
         const QByteArray text =
             calendar(vevent("DTSTART;TZID=Europe/Berlin:20270107T090000\nDTEND;TZID=Europe/Berlin:20270107T100000\n"
                             "RRULE:FREQ=WEEKLY;COUNT=60\nEXDATE;TZID=Europe/Berlin:20270325T090000,20270401T090000\n"
-                            "EXDATE:20270408T070000Z\nSUMMARY:Planning\nSEQUENCE:3\n")
+                            "EXDATE:20270408T070000Z\nEXDATE:20270415T090000\nSUMMARY:Planning\nSEQUENCE:3\n")
                      + vevent("RECURRENCE-ID;TZID=Europe/Berlin:20270211T090000\n"
                               "DTSTART;TZID=Europe/Berlin:20270212T140000\nDTEND;TZID=Europe/Berlin:20270212T150000\n"
                               "SUMMARY:Planning (Friday)\nLOCATION:Room 1\n")
@@ -258,7 +268,8 @@ private slots:
         for (const QDateTime& moment : event.exceptions)
             exceptions << describe(moment);
         QCOMPARE(exceptions, QStringList({"2027-03-25 09:00:00 Europe/Berlin", "2027-04-01 09:00:00 Europe/Berlin",
-                                          "2027-04-08 09:00:00 Europe/Berlin", "2027-06-17 09:00:00 Europe/Berlin"}));
+                                          "2027-04-08 09:00:00 Europe/Berlin", "2027-04-15 09:00:00 Europe/Berlin",
+                                          "2027-06-17 09:00:00 Europe/Berlin"}));
         QCOMPARE(event.changes.size(), 2);
         const ChangedOccurrence& moved = event.changes[0];
         QCOMPARE(describe(moved.original), "2027-02-11 09:00:00 Europe/Berlin");
@@ -464,6 +475,11 @@ private slots:
         QVERIFY(inPieces == whole);
         QCOMPARE(whole[1].changes.size(), 1);
         QCOMPARE(whole[0].changes.size(), oneFarAway ? 1 : 0);
+
+        // The calendar's own zone named after its events is for all of them.
+        QCOMPARE(SplitIcalendarText(QByteArray(text).replace("END:VCALENDAR", "X-WR-TIMEZONE:Europe/Berlin\r\nEND:VCALENDAR"))
+                     .size(),
+                 1);
     }
 
     // A piece counts what it passes over; an override without its event

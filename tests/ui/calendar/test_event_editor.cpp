@@ -1,4 +1,5 @@
 #include "ui/calendar/event_editor.h"
+#include "ui/calendar/event_more_fields.h"
 #include "ui/calendar/events_window.h"
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
@@ -8,6 +9,9 @@
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -95,25 +99,44 @@ private slots:
         editor->setIcon(7);
         QCOMPARE(editor->focusWidget(), control<QPlainTextEdit>("txt_Description")); // where typing starts
 
-        const QList<QWidget*> forward{control<TimeEdit>("oph_Time"),       control<QPlainTextEdit>("txt_Description"),
+        QList<QWidget*> forward{control<TimeEdit>("oph_Time"),       control<QPlainTextEdit>("txt_Description"),
                                       control<QLineEdit>("txt_Location"),  control<QRadioButton>("RadioGroup1_0"),
                                       control<QCheckBox>("chk_DayBefore"), control<QCheckBox>("chk_WeekBefore"),
                                       control<QCheckBox>("chk_2WeeksBefore"), control<QCheckBox>("chk_MonthBefore"),
-                                      picker(),                            control<QPushButton>("btn_Help"),
-                                      control<QPushButton>("btn_Save"),    control<QPushButton>("btn_Cancel"),
-                                      control<DateEdit>("oph_Date")};
+                                      picker()};
+        // Below them the new fields, in order; a rule's parts only once a rule is chosen.
+        const QList<QWidget*> newFields{control<QCheckBox>("chk_AllDay"), control<QSpinBox>("spn_Length"),
+                                        control<TimeEdit>("oph_EndTime"), control<QGroupBox>("gbx_Repeat")};
+        QList<QWidget*> leads;
+        for (int minutes : OfferedLeadMinutes)
+            leads << control<QCheckBox>(qPrintable(QString("chk_Lead%1").arg(minutes)));
+        leads << control<QLineEdit>("txt_LeadOther");
+        const QList<QWidget*> buttons{control<QPushButton>("btn_Help"), control<QPushButton>("btn_Save"),
+                                      control<QPushButton>("btn_Cancel"), control<DateEdit>("oph_Date")};
+        forward << newFields << leads << buttons;
         QVERIFY(control<QRadioButton>("RadioGroup1_0")->isChecked()); // the checked frequency takes the stop
         QCOMPARE(focusChain(control<DateEdit>("oph_Date"), int(forward.size())), forward);
         QCOMPARE(picker()->selectedIcon(), 7);
 
         const QList<QWidget*> backward{picker(), control<QCheckBox>("chk_MonthBefore")};
-        QCOMPARE(focusChain(control<QPushButton>("btn_Help"), 2, Qt::ShiftModifier), backward);
+        QCOMPARE(focusChain(control<QCheckBox>("chk_AllDay"), 2, Qt::ShiftModifier), backward);
         QCOMPARE(picker()->selectedIcon(), 7);
 
         // Inside the picker the arrows move the choice.
         QTest::keyClick(picker(), Qt::Key_Right);
         QTest::keyClick(picker(), Qt::Key_Down);
         QCOMPARE(picker()->selectedIcon(), 7 + 1 + IconPicker::Columns);
+
+        // A weekly rule: its every, unit, first date, weekdays and end; a
+        // monthly choice, a last date and a count only where they apply.
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        QVERIFY(control<QGroupBox>("gbx_Repeat")->isChecked());
+        QList<QWidget*> rule{control<QSpinBox>("spn_Interval"), control<QComboBox>("cmb_Unit"),
+                             control<DateEdit>("oph_From")};
+        for (int day = 1; day <= 7; ++day)
+            rule << control<QCheckBox>(qPrintable(QString("chk_Weekday%1").arg(day)));
+        rule << control<QComboBox>("cmb_Ends") << leads.first();
+        QCOMPARE(focusChain(control<QGroupBox>("gbx_Repeat"), int(rule.size())), rule);
     }
 
     void enterAndEscape_data()
@@ -133,6 +156,13 @@ private slots:
         QTest::newRow("Escape in the date") << "oph_Date" << int(Qt::Key_Escape) << false << true;
         QTest::newRow("Escape in the description") << "txt_Description" << int(Qt::Key_Escape) << false << true;
         QTest::newRow("Escape in the picker") << "Grid2" << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("Enter in All day") << "chk_AllDay" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in the length") << "spn_Length" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in the end") << "oph_EndTime" << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Enter on a lead time") << "chk_Lead15" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Enter in other lead times") << "txt_LeadOther" << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Escape in the length") << "spn_Length" << int(Qt::Key_Escape) << false << true;
+        QTest::newRow("Escape in other lead times") << "txt_LeadOther" << int(Qt::Key_Escape) << false << true;
     }
 
     void enterAndEscape()
@@ -252,7 +282,7 @@ private slots:
         control<TimeEdit>("oph_Time")->setText(FormatDateTime("t", shown.addSecs(3600)));
         control<QLineEdit>("txt_Location")->setText("Room 2");
         control<QCheckBox>("chk_DayBefore")->click();
-        control<QPushButton>("btn_Save")->click();
+        QVERIFY(answerSeriesQuestion("btn_All", [&] { control<QPushButton>("btn_Save")->click(); }));
         QVERIFY(editorClosed());
 
         CalendarEvent expected = event;
@@ -265,6 +295,82 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found[0], expected);
         QCOMPARE(found[0].start.timeZone(), newYork);
+    }
+
+    // All day counts whole days, from one; the time's length does not carry over.
+    void allDayLastsWholeDays()
+    {
+        openEditor();
+        auto* length = control<QSpinBox>("spn_Length");
+        length->setValue(90);
+        QCOMPARE(control<TimeEdit>("oph_EndTime")->text(), QString("10:30 AM"));
+        QTest::mouseClick(control<QCheckBox>("chk_AllDay"), Qt::LeftButton);
+        QCOMPARE(length->value(), 1);
+        QCOMPARE(length->suffix(), QString(" days"));
+        QVERIFY(!control<TimeEdit>("oph_EndTime")->isEnabled());
+        QTest::keyClick(length, Qt::Key_Up);
+        QTest::mouseClick(control<QPushButton>("btn_Save"), Qt::LeftButton);
+        QVERIFY(editorClosed());
+        QList<CalendarEvent> found;
+        QVERIFY(ForEachBookEvent([&found](const BookEvent& book) { found.append(book.event); }));
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found[0].allDay);
+        QCOMPARE(found[0].start, QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+        QCOMPARE(found[0].days, 2);
+        QCOMPARE(ReadSetting(savedKey, "9:00 AM"), QString()); // all day: beside the key layout
+    }
+
+    // A weekly event of the calendar's own given a rule repeats by it from
+    // the occurrence's date: every second Tuesday from December 15.
+    void aWeeklyEventTakesARuleFromTheDayShown()
+    {
+        QVERIFY(WriteSetting("Events\\Tue\\Events", "9:00 AM", "Standup"));
+        const QList<DayRow> rows = ReadDayEvents(QDate(2026, 12, 15)).rows;
+        QCOMPARE(rows.size(), 1);
+        openEditor(rows[0]);
+        QVERIFY(control<QRadioButton>("RadioGroup1_1")->isChecked());
+        QCOMPARE(control<DateEdit>("oph_From")->text(), QString("12/15/2026"));
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        QVERIFY(!control<QRadioButton>("RadioGroup1_1")->isChecked());
+        QTest::keyClick(control<QSpinBox>("spn_Interval"), Qt::Key_Up);
+        QVERIFY(answerSeriesQuestion("btn_All", [&] { control<QPushButton>("btn_Save")->click(); }));
+        QVERIFY(editorClosed());
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString());
+        QList<CalendarEvent> found;
+        QVERIFY(ForEachBookEvent([&found](const BookEvent& book) { found.append(book.event); }));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].start, QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        QCOMPARE(found[0].repeat.kind, EventRepeat::Kind::Rule);
+        QCOMPARE(found[0].repeat.rule.interval, 2);
+        QCOMPARE(found[0].repeat.rule.weekdays, (QList<RuleWeekday>{{0, Qt::Tuesday}}));
+    }
+
+    // A last date before the first is refused with a reason, and the
+    // editor keeps what was typed; a typed lead time takes digits only.
+    void aRuleEndingBeforeItStartsIsRefused()
+    {
+        openEditor();
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        QTest::keyClick(control<QComboBox>("cmb_Ends"), Qt::Key_Down);
+        auto* until = control<DateEdit>("oph_Until");
+        until->selectAll();
+        QTest::keyClicks(until, "12/1/2026");
+        auto* other = control<QLineEdit>("txt_LeadOther");
+        QTest::keyClicks(other, "45, x90");
+        QCOMPARE(other->text(), QString("45, 90"));
+        QTest::mouseClick(control<QPushButton>("btn_Save"), Qt::LeftButton);
+        QCOMPARE(env->dialogs.texts(), QStringList{RepeatEndsBeforeItStartsText});
+        QVERIFY(!editorClosed());
+        QCOMPARE(editor->focusWidget(), until);
+        until->selectAll();
+        QTest::keyClicks(until, "12/30/2026");
+        QTest::mouseClick(control<QPushButton>("btn_Save"), Qt::LeftButton);
+        QVERIFY(editorClosed());
+        QList<CalendarEvent> found;
+        QVERIFY(ForEachBookEvent([&found](const BookEvent& book) { found.append(book.event); }));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].reminders.leadMinutes, (QList<int>{45, 90}));
+        QCOMPARE(found[0].repeat.rule.until, QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)));
     }
 
     void picturesComeFromTheOpenerOrTheProgramFolder()

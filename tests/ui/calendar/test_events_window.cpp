@@ -6,6 +6,7 @@
 #include "ui/calendar/icon_picker.h"
 #include "ui/platform/date_edit.h"
 #include "ui/platform/panel_label.h"
+#include "core/alarms/reminder_scan.h"
 #include "core/calendar/event_book.h"
 #include "core/calendar/month_grid.h"
 #include "core/platform/date_format.h"
@@ -15,6 +16,8 @@
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -384,7 +387,8 @@ private slots:
         QVERIFY(answerModal([&] {
             // The day the row was dropped on.
             QCOMPARE(child<DateEdit>(frm_NewEvent, "oph_Date")->text(), QString("12/20/2026"));
-            child<QPushButton>(frm_NewEvent, "btn_Save")->click();
+            // A monthly event moves as a whole: it repeats on the 20th from now on.
+            answerSeriesQuestion("btn_All", [] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); });
         }, [&] { menuItem("mnu_MoveListItems")->trigger(); }));
         QCOMPARE(ReadSetting("Events\\20\\Events", "9:00 AM"), QString("Pay rent"));
         QCOMPARE(ReadSetting("Events\\15\\Events", "9:00 AM"), QString());
@@ -402,7 +406,7 @@ private slots:
             auto* description = child<QPlainTextEdit>(frm_NewEvent, "txt_Description");
             QCOMPARE(frm_NewEvent->focusWidget(), description);
             QCOMPARE(description->textCursor().position(), 0);
-            QTest::keyClick(description, Qt::Key_Return);
+            answerSeriesQuestion("btn_All", [&] { QTest::keyClick(description, Qt::Key_Return); });
         }, [&] { menuItem("mnu_MoveListItems")->trigger(); }));
         QCOMPARE(ReadSetting("Events\\20\\Events", "9:00 AM"), QString("Pay rent"));
         QCOMPARE(ReadSetting("Events\\15\\Events", "9:00 AM"), QString());
@@ -656,8 +660,11 @@ private slots:
         open();
         QCOMPARE(shownRows(window), QStringList{"3:00 PM New York call"});
         QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 17)));
-        QVERIFY(answerModal([&] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); },
-                            [&] { menuItem("mnu_MoveListItems")->trigger(); }));
+        QVERIFY(answerModal(
+            [&] {
+                answerSeriesQuestion("btn_All", [] { child<QPushButton>(frm_NewEvent, "btn_Save")->click(); });
+            },
+            [&] { menuItem("mnu_MoveListItems")->trigger(); }));
         QCOMPARE(shownRows(window), QStringList());
         QList<CalendarEvent> events;
         QVERIFY(ForEachBookEvent([&events](const BookEvent& book) { events.append(book.event); }));
@@ -788,6 +795,192 @@ private slots:
         window->close();
         QCOMPARE(ReadSetting("Preferences", "Column2"), QString("33"));
         QCOMPARE(ReadSetting("Events Window", "Max"), QString("No"));
+    }
+
+    // A meeting from 9:00 to 10:30 every second Tuesday until June, with a
+    // reminder 15 minutes before, made in the editor; then one occurrence
+    // only is moved to the Wednesday by dropping its row there.
+    void aFortnightlyMeetingMovedOnceThroughTheEditor()
+    {
+        open();
+        window->goToDate(QDate(2027, 1, 12));
+        QVERIFY(answerModal(
+            [&] {
+                Tfrm_NewEvent* editor = frm_NewEvent;
+                auto* time = child<TimeEdit>(editor, "oph_Time");
+                time->selectAll();
+                QTest::keyClicks(time, "9:00 AM");
+                QTest::keyClicks(child<QPlainTextEdit>(editor, "txt_Description"), "Team meeting");
+                auto* end = child<TimeEdit>(editor, "oph_EndTime");
+                end->selectAll();
+                QTest::keyClicks(end, "10:30 AM");
+                QCOMPARE(child<QSpinBox>(editor, "spn_Length")->value(), 90);
+                auto* repeat = child<QGroupBox>(editor, "gbx_Repeat");
+                QTest::mouseClick(repeat, Qt::LeftButton, {}, QPoint(8, 4));
+                QVERIFY(repeat->isChecked());
+                QVERIFY(!child<QRadioButton>(editor, "RadioGroup1_0")->isChecked()); // a rule is none of the four
+                QTest::keyClick(child<QSpinBox>(editor, "spn_Interval"), Qt::Key_Up);
+                QCOMPARE(child<QComboBox>(editor, "cmb_Unit")->currentText(), QString("weeks"));
+                QCOMPARE(child<DateEdit>(editor, "oph_From")->text(), QString("1/12/2027"));
+                QVERIFY(child<QCheckBox>(editor, "chk_Weekday2")->isChecked()); // the first date's Tuesday
+                auto* ends = child<QComboBox>(editor, "cmb_Ends");
+                QTest::keyClick(ends, Qt::Key_Down);
+                QCOMPARE(ends->currentText(), QString("on date"));
+                auto* until = child<DateEdit>(editor, "oph_Until");
+                QVERIFY(until->isEnabled());
+                QCOMPARE(until->text(), QString("1/12/2027")); // to start from
+                until->selectAll();
+                QTest::keyClicks(until, "6/1/2027");
+                QTest::mouseClick(child<QCheckBox>(editor, "chk_Lead15"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(editor, "btn_Save"), Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(button("btn_New"), Qt::LeftButton); }));
+        QVERIFY(env->dialogs.asked.isEmpty());
+        QList<CalendarEvent> events;
+        QVERIFY(ForEachBookEvent([&events](const BookEvent& book) { events.append(book.event); }));
+        QCOMPARE(events.size(), 1);
+        const CalendarEvent meeting = events[0];
+        QCOMPARE(meeting.start, QDateTime(QDate(2027, 1, 12), QTime(9, 0)));
+        QCOMPARE(meeting.seconds, qint64(90 * 60));
+        QCOMPARE(meeting.reminders.leadMinutes, QList<int>{15});
+        QCOMPARE(meeting.repeat.kind, EventRepeat::Kind::Rule);
+        QCOMPARE(meeting.repeat.rule.frequency, RepeatRule::Frequency::Weekly);
+        QCOMPARE(meeting.repeat.rule.interval, 2);
+        QCOMPARE(meeting.repeat.rule.weekdays, (QList<RuleWeekday>{{0, Qt::Tuesday}}));
+        QCOMPARE(meeting.repeat.rule.until.date(), QDate(2027, 6, 1));
+        QCOMPARE(shownRows(window), QStringList{"9:00 AM Team meeting"});
+        // Marked as repeating, for the eye and for a screen reader.
+        QTreeWidgetItem* row = listOf(window)->topLevelItem(0);
+        QVERIFY(row->data(0, RepeatsRole).toBool());
+        QCOMPARE(row->data(1, Qt::AccessibleTextRole).toString(),
+                 QString("Team meeting, repeats every 2 weeks on Tuesday, until 6/1/2027"));
+        window->goToDate(QDate(2027, 1, 19));
+        QCOMPARE(shownRows(window), QStringList());
+
+        // Only the occurrence of February 9 moves, to the 10th.
+        window->goToDate(QDate(2027, 2, 9));
+        QCOMPARE(shownRows(window), QStringList{"9:00 AM Team meeting"});
+        clickRow(window, 0);
+        emit gridOf(window)->dropped(listOf(window), pointOfDate(window, QDate(2027, 2, 10), QDate(2027, 2, 9)));
+        auto* dropMenu = child<QMenu>(window, "pop_Drop");
+        QVERIFY(QTest::qWaitFor([dropMenu] { return dropMenu->isVisible(); }));
+        dropMenu->close();
+        QVERIFY(answerModal(
+            [&] {
+                QCOMPARE(child<DateEdit>(frm_NewEvent, "oph_Date")->text(), QString("2/10/2027"));
+                QVERIFY(answerSeriesQuestion("btn_OnlyThis", [] {
+                    QTest::mouseClick(child<QPushButton>(frm_NewEvent, "btn_Save"), Qt::LeftButton);
+                }));
+            },
+            [&] { menuItem("mnu_MoveListItems")->trigger(); }));
+        QCOMPARE(shownRows(window), QStringList());
+        window->goToDate(QDate(2027, 2, 10));
+        QCOMPARE(shownRows(window), QStringList{"9:00 AM Team meeting"});
+        window->goToDate(QDate(2027, 2, 23));
+        QCOMPARE(shownRows(window), QStringList{"9:00 AM Team meeting"});
+        events.clear();
+        QVERIFY(ForEachBookEvent([&events](const BookEvent& book) { events.append(book.event); }));
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].uid, meeting.uid);
+        QCOMPARE(events[0].repeat, meeting.repeat);
+        QCOMPARE(events[0].changes.size(), 1);
+        QCOMPARE(events[0].changes[0].original, QDateTime(QDate(2027, 2, 9), QTime(9, 0)));
+        QCOMPARE(events[0].changes[0].details.start, QDateTime(QDate(2027, 2, 10), QTime(9, 0)));
+        QCOMPARE(events[0].changes[0].details.seconds, qint64(90 * 60));
+
+        // The reminder rings 15 minutes before, the moved one's on its new day.
+        const auto due = [&](const QDateTime& now) {
+            QStringList found;
+            for (const LeadReminder& reminder : ScanLeadReminders(events, now))
+                found << reminder.reminder.kind + " " + reminder.startsAt.toString(Qt::ISODate);
+            return found;
+        };
+        QCOMPARE(due(QDateTime(QDate(2027, 2, 10), QTime(8, 46))),
+                 QStringList{"15 Minutes Before 2027-02-10T09:00:00"});
+        QCOMPARE(due(QDateTime(QDate(2027, 2, 9), QTime(8, 46))), QStringList());
+        QCOMPARE(due(QDateTime(QDate(2027, 2, 23), QTime(8, 46))),
+                 QStringList{"15 Minutes Before 2027-02-23T09:00:00"});
+    }
+
+    // Deleting an occurrence of a weekly event of the calendar's own asks
+    // which ones go: that Tuesday, it and the later ones, or every Tuesday.
+    void deletingAnOccurrenceAsksWhichOnes_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QList<QDate>>("left");
+        const QDate before(2026, 12, 8), later(2026, 12, 22);
+        QTest::newRow("only this one") << "btn_OnlyThis" << QList<QDate>{before, later};
+        QTest::newRow("this and later ones") << "btn_ThisAndLater" << QList<QDate>{before};
+        QTest::newRow("all of them") << "btn_All" << QList<QDate>{};
+        QTest::newRow("cancelled") << "btn_Cancel" << QList<QDate>{before, today, later};
+    }
+
+    void deletingAnOccurrenceAsksWhichOnes()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QList<QDate>, left);
+        storeEvent("Tue", "9:00 AM", "Weekly call");
+        open();
+        clickRow(window, 0);
+        QVERIFY(answerSeriesQuestion(qPrintable(answer),
+                                     [&] { QTest::mouseClick(button("btn_Delete"), Qt::LeftButton); }));
+        QList<QDate> shown;
+        for (const QDate& date : {QDate(2026, 12, 8), today, QDate(2026, 12, 22)}) {
+            window->goToDate(date);
+            if (shownRows(window) == QStringList{"9:00 AM Weekly call"})
+                shown << date;
+        }
+        QCOMPARE(shown, left);
+        // An event left as it was stays in the key layout.
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"),
+                 answer == "btn_Cancel" ? QString("Weekly call") : QString());
+        QVERIFY(env->dialogs.asked.isEmpty());
+    }
+
+    // An event added elsewhere while the question is open: the list is no
+    // longer the store's, so nothing is written from it and nothing is lost.
+    void aChangeElsewhereWhileAskingLosesNothing()
+    {
+        storeEvent("Tue", "9:00 AM", "Weekly call");
+        open();
+        clickRow(window, 0);
+        QVERIFY(answerModal(
+            [&] {
+                NewEvent early;
+                early.moment = QDateTime(today, QTime(8, 0));
+                early.type = EventType::Day;
+                early.description = "Early";
+                QVERIFY(StoreNewEvent(early));
+                QTest::qWait(50); // the store's announcement comes and goes
+                QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>("btn_All"),
+                                  Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(button("btn_Delete"), Qt::LeftButton); }));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString("Weekly call"));
+        QCOMPARE(ReadSetting("Events\\12/15/2026\\Events", "8:00 AM"), QString("Early"));
+        QCOMPARE(shownRows(window), (QStringList{"8:00 AM Early", "9:00 AM Weekly call"}));
+        QCOMPARE(env->dialogs.texts().size(), 1);
+        QVERIFY(env->dialogs.texts()[0].contains("were changed elsewhere meanwhile"));
+    }
+
+    // Copying one occurrence of a series makes one event on the day it was
+    // dropped on; the series stays as it was.
+    void copyingOneOccurrence()
+    {
+        storeEvent("Tue", "9:00 AM", "Weekly call");
+        open();
+        QVERIFY(dropRowShowsTheDropMenu(QDate(2026, 12, 17)));
+        QVERIFY(answerModal(
+            [&] {
+                QVERIFY(answerSeriesQuestion("btn_OnlyThis", [] {
+                    QTest::mouseClick(child<QPushButton>(frm_NewEvent, "btn_Save"), Qt::LeftButton);
+                }));
+            },
+            [&] { menuItem("mnu_CopyListItems")->trigger(); }));
+        QCOMPARE(ReadSetting("Events\\Tue\\Events", "9:00 AM"), QString("Weekly call"));
+        QCOMPARE(ReadSetting("Events\\12/17/2026\\Events", "9:00 AM"), QString("Weekly call"));
+        window->goToDate(QDate(2026, 12, 24));
+        QCOMPARE(shownRows(window), QStringList());
     }
 };
 
