@@ -49,14 +49,19 @@ QString typeFromKindWord(const QString& word)
 }
 
 // An event the key layout does not hold, of that kind, with an occurrence
-// that starts at that minute in the system's zone.
-std::optional<BookOccurrence> typedEventStartingAt(const QDateTime& moment, const QString& kind)
+// that starts at that minute in the system's zone, or (all day) on that date.
+std::optional<BookOccurrence> typedEventStartingAt(const QDateTime& moment, const QString& kind, bool allDay)
 {
     for (const BookOccurrence& found :
          RecordOccurrencesBetween(moment.date(), moment.date()).value_or(QList<BookOccurrence>())) {
         const EventDetails& details = found.occurrence.details;
-        if (details.allDay || UpcomingKindWord(UpcomingKindOfEvent(found.event->event)) != kind)
+        if (details.allDay != allDay || UpcomingKindWord(UpcomingKindOfEvent(found.event->event)) != kind)
             continue;
+        if (allDay) {
+            if (details.startDate() == moment.date())
+                return found;
+            continue;
+        }
         const QDateTime start = details.start.toLocalTime();
         if (start.date() == moment.date() && start.time().hour() == moment.time().hour()
             && start.time().minute() == moment.time().minute())
@@ -155,30 +160,36 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
 
 void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
 {
-    const CommandLine line = ParseCommandLine(
-        arguments, QStringLiteral("delete-event DATE TIME [--kind once|weekly|monthly|yearly|repeating]"), 2, 2, {},
-        {QStringLiteral("--kind")});
-    const QDateTime moment(ParseCliDate(line.words[0]), ParseCliTime(line.words[1]));
+    const QString usage = QStringLiteral("delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]");
+    const QString allDayFlag = QStringLiteral("--all-day");
+    const CommandLine line = ParseCommandLine(arguments, usage, 1, 2, {allDayFlag}, {QStringLiteral("--kind")});
+    // An all-day event has no time: its date alone finds it.
+    const bool allDay = line.has(allDayFlag);
+    if (line.words.size() != (allDay ? 1 : 2))
+        throw UsageError{usage};
+    const QDateTime moment(ParseCliDate(line.words[0]), allDay ? QTime(0, 0) : ParseCliTime(line.words[1]));
     const QString kind = readKindWord(line.values.value(QStringLiteral("--kind"), QStringLiteral("once")));
     const QString type = typeFromKindWord(kind);
     const QString time = FormatDateTime(TimeKey, moment);
     const QString date = FormatDateTime(EventType::Day, moment);
-    if (!type.isEmpty() && EventExists(moment, type)) {
+    const QString what = allDay ? QStringLiteral("all-day event on ") + date
+                                : QStringLiteral("event at %1 on %2").arg(time, date);
+    if (!allDay && !type.isEmpty() && EventExists(moment, type)) {
         if (!DeleteEvent(moment, type))
             throw CliError{QStringLiteral("The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
         out << QStringLiteral("Deleted the event at %1 on %2%3.\n").arg(time, date, kindSuffix(type));
         return;
     }
     // Else the event the key layout does not hold that starts then: all of it.
-    const std::optional<BookOccurrence> typed = typedEventStartingAt(moment, kind);
+    const std::optional<BookOccurrence> typed = typedEventStartingAt(moment, kind, allDay);
     if (!typed)
-        throw CliError{QStringLiteral("No event at ") + time + QStringLiteral(" on ") + date + QLatin1Char('.')};
+        throw CliError{QStringLiteral("No ") + what + QLatin1Char('.')};
     if (!RemoveBookEvent(typed->event->place))
-        throw CliError{QStringLiteral("The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
+        throw CliError{QStringLiteral("The %1 could not be deleted: %2.").arg(what, storeError())};
     const CalendarEvent& event = typed->event->event;
     const QString repeat = event.repeat.repeats() ? QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')')
                                                   : QString();
-    out << QStringLiteral("Deleted the event at %1 on %2%3.\n").arg(time, date, repeat);
+    out << QStringLiteral("Deleted the %1%2.\n").arg(what, repeat);
 }
 
 void AddAlarm(const QStringList& arguments, QTextStream& out)

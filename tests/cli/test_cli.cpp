@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(result.status, 0);
         for (const char* command :
              {"events DATE [DAYS]", "holidays YEAR", "alarms", "next [N]", "add-event DATE (TIME|--all-day) DESCRIPTION",
-              "add-alarm (DATE|daily) TIME DESCRIPTION", "delete-event DATE TIME", "--json", "export FILE [--force]",
+              "add-alarm (DATE|daily) TIME DESCRIPTION", "delete-event DATE (TIME|--all-day)", "--json", "export FILE [--force]",
               "import FILE", "--version", "chronella-cli next 3 --json", "search TEXT", "chronella-cli add-event 2026-12-24"})
             QVERIFY2(result.out.contains(command), command);
     }
@@ -252,7 +252,7 @@ private slots:
         const QString addAlarmUsage =
             "Usage: chronella-cli add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]\n";
         const QString deleteUsage =
-            "Usage: chronella-cli delete-event DATE TIME [--kind once|weekly|monthly|yearly|repeating]\n";
+            "Usage: chronella-cli delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]\n";
         const QStringList dec17{"events", "2026-12-17"};
         const QStringList dec15{"events", "2026-12-15"};
         const QString dec15Before = "9:00 AM\tStaff meeting\tRoom 2\t12/15/2026\tonce\n"
@@ -551,6 +551,24 @@ private slots:
                          "6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n"));
         QCOMPARE(run({"delete-event", "2026-12-15", "09:00"}).out, QString("Deleted the event at 9:00 AM on 12/15/2026.\n"));
         QCOMPARE(run({"events", "2026-12-15"}).out, QString("6:00 PM\tChoir\\npractice\\twith a \\\\ in it\t\tTue\tweekly\n"));
+    }
+
+    // An all-day event, which has no time, is deleted by a date it starts on
+    // and --all-day, as add-event makes one; a timed event then is not it.
+    void deletesAnAllDayEvent()
+    {
+        QCOMPARE(run({"add-event", "2026-12-21", "--all-day", "Trip", "--end", "2026-12-23"}).status, 0);
+        QCOMPARE(run({"add-event", "2026-12-28", "--all-day", "Gym", "--weekly", "--count", "2"}).status, 0);
+        CliRun deleted = run({"delete-event", "2026-12-22", "--all-day"});
+        QCOMPARE(deleted.err, QString("No all-day event on 12/22/2026.\n"));
+        QCOMPARE(run({"delete-event", "2026-12-21", "00:00"}).status, 1);
+        deleted = run({"delete-event", "2026-12-21", "--all-day"});
+        QCOMPARE(deleted.out, QString("Deleted the all-day event on 12/21/2026.\n"));
+        QCOMPARE(run({"events", "2026-12-23"}).out, QString());
+        deleted = run({"delete-event", "2027-01-04", "--all-day", "--kind", "repeating"});
+        QCOMPARE(deleted.out, QString("Deleted the all-day event on 1/4/2027 (every week on Monday, 2 times).\n"));
+        QCOMPARE(run({"events", "2026-12-28"}).out, QString());
+        QCOMPARE(run({"delete-event", "2026-12-21", "09:00", "--all-day"}).status, 2);
     }
 
     // Every field of an event from another calendar: zone, rule, lead times,
