@@ -1,6 +1,7 @@
 #include "core/calendar/day_row.h"
 
 #include "core/calendar/event_records.h"
+#include "core/calendar/zone_wall_clock.h"
 
 #include "core/platform/date_format.h"
 #include "core/platform/format_settings.h"
@@ -90,7 +91,11 @@ QString KindTag(const EventRepeat& repeat)
     return {};
 }
 
-DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day)
+namespace {
+
+// The row, its time of day from the local clock when one is given (a day's
+// many rows ask it rather than the C library).
+DayRow makeDayRow(const BookOccurrence& occurrence, const QDate& day, const LocalWallClock* local)
 {
     DayRow row;
     row.event = occurrence.event;
@@ -100,10 +105,23 @@ DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day)
     const EventDetails& details = occurrence.occurrence.details;
     row.allDay = details.allDay;
     if (!row.allDay) {
-        const QDateTime local = localWallTime(startOf(occurrence.occurrence));
-        row.time = local.date() < day ? QTime(0, 0) : local.time();
+        const QDateTime& start = startOf(occurrence.occurrence);
+        if (local) {
+            const qint64 wall = local->wallOf(start);
+            row.time = WallDate(wall) < day ? QTime(0, 0) : QTime::fromMSecsSinceStartOfDay(WallMSecsOfDay(wall));
+        } else {
+            const QDateTime wall = localWallTime(start);
+            row.time = wall.date() < day ? QTime(0, 0) : wall.time();
+        }
     }
     return row;
+}
+
+} // namespace
+
+DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day)
+{
+    return makeDayRow(occurrence, day, nullptr);
 }
 
 DayRow KeyedDayRow(const EventRow& stored, const QDate& day)
@@ -136,6 +154,8 @@ DayRow KeyedDayRow(const EventRow& stored, const QDate& day)
 DayEvents ReadDayEvents(const QDate& date)
 {
     const StoreReadScope oneView;
+    const SystemZoneRead oneZone;
+    const LocalWallClock local(date, date);
     DayEvents day;
     // The key layout's events of the date are read once, for the list and
     // for the rewrite; a value name that is no time is listed too, so that
@@ -147,7 +167,7 @@ DayEvents ReadDayEvents(const QDate& date)
     // The records, each occurrence on the date in its own zone.
     ForEachRecordBetween(date, date, [&](const BookEventPtr& event) {
         for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, date, date))
-            day.rows.append(MakeDayRow({occurrence, event}, date));
+            day.rows.append(makeDayRow({occurrence, event}, date, &local));
     });
     return day;
 }

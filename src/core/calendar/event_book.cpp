@@ -3,6 +3,7 @@
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_record.h"
 #include "core/calendar/event_records.h"
+#include "core/calendar/zone_wall_clock.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
@@ -170,15 +171,13 @@ bool removeAt(const EventPlace& place)
 class LocalSpan {
 public:
     LocalSpan(const QDate& first, const QDate& last)
-        : from(first), to(last), spanStart(QDateTime(first, QTime(0, 0), here).toMSecsSinceEpoch()),
-          spanEnd(QDateTime(last.addDays(1), QTime(0, 0), here).toMSecsSinceEpoch())
+        : from(first), to(last), clock(first, last), spanStart(clock.instantOf(WallMSecs(first, QTime(0, 0)))),
+          spanEnd(clock.instantOf(WallMSecs(last.addDays(1), QTime(0, 0))))
     {
     }
 
-    QDateTime wallTime(const QDateTime& moment) const
-    {
-        return moment.timeSpec() == Qt::LocalTime ? moment : QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), here);
-    }
+    // The local wall time of a moment, as WallMSecs.
+    qint64 wallOf(const QDateTime& moment) const { return clock.wallOf(moment); }
 
     // The one occurrence of an event that does not repeat, when it shows on
     // the dates: checked here, as the expansion would, without setting up
@@ -192,9 +191,8 @@ public:
                 return std::nullopt;
         } else {
             const QDateTime& start = event.start;
-            const qint64 instant = start.timeSpec() == Qt::LocalTime
-                                     ? QDateTime(start.date(), start.time(), here).toMSecsSinceEpoch()
-                                     : start.toMSecsSinceEpoch();
+            const qint64 instant = start.timeSpec() == Qt::LocalTime ? clock.instantOf(WallMSecs(start.date(), start.time()))
+                                                                     : start.toMSecsSinceEpoch();
             const qint64 end = std::max(instant + event.seconds * 1000, instant + 1);
             if (instant >= spanEnd || end <= spanStart)
                 return std::nullopt;
@@ -203,9 +201,9 @@ public:
     }
 
 private:
-    QTimeZone here = QTimeZone::systemTimeZone();
     QDate from;
     QDate to;
+    LocalWallClock clock;
     qint64 spanStart;
     qint64 spanEnd;
 };
@@ -225,8 +223,12 @@ void sortByShowing(const LocalSpan& clock, QList<BookOccurrence>& occurrences)
     keys.reserve(size_t(occurrences.size()));
     for (qsizetype i = 0; i < occurrences.size(); ++i) {
         const EventDetails& details = occurrences[i].occurrence.details;
-        const QDateTime wall = details.allDay ? details.start : clock.wallTime(details.start);
-        keys.push_back({wall.date().toJulianDay(), !details.allDay, details.allDay ? 0 : wall.time().msecsSinceStartOfDay(), i});
+        if (details.allDay) {
+            keys.push_back({details.start.date().toJulianDay(), false, 0, i});
+        } else {
+            const qint64 wall = clock.wallOf(details.start);
+            keys.push_back({WallDate(wall).toJulianDay(), true, WallMSecsOfDay(wall), i});
+        }
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return std::tie(a.day, a.timed, a.wallTime) < std::tie(b.day, b.timed, b.wallTime);
@@ -254,6 +256,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
 {
     SettingsStore& store = SettingsStore::instance();
     const StoreReadScope oneView(store);
+    const SystemZoneRead oneZone;
     store.clearReadFailure();
     QList<BookOccurrence> found;
     const LocalSpan here(from, to);
@@ -277,7 +280,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
             occurrence.original = floatingStart(date, *clock);
             occurrence.details = event->event;
             occurrence.details.start = occurrence.original;
-            found.append({occurrence, event});
+            found.append({std::move(occurrence), event});
         }
     }
     if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
@@ -286,8 +289,8 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
                     found.append({std::move(*only), event});
                 return;
             }
-            for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
-                found.append({occurrence, event});
+            for (EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
+                found.append({std::move(occurrence), event});
         }))
         return std::nullopt;
     sortByShowing(here, found);
