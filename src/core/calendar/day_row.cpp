@@ -1,6 +1,5 @@
 #include "core/calendar/day_row.h"
 
-#include "core/calendar/event_records.h"
 #include "core/calendar/zone_wall_clock.h"
 
 #include "core/platform/date_format.h"
@@ -95,17 +94,16 @@ namespace {
 
 // The row, its time of day from the local clock when one is given (a day's
 // many rows ask it rather than the C library).
-DayRow makeDayRow(const BookOccurrence& occurrence, const QDate& day, const LocalWallClock* local)
+DayRow makeDayRow(BookOccurrence occurrence, const QDate& day, const LocalWallClock* local)
 {
     DayRow row;
-    row.event = occurrence.event;
-    row.occurrence = occurrence.occurrence;
+    row.event = std::move(occurrence.event);
+    row.occurrence = std::move(occurrence.occurrence);
     row.day = day;
-    row.kind = KindTag(occurrence.event->event.repeat);
-    const EventDetails& details = occurrence.occurrence.details;
-    row.allDay = details.allDay;
+    row.kind = KindTag(row.event->event.repeat);
+    row.allDay = row.occurrence.details.allDay;
     if (!row.allDay) {
-        const QDateTime& start = startOf(occurrence.occurrence);
+        const QDateTime& start = startOf(row.occurrence);
         if (local) {
             const qint64 wall = local->wallOf(start);
             row.time = WallDate(wall) < day ? QTime(0, 0) : QTime::fromMSecsSinceStartOfDay(WallMSecsOfDay(wall));
@@ -165,9 +163,8 @@ DayEvents ReadDayEvents(const QDate& date)
     for (const EventRow& stored : std::as_const(day.stored))
         day.rows.append(KeyedDayRow(stored, date));
     // The records, each occurrence on the date in its own zone.
-    ForEachRecordBetween(date, date, [&](const BookEventPtr& event) {
-        for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, date, date))
-            day.rows.append(makeDayRow({occurrence, event}, date, &local));
+    ForEachRecordOccurrence(date, date, [&](BookOccurrence&& occurrence) {
+        day.rows.append(makeDayRow(std::move(occurrence), date, &local));
     });
     return day;
 }

@@ -200,9 +200,10 @@ public:
         return EventOccurrence{event.start, event, false};
     }
 
+    const QDate from;
+    const QDate to;
+
 private:
-    QDate from;
-    QDate to;
     LocalWallClock clock;
     qint64 spanStart;
     qint64 spanEnd;
@@ -240,7 +241,26 @@ void sortByShowing(const LocalSpan& clock, QList<BookOccurrence>& occurrences)
     occurrences = std::move(sorted);
 }
 
+bool forEachRecordOccurrence(const LocalSpan& span, const std::function<void(BookOccurrence&&)>& visit)
+{
+    return ForEachRecordBetween(span.from, span.to, [&](const BookEventPtr& event) {
+        if (!event->event.repeat.repeats()) {
+            if (std::optional<EventOccurrence> only = span.onlyOccurrence(event->event))
+                visit({std::move(*only), event});
+            return;
+        }
+        for (EventOccurrence& occurrence : OccurrencesBetween(event->event, span.from, span.to))
+            visit({std::move(occurrence), event});
+    });
+}
+
 } // namespace
+
+bool ForEachRecordOccurrence(const QDate& from, const QDate& to, const std::function<void(BookOccurrence&&)>& visit)
+{
+    const SystemZoneRead oneZone;
+    return forEachRecordOccurrence(LocalSpan(from, to), visit);
+}
 
 bool IsRecordPlace(const EventPlace& place)
 {
@@ -283,15 +303,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
             found.append({std::move(occurrence), event});
         }
     }
-    if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
-            if (!event->event.repeat.repeats()) {
-                if (std::optional<EventOccurrence> only = here.onlyOccurrence(event->event))
-                    found.append({std::move(*only), event});
-                return;
-            }
-            for (EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
-                found.append({std::move(occurrence), event});
-        }))
+    if (!forEachRecordOccurrence(here, [&](BookOccurrence&& occurrence) { found.append(std::move(occurrence)); }))
         return std::nullopt;
     sortByShowing(here, found);
     if (!store.readFailure().isEmpty())
