@@ -27,6 +27,14 @@ QByteArray systemZoneId()
     return ReadSystemZone.isEmpty() ? QTimeZone::systemTimeZoneId() : ReadSystemZone;
 }
 
+// The zone a read takes as the system's; Qt's own idea of it when the
+// name names no zone Qt knows.
+QTimeZone systemZone()
+{
+    const QTimeZone named(systemZoneId());
+    return named.isValid() ? named : QTimeZone::systemTimeZone();
+}
+
 constexpr qint64 DayMSecs = 86400000;
 
 template <typename MakeZone>
@@ -120,7 +128,7 @@ SystemZoneRead::~SystemZoneRead()
 
 // Two days beyond the dates hold every instant that shows on them in any zone.
 LocalWallClock::LocalWallClock(const QDate& from, const QDate& to)
-    : zone(QTimeZone(systemZoneId())), fromMSecs(WallMSecs(from, QTime(0, 0)) - 2 * DayMSecs),
+    : zone(systemZone()), fromMSecs(WallMSecs(from, QTime(0, 0)) - 2 * DayMSecs),
       toMSecs(WallMSecs(to, QTime(0, 0)) + 3 * DayMSecs), clock(zone, fromMSecs - DayMSecs, toMSecs + DayMSecs)
 {
 }
