@@ -3,11 +3,8 @@
 #include "core/calendar/zone_wall_clock.h"
 
 #include "core/platform/date_format.h"
-#include "core/platform/format_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
-
-#include <QHash>
 
 namespace {
 
@@ -44,27 +41,6 @@ bool sameStart(const QDateTime& a, const QDateTime& b)
 }
 
 } // namespace
-
-std::optional<QTime> ReadTimeKey(const QString& text)
-{
-    struct Known {
-        FormatSettings settings;
-        QHash<QString, std::optional<QTime>> times;
-    };
-    thread_local Known known;
-    const FormatSettings& settings = FormatSettings::current();
-    if (settings.shortTimeFormat != known.settings.shortTimeFormat
-        || settings.longTimeFormat != known.settings.longTimeFormat
-        || settings.timeSeparator != known.settings.timeSeparator || settings.amText != known.settings.amText
-        || settings.pmText != known.settings.pmText) {
-        known.settings = settings;
-        known.times.clear();
-    }
-    auto found = known.times.constFind(text);
-    if (found == known.times.cend())
-        found = known.times.insert(text, TryParseShortTime(text));
-    return *found;
-}
 
 bool DayRow::operator==(const DayRow& other) const
 {

@@ -284,7 +284,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
     QHash<QString, BookEventPtr> keyed;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         for (const EventRow& row : CollectDayEvents(date)) {
-            const std::optional<QTime> clock = TryParseShortTime(row.time);
+            const std::optional<QTime> clock = ReadTimeKey(row.time);
             if (!clock)
                 continue; // a value name that is no time places the event nowhere
             const QString placeName = row.dateText.toCaseFolded() + u'\n' + row.time.toCaseFolded();
@@ -297,7 +297,10 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
                     BookEvent{keyedEvent(row.type, date, *clock, values), {row.dateText, row.time}, false});
             }
             EventOccurrence occurrence;
-            occurrence.original = floatingStart(date, *clock);
+            // A day key's event starts on the date itself: its start is made
+            // once (each local time asks the C library, which checks the zone's file).
+            const bool onItsDate = event->event.start.date() == date;
+            occurrence.original = onItsDate ? event->event.start : floatingStart(date, *clock);
             occurrence.details = event->event;
             occurrence.details.start = occurrence.original;
             found.append({std::move(occurrence), event});
