@@ -1,13 +1,10 @@
 #include "core/calendar/day_row.h"
 
-#include "core/calendar/event_records.h"
+#include "core/calendar/zone_wall_clock.h"
 
 #include "core/platform/date_format.h"
-#include "core/platform/format_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
-
-#include <QHash>
 
 namespace {
 
@@ -45,27 +42,6 @@ bool sameStart(const QDateTime& a, const QDateTime& b)
 
 } // namespace
 
-std::optional<QTime> ReadTimeKey(const QString& text)
-{
-    struct Known {
-        FormatSettings settings;
-        QHash<QString, std::optional<QTime>> times;
-    };
-    thread_local Known known;
-    const FormatSettings& settings = FormatSettings::current();
-    if (settings.shortTimeFormat != known.settings.shortTimeFormat
-        || settings.longTimeFormat != known.settings.longTimeFormat
-        || settings.timeSeparator != known.settings.timeSeparator || settings.amText != known.settings.amText
-        || settings.pmText != known.settings.pmText) {
-        known.settings = settings;
-        known.times.clear();
-    }
-    auto found = known.times.constFind(text);
-    if (found == known.times.cend())
-        found = known.times.insert(text, TryParseShortTime(text));
-    return *found;
-}
-
 bool DayRow::operator==(const DayRow& other) const
 {
     // Rows read again hold other copies of the same events: the place tells them apart.
@@ -90,20 +66,36 @@ QString KindTag(const EventRepeat& repeat)
     return {};
 }
 
-DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day)
+namespace {
+
+// The row, its time of day from the local clock when one is given (a day's
+// many rows ask it rather than the C library).
+DayRow makeDayRow(BookOccurrence occurrence, const QDate& day, const LocalWallClock* local)
 {
     DayRow row;
-    row.event = occurrence.event;
-    row.occurrence = occurrence.occurrence;
+    row.event = std::move(occurrence.event);
+    row.occurrence = std::move(occurrence.occurrence);
     row.day = day;
-    row.kind = KindTag(occurrence.event->event.repeat);
-    const EventDetails& details = occurrence.occurrence.details;
-    row.allDay = details.allDay;
+    row.kind = KindTag(row.event->event.repeat);
+    row.allDay = row.occurrence.details.allDay;
     if (!row.allDay) {
-        const QDateTime local = localWallTime(startOf(occurrence.occurrence));
-        row.time = local.date() < day ? QTime(0, 0) : local.time();
+        const QDateTime& start = startOf(row.occurrence);
+        if (local) {
+            const qint64 wall = local->wallOf(start);
+            row.time = WallDate(wall) < day ? QTime(0, 0) : QTime::fromMSecsSinceStartOfDay(WallMSecsOfDay(wall));
+        } else {
+            const QDateTime wall = localWallTime(start);
+            row.time = wall.date() < day ? QTime(0, 0) : wall.time();
+        }
     }
     return row;
+}
+
+} // namespace
+
+DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day)
+{
+    return makeDayRow(occurrence, day, nullptr);
 }
 
 DayRow KeyedDayRow(const EventRow& stored, const QDate& day)
@@ -136,6 +128,8 @@ DayRow KeyedDayRow(const EventRow& stored, const QDate& day)
 DayEvents ReadDayEvents(const QDate& date)
 {
     const StoreReadScope oneView;
+    const SystemZoneRead oneZone;
+    const LocalWallClock local(date, date);
     DayEvents day;
     // The key layout's events of the date are read once, for the list and
     // for the rewrite; a value name that is no time is listed too, so that
@@ -145,9 +139,8 @@ DayEvents ReadDayEvents(const QDate& date)
     for (const EventRow& stored : std::as_const(day.stored))
         day.rows.append(KeyedDayRow(stored, date));
     // The records, each occurrence on the date in its own zone.
-    ForEachRecordBetween(date, date, [&](const BookEventPtr& event) {
-        for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, date, date))
-            day.rows.append(MakeDayRow({occurrence, event}, date));
+    ForEachRecordOccurrence(date, date, [&](BookOccurrence&& occurrence) {
+        day.rows.append(makeDayRow(std::move(occurrence), date, &local));
     });
     return day;
 }

@@ -49,11 +49,6 @@ struct DayEvents {
 };
 DayEvents ReadDayEvents(const QDate& date);
 
-// The clock time a time key names under the current time formats; none
-// for a name that is no time. Read once per key and formats: a calendar's
-// time keys are a few hundred texts that recur throughout.
-std::optional<QTime> ReadTimeKey(const QString& text);
-
 // What the list and the print show of a row.
 QString DayRowTimeText(const DayRow& row); // "9:30 AM", "All day"
 QString DayRowDateText(const DayRow& row); // the key it was found under, or the date in that kind's format

@@ -1,8 +1,7 @@
 #include "core/calendar/day_titles.h"
 
 #include "core/calendar/event_book.h"
-
-#include <QTimeZone>
+#include "core/calendar/zone_wall_clock.h"
 
 #include <algorithm>
 
@@ -14,24 +13,22 @@ namespace {
 // month converts thousands.
 class LocalDates {
 public:
+    LocalDates(const QDate& from, const QDate& to) : clock(from, to) {}
+
     std::pair<QDate, QDate> of(const EventDetails& details) const
     {
         if (details.allDay)
             return {details.start.date(), details.lastDate()};
-        const QDateTime& start = details.start;
         const qint64 length = std::max<qint64>(details.seconds * 1000 - 1, 0);
-        if (start.timeSpec() == Qt::LocalTime) {
-            // Floating: the same wall clock wherever it is seen.
-            const QDateTime wall(start.date(), start.time(), Qt::UTC);
-            return {wall.date(), wall.addMSecs(length).date()};
-        }
-        const qint64 instant = start.toMSecsSinceEpoch();
-        return {QDateTime::fromMSecsSinceEpoch(instant, here).date(),
-                QDateTime::fromMSecsSinceEpoch(instant + length, here).date()};
+        const qint64 wall = clock.wallOf(details.start);
+        // Floating: the same wall clock wherever it is seen.
+        if (details.start.timeSpec() == Qt::LocalTime)
+            return {WallDate(wall), WallDate(wall + length)};
+        return {WallDate(wall), WallDate(clock.wallOf(details.start.toMSecsSinceEpoch() + length))};
     }
 
 private:
-    QTimeZone here = QTimeZone::systemTimeZone();
+    LocalWallClock clock;
 };
 
 } // namespace
@@ -48,7 +45,7 @@ std::optional<QHash<QDate, QStringList>> DayTitlesBetween(const QDate& from, con
         const QString* title;
     };
     QHash<QDate, QList<Shown>> byDay;
-    const LocalDates local;
+    const LocalDates local(from, to);
     for (const BookOccurrence& shown : *occurrences) {
         const EventDetails& details = shown.occurrence.details;
         const auto [first, last] = local.of(details);

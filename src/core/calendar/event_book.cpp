@@ -3,6 +3,7 @@
 #include "core/calendar/event_catalog.h"
 #include "core/calendar/event_record.h"
 #include "core/calendar/event_records.h"
+#include "core/calendar/zone_wall_clock.h"
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
@@ -170,15 +171,13 @@ bool removeAt(const EventPlace& place)
 class LocalSpan {
 public:
     LocalSpan(const QDate& first, const QDate& last)
-        : from(first), to(last), spanStart(QDateTime(first, QTime(0, 0), here).toMSecsSinceEpoch()),
-          spanEnd(QDateTime(last.addDays(1), QTime(0, 0), here).toMSecsSinceEpoch())
+        : from(first), to(last), clock(first, last), spanStart(clock.instantOf(WallMSecs(first, QTime(0, 0)))),
+          spanEnd(clock.instantOf(WallMSecs(last.addDays(1), QTime(0, 0))))
     {
     }
 
-    QDateTime wallTime(const QDateTime& moment) const
-    {
-        return moment.timeSpec() == Qt::LocalTime ? moment : QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), here);
-    }
+    // The local wall time of a moment, as WallMSecs.
+    qint64 wallOf(const QDateTime& moment) const { return clock.wallOf(moment); }
 
     // The one occurrence of an event that does not repeat, when it shows on
     // the dates: checked here, as the expansion would, without setting up
@@ -192,9 +191,8 @@ public:
                 return std::nullopt;
         } else {
             const QDateTime& start = event.start;
-            const qint64 instant = start.timeSpec() == Qt::LocalTime
-                                     ? QDateTime(start.date(), start.time(), here).toMSecsSinceEpoch()
-                                     : start.toMSecsSinceEpoch();
+            const qint64 instant = start.timeSpec() == Qt::LocalTime ? clock.instantOf(WallMSecs(start.date(), start.time()))
+                                                                     : start.toMSecsSinceEpoch();
             const qint64 end = std::max(instant + event.seconds * 1000, instant + 1);
             if (instant >= spanEnd || end <= spanStart)
                 return std::nullopt;
@@ -202,10 +200,11 @@ public:
         return EventOccurrence{event.start, event, false};
     }
 
+    const QDate from;
+    const QDate to;
+
 private:
-    QTimeZone here = QTimeZone::systemTimeZone();
-    QDate from;
-    QDate to;
+    LocalWallClock clock;
     qint64 spanStart;
     qint64 spanEnd;
 };
@@ -225,8 +224,12 @@ void sortByShowing(const LocalSpan& clock, QList<BookOccurrence>& occurrences)
     keys.reserve(size_t(occurrences.size()));
     for (qsizetype i = 0; i < occurrences.size(); ++i) {
         const EventDetails& details = occurrences[i].occurrence.details;
-        const QDateTime wall = details.allDay ? details.start : clock.wallTime(details.start);
-        keys.push_back({wall.date().toJulianDay(), !details.allDay, details.allDay ? 0 : wall.time().msecsSinceStartOfDay(), i});
+        if (details.allDay) {
+            keys.push_back({details.start.date().toJulianDay(), false, 0, i});
+        } else {
+            const qint64 wall = clock.wallOf(details.start);
+            keys.push_back({WallDate(wall).toJulianDay(), true, WallMSecsOfDay(wall), i});
+        }
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return std::tie(a.day, a.timed, a.wallTime) < std::tie(b.day, b.timed, b.wallTime);
@@ -238,7 +241,26 @@ void sortByShowing(const LocalSpan& clock, QList<BookOccurrence>& occurrences)
     occurrences = std::move(sorted);
 }
 
+bool forEachRecordOccurrence(const LocalSpan& span, const std::function<void(BookOccurrence&&)>& visit)
+{
+    return ForEachRecordBetween(span.from, span.to, [&](const BookEventPtr& event) {
+        if (!event->event.repeat.repeats()) {
+            if (std::optional<EventOccurrence> only = span.onlyOccurrence(event->event))
+                visit({std::move(*only), event});
+            return;
+        }
+        for (EventOccurrence& occurrence : OccurrencesBetween(event->event, span.from, span.to))
+            visit({std::move(occurrence), event});
+    });
+}
+
 } // namespace
+
+bool ForEachRecordOccurrence(const QDate& from, const QDate& to, const std::function<void(BookOccurrence&&)>& visit)
+{
+    const SystemZoneRead oneZone;
+    return forEachRecordOccurrence(LocalSpan(from, to), visit);
+}
 
 bool IsRecordPlace(const EventPlace& place)
 {
@@ -254,6 +276,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
 {
     SettingsStore& store = SettingsStore::instance();
     const StoreReadScope oneView(store);
+    const SystemZoneRead oneZone;
     store.clearReadFailure();
     QList<BookOccurrence> found;
     const LocalSpan here(from, to);
@@ -261,7 +284,7 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
     QHash<QString, BookEventPtr> keyed;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         for (const EventRow& row : CollectDayEvents(date)) {
-            const std::optional<QTime> clock = TryParseShortTime(row.time);
+            const std::optional<QTime> clock = ReadTimeKey(row.time);
             if (!clock)
                 continue; // a value name that is no time places the event nowhere
             const QString placeName = row.dateText.toCaseFolded() + u'\n' + row.time.toCaseFolded();
@@ -274,24 +297,19 @@ std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, c
                     BookEvent{keyedEvent(row.type, date, *clock, values), {row.dateText, row.time}, false});
             }
             EventOccurrence occurrence;
-            occurrence.original = floatingStart(date, *clock);
+            // A day key's event starts on the date itself: its start is made
+            // once (each local time asks the C library, which checks the zone's file).
+            const bool onItsDate = event->event.start.date() == date;
+            occurrence.original = onItsDate ? event->event.start : floatingStart(date, *clock);
             occurrence.details = event->event;
             occurrence.details.start = occurrence.original;
-            found.append({occurrence, event});
+            found.append({std::move(occurrence), event});
         }
     }
     // Reading the records starts afresh and would forget this failure.
     if (!store.readFailure().isEmpty())
         return std::nullopt;
-    if (!ForEachRecordBetween(from, to, [&](const BookEventPtr& event) {
-            if (!event->event.repeat.repeats()) {
-                if (std::optional<EventOccurrence> only = here.onlyOccurrence(event->event))
-                    found.append({std::move(*only), event});
-                return;
-            }
-            for (const EventOccurrence& occurrence : OccurrencesBetween(event->event, from, to))
-                found.append({occurrence, event});
-        }))
+    if (!forEachRecordOccurrence(here, [&](BookOccurrence&& occurrence) { found.append(std::move(occurrence)); }))
         return std::nullopt;
     sortByShowing(here, found);
     if (!store.readFailure().isEmpty())

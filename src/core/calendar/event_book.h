@@ -45,6 +45,11 @@ struct BookOccurrence {
 // order of the store among equals. None when the store could not be read.
 std::optional<QList<BookOccurrence>> BookOccurrencesBetween(const QDate& from, const QDate& to);
 
+// The occurrences of the records alone (the events the key layout does not
+// hold) that show on a local date from `from` to `to`: the events in the
+// store's order, each one's by start. False when the store could not be read.
+bool ForEachRecordOccurrence(const QDate& from, const QDate& to, const std::function<void(BookOccurrence&&)>& visit);
+
 // Every event once, one at a time (a calendar of any size in little
 // memory). False when the store could not be read whole.
 bool ForEachBookEvent(const std::function<void(const BookEvent&)>& visit);

@@ -1,12 +1,14 @@
 #include "core/calendar/event_store.h"
 
 #include "core/platform/date_format.h"
+#include "core/platform/format_settings.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/store/store_sql.h"
 #include "core/store/store_write_batch.h"
 
+#include <QHash>
 #include <QUuid>
 
 using StoreKeys::CalColor;
@@ -252,4 +254,25 @@ bool DeleteAllEvents()
 {
     StoreKey store;
     return store.deleteKey(SettingsRoot + StoreKeys::Events);
+}
+
+std::optional<QTime> ReadTimeKey(const QString& text)
+{
+    struct Known {
+        FormatSettings settings;
+        QHash<QString, std::optional<QTime>> times;
+    };
+    thread_local Known known;
+    const FormatSettings& settings = FormatSettings::current();
+    if (settings.shortTimeFormat != known.settings.shortTimeFormat
+        || settings.longTimeFormat != known.settings.longTimeFormat
+        || settings.timeSeparator != known.settings.timeSeparator || settings.amText != known.settings.amText
+        || settings.pmText != known.settings.pmText) {
+        known.settings = settings;
+        known.times.clear();
+    }
+    auto found = known.times.constFind(text);
+    if (found == known.times.cend())
+        found = known.times.insert(text, TryParseShortTime(text));
+    return *found;
 }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+
+#include <optional>
 
 // Calendar events live below "Events" of the settings root. The kind of an
 // event is the date format that names its key; the same date rendered with
@@ -129,3 +132,8 @@ int DayKeyColor(const QDate& date);
 
 // Deletes every event, day colour and day icon. True when done.
 bool DeleteAllEvents();
+
+// The clock time a time key names under the current time formats; none
+// for a name that is no time. Read once per key and formats: a calendar's
+// time keys are a few hundred texts that recur throughout.
+std::optional<QTime> ReadTimeKey(const QString& text);

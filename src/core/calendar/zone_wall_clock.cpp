@@ -19,6 +19,23 @@ struct RememberedClock {
 // the import's worker may expand too.
 thread_local std::array<RememberedClock, 8> RememberedClocks;
 thread_local size_t NextRememberedClock = 0;
+// The system's zone a SystemZoneRead took; empty when none lives.
+thread_local QByteArray ReadSystemZone;
+
+QByteArray systemZoneId()
+{
+    return ReadSystemZone.isEmpty() ? QTimeZone::systemTimeZoneId() : ReadSystemZone;
+}
+
+// The zone a read takes as the system's; Qt's own idea of it when the
+// name names no zone Qt knows.
+QTimeZone systemZone()
+{
+    const QTimeZone named(systemZoneId());
+    return named.isValid() ? named : QTimeZone::systemTimeZone();
+}
+
+constexpr qint64 DayMSecs = 86400000;
 
 template <typename MakeZone>
 ZoneWallClock RememberClock(const QByteArray& zoneId, qint64 fromMSecs, qint64 toMSecs, MakeZone makeZone)
@@ -78,6 +95,14 @@ qint64 ZoneWallClock::instantOf(qint64 wallMSecs) const
     return wallMSecs - periods.last().offsetMSecs;
 }
 
+qint64 ZoneWallClock::wallOf(qint64 instant) const
+{
+    qsizetype i = periods.size() - 1;
+    while (i > 0 && instant < periods[i].fromMSecs)
+        --i;
+    return instant + periods[i].offsetMSecs;
+}
+
 ZoneWallClock ZoneWallClock::remembered(const QTimeZone& zone, qint64 fromMSecs, qint64 toMSecs)
 {
     return RememberClock(zone.id(), fromMSecs, toMSecs, [&] { return zone; });
@@ -85,6 +110,47 @@ ZoneWallClock ZoneWallClock::remembered(const QTimeZone& zone, qint64 fromMSecs,
 
 ZoneWallClock ZoneWallClock::rememberedSystem(qint64 fromMSecs, qint64 toMSecs)
 {
-    const QByteArray id = QTimeZone::systemTimeZoneId();
+    const QByteArray id = systemZoneId();
     return RememberClock(id, fromMSecs, toMSecs, [&] { return QTimeZone(id); });
+}
+
+SystemZoneRead::SystemZoneRead() : outermost(ReadSystemZone.isEmpty())
+{
+    if (outermost)
+        ReadSystemZone = QTimeZone::systemTimeZoneId();
+}
+
+SystemZoneRead::~SystemZoneRead()
+{
+    if (outermost)
+        ReadSystemZone.clear();
+}
+
+// Two days beyond the dates hold every instant that shows on them in any zone.
+LocalWallClock::LocalWallClock(const QDate& from, const QDate& to)
+    : zone(systemZone()), fromMSecs(WallMSecs(from, QTime(0, 0)) - 2 * DayMSecs),
+      toMSecs(WallMSecs(to, QTime(0, 0)) + 3 * DayMSecs), clock(zone, fromMSecs - DayMSecs, toMSecs + DayMSecs)
+{
+}
+
+qint64 LocalWallClock::wallOf(qint64 instant) const
+{
+    if (instant >= fromMSecs && instant < toMSecs)
+        return clock.wallOf(instant);
+    const QDateTime wall = QDateTime::fromMSecsSinceEpoch(instant, zone);
+    return WallMSecs(wall.date(), wall.time());
+}
+
+qint64 LocalWallClock::wallOf(const QDateTime& moment) const
+{
+    if (moment.timeSpec() == Qt::LocalTime)
+        return WallMSecs(moment.date(), moment.time());
+    return wallOf(moment.toMSecsSinceEpoch());
+}
+
+qint64 LocalWallClock::instantOf(qint64 wallMSecs) const
+{
+    if (wallMSecs >= fromMSecs && wallMSecs < toMSecs)
+        return clock.instantOf(wallMSecs);
+    return ZoneWallClock(zone, wallMSecs - 2 * DayMSecs, wallMSecs + 2 * DayMSecs).instantOf(wallMSecs);
 }

@@ -1,8 +1,12 @@
+#include "core/calendar/day_row.h"
 #include "core/calendar/day_titles.h"
 #include "core/calendar/event_book.h"
 #include "support/test_support.h"
 
 #include <QTest>
+#include <QTimeZone>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +62,47 @@ private slots:
         // The night train of Sunday is outside the span: only its Monday shows.
         QVERIFY(!titles->contains(Monday.addDays(-1)));
         QCOMPARE(titles->size(), 3);
+    }
+
+    // Each read takes the system's zone as it is then: zoned events move to
+    // the dates and times they have there, after a read in another zone too.
+    void eachReadTakesTheSystemZoneAsItIsThen()
+    {
+        TestHome home;
+        const QTimeZone utc = QTimeZone::utc();
+        CalendarEvent evening = timed("Evening", Monday, QTime());
+        evening.start = QDateTime(Monday.addDays(1), QTime(20, 0), utc);
+        CalendarEvent call = timed("New York call", Monday, QTime());
+        call.start = QDateTime(QDate(2026, 12, 1), QTime(9, 0), QTimeZone("America/New_York"));
+        call.repeat.kind = EventRepeat::Kind::Rule;
+        call.repeat.rule.weekdays = {{0, Qt::Tuesday}};
+        // Begun weeks before the shown dates, it ends with the evening.
+        CalendarEvent expedition = timed("Expedition", Monday, QTime(), 25 * 86400);
+        expedition.start = QDateTime(QDate(2026, 11, 20), QTime(20, 0), utc);
+        for (const CalendarEvent& event : {evening, call, expedition})
+            QVERIFY(SaveBookEvent(event));
+
+        const struct {
+            QByteArray zone;
+            QStringList tuesday, wednesday;
+            QTime callTime;
+        } zones[] = {
+            {"Europe/Berlin", {"Expedition", "New York call", "Evening"}, {}, QTime(15, 0)},
+            {"Asia/Tokyo", {"Expedition", "New York call"}, {"Expedition", "Evening"}, QTime(23, 0)},
+            {"America/Los_Angeles", {"Expedition", "New York call", "Evening"}, {}, QTime(6, 0)},
+        };
+        for (const auto& here : zones) {
+            const ScopedTimeZone zone(here.zone);
+            const std::optional<QHash<QDate, QStringList>> titles = DayTitlesBetween(Monday, Monday.addDays(6));
+            QVERIFY(titles);
+            QCOMPARE(titles->value(Monday.addDays(1)), here.tuesday);
+            QCOMPARE(titles->value(Monday.addDays(2)), here.wednesday);
+            const QList<DayRow> rows = ReadDayEvents(Monday.addDays(1)).rows;
+            const auto callRow = std::find_if(rows.begin(), rows.end(),
+                                              [](const DayRow& row) { return row.details().description == "New York call"; });
+            QVERIFY(callRow != rows.end());
+            QCOMPARE(callRow->time, here.callTime);
+        }
     }
 
     void shownTitles_data()
