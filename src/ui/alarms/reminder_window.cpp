@@ -1,5 +1,6 @@
 #include "ui/alarms/reminder_window.h"
 
+#include "core/calendar/cell_colors.h"
 #include "core/store/preferences.h"
 #include "ui/platform/calendar_colours.h"
 #include "ui/platform/desktop_notifications.h"
@@ -56,7 +57,7 @@ Tfrm_Reminder::Tfrm_Reminder(const Reminder& shown, QWidget* owner)
     Shape1->setFrameStyle(QFrame::HLine | QFrame::Plain);
     Label4->setMinimumSize(209, 53);
 
-    OvcCalendar1->setFirstDayOfWeek(Qt::Sunday);
+    OvcCalendar1->setFirstDayOfWeek(CalendarPrefs::load().firstDayOfWeek());
     OvcCalendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     OvcCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     OvcCalendar1->setSelectedDate(reminder.date);

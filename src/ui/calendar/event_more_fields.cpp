@@ -1,5 +1,6 @@
 #include "ui/calendar/event_more_fields.h"
 
+#include "core/calendar/cell_colors.h"
 #include "core/platform/date_format.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
@@ -130,8 +131,9 @@ EventMoreFields::EventMoreFields(QWidget* parent)
         box->setObjectName(QStringLiteral("chk_Weekday%1").arg(day));
         box->setAccessibleName(dayName(day, true));
         weekdays << box;
-        days->addWidget(box);
     }
+    for (QWidget* box : weekdaysInWeekOrder())
+        days->addWidget(box);
     days->addStretch();
     repeat->addWidget(new QLabel(QStringLiteral("On:")), 1, 0);
     repeat->addLayout(days, 1, 1);
@@ -410,11 +412,20 @@ void EventMoreFields::giveTo(EditorFields& fields) const
     }
 }
 
+// As the Events Calendar's weeks run, from the day they start on.
+QList<QWidget*> EventMoreFields::weekdaysInWeekOrder() const
+{
+    const int first = CalendarPrefs::load().firstDayOfWeek();
+    QList<QWidget*> order;
+    for (int i = 0; i < weekdays.size(); ++i)
+        order << weekdays[(first - 1 + i) % weekdays.size()];
+    return order;
+}
+
 QList<QWidget*> EventMoreFields::tabOrder() const
 {
     QList<QWidget*> order{chk_AllDay, spn_Length, oph_EndTime, gbx_Repeat, spn_Interval, cmb_Unit, oph_From};
-    for (QCheckBox* box : weekdays)
-        order << box;
+    order << weekdaysInWeekOrder();
     order << cmb_MonthlyBy << cmb_Ends << oph_Until << spn_Count;
     for (QCheckBox* box : leadBoxes)
         order << box;

@@ -60,6 +60,7 @@ private:
     void endChanged();
     void unitChanged();
     void fillMonthlyChoices();
+    QList<QWidget*> weekdaysInWeekOrder() const;
 
     QDate startDate;
     QTime startTime;

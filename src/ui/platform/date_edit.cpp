@@ -1,5 +1,6 @@
 #include "ui/platform/date_edit.h"
 
+#include "core/calendar/cell_colors.h"
 #include "core/platform/clock.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
@@ -63,7 +64,6 @@ void DateEdit::showCalendar()
         popup = new QFrame(this, Qt::Popup);
         popup->setFrameStyle(QFrame::Box | QFrame::Plain);
         calendar = new QCalendarWidget;
-        calendar->setFirstDayOfWeek(Qt::Sunday);
         calendar->setGridVisible(true);
         calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         ShowRedWeekendsAndActiveDay(calendar);
@@ -88,6 +88,8 @@ void DateEdit::showCalendar()
     } catch (const ConvertError&) {
         // An unfinished entry: the calendar opens at today.
     }
+    // Read each time: the week's first day may have changed since.
+    calendar->setFirstDayOfWeek(CalendarPrefs::load().firstDayOfWeek());
     calendar->setSelectedDate(shown);
     popup->adjustSize();
     popup->move(mapToGlobal(QPoint(0, height())));

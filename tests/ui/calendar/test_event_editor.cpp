@@ -5,6 +5,7 @@
 #include "ui/platform/date_edit.h"
 #include "core/calendar/event_book.h"
 #include "core/platform/date_format.h"
+#include "core/platform/format_settings.h"
 #include "core/store/store_helpers.h"
 #include "support/window_test_support.h"
 
@@ -133,10 +134,36 @@ private slots:
         QVERIFY(control<QGroupBox>("gbx_Repeat")->isChecked());
         QList<QWidget*> rule{control<QSpinBox>("spn_Interval"), control<QComboBox>("cmb_Unit"),
                              control<DateEdit>("oph_From")};
-        for (int day = 1; day <= 7; ++day)
+        for (int day : {7, 1, 2, 3, 4, 5, 6}) // the week as here it starts, on Sunday
             rule << control<QCheckBox>(qPrintable(QString("chk_Weekday%1").arg(day)));
         rule << control<QComboBox>("cmb_Ends") << leads.first();
         QCOMPARE(focusChain(control<QGroupBox>("gbx_Repeat"), int(rule.size())), rule);
+    }
+
+    // The weekday boxes run as the calendar's weeks do, left to right and by Tab.
+    void weekdaysFollowTheWeek_data()
+    {
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<QList<int>>("days");
+        QTest::newRow("Sunday first") << int(Qt::Sunday) << QList<int>{7, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("Monday first") << int(Qt::Monday) << QList<int>{1, 2, 3, 4, 5, 6, 7};
+    }
+
+    void weekdaysFollowTheWeek()
+    {
+        QFETCH(int, firstDay);
+        QFETCH(QList<int>, days);
+        FormatSettings formats = FormatSettings::us();
+        formats.firstDayOfWeek = Qt::DayOfWeek(firstDay);
+        const ScopedFormats scoped(formats);
+        openEditor();
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        QList<QWidget*> boxes;
+        for (int day : days)
+            boxes << control<QCheckBox>(qPrintable(QString("chk_Weekday%1").arg(day)));
+        for (int i = 1; i < boxes.size(); ++i)
+            QVERIFY(boxes[i - 1]->x() < boxes[i]->x());
+        QCOMPARE(focusChain(control<DateEdit>("oph_From"), int(boxes.size())), boxes);
     }
 
     void enterAndEscape_data()

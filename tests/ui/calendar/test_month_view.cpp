@@ -5,19 +5,24 @@
 #include "core/platform/format_settings.h"
 #include "core/store/color_contrast.h"
 #include "core/store/store_helpers.h"
+#include "ui/alarms/reminder_window.h"
 #include "ui/calendar/cal_prefs_window.h"
 #include "ui/calendar/calendar_grid.h"
+#include "ui/calendar/event_editor.h"
 #include "ui/calendar/events_window.h"
+#include "ui/platform/date_edit.h"
 #include "ui/platform/palette_colors.h"
 #include "ui/platform/panel_label.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 
@@ -247,6 +252,39 @@ private slots:
         QCOMPARE(ReadSetting("Preferences", "Week Starts On"), QString("Sunday"));
         QCOMPARE(grid->cellName(0, 0), QString("Sunday"));
         QCOMPARE(grid->cellRect(0, 1).left(), 0);
+    }
+
+    // The small calendars start their weeks where the grid does: the date
+    // field's and a reminder's, chosen in Calendar Preferences as the grid's.
+    void smallCalendarsFollowTheWeekStart()
+    {
+        open();
+        QVERIFY(inPreferences([] {
+            auto* start = child<QComboBox>(frm_CalPrefs, "cbx_WeekStart");
+            start->setFocus();
+            QTest::keyClick(start, Qt::Key_Down);
+            QTest::keyClick(start, Qt::Key_Down);
+            QCOMPARE(start->currentText(), QString("Monday"));
+            QTest::mouseClick(child<QPushButton>(frm_CalPrefs, "btn_Apply"), Qt::LeftButton);
+        }));
+        Qt::DayOfWeek pickerStart = Qt::Sunday;
+        QVERIFY(answerModal(
+            [&] {
+                auto* date = child<DateEdit>(frm_NewEvent, "oph_Date");
+                QTest::mouseClick(date->findChild<QToolButton*>(), Qt::LeftButton);
+                auto* picker = date->findChild<QCalendarWidget*>();
+                QVERIFY(picker && picker->isVisible());
+                pickerStart = picker->firstDayOfWeek();
+                picker->parentWidget()->hide();
+                QTest::mouseClick(child<QPushButton>(frm_NewEvent, "btn_Cancel"), Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(child<QPushButton>(window, "btn_New"), Qt::LeftButton); }));
+        QCOMPARE(pickerStart, Qt::Monday);
+
+        auto* reminder = new Tfrm_Reminder({"Day Before", QDate(2026, 12, 16), "9:00 AM", "Dentist"});
+        reminder->show();
+        QCOMPARE(child<QCalendarWidget>(reminder, "OvcCalendar1")->firstDayOfWeek(), Qt::Monday);
+        reminder->close();
     }
 
     // Nothing chosen: a locale whose weeks start on Monday starts them there.
