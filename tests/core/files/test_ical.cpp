@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -420,6 +421,30 @@ private slots:
         stored.sort();
         expected.sort();
         QCOMPARE(stored, expected);
+    }
+
+    // A worker that fails on a later piece, after the first were written,
+    // refuses the whole file with its reason: the calendar stays as it was.
+    void aFailingWorkerRefusesTheWholeFile()
+    {
+        QVERIFY(ImportIcalendarText(calendar(vevent("UID:held\nDTSTART:20261215T090000Z\nSUMMARY:Held\n"))));
+        const QStringList before = storedEvents();
+        QByteArray body;
+        for (int i = 0; i < 10000; ++i)
+            body += vevent(QString("UID:big-%1\nDTSTART:20270101T090000Z\nSUMMARY:Event %1\n").arg(i).toUtf8());
+        std::atomic<int> read = 0;
+        const auto failingLate = [&](const QByteArray& piece) {
+            ++read;
+            if (piece.contains("UID:big-9999\r\n"))
+                throw std::runtime_error("the worker ran out of memory");
+            return ReadIcalendarPiece(piece);
+        };
+        const IcalImportReport report = ImportIcalendarText(calendar(body), {}, failingLate);
+        QVERIFY(read > 1);
+        QCOMPARE(report.refusal, QString("Nothing was imported: The worker ran out of memory."));
+        QCOMPARE(IcalImportReportText("f.ics", report),
+                 QString("The iCalendar file f.ics was not imported. Nothing was imported: The worker ran out of memory."));
+        QCOMPARE(storedEvents(), before);
     }
 
     // Alarms become the reminder flags or lead times; our icon mark the icon.
