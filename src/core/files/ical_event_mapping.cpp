@@ -4,6 +4,7 @@
 
 #include "core/calendar/event_store.h"
 #include "core/files/ical_export_mapping.h"
+#include "core/files/ical_kept_components.h"
 #include "core/files/ical_mapping.h"
 #include "core/files/ical_values.h"
 #include "core/platform/date_format.h"
@@ -253,7 +254,9 @@ QString readDetails(icalcomponent* vevent, IcalZones& zones, bool ours, EventDet
     QByteArray carried;
     for (icalproperty* p = icalcomponent_get_first_property(vevent, ICAL_ANY_PROPERTY); p;
          p = icalcomponent_get_next_property(vevent, ICAL_ANY_PROPERTY)) {
-        if (!isOwnField(p))
+        if (const QByteArray kept = KeptComponent(p); !kept.isEmpty())
+            carried += kept;
+        else if (!isOwnField(p))
             carried += UnfoldedLines(icalproperty_as_ical_string(p));
     }
     for (icalcomponent* c = icalcomponent_get_first_component(vevent, ICAL_ANY_COMPONENT); c;

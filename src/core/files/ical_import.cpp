@@ -1,7 +1,6 @@
 #include "core/files/ical_import.h"
 
 #include "core/calendar/events_by_uid.h"
-#include "core/files/ical_pieces.h"
 #include "core/platform/count_text.h"
 #include "core/platform/date_format.h"
 #include "core/platform/file_problem.h"
@@ -98,7 +97,8 @@ IcalImportReport refused(const QString& why)
 
 } // namespace
 
-IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportProgress& progress)
+IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportProgress& progress,
+                                     const IcalPieceReader& readPiece)
 {
     IcalImportReport report;
     icalerror_set_errors_are_fatal(0);
@@ -118,7 +118,7 @@ IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportPro
     qsizetype next = 0;
     const auto readAhead = [&] {
         for (; next < pieces.size() && qsizetype(reading.size()) < ahead; ++next)
-            reading.push_back(std::async(std::launch::async, ReadIcalendarPiece, std::cref(pieces[next])));
+            reading.push_back(std::async(std::launch::async, std::cref(readPiece), std::cref(pieces[next])));
     };
 
     SettingsStore& store = SettingsStore::instance();

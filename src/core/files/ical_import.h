@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/ical_pieces.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -22,7 +24,8 @@
 // piece by piece (ical_pieces.h); a worker touches only its own piece, its
 // own libical components and the zone data, never the store, which is
 // written on the calling thread (the one that opened it). An exception in a
-// worker reaches the caller from ImportIcalendarText.
+// worker reaches the caller of ImportIcalendarText as its refusal, and
+// nothing is written.
 
 // An event the calendar could not take, for the report.
 struct NotTakenEvent {
@@ -51,7 +54,11 @@ struct IcalImportReport {
 // while it waits for a worker): the bytes done of all.
 using IcalImportProgress = std::function<void(qint64 done, qint64 total)>;
 
-IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportProgress& progress = {});
+// How a worker reads one piece; a test hands one that fails.
+using IcalPieceReader = std::function<ReadPiece(const QByteArray& piece)>;
+
+IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportProgress& progress = {},
+                                     const IcalPieceReader& readPiece = ReadIcalendarPiece);
 
 // The same for a file. A missing file, a folder or a device is refused.
 IcalImportReport ReadIcalendarFile(const QString& fileName, const IcalImportProgress& progress = {});

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/files/ical_kept_components.h"
 #include "core/files/ical_values.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void collectVevents(icalcomponent* component, QList<icalcomponent*>& vevents, Pa
 
 IcalComponentPtr parsedCalendar(const QByteArray& piece, QString& refusal)
 {
-    IcalComponentPtr root(icalparser_parse_string(piece.constData()));
+    IcalComponentPtr root(icalparser_parse_string(WithUnknownComponentsKept(piece).constData()));
     const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
     if (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT) {
         refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "

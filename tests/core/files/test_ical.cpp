@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -422,6 +423,30 @@ private slots:
         QCOMPARE(stored, expected);
     }
 
+    // A worker that fails on a later piece, after the first were written,
+    // refuses the whole file with its reason: the calendar stays as it was.
+    void aFailingWorkerRefusesTheWholeFile()
+    {
+        QVERIFY(ImportIcalendarText(calendar(vevent("UID:held\nDTSTART:20261215T090000Z\nSUMMARY:Held\n"))));
+        const QStringList before = storedEvents();
+        QByteArray body;
+        for (int i = 0; i < 10000; ++i)
+            body += vevent(QString("UID:big-%1\nDTSTART:20270101T090000Z\nSUMMARY:Event %1\n").arg(i).toUtf8());
+        std::atomic<int> read = 0;
+        const auto failingLate = [&](const QByteArray& piece) {
+            ++read;
+            if (piece.contains("UID:big-9999\r\n"))
+                throw std::runtime_error("the worker ran out of memory");
+            return ReadIcalendarPiece(piece);
+        };
+        const IcalImportReport report = ImportIcalendarText(calendar(body), {}, failingLate);
+        QVERIFY(read > 1);
+        QCOMPARE(report.refusal, QString("Nothing was imported: The worker ran out of memory."));
+        QCOMPARE(IcalImportReportText("f.ics", report),
+                 QString("The iCalendar file f.ics was not imported. Nothing was imported: The worker ran out of memory."));
+        QCOMPARE(storedEvents(), before);
+    }
+
     // Alarms become the reminder flags or lead times; our icon mark the icon.
     void alarmsAndIconImport()
     {
@@ -437,6 +462,41 @@ private slots:
             QCOMPARE(stored.event.carried,
                      QByteArray("BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;VALUE=DATE-TIME:20261201T090000Z\r\nEND:VALARM\r\n"));
         }));
+    }
+
+    // A component the calendar does not know goes back whole, as it came, in
+    // the VEVENT it came in: the series' in the series, a changed
+    // occurrence's in that occurrence; kept in the store between.
+    void unknownComponentsGoBackAsTheyCame()
+    {
+        const QByteArray extra = "BEGIN:X-EXAMPLE-EXTRA\r\nX-NOTE;X-LANG=\"en;gb\":kept as it came\\, with a comma\r\n"
+                                 "BEGIN:X-INNER\r\nX-DEPTH:2\r\nEND:X-INNER\r\nEND:X-EXAMPLE-EXTRA\r\n";
+        const QByteArray other = "BEGIN:X-MOVED-NOTE\r\nX-WHY:the room was taken\r\nEND:X-MOVED-NOTE\r\n";
+        const QByteArray file = calendar(vevent("UID:u\nDTSTART:20261215T090000Z\nRRULE:FREQ=DAILY;COUNT=5\n"
+                                                "SUMMARY:Series\n" + QByteArray(extra).replace("\r\n", "\n"))
+                                         + vevent("UID:u\nRECURRENCE-ID:20261217T090000Z\nDTSTART:20261217T110000Z\n"
+                                                  "SUMMARY:Moved\n" + QByteArray(other).replace("\r\n", "\n")));
+        QVERIFY(ImportIcalendarText(file));
+        int seen = 0;
+        QVERIFY(ForEachBookEvent([&](const BookEvent& stored) {
+            ++seen;
+            QCOMPARE(stored.event.carried, extra);
+            QCOMPARE(stored.event.changes.size(), 1);
+            QCOMPARE(stored.event.changes.first().details.carried, other);
+        }));
+        QCOMPARE(seen, 1);
+
+        const std::optional<IcalendarText> exported = CalendarAsIcalendar();
+        QVERIFY(exported);
+        const QByteArray& text = exported->text;
+        const qsizetype master = text.indexOf("BEGIN:VEVENT\r\n");
+        const qsizetype changed = text.indexOf("BEGIN:VEVENT\r\n", master + 1);
+        QVERIFY(master >= 0 && changed > master);
+        const QByteArray first = text.mid(master, text.indexOf("END:VEVENT\r\n", master) - master);
+        const QByteArray second = text.mid(changed, text.indexOf("END:VEVENT\r\n", changed) - changed);
+        QVERIFY2(first.contains(extra) && !first.contains(other), first.constData());
+        QVERIFY2(second.contains(other) && !second.contains(extra) && second.contains("RECURRENCE-ID"),
+                 second.constData());
     }
 
     // An identity the calendar holds replaces its event, wherever it lies; an

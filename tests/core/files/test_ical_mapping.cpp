@@ -398,6 +398,41 @@ private slots:
                             "CATEGORIES:Work\r\nCATEGORIES:Design\r\nX-CUSTOM-COLOUR:#3366ff\r\n"));
     }
 
+    // A component libical has no name for is carried whole, unfolded, with
+    // CRLF line ends whatever the file's; one inside a known component of the
+    // VEVENT is that component's.
+    void unknownComponentsAreCarriedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("carried");
+        const QByteArray block = "BEGIN:X-EXAMPLE-EXTRA\r\nX-NOTE:kept as it came\r\nEND:X-EXAMPLE-EXTRA\r\n";
+        const QByteArray event = vevent("DTSTART:20270212T140000Z\nSUMMARY:Review\n%1");
+        QTest::newRow("crlf") << calendar(QByteArray(event).replace("%1", "BEGIN:X-EXAMPLE-EXTRA\nX-NOTE:kept as it came\n"
+                                                                         "END:X-EXAMPLE-EXTRA\n"))
+                              << block;
+        QTest::newRow("lf, folded") << QByteArray(calendar(QByteArray(event).replace(
+                                                      "%1", "BEGIN:X-EXAMPLE-EXTRA\nX-NOTE:kept as\n  it came\n"
+                                                            "END:X-EXAMPLE-EXTRA\n")))
+                                           .replace("\r\n", "\n")
+                                    << block;
+        QTest::newRow("a name without X-")
+            << calendar(QByteArray(event).replace("%1", "BEGIN:VFUTURE\nX-NOTE:kept\nEND:VFUTURE\n"))
+            << QByteArray("BEGIN:VFUTURE\r\nX-NOTE:kept\r\nEND:VFUTURE\r\n");
+        QTest::newRow("beside a carried alarm")
+            << calendar(QByteArray(event).replace("%1", "BEGIN:VALARM\nACTION:EMAIL\nTRIGGER:-PT30M\nEND:VALARM\n"
+                                                        "BEGIN:X-EXAMPLE-EXTRA\nX-NOTE:kept as it came\n"
+                                                        "END:X-EXAMPLE-EXTRA\n"))
+            << block + "BEGIN:VALARM\r\nACTION:EMAIL\r\nTRIGGER:-PT30M\r\nEND:VALARM\r\n";
+    }
+    void unknownComponentsAreCarriedWhole()
+    {
+        QFETCH(QByteArray, text);
+        const ReadPiece piece = readText(text);
+        QCOMPARE(piece.events.size(), 1);
+        QCOMPARE(piece.events.first().event.description, "Review");
+        QTEST(piece.events.first().event.carried, "carried");
+    }
+
     // What the calendar cannot hold is named, with why; a cancelled event is
     // not taken (its identity says what an update removes).
     void eventsNotTaken_data()
