@@ -232,7 +232,7 @@ void SettingsStore::forEachValueOfSubkeys(
         return;
     // By subkey id, the index of its parent's name; -1 for the others. Ids
     // are row numbers, so a plain array is the quickest look-up per value.
-    std::vector<qsizetype> parentOf;
+    std::vector<int> parentOf;
     QList<QByteArray> parentNames;
     {
         Reset reset{st};
@@ -250,7 +250,7 @@ void SettingsStore::forEachValueOfSubkeys(
             }
             if (subkey >= KeyId(parentOf.size()))
                 parentOf.resize(subkey + 1, -1);
-            parentOf[subkey] = parentNames.size() - 1;
+            parentOf[subkey] = int(parentNames.size() - 1);
         }
     }
     if (parentNames.isEmpty())
