@@ -47,7 +47,7 @@ bool asciiContains(QByteArrayView text, QByteArrayView needle)
 }
 
 // The calendar's own events (in the key layout) whose description or
-// location holds the text, found by those values alone: one query, and
+// location holds the text, found by those values alone: one pass, and
 // only the events found are read whole.
 QList<EventPlace> keyedPlacesHolding(const SearchText& text)
 {

@@ -2,6 +2,8 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_sql.h"
 
+#include <vector>
+
 using namespace StoreSql;
 
 namespace {
@@ -220,21 +222,51 @@ void SettingsStore::forEachValueOfSubkeys(
     const std::function<void(QByteArrayView keyName, QByteArrayView name, QByteArrayView text)>& visit)
 {
     beginTurnRead();
-    sqlite3_stmt* st = readStatement(SubkeyValues,
-        "SELECT m.name, v.name, v.data FROM store_keys m JOIN store_keys k ON k.parent = m.id "
-        "JOIN store_values v ON v.key = k.id WHERE m.parent = ?1 AND k.folded IN (m.folded || ?2, m.folded || ?3)");
+    // Two plain passes instead of one join: the subkeys wanted, then every
+    // value in table order. A lookup for each value would seek the index
+    // and the table again for each, three times as slow on a big calendar.
+    sqlite3_stmt* st = readStatement(SubkeysNamed,
+        "SELECT k.id, m.id, m.name FROM store_keys m JOIN store_keys k ON k.parent = m.id "
+        "WHERE m.parent = ?1 AND k.name COLLATE NOCASE IN (?2, ?3)"); // folds as foldedName does
+    if (!st)
+        return;
+    // By subkey id, the index of its parent's name; -1 for the others. Ids
+    // are row numbers, so a plain array is the quickest look-up per value.
+    std::vector<int> parentOf;
+    QList<QByteArray> parentNames;
+    {
+        Reset reset{st};
+        sqlite3_bind_int64(st, 1, key);
+        const QByteArray firstName = first.toUtf8(), secondName = second.toUtf8();
+        bindKept(st, 2, firstName);
+        bindKept(st, 3, secondName);
+        KeyId lastParent = -1;
+        while (stepRead(sqlite3_step(st))) {
+            const KeyId subkey = sqlite3_column_int64(st, 0), parent = sqlite3_column_int64(st, 1);
+            if (parent != lastParent) {
+                parentNames.append(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                              sqlite3_column_bytes(st, 2)));
+                lastParent = parent;
+            }
+            if (subkey >= KeyId(parentOf.size()))
+                parentOf.resize(subkey + 1, -1);
+            parentOf[subkey] = int(parentNames.size() - 1);
+        }
+    }
+    if (parentNames.isEmpty())
+        return;
+    st = readStatement(SubkeyValues, "SELECT key, name, data FROM store_values");
     if (!st)
         return;
     Reset reset{st};
-    sqlite3_bind_int64(st, 1, key);
-    const QByteArray firstFolded = '\\' + foldedName(first), secondFolded = '\\' + foldedName(second);
-    bindKept(st, 2, firstFolded);
-    bindKept(st, 3, secondFolded);
     const auto bytes = [st](int column) {
         return QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, column)), sqlite3_column_bytes(st, column));
     };
-    while (stepRead(sqlite3_step(st)))
-        visit(bytes(0), bytes(1), bytes(2));
+    while (stepRead(sqlite3_step(st))) {
+        const KeyId valueKey = sqlite3_column_int64(st, 0);
+        if (valueKey >= 0 && valueKey < KeyId(parentOf.size()) && parentOf[valueKey] >= 0)
+            visit(parentNames[parentOf[valueKey]], bytes(1), bytes(2));
+    }
 }
 
 QHash<QByteArray, QList<std::pair<QString, QString>>> SettingsStore::valuesBelow(const QString& keyPath)

@@ -114,7 +114,8 @@ public:
     QHash<QByteArray, QList<std::pair<QString, QString>>> valuesBelow(const QString& keyPath);
     // Every value of the subkeys named `first` or `second` of the key's
     // subkeys ("Events\*\Events" and "Events\*\Locations"), as UTF-8 with
-    // the name of the key between, in no set order: one query, nothing held.
+    // the name of the key between, in no set order: two queries, only the
+    // wanted keys' ids and their parents' names held while it runs.
     void forEachValueOfSubkeys(
         KeyId key, const QString& first, const QString& second,
         const std::function<void(QByteArrayView keyName, QByteArrayView name, QByteArrayView text)>& visit);

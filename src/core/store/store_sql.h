@@ -13,7 +13,7 @@
 namespace StoreSql {
 
 enum Slot {
-    FindKey, InsertKey, DeleteKeys, ReadValue, UpsertValue, DeleteValue, ValueNames, EachValue, ValuesBelow, SubkeyValues,
+    FindKey, InsertKey, DeleteKeys, ReadValue, UpsertValue, DeleteValue, ValueNames, EachValue, ValuesBelow, SubkeysNamed, SubkeyValues,
     SubkeyNames, HasSubkeys, HasValues, ReadByPath, DataVersion, SlotCount
 };
 

@@ -1,6 +1,7 @@
 #include "core/calendar/event_book.h"
 #include "core/calendar/event_search.h"
 #include "core/calendar/event_store.h"
+#include "core/store/store_helpers.h"
 #include "support/test_support.h"
 #include "calendar_test_helpers.h"
 
@@ -92,6 +93,25 @@ private slots:
 
         QCOMPARE(listing(FindEvents("mozart", Span).value()), QStringList{"2026-12-20 11:00 Brunch"});
         QCOMPARE(listing(FindEvents("   ", Span).value()), QStringList{});
+    }
+
+    // The calendar's own events are found by their descriptions and
+    // locations whatever the case of their keys' names; words kept where
+    // no event is (a key naming no date, a deeper key) find nothing, and
+    // the search still answers.
+    void keyedEventsByTheirValues()
+    {
+        TestHome home;
+        QVERIFY(WriteSetting("Events\\12/15/2026\\EVENTS", "9:00 AM", "Rehearsal"));
+        QVERIFY(WriteSetting("Events\\12/15/2026\\LOCATIONS", "9:00 AM", "Choir hall"));
+        QVERIFY(WriteSetting("Events\\12/15/2026\\Events", "2:00 PM", "Choir lunch"));
+        QVERIFY(WriteSetting("Events\\no date here\\Events", "9:00 AM", "Choir without a date"));
+        QVERIFY(WriteSetting("Events\\12/16/2026\\Reminders\\Events", "9:00 AM", "Choir reminder"));
+        QVERIFY(WriteSetting("Events\\12/17/2026", "Events", "Choir on the day's key"));
+
+        const auto hits = FindEvents("choir", Span);
+        QVERIFY(hits);
+        QCOMPARE(listing(*hits), (QStringList{"2026-12-15 09:00 Rehearsal", "2026-12-15 14:00 Choir lunch"}));
     }
 
     // A changed occurrence is found by its own words, and its series'
