@@ -289,7 +289,7 @@ private slots:
         QTest::newRow("add-event, no time") << QStringList{"add-event", "2026-12-17", "25:00", "x"} << 1 << ""
                                             << "'25:00' is not a time; give it as 2:30 PM or HH:MM.\n" << dec17 << "";
         // Events and alarms keep minutes: seconds would be dropped without a word.
-        for (const QString& time : {"10:00:30", "10:00:00", "10:00:30 AM", "2:30:05 pm"})
+        for (const QString& time : QStringList{"10:00:30", "10:00:00", "10:00:30 AM", "2:30:05 pm"})
             QTest::addRow("add-event, seconds %s", qPrintable(time))
                 << QStringList{"add-event", "2026-12-17", time, "x"} << 1 << ""
                 << "'" + time + "' is not a time in hours and minutes; give it as 2:30 PM or HH:MM.\n" << dec17 << "";

@@ -59,7 +59,7 @@ QString reasonFor(sqlite3* db)
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& filePath) : path(filePath), openingThread(QThread::currentThreadId())
+SettingsStore::SettingsStore(const QString& filePath) : openingThread(QThread::currentThreadId()), path(filePath)
 {
     openFile();
     if (db)
