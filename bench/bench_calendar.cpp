@@ -170,6 +170,9 @@ void BM_DeleteEventOf500EventDay(benchmark::State& state)
         // The store's change shows in the list, as it would after any write.
         QCoreApplication::processEvents();
         window.goToDate(busyDay);
+        // The user clicks a window that shows the day as stored: its paint
+        // belongs to the round before.
+        window.repaint();
         state.ResumeTiming();
     }
     window.close();
