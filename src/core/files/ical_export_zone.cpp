@@ -14,7 +14,7 @@ constexpr int YearsLooked = 3;
 
 // One change of the zone's offset, as the wall clock before it shows it.
 struct Onset {
-    QDateTime local; // the wall time of the change in the old offset (UTC spec, read as wall time)
+    QDateTime local; // the wall time of the change in the old offset (held as Qt::UTC, read as wall time)
     int from = 0;
     int to = 0;
     bool daylight = false;
