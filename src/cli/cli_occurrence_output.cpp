@@ -54,7 +54,7 @@ QJsonValue isoMoment(const EventDetails& details, const QDateTime& moment)
 
 QJsonArray ReminderFlagWords(const EventReminders& reminders)
 {
-    const bool flags[] = {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore};
+    const std::array<bool, 4> flags = reminders.flags();
     QJsonArray words;
     for (int r = 0; r < ReminderWords.size(); ++r) {
         if (flags[r])

@@ -45,12 +45,6 @@ QDate ReminderTarget(int kind, const QDate& today)
 
 namespace {
 
-bool asksFor(const EventReminders& reminders, int kind)
-{
-    const bool flags[] = {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore};
-    return flags[kind];
-}
-
 // An all-day occurrence starts at the local midnight of its date.
 QDateTime startOf(const EventDetails& details)
 {
@@ -85,13 +79,13 @@ std::array<QList<BookOccurrence>, 4> recordsAsking(const std::array<QDate, 4>& t
     const auto [first, last] = std::minmax_element(targets.cbegin(), targets.cend());
     ForEachRecordBetween(*first, *last, [&](const BookEventPtr& event) {
         for (int kind = 0; kind < 4; ++kind) {
-            const bool asks = asksFor(event->event.reminders, kind)
+            const bool asks = event->event.reminders.flags()[kind]
                 || std::any_of(event->event.changes.cbegin(), event->event.changes.cend(),
-                               [kind](const ChangedOccurrence& change) { return asksFor(change.details.reminders, kind); });
+                               [kind](const ChangedOccurrence& change) { return change.details.reminders.flags()[kind]; });
             if (!asks)
                 continue;
             for (EventOccurrence& occurrence : OccurrencesBetween(event->event, targets[kind], targets[kind])) {
-                if (occurrence.firstLocalDate() == targets[kind] && asksFor(occurrence.details.reminders, kind))
+                if (occurrence.firstLocalDate() == targets[kind] && occurrence.details.reminders.flags()[kind])
                     asking[kind].append({std::move(occurrence), event});
             }
         }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <array>
+
 // One calendar event as the windows, the command line, the files and the
 // synchronisation exchange it: typed values only. How it is written to the
 // store (and in which locale's words) is the store layer's business
@@ -74,6 +76,15 @@ struct EventReminders {
     QList<int> leadMinutes; // ascending, none twice, each 0 or more
 
     bool any() const { return dayBefore || weekBefore || twoWeeksBefore || monthBefore || !leadMinutes.isEmpty(); }
+    // The four flags in the calendar's order: day, week, two weeks, month.
+    std::array<bool, 4> flags() const { return {dayBefore, weekBefore, twoWeeksBefore, monthBefore}; }
+    void setFlags(const bool (&four)[4])
+    {
+        dayBefore = four[0];
+        weekBefore = four[1];
+        twoWeeksBefore = four[2];
+        monthBefore = four[3];
+    }
     bool operator==(const EventReminders& other) const = default;
 };
 

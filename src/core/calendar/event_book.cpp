@@ -86,10 +86,7 @@ CalendarEvent keyedEvent(const QString& type, const QDate& date, const QTime& cl
     event.location = values.location;
     event.icon = values.icon;
     event.uid = values.uid;
-    event.reminders.dayBefore = values.reminders[0];
-    event.reminders.weekBefore = values.reminders[1];
-    event.reminders.twoWeeksBefore = values.reminders[2];
-    event.reminders.monthBefore = values.reminders[3];
+    event.reminders.setFlags(values.reminders);
     return event;
 }
 
@@ -145,10 +142,7 @@ StoredEvent storedOf(const CalendarEvent& event, const EventPlace& place)
     stored.location = event.location;
     stored.icon = event.icon;
     stored.uid = event.uid;
-    stored.reminders[0] = event.reminders.dayBefore;
-    stored.reminders[1] = event.reminders.weekBefore;
-    stored.reminders[2] = event.reminders.twoWeeksBefore;
-    stored.reminders[3] = event.reminders.monthBefore;
+    std::ranges::copy(event.reminders.flags(), stored.reminders);
     return stored;
 }
 

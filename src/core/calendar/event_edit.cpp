@@ -14,10 +14,7 @@ void setShownFields(EventDetails& details, const EditorFields& fields)
     details.description = fields.description;
     details.location = fields.location;
     details.icon = fields.icon;
-    details.reminders.dayBefore = fields.reminders[0];
-    details.reminders.weekBefore = fields.reminders[1];
-    details.reminders.twoWeeksBefore = fields.reminders[2];
-    details.reminders.monthBefore = fields.reminders[3];
+    details.reminders.setFlags(fields.reminders);
     if (fields.leadMinutes) {
         QList<int> leads = *fields.leadMinutes;
         std::sort(leads.begin(), leads.end());

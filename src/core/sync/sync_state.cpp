@@ -105,8 +105,7 @@ QByteArray LegacyEventHash(const EventPlace& place, const CalendarEvent& event)
     add(event.location);
     add(event.uid);
     add(QString::number(event.icon));
-    const EventReminders& reminders = event.reminders;
-    for (bool reminder : {reminders.dayBefore, reminders.weekBefore, reminders.twoWeeksBefore, reminders.monthBefore})
+    for (bool reminder : event.reminders.flags())
         add(reminder ? QStringLiteral("1") : QStringLiteral("0"));
     return hash.result().toBase64(QByteArray::OmitTrailingEquals);
 }
