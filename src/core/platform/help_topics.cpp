@@ -35,13 +35,15 @@ QList<HelpTopic> AllHelpTopics()
 
 QList<HelpSection> ReadHelpSections(const QString& html)
 {
-    static const QRegularExpression anchor(QStringLiteral(R"re(<a\s+name\s*=\s*"([^"]+)")re"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression anchor(
+        QStringLiteral(R"re(<a\s+name\s*=\s*"([^"]+)"(?:\s+title\s*=\s*"([^"]+)")?)re"),
+        QRegularExpression::CaseInsensitiveOption);
     QList<HelpSection> sections;
     QList<qsizetype> starts;
     for (auto it = anchor.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        sections.append({match.captured(1), QString()});
+        const QString title = match.captured(2);
+        sections.append({match.captured(1), title.isEmpty() ? match.captured(1) : title, QString()});
         starts << match.capturedStart();
     }
     starts << html.size();

@@ -26,8 +26,11 @@ QList<HelpTopic> AllHelpTopics();
 QStringList ReadHelpKeywords(const QString& html);
 
 // A keyword's topic: the help file from its anchor up to the next anchor.
+// The windows ask for topics by keyword in every language; the index shows
+// the title, which a translated file gives in the anchor's title attribute.
 struct HelpSection {
     QString keyword;
+    QString title;
     QString html;
 };
 QList<HelpSection> ReadHelpSections(const QString& html);

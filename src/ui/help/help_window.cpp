@@ -2,6 +2,7 @@
 
 #include "core/platform/dialogs.h"
 #include "core/platform/help_topics.h"
+#include "core/platform/message_languages.h"
 #include "core/platform/paths.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
@@ -46,7 +47,9 @@ std::pair<int, int> topicSpan(const QTextDocument* document, const QString& keyw
 
 QString HelpFilePath()
 {
-    return helpFileOverride.isEmpty() ? ProgramFolder() + QStringLiteral("/Chronella.html") : helpFileOverride;
+    if (!helpFileOverride.isEmpty())
+        return helpFileOverride;
+    return LocalisedFile(ProgramFolder(), QStringLiteral("Chronella"), QStringLiteral("html"), MessageLanguages());
 }
 
 void SetHelpFilePath(const QString& path)
@@ -134,14 +137,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     // opens the highlighted topic as Enter in the list does.
     txt_Find->installEventFilter(this);
     connect(txt_Find, &QLineEdit::textChanged, this, Guarded(this, &HelpWindow::filterIndex));
-    connect(txt_Find, &QLineEdit::returnPressed, this, Guarded([this] {
-        if (QListWidgetItem* item = lsv_Index->currentItem())
-            openKeyword(item->text());
-    }));
-    connect(lsv_Index, &QListWidget::itemActivated, this,
-            Guarded([this](QListWidgetItem* item) { openKeyword(item->text()); }));
-    connect(lsv_Index, &QListWidget::itemClicked, this,
-            Guarded([this](QListWidgetItem* item) { openKeyword(item->text()); }));
+    connect(txt_Find, &QLineEdit::returnPressed, this, Guarded([this] { openItem(lsv_Index->currentItem()); }));
+    connect(lsv_Index, &QListWidget::itemActivated, this, Guarded(this, &HelpWindow::openItem));
+    connect(lsv_Index, &QListWidget::itemClicked, this, Guarded(this, &HelpWindow::openItem));
 }
 
 void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
@@ -156,10 +154,12 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
         txt_Help->setSearchPaths({QFileInfo(helpFile).absolutePath()});
         txt_Help->setHtml(html);
         keywords.clear();
+        titles.clear();
         pages.clear();
         for (const HelpSection& section : ReadHelpSections(html)) {
             keywords << section.keyword;
-            pages.append({section.keyword, QTextDocumentFragment::fromHtml(section.html).toPlainText()});
+            titles << section.title;
+            pages.append({section.title, QTextDocumentFragment::fromHtml(section.html).toPlainText()});
         }
         loadedFile = helpFile;
     }
@@ -182,8 +182,17 @@ void HelpWindow::filterIndex(const QString& text)
     // Nothing found: the whole index, as a list to pick from.
     const QStringList matches = FindHelpTopics(pages, text);
     lsv_Index->clear();
-    lsv_Index->addItems(matches.isEmpty() ? keywords : matches);
+    for (const QString& title : matches.isEmpty() ? titles : matches) {
+        auto* item = new QListWidgetItem(title, lsv_Index);
+        item->setData(Qt::UserRole, keywords.at(titles.indexOf(title)));
+    }
     lsv_Index->setCurrentRow(0);
+}
+
+void HelpWindow::openItem(const QListWidgetItem* item)
+{
+    if (item)
+        openKeyword(item->data(Qt::UserRole).toString());
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
@@ -202,18 +211,22 @@ void HelpWindow::openKeyword(const QString& keyword)
 {
     shownKeyword = keyword;
     // The index highlights the topic shown, so Enter there opens it again.
-    const QList<QListWidgetItem*> shown = lsv_Index->findItems(keyword, Qt::MatchExactly);
-    if (!shown.isEmpty())
-        lsv_Index->setCurrentItem(shown.first());
+    for (int row = 0; row < lsv_Index->count(); ++row) {
+        if (lsv_Index->item(row)->data(Qt::UserRole).toString() == keyword) {
+            lsv_Index->setCurrentRow(row);
+            break;
+        }
+    }
     txt_Help->scrollToAnchor(keyword);
     pickOutFoundWord(keyword);
 }
 
 void HelpWindow::pickOutFoundWord(const QString& keyword)
 {
-    // Only where the text search applies and the name did not find the topic.
+    // Only where the text search applies and the title did not find the topic.
     const QStringList words = HelpSearchWords(txt_Find->text());
-    if (words.isEmpty() || !MatchHelpKeywords({keyword}, txt_Find->text()).isEmpty())
+    const QString title = titles.value(keywords.indexOf(keyword));
+    if (words.isEmpty() || !MatchHelpKeywords({title}, txt_Find->text()).isEmpty())
         return;
     const auto [topicStart, topicEnd] = topicSpan(txt_Help->document(), keyword);
     if (topicStart < 0)

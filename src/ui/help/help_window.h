@@ -14,14 +14,16 @@ class QLineEdit;
 class QListWidget;
 class QTextBrowser;
 
-// Opens the help file "Chronella.html" beside the program at a topic: exactly
-// one keyword beginning with the text opens its topic, otherwise the keyword
-// index is shown filtered by the text (the topics' text searched as well).
-// Without the file, a message says so.
+// Opens the help file beside the program at a topic: exactly one keyword
+// beginning with the text opens its topic, otherwise the index is shown
+// filtered by the text (the topics' titles and text searched). Without the
+// file, a message says so.
 void ShowHelpTopic(const QString& topic);
 void ShowHelpTopic(HelpTopic topic);
 
-// The help file: "Chronella.html" beside the program unless another was set.
+// The help file beside the program unless another was set: "Chronella.de.html"
+// and so on for the first of the user's languages that has one, else the
+// English "Chronella.html".
 QString HelpFilePath();
 void SetHelpFilePath(const QString& path);
 
@@ -38,7 +40,7 @@ public:
     // Loads the file when it changed and shows the topic or the filtered index.
     void showTopic(const QString& helpFile, const QString& topic);
 
-    // The topic shown, which the text is scrolled to.
+    // The keyword of the topic shown, which the text is scrolled to.
     QString currentKeyword() const { return shownKeyword; }
 
 protected:
@@ -47,6 +49,7 @@ protected:
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
     void filterIndex(const QString& text);
+    void openItem(const QListWidgetItem* item);
     void openKeyword(const QString& keyword);
     void pickOutFoundWord(const QString& keyword);
 
@@ -54,7 +57,8 @@ private:
     QListWidget* lsv_Index;
     QTextBrowser* txt_Help;
     QString loadedFile;
-    QStringList keywords;
-    QList<HelpPage> pages; // what the search looks through
+    QStringList keywords; // what windows ask for, in every language
+    QStringList titles; // what the index shows, beside the keywords
+    QList<HelpPage> pages; // what the search looks through, by title
     QString shownKeyword;
 };

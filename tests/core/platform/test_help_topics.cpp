@@ -2,6 +2,8 @@
 #include "core/platform/paths.h"
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -66,6 +68,47 @@ private slots:
         QCOMPARE(read[1].keyword, QString("Two"));
         QCOMPARE(read[1].html, QString("<a name=\"Two\">Two</a></h2><p>second</p></body>"));
         QCOMPARE(ReadHelpKeywords(html), (QStringList{"One", "Two"}));
+        QCOMPARE(read[0].title, QString("One")); // no title of its own: the keyword
+    }
+
+    // A translated file keeps the keywords the windows ask for and shows its
+    // own titles in the index.
+    void translatedTitles()
+    {
+        const QList<HelpSection> read =
+            ReadHelpSections("<h2><a name=\"Alarm Window\" title=\"Alarmfenster\">Alarmfenster</a></h2><p>Text</p>");
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read[0].keyword, QString("Alarm Window"));
+        QCOMPARE(read[0].title, QString("Alarmfenster"));
+    }
+
+    // Every help file beside the program, in each language, has the English
+    // file's keywords in its order, titles that tell its topics apart, and
+    // links that all lead to one of its topics.
+    void everyLanguageHasEveryTopic()
+    {
+        const QDir folder(ProgramFolder());
+        const QStringList english = ReadHelpKeywords(QString::fromUtf8(ReadTestFile(folder.filePath("Chronella.html"))));
+        QVERIFY(!english.isEmpty());
+        const QStringList translated = folder.entryList({"Chronella.*.html"}, QDir::Files, QDir::Name);
+        QVERIFY2(translated.contains("Chronella.de.html"), qPrintable(translated.join(", ")));
+        static const QRegularExpression link("<a\\s+href\\s*=\\s*\"#([^\"]*)\"");
+        for (const QString& file : QStringList{"Chronella.html"} + translated) {
+            const QString html = QString::fromUtf8(ReadTestFile(folder.filePath(file)));
+            const QList<HelpSection> sections = ReadHelpSections(html);
+            QStringList keywords;
+            QSet<QString> titles;
+            for (const HelpSection& section : sections) {
+                keywords << section.keyword;
+                titles << section.title;
+            }
+            QVERIFY2(keywords == english, qPrintable(file + ": " + keywords.join(", ")));
+            QVERIFY2(titles.size() == sections.size(), qPrintable(file + ": two topics share a title"));
+            for (auto it = link.globalMatch(html); it.hasNext();) {
+                const QString target = it.next().captured(1);
+                QVERIFY2(keywords.contains(target), qPrintable(file + ": a link to #" + target));
+            }
+        }
     }
 
     void findTopics_data()

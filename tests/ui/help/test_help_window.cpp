@@ -1,10 +1,46 @@
 #include "ui/help/help_window.h"
 #include "support/window_test_support.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTest>
+
+namespace {
+
+// The user's language for as long as it exists, as the desktop's session sets it.
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(const QByteArray& language) : previous(qgetenv("LANGUAGE"))
+    {
+        qputenv("LANGUAGE", language);
+    }
+    ~ScopedLanguage() { qputenv("LANGUAGE", previous); }
+    Q_DISABLE_COPY_MOVE(ScopedLanguage)
+
+private:
+    QByteArray previous;
+};
+
+// Where the text shows the topic's anchor: its place from the top of the view
+// and the heading there; -1 when the text has no such anchor.
+std::pair<int, QString> anchorInView(QTextBrowser* text, const QString& keyword)
+{
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(keyword)) {
+                QTextCursor at(text->document());
+                at.setPosition(it.fragment().position());
+                return {text->cursorRect(at).top(), block.text()};
+            }
+        }
+    }
+    return {-1, QString()};
+}
+
+} // namespace
 
 class TestHelpWindow : public QObject {
     Q_OBJECT
@@ -92,6 +128,69 @@ private slots:
         QTest::keyClicks(find, "time z"); // a title first, then the topics that speak of time zones
         QCOMPARE(index->item(0)->text(), QString("Time Zones"));
         QVERIFY(index->count() > 1);
+        help->close();
+    }
+
+    // Under LANGUAGE=de the help is the German file: each window's topic opens
+    // at its anchor with its German heading in view, the index shows the
+    // German titles, and typing searches them.
+    void opensInTheUsersLanguage()
+    {
+        ScopedLanguage german("de");
+        QCOMPARE(QFileInfo(HelpFilePath()).fileName(), QString("Chronella.de.html"));
+        const QHash<HelpTopic, QString> titles{
+            {HelpTopic::Contents, "Inhalt"},
+            {HelpTopic::AddingEvents, "Termine eintragen"},
+            {HelpTopic::CalendarPreferences, "Kalendereinstellungen"},
+            {HelpTopic::HolidayEditor, "Feiertagseditor"},
+            {HelpTopic::AlarmManager, "Alarmverwaltung"},
+            {HelpTopic::Synchronisation, "Synchronisation"},
+        };
+        QCOMPARE(titles.size(), AllHelpTopics().size());
+        for (HelpTopic topic : AllHelpTopics()) {
+            ShowHelpTopic(topic);
+            HelpWindow* help = HelpWindow::instance();
+            QCOMPARE(help->currentKeyword(), HelpTopicText(topic));
+            auto* index = child<QListWidget>(help, "lsv_Index");
+            QVERIFY(index->currentItem());
+            QCOMPARE(index->currentItem()->text(), titles[topic]);
+            auto* text = child<QTextBrowser>(help, "txt_Help");
+            const auto [top, heading] = anchorInView(text, HelpTopicText(topic));
+            QCOMPARE(heading, titles[topic]);
+            QVERIFY2(top >= 0 && top < text->viewport()->height() / 4, qPrintable(QString::number(top)));
+        }
+
+        HelpWindow* help = HelpWindow::instance();
+        auto* find = child<QLineEdit>(help, "txt_Find");
+        auto* index = child<QListWidget>(help, "lsv_Index");
+        find->clear();
+        QTest::keyClicks(find, "alarm");
+        QCOMPARE(index->item(0)->text(), QString("Alarmverwaltung"));
+        QCOMPARE(index->item(1)->text(), QString("Alarmfenster"));
+        QTest::keyClick(find, Qt::Key_Down);
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(help->currentKeyword(), QString("Alarm Window"));
+        // A German word of the text finds its topics, and the topic opens with it picked out.
+        find->clear();
+        QTest::keyClicks(find, "schlummer");
+        QVERIFY(!index->findItems("Alarmfenster", Qt::MatchExactly).isEmpty());
+        QTest::mouseClick(index->viewport(), Qt::LeftButton, {},
+                          index->visualItemRect(index->findItems("Alarmfenster", Qt::MatchExactly).first()).center());
+        QCOMPARE(help->currentKeyword(), QString("Alarm Window"));
+        QVERIFY(child<QTextBrowser>(help, "txt_Help")->textCursor().selectedText().startsWith("Schlummer",
+                                                                                             Qt::CaseInsensitive));
+        QVERIFY(env->dialogs.asked.isEmpty());
+        help->close();
+    }
+
+    // Without a file in the user's language, the English help opens.
+    void fallsBackToEnglish()
+    {
+        ScopedLanguage italian("it");
+        QCOMPARE(QFileInfo(HelpFilePath()).fileName(), QString("Chronella.html"));
+        ShowHelpTopic(HelpTopic::HolidayEditor);
+        HelpWindow* help = HelpWindow::instance();
+        QCOMPARE(child<QListWidget>(help, "lsv_Index")->currentItem()->text(), QString("Holiday Editor"));
         help->close();
     }
 };
