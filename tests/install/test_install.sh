@@ -109,7 +109,7 @@ if [ "${3-}" = --package ]; then
   [ -f "$deb" ] || fail "no $(basename "$deb")"
   contents=$(dpkg-deb --contents "$deb")
   for entry in './usr/bin/chronella -> ../lib/chronella/chronella' ./usr/share/applications/chronella.desktop \
-               ./usr/lib/chronella/libchronella_core.so ./usr/lib/chronella/Chronella.html \
+               ./usr/lib/chronella/libchronella_core.so ./usr/lib/chronella/Chronella.html ./usr/lib/chronella/Chronella.de.html \
                ./usr/share/man/man1/chronella.1 ./usr/share/man/man1/chronella-cli.1; do
     grep -qF " $entry" <<<"$contents" || fail "the package lacks $entry"
   done

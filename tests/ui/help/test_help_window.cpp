@@ -33,7 +33,7 @@ std::pair<int, QString> anchorInView(QTextBrowser* text, const QString& keyword)
             if (it.fragment().charFormat().anchorNames().contains(keyword)) {
                 QTextCursor at(text->document());
                 at.setPosition(it.fragment().position());
-                return {text->cursorRect(at).top(), block.text()};
+                return {text->cursorRect(at).top(), block.text().trimmed()};
             }
         }
     }
