@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextBlock>
@@ -124,13 +125,13 @@ HelpWindow::HelpWindow(QWidget* parent)
     indexLayout->addWidget(txt_Find);
     indexLayout->addWidget(lsv_Index);
 
-    auto* splitter = new QSplitter;
-    splitter->addWidget(indexPane);
-    splitter->addWidget(txt_Help);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({170, 480});
+    panes = new QSplitter;
+    panes->addWidget(indexPane);
+    panes->addWidget(txt_Help);
+    panes->setStretchFactor(1, 1);
+    panes->setSizes({170, 480});
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(splitter);
+    layout->addWidget(panes);
     resize(680, 520);
 
     // The search field steers the list: the arrows move the highlight, Enter
@@ -162,6 +163,7 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
             pages.append({section.title, QTextDocumentFragment::fromHtml(section.html).toPlainText()});
         }
         loadedFile = helpFile;
+        fitIndexToTitles();
     }
     const QStringList matches = MatchHelpKeywords(keywords, topic);
     txt_Find->blockSignals(true);
@@ -187,6 +189,20 @@ void HelpWindow::filterIndex(const QString& text)
         item->setData(Qt::UserRole, keywords.at(titles.indexOf(title)));
     }
     lsv_Index->setCurrentRow(0);
+}
+
+void HelpWindow::fitIndexToTitles()
+{
+    // The index widens to its longest title, so that no translation is cut off.
+    filterIndex(QString());
+    const int needed = lsv_Index->sizeHintForColumn(0) + 2 * lsv_Index->frameWidth()
+        + lsv_Index->verticalScrollBar()->sizeHint().width();
+    QList<int> sizes = panes->sizes();
+    if (sizes.size() == 2 && sizes[0] < needed) {
+        sizes[1] -= needed - sizes[0];
+        sizes[0] = needed;
+        panes->setSizes(sizes);
+    }
 }
 
 void HelpWindow::openItem(const QListWidgetItem* item)

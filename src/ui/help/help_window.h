@@ -12,6 +12,7 @@ class QUrl;
 
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTextBrowser;
 
 // Opens the help file beside the program at a topic: exactly one keyword
@@ -49,6 +50,7 @@ protected:
 private:
     explicit HelpWindow(QWidget* parent = nullptr);
     void filterIndex(const QString& text);
+    void fitIndexToTitles();
     void openItem(const QListWidgetItem* item);
     void openKeyword(const QString& keyword);
     void pickOutFoundWord(const QString& keyword);
@@ -56,6 +58,7 @@ private:
     QLineEdit* txt_Find;
     QListWidget* lsv_Index;
     QTextBrowser* txt_Help;
+    QSplitter* panes;
     QString loadedFile;
     QStringList keywords; // what windows ask for, in every language
     QStringList titles; // what the index shows, beside the keywords

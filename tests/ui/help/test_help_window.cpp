@@ -154,6 +154,7 @@ private slots:
             auto* index = child<QListWidget>(help, "lsv_Index");
             QVERIFY(index->currentItem());
             QCOMPARE(index->currentItem()->text(), titles[topic]);
+            QVERIFY2(index->viewport()->width() >= index->sizeHintForColumn(0), "a title is cut off");
             auto* text = child<QTextBrowser>(help, "txt_Help");
             const auto [top, heading] = anchorInView(text, HelpTopicText(topic));
             QCOMPARE(heading, titles[topic]);
