@@ -7,9 +7,10 @@
 // the compositor and
 // - where it draws the title bars (KDE, sway and others that offer
 //   server-side decorations), tells Qt not to ask;
-// - elsewhere too (GNOME, weston, which leave title bars to the program),
-//   gives Qt an EGL integration that is set up only when something asks for
-//   OpenGL and grants the title bars without it (src/wayland/egl_on_demand.h),
-//   unless a Qt compositor chooses the buffers itself.
+// - unless it is a Qt compositor that chooses its clients' buffers, gives Qt
+//   an EGL integration that is set up only when something asks for OpenGL
+//   and meanwhile grants the title bars (src/wayland/egl_on_demand.h): so
+//   under GNOME and weston, which leave title bars to the program, they are
+//   drawn without the driver.
 // A choice in the environment holds.
 void PreferSharedMemoryOnWayland();
