@@ -11,7 +11,11 @@
 # has no one to ask, so there it counts from the program's own protocol log,
 # when the window takes its title, just before its first picture. weston, like
 # GNOME, leaves the title bars to the program; the "compositor decorates" rows
-# run as Chronella runs where the compositor draws them (KDE, sway).
+# run as Chronella runs where the compositor draws them (KDE, sway). The floor
+# takes Qt's Wayland defaults, which load the OpenGL driver for its title bar;
+# Chronella sets up OpenGL only when asked for (src/app/wayland_buffers.h), so
+# under Wayland it stays below the floor. The last line sets its private
+# memory under weston against X11's.
 set -euo pipefail
 # A session bus, as every desktop session has: without one each program would
 # start a bus of its own on the way (the tray icon asks for one at once).
@@ -111,15 +115,24 @@ mkdir -p "$work/empty"
 export QT_QPA_PLATFORM=xcb
 floor_result=($(series "$floor" "Floor Window"))
 report_floor "X11: floor (bare Qt window)"
-report "X11: Chronella, empty store" $(run_chronella empty)
-report "X11: Chronella, 20,000 events" $(run_chronella full)
+x11_empty=($(run_chronella empty))
+x11_full=($(run_chronella full))
+report "X11: Chronella, empty store" "${x11_empty[@]}"
+report "X11: Chronella, 20,000 events" "${x11_full[@]}"
 
 # The socket by its full path: each case has a runtime folder of its own.
 export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$work/wayland/bench WAYLAND_DEBUG=client
 floor_result=($(series "$floor" "Floor Window"))
 report_floor "Wayland: floor (bare Qt window)"
-report "Wayland: Chronella, empty store" $(run_chronella empty)
-report "Wayland: Chronella, 20,000 events" $(run_chronella full)
+wayland_empty=($(run_chronella empty))
+wayland_full=($(run_chronella full))
+report "Wayland: Chronella, empty store" "${wayland_empty[@]}"
+report "Wayland: Chronella, 20,000 events" "${wayland_full[@]}"
 export QT_WAYLAND_DISABLE_WINDOWDECORATION=1
 report "Wayland, compositor decorates: empty store" $(run_chronella empty)
 report "Wayland, compositor decorates: 20,000 ev." $(run_chronella full)
+
+# Chronella's own windows under weston against X11, private memory.
+awk -v e="${wayland_empty[2]}" -v xe="${x11_empty[2]}" -v f="${wayland_full[2]}" -v xf="${x11_full[2]}" 'BEGIN {
+  printf "Wayland (weston) against X11, private: empty store %+.1f MiB, 20,000 events %+.1f MiB\n",
+         (e - xe) / 1024, (f - xf) / 1024 }'

@@ -10,16 +10,22 @@
 #include "ui/alarms/reminder_window.h"
 #include "ui/calendar/event_editor.h"
 #include "ui/calendar/calendar_grid.h"
+#include "ui/calendar/event_list.h"
 #include "ui/calendar/events_window.h"
+#include "ui/calendar/upcoming_window.h"
 #include "ui/platform/date_edit.h"
+#include "ui/platform/panel_label.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -82,10 +88,61 @@ void closeWorkingWindows()
 
 const QDate twoYearsLater(2028, 12, 28);
 
+// The accessible name of the grid's cell for the date, while the calendar
+// shows the date's month: the date and what the day holds.
+QString dayCellName(const QDate& date)
+{
+    frm_Events->goToDate(date);
+    const auto* grid = child<CalendarGrid>(frm_Events, "Grid1");
+    const MonthGrid cells(date);
+    for (int row = 1; row < 7; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            if (cells.CellToDate(column, row).date == date)
+                return grid->cellName(column, row);
+        }
+    }
+    return {};
+}
+
+// The day list's rows for the date: time and description.
+QStringList rowsOn(const QDate& date)
+{
+    frm_Events->goToDate(date);
+    QStringList rows;
+    for (const QString& row : listedEvents())
+        rows << row.section(' ', 0, -2);
+    return rows;
+}
+
+// A click on the row, scrolled to as the user would; two for a double click.
+void clickRow(QTreeWidget* list, int row, bool twice = false)
+{
+    list->scrollToItem(list->topLevelItem(row));
+    const QPoint at = list->visualItemRect(list->topLevelItem(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Each row of the list, its first columns joined by tabs.
+QStringList rowsOf(const QTreeWidget* list, int columns)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList fields;
+        for (int c = 0; c < columns; ++c)
+            fields << list->topLevelItem(i)->text(c);
+        rows << fields.join('\t');
+    }
+    return rows;
+}
+
 } // namespace
 
-// The road most users take: an event from the tray, its reminder a week
-// ahead in a later year, and an alarm made from it that rings and is silenced.
+// The roads most users take: an event from the tray, its reminder a week
+// ahead in a later year, and an alarm made from it that rings and is
+// silenced; a repeating meeting from the calendar, one occurrence moved,
+// found again and reminded of.
 class TestTypicalRoad : public QObject {
     Q_OBJECT
 
@@ -183,6 +240,115 @@ private slots:
         QVERIFY(sound.stops > 0);
         child<QPushButton>(alarm, "btn_Close")->click();
         QTRY_VERIFY(!alarm);
+    }
+
+    // The road a new user takes with the calendar: the month shows which days
+    // have events; a meeting from 9:00 to 10:30 every second Tuesday until
+    // June, with a reminder 15 minutes before, is made in the editor; one
+    // occurrence only moves to the Wednesday; search finds it there, Upcoming
+    // lists it, and its reminder comes on its new day.
+    void aFortnightlyMeetingFromTheEditorToItsReminder()
+    {
+        QVERIFY(StoreNewEvent([] {
+            NewEvent dentist;
+            dentist.moment = QDateTime(QDate(2026, 12, 17), QTime(8, 0));
+            dentist.type = EventType::Day;
+            dentist.description = "Dentist";
+            return dentist;
+        }()));
+        TClass_Chronella form;
+        form.openEventsCalendar();
+        QVERIFY(frm_Events && frm_Events->isVisible());
+        QCOMPARE(dayCellName(QDate(2026, 12, 17)), QString("Thursday, December 17, 2026, 1 event"));
+        QCOMPARE(dayCellName(QDate(2026, 12, 16)), QString("Wednesday, December 16, 2026"));
+
+        frm_Events->goToDate(QDate(2027, 1, 12));
+        QVERIFY(answerModal(
+            [] {
+                Tfrm_NewEvent* editor = frm_NewEvent;
+                QCOMPARE(child<DateEdit>(editor, "oph_Date")->text(), QString("1/12/2027"));
+                typeInto(child<TimeEdit>(editor, "oph_Time"), "9:00 AM");
+                QTest::keyClicks(child<QPlainTextEdit>(editor, "txt_Description"), "Team meeting");
+                typeInto(child<TimeEdit>(editor, "oph_EndTime"), "10:30 AM");
+                QTest::mouseClick(child<QGroupBox>(editor, "gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+                auto* every = child<QSpinBox>(editor, "spn_Interval");
+                every->selectAll();
+                QTest::keyClicks(every, "2");
+                QCOMPARE(child<QComboBox>(editor, "cmb_Unit")->currentText(), QString("weeks"));
+                QVERIFY(child<QCheckBox>(editor, "chk_Weekday2")->isChecked()); // Tuesday, the first date's
+                QTest::keyClick(child<QComboBox>(editor, "cmb_Ends"), Qt::Key_Down);
+                QCOMPARE(child<QComboBox>(editor, "cmb_Ends")->currentText(), QString("on date"));
+                typeInto(child<DateEdit>(editor, "oph_Until"), "6/1/2027");
+                QTest::mouseClick(child<QCheckBox>(editor, "chk_Lead15"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(editor, "btn_Save"), Qt::LeftButton);
+            },
+            [] { QTest::mouseClick(child<QPushButton>(frm_Events, "btn_New"), Qt::LeftButton); }));
+        QVERIFY(env->dialogs.asked.isEmpty());
+        QCOMPARE(rowsOn(QDate(2027, 1, 12)), QStringList{"9:00 AM Team meeting"});
+        QCOMPARE(rowsOn(QDate(2027, 1, 19)), QStringList());
+        QCOMPARE(rowsOn(QDate(2027, 1, 26)), QStringList{"9:00 AM Team meeting"});
+        QCOMPARE(rowsOn(QDate(2027, 6, 8)), QStringList());
+        QCOMPARE(dayCellName(QDate(2027, 5, 18)), QString("Tuesday, May 18, 2027, 1 event"));
+
+        // February 9's meeting, edited: only that one moves to the 10th.
+        frm_Events->goToDate(QDate(2027, 2, 9));
+        clickRow(child<EventList>(frm_Events, "lsv_Events"), 0);
+        QVERIFY(answerModal(
+            [] {
+                typeInto(child<DateEdit>(frm_NewEvent, "oph_Date"), "2/10/2027");
+                QVERIFY(answerSeriesQuestion("btn_OnlyThis", [] {
+                    QTest::mouseClick(child<QPushButton>(frm_NewEvent, "btn_Save"), Qt::LeftButton);
+                }));
+            },
+            [] { QTest::mouseClick(child<QPushButton>(frm_Events, "btn_Edit"), Qt::LeftButton); }));
+        QCOMPARE(rowsOn(QDate(2027, 2, 9)), QStringList());
+        QCOMPARE(rowsOn(QDate(2027, 2, 10)), QStringList{"9:00 AM Team meeting"});
+        QCOMPARE(rowsOn(QDate(2027, 2, 23)), QStringList{"9:00 AM Team meeting"});
+        QCOMPARE(dayCellName(QDate(2027, 2, 10)), QString("Wednesday, February 10, 2027, 1 event"));
+
+        // Search finds it on its new day; choosing it shows that day.
+        frm_Events->goToDate(Clock::today());
+        QApplication::setActiveWindow(frm_Events);
+        QTest::keyClick(frm_Events, Qt::Key_F, Qt::ControlModifier);
+        auto* field = child<QLineEdit>(frm_Events, "edt_Search");
+        QVERIFY(field->isVisible());
+        QTest::keyClicks(field, "team");
+        QTest::keyClick(field, Qt::Key_Return);
+        auto* found = child<QTreeWidget>(frm_Events, "lst_Found");
+        const QStringList foundRows = rowsOf(found, 3);
+        QVERIFY2(foundRows.contains("2/10/2027\t9:00 AM\tTeam meeting"), qPrintable(foundRows.join('|')));
+        QVERIFY(!foundRows.contains("2/9/2027\t9:00 AM\tTeam meeting"));
+        QCOMPARE(foundRows.size(), 11); // January 12 to June 1, one of them moved
+        clickRow(found, int(foundRows.indexOf("2/10/2027\t9:00 AM\tTeam meeting")), true);
+        QCOMPARE(child<PanelLabel>(frm_Events, "pnl_Day")->text(), QString("Wednesday, February 10"));
+        QVERIFY(!field->isVisible());
+
+        // The Monday before, Upcoming lists it on the Wednesday.
+        ScopedClock monday(QDateTime(QDate(2027, 2, 8), QTime(9, 0)));
+        child<QAction>(frm_Events, "mnu_Upcoming")->trigger();
+        QVERIFY(frm_Upcoming && frm_Upcoming->isVisible());
+        const QStringList coming = rowsOf(child<QTreeWidget>(frm_Upcoming, "lst_Upcoming"), 4);
+        QVERIFY2(coming.first().startsWith("2/10/2027\t9:00 AM\t") && coming.first().endsWith("\tTeam meeting"),
+                 qPrintable(coming.join('|')));
+        QCOMPARE(coming.filter("Team meeting").size(), 1); // the 23rd is beyond its days
+        frm_Upcoming->close();
+
+        // Its reminder: not on the Tuesday it left, 15 minutes before on the Wednesday.
+        {
+            ScopedClock tuesday(QDateTime(QDate(2027, 2, 9), QTime(8, 45, 5)));
+            tick(form);
+            QVERIFY(!frm_Reminder);
+        }
+        ScopedClock wednesday(QDateTime(QDate(2027, 2, 10), QTime(8, 45, 5)));
+        tick(form);
+        QTRY_VERIFY(frm_Reminder && frm_Reminder->isVisible());
+        QCOMPARE(frm_Reminder->windowTitle(), QString("Reminder - Team meeting"));
+        QCOMPARE(labelText(frm_Reminder, "Label2"), QString("15 Minutes Before Reminder"));
+        QCOMPARE(labelText(frm_Reminder, "Label5"), QString("Wednesday, February 10, 2027"));
+        QCOMPARE(labelText(frm_Reminder, "Label1"), QString("9:00 AM"));
+        QPointer<Tfrm_Reminder> reminder = frm_Reminder.data();
+        QTest::mouseClick(child<QPushButton>(reminder, "btn_Close"), Qt::LeftButton);
+        QTRY_VERIFY(!reminder);
     }
 };
 

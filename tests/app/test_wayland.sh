@@ -8,7 +8,8 @@
 # sizes kept; and it ends cleanly, twice, the second time with the places the
 # first stored. With a tray (a StatusNotifierItem host on a private session
 # bus) its icon registers and answers clicks. Under weston, which leaves title
-# bars to the program, it draws its own.
+# bars to the program, it draws its own, still without an OpenGL driver, and a
+# window that asks for OpenGL gets it.
 #   test_wayland.sh BIN_DIR
 set -euo pipefail
 # sway refuses to run as root: run as root (as CI does), the test runs again
@@ -171,15 +172,31 @@ ends_cleanly
 unset DBUS_SESSION_BUS_ADDRESS
 
 # weston leaves title bars to the program: there Chronella draws its own
-# (Qt's decoration plugin, which Qt 6.4 grants only with its OpenGL
-# integration loaded), and says nothing either.
+# (Qt's decoration plugin), still without the OpenGL driver; its windows open
+# (the protocol log names each as it takes its title) and it says nothing
+# else either. A window that asks for OpenGL gets it there, title bar and all.
 weston --backend=headless-backend.so --socket=weston-test --idle-time=0 >"$work/weston.log" 2>&1 & pids+=($!)
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/weston-test" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/weston-test" ] || { cat "$work/weston.log" >&2; fail "weston did not start"; }
-WAYLAND_DISPLAY=weston-test "$bin/chronella" >"$work/chronella.log" 2>&1 & program=$!
+export WAYLAND_DISPLAY=weston-test
+WAYLAND_DEBUG=client "$bin/chronella" >"$work/protocol.log" 2>&1 & program=$!
+titled() {
+  for _ in $(seq 100); do grep -qF "set_title(\"$1\")" "$work/protocol.log" && return 0; sleep 0.1; done
+  fail "\"$1\" did not open under weston"
+}
+titled "Events Calendar"
 for _ in $(seq 100); do grep -q libbradient "/proc/$program/maps" && break; sleep 0.1; done
 grep -q libbradient "/proc/$program/maps" || fail "no title bar for the Events Calendar under weston"
+! grep -E 'libEGL_mesa|/dri/|libLLVM|libgbm' "/proc/$program/maps" \
+  || fail "the program loaded an OpenGL driver under weston"
 send L
-sleep 1
-ends_cleanly
-echo "PASS: Chronella ran under Wayland: windows opened and closed, an event made by keyboard, the tray icon, title bars drawn, no complaint"
+titled "Alarm Manager"
+kill -TERM "$program"
+status=0
+wait "$program" || status=$?
+[ "$status" = 0 ] || fail "the program ended with $status under weston"
+# The protocol log's own lines aside.
+grep -v '^\[ *[0-9.]*\] ' "$work/protocol.log" >"$work/chronella.log" || true
+quiet_log
+"$bin/wayland_opengl_check" >"$work/opengl.log" 2>&1 || fail "OpenGL under weston: $(cat "$work/opengl.log")"
+echo "PASS: Chronella ran under Wayland: windows opened and closed, an event made by keyboard, the tray icon, title bars drawn without the OpenGL driver, OpenGL when asked for, no complaint"

@@ -40,6 +40,7 @@ expected=(
   lib/chronella/chronella lib/chronella/chronella-cli
   lib/chronella/libchronella_core.so lib/chronella/libchronella_ui.so lib/chronella/libchronella_app.so
   lib/chronella/libchronella_sound.so lib/chronella/libchronella_print.so lib/chronella/libchronella_sync.so
+  lib/chronella/libchronella_wayland_egl.so
   share/applications/chronella.desktop share/metainfo/chronella.metainfo.xml
   share/man/man1/chronella.1 share/man/man1/chronella-cli.1 share/icons/hicolor/scalable/apps/chronella.svg)
 for size in 16 22 24 32 48 64 128 256; do
