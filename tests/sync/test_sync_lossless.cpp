@@ -1,0 +1,285 @@
+// What another program wrote survives a trip through Chronella, on both
+// real servers: its events arrive as what they are, an unchanged one is
+// never sent, an edit goes back as the server's object with only the edit
+// patched in, and the calendar is found from the server's root.
+#include "core/calendar/event_book.h"
+#include "core/store/settings_store.h"
+#include "core/store/store_helpers.h"
+#include "core/store/store_keys.h"
+#include "core/sync/sync_settings.h"
+#include "core/sync/sync_state.h"
+#include "support/radicale_server.h"
+#include "support/sync_run.h"
+#include "support/test_support.h"
+#include "support/xandikos_server.h"
+#include "sync/sync_session.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+#include <optional>
+
+namespace {
+
+const QByteArray Head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other Phone//Calendar 9//EN\r\n";
+// A zone block of the phone's own, with a mark of its own.
+const QByteArray Berlin =
+    "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nX-LIC-LOCATION:Europe/Berlin\r\n"
+    "BEGIN:DAYLIGHT\r\nDTSTART:19810329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+    "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nTZNAME:CEST\r\nEND:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\nDTSTART:19961027T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+    "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+const QByteArray Standup =
+    Head + Berlin
+    + "BEGIN:VEVENT\r\nUID:standup-7@phone.example\r\nDTSTAMP:20261201T080000Z\r\nSEQUENCE:2\r\n"
+      "DTSTART;TZID=Europe/Berlin:20270104T100000\r\nDTEND;TZID=Europe/Berlin:20270104T103000\r\n"
+      "RRULE:FREQ=WEEKLY;COUNT=10\r\nEXDATE;TZID=Europe/Berlin:20270111T100000\r\nSUMMARY:Standup\r\n"
+      "LOCATION:Room 4\r\nCATEGORIES:Work,Team\r\n"
+      "ATTENDEE;CN=Ana Lima;PARTSTAT=ACCEPTED:mailto:ana@example.org\r\nX-PHONE-COLOR:#3366ff\r\n"
+      "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Standup\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:standup-7@phone.example\r\nDTSTAMP:20261201T080000Z\r\n"
+      "RECURRENCE-ID;TZID=Europe/Berlin:20270118T100000\r\nDTSTART;TZID=Europe/Berlin:20270118T110000\r\n"
+      "DTEND;TZID=Europe/Berlin:20270118T113000\r\nSUMMARY:Standup\\, later\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+const QByteArray Trip = Head
+                      + "BEGIN:VEVENT\r\nUID:trip@phone.example\r\nDTSTAMP:20261201T080000Z\r\n"
+                        "DTSTART;VALUE=DATE:20270301\r\nDTEND;VALUE=DATE:20270304\r\nSUMMARY:Trip\r\n"
+                        "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+enum class ServerKind { Radicale, Xandikos };
+
+// One of the two servers with one calendar, spoken to alike.
+struct Server {
+    std::optional<RadicaleServer> radicale;
+    std::optional<XandikosServer> xandikos;
+    QUrl calendar;
+    QUrl root;
+
+    QString start(ServerKind kind)
+    {
+        if (kind == ServerKind::Radicale) {
+            radicale.emplace();
+            if (!radicale->start())
+                return radicale->problem();
+            calendar = radicale->createCalendar("calendar");
+            root = radicale->baseUrl();
+            return calendar.isEmpty() ? radicale->problem() : QString();
+        }
+        xandikos.emplace();
+        if (!xandikos->start())
+            return xandikos->problem();
+        calendar = xandikos->calendarUrl();
+        root = calendar.resolved(QUrl("/"));
+        return {};
+    }
+    LoopbackReply send(const QByteArray& verb, const QString& href, const QByteArray& body = {},
+                       const LoopbackHeaders& headers = {})
+    {
+        return radicale ? radicale->send(verb, href, body, headers) : xandikos->send(verb, href, body, headers);
+    }
+    QByteArray get(const QString& name) { return send("GET", calendar.resolved(QUrl(name)).toString()).body; }
+    bool put(const QString& name, const QByteArray& object)
+    {
+        const int status = send("PUT", calendar.resolved(QUrl(name)).toString(), object,
+                                {{"Content-Type", "text/calendar; charset=utf-8"}})
+                               .status;
+        return status == 201 || status == 204;
+    }
+    // The members of the calendar, by href.
+    int members()
+    {
+        const QByteArray listing =
+            send("PROPFIND", calendar.toString(),
+                 R"(<?xml version="1.0"?><propfind xmlns="DAV:"><prop><getetag/></prop></propfind>)",
+                 {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}})
+                .body;
+        return int(listing.count(".ics<"));
+    }
+};
+
+QHash<QString, CalendarEvent> typedEvents()
+{
+    QHash<QString, CalendarEvent> found;
+    ForEachBookEvent([&](const BookEvent& stored) { found.insert(stored.event.uid, stored.event); });
+    return found;
+}
+
+std::optional<EventPlace> placeOf(const QString& uid)
+{
+    std::optional<EventPlace> place;
+    ForEachBookEvent([&](const BookEvent& stored) {
+        if (stored.event.uid == uid)
+            place = stored.place;
+    });
+    return place;
+}
+
+QDateTime berlin(int month, int day, int hour)
+{
+    return QDateTime(QDate(2027, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ServerKind)
+
+class TestSyncLossless : public QObject {
+    Q_OBJECT
+
+    std::optional<TestHome> home;
+    std::optional<QTemporaryDir> folderA, folderB;
+    std::optional<Server> server;
+
+    void use(const QTemporaryDir& folder)
+    {
+        SettingsStore::closeInstance();
+        qputenv("CHRONELLA_HOME", folder.path().toUtf8());
+    }
+
+    SyncRun sync(const QTemporaryDir& folder, const QUrl& address)
+    {
+        use(folder);
+        SyncSettings settings;
+        settings.url = address.toString();
+        settings.user = "alice";
+        WriteSyncSettings(settings);
+        SyncSession session(settings, "secret");
+        return RunSyncSession(session);
+    }
+
+    void syncOk(const QTemporaryDir& folder, const QString& expectedCounts)
+    {
+        const SyncRun outcome = sync(folder, server->calendar);
+        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
+        QVERIFY2(outcome.line.endsWith(expectedCounts), qPrintable(outcome.line));
+    }
+
+    void startServer()
+    {
+        QFETCH(ServerKind, kind);
+        server.emplace();
+        const QString problem = server->start(kind);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    static void eachServer()
+    {
+        QTest::addColumn<ServerKind>("kind");
+        QTest::newRow("radicale") << ServerKind::Radicale;
+        QTest::newRow("xandikos") << ServerKind::Xandikos;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "Asia/Tokyo");
+        tzset();
+        qRegisterMetaType<SyncFailure>();
+    }
+    void init()
+    {
+        home.emplace();
+        folderA.emplace();
+        folderB.emplace();
+    }
+    void cleanup()
+    {
+        server.reset();
+        SettingsStore::closeInstance();
+        folderA.reset();
+        folderB.reset();
+        home.reset();
+    }
+
+    // The phone's series and trip arrive as what they are and are not sent
+    // back; edited here (a location, one occurrence deleted, a title), each
+    // goes back as the phone's object with the edit in it, at its own
+    // resource, and reaches another data folder as it was made.
+    void anEditKeepsWhatTheOtherProgramWrote_data() { eachServer(); }
+    void anEditKeepsWhatTheOtherProgramWrote()
+    {
+        startServer();
+        QVERIFY(server->put("standup.ics", Standup));
+        QVERIFY(server->put("trip.ics", Trip));
+        const QByteArray standupThere = server->get("standup.ics");
+        const QByteArray tripThere = server->get("trip.ics");
+        syncOk(*folderA, "0 sent, 2 received, 0 conflicts");
+        QHash<QString, CalendarEvent> got = typedEvents();
+        const CalendarEvent trip = got.value("trip@phone.example");
+        QVERIFY(trip.allDay);
+        QCOMPARE(trip.days, 3);
+        QCOMPARE(trip.start.date(), QDate(2027, 3, 1));
+        CalendarEvent standup = got.value("standup-7@phone.example");
+        QVERIFY(SameMoment(standup.start, berlin(1, 4, 10)));
+        QCOMPARE(standup.repeat.rule.count, 10);
+        QCOMPARE(standup.exceptions.size(), 1);
+        QCOMPARE(standup.changes.size(), 1);
+        QCOMPARE(standup.reminders.leadMinutes, QList<int>{15});
+        syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
+        QCOMPARE(server->get("standup.ics"), standupThere);
+        QCOMPARE(server->get("trip.ics"), tripThere);
+
+        const std::optional<EventPlace> standupPlace = placeOf(standup.uid);
+        standup.location = "Room 5";
+        standup.exceptions << berlin(2, 1, 10);
+        QVERIFY(SaveBookEvent(standup, standupPlace));
+        CalendarEvent retitled = trip;
+        retitled.description = "Trip to Porto";
+        QVERIFY(SaveBookEvent(retitled, placeOf(trip.uid)));
+        syncOk(*folderA, "2 sent, 0 received, 0 conflicts");
+        QCOMPARE(server->members(), 2);
+        const QByteArray standupNow = server->get("standup.ics");
+        for (const char* kept : {"UID:standup-7@phone.example", "X-LIC-LOCATION:Europe/Berlin", "CATEGORIES:Work,Team",
+                                 "PARTSTAT=ACCEPTED:mailto:ana@example.org", // (xandikos quotes the name)
+                                 "X-PHONE-COLOR:#3366ff", "RECURRENCE-ID;TZID=Europe/Berlin:20270118T100000",
+                                 "LOCATION:Room 5", "SEQUENCE:3", "EXDATE;TZID=Europe/Berlin:20270201T100000"})
+            QVERIFY2(standupNow.contains(kept), kept);
+        QVERIFY(!standupNow.contains("Chronella"));
+        QVERIFY(server->get("trip.ics").contains("TRANSP:TRANSPARENT"));
+        syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
+
+        syncOk(*folderB, "0 sent, 2 received, 0 conflicts");
+        got = typedEvents();
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got.value(standup.uid).location, "Room 5");
+        QCOMPARE(got.value(standup.uid).exceptions.size(), 2);
+        QCOMPARE(got.value(standup.uid).changes, standup.changes);
+        QCOMPARE(got.value(trip.uid).description, "Trip to Porto");
+        QCOMPARE(got.value(trip.uid).days, 3);
+    }
+
+    // The server's root is address enough: the one calendar is found there,
+    // and synchronises with sync-collection and, as a calendar without it
+    // would, ETag by ETag.
+    void foundFromTheRoot_data() { eachServer(); }
+    void foundFromTheRoot()
+    {
+        startServer();
+        const QUrl root = server->root;
+        use(*folderA);
+        QVERIFY(SaveBookEvent([] {
+            CalendarEvent event;
+            event.uid = "lunch@chronella";
+            event.description = "Lunch";
+            event.start = berlin(1, 5, 12);
+            event.seconds = 3600;
+            return event;
+        }()));
+        for (const bool bySyncReport : {true, false}) {
+            QVERIFY(server->put(QString("phone-%1.ics").arg(bySyncReport), QByteArray(Trip).replace("trip@", bySyncReport ? "a@" : "b@")));
+            const SyncRun run = sync(*folderA, root);
+            QVERIFY2(run.failure == SyncFailure::None, qPrintable(run.line));
+            const SyncState state = ReadSyncState(root.toString());
+            QCOMPARE(QUrl(state.collection).path(), server->calendar.path());
+            QCOMPARE(state.syncCollection, bySyncReport);
+            QVERIFY2(run.line.endsWith(bySyncReport ? "1 sent, 1 received, 0 conflicts" : "0 sent, 1 received, 0 conflicts"),
+                     qPrintable(run.line));
+            QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
+        }
+        QCOMPARE(typedEvents().size(), 3);
+        QCOMPARE(server->members(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncLossless)
+#include "test_sync_lossless.moc"
