@@ -8,10 +8,9 @@
 #include "core/store/store_keys.h"
 #include "core/sync/sync_settings.h"
 #include "core/sync/sync_state.h"
-#include "support/radicale_server.h"
+#include "support/any_calendar_server.h"
 #include "support/sync_run.h"
 #include "support/test_support.h"
-#include "support/xandikos_server.h"
 #include "sync/sync_session.h"
 
 #include <QTemporaryDir>
@@ -46,57 +45,6 @@ const QByteArray Trip = Head
                         "DTSTART;VALUE=DATE:20270301\r\nDTEND;VALUE=DATE:20270304\r\nSUMMARY:Trip\r\n"
                         "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 
-enum class ServerKind { Radicale, Xandikos };
-
-// One of the two servers with one calendar, spoken to alike.
-struct Server {
-    std::optional<RadicaleServer> radicale;
-    std::optional<XandikosServer> xandikos;
-    QUrl calendar;
-    QUrl root;
-
-    QString start(ServerKind kind)
-    {
-        if (kind == ServerKind::Radicale) {
-            radicale.emplace();
-            if (!radicale->start())
-                return radicale->problem();
-            calendar = radicale->createCalendar("calendar");
-            root = radicale->baseUrl();
-            return calendar.isEmpty() ? radicale->problem() : QString();
-        }
-        xandikos.emplace();
-        if (!xandikos->start())
-            return xandikos->problem();
-        calendar = xandikos->calendarUrl();
-        root = calendar.resolved(QUrl("/"));
-        return {};
-    }
-    LoopbackReply send(const QByteArray& verb, const QString& href, const QByteArray& body = {},
-                       const LoopbackHeaders& headers = {})
-    {
-        return radicale ? radicale->send(verb, href, body, headers) : xandikos->send(verb, href, body, headers);
-    }
-    QByteArray get(const QString& name) { return send("GET", calendar.resolved(QUrl(name)).toString()).body; }
-    bool put(const QString& name, const QByteArray& object)
-    {
-        const int status = send("PUT", calendar.resolved(QUrl(name)).toString(), object,
-                                {{"Content-Type", "text/calendar; charset=utf-8"}})
-                               .status;
-        return status == 201 || status == 204;
-    }
-    // The members of the calendar, by href.
-    int members()
-    {
-        const QByteArray listing =
-            send("PROPFIND", calendar.toString(),
-                 R"(<?xml version="1.0"?><propfind xmlns="DAV:"><prop><getetag/></prop></propfind>)",
-                 {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}})
-                .body;
-        return int(listing.count(".ics<"));
-    }
-};
-
 QHash<QString, CalendarEvent> typedEvents()
 {
     QHash<QString, CalendarEvent> found;
@@ -121,14 +69,12 @@ QDateTime berlin(int month, int day, int hour)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ServerKind)
-
 class TestSyncLossless : public QObject {
     Q_OBJECT
 
     std::optional<TestHome> home;
     std::optional<QTemporaryDir> folderA, folderB;
-    std::optional<Server> server;
+    std::optional<AnyCalendarServer> server;
 
     void use(const QTemporaryDir& folder)
     {
