@@ -13,8 +13,11 @@
 #include "support/test_support.h"
 #include "sync/sync_session.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <ctime>
 #include <optional>
@@ -224,6 +227,58 @@ private slots:
         }
         QCOMPARE(typedEvents().size(), 3);
         QCOMPARE(server->members(), 3);
+    }
+
+    // A data folder an earlier version synchronised with a phone's calendar
+    // (tests/data/earlier-sync: it kept an all-day event as one at 12:00 AM,
+    // unrolled a series into single events, moved a second event at a taken
+    // minute and sent the move) meets the same calendar: each event becomes
+    // the server's own, once, and nothing is sent.
+    void anEarlierVersionsFolderBecomesTheServers()
+    {
+        server.emplace();
+        const QString problem = server->start(ServerKind::Xandikos); // the one the folder was synchronised with
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QDir objects(EARLIER_SYNC_FIXTURE "/server");
+        QMap<QString, QByteArray> held;
+        for (const QString& name : objects.entryList({"*.ics"}, QDir::Files)) {
+            held.insert(name, ReadTestFile(objects.filePath(name)));
+            QVERIFY(server->send("PUT", server->calendar.resolved(QUrl::fromEncoded(name.toUtf8())).toString(),
+                                 held.value(name), {{"Content-Type", "text/calendar; charset=utf-8"}})
+                        .status
+                    == 201);
+        }
+        SettingsStore::closeInstance();
+        qputenv("CHRONELLA_HOME", folderA->path().toUtf8());
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(qPrintable(folderA->filePath("settings.db")), &db), SQLITE_OK);
+        const QByteArray sql = ReadTestFile(EARLIER_SYNC_FIXTURE "/settings.sql")
+                                   .replace("http://SERVER/", server->root.toString().toUtf8());
+        const int loaded = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QCOMPARE(loaded, SQLITE_OK);
+
+        syncOk(*folderA, "0 sent, 3 received, 0 conflicts");
+        const QHash<QString, CalendarEvent> got = typedEvents();
+        QStringList uids = got.keys();
+        uids.sort();
+        QCOMPARE(uids, (QStringList{"a538ad8b-28d6-476b-9850-7d1029903ce0@chronella", "first@phone", "holiday@phone",
+                                    "second@phone", "series@phone", "trip@phone"}));
+        const CalendarEvent holiday = got.value("holiday@phone");
+        QVERIFY(holiday.allDay);
+        QCOMPARE(holiday.days, 1);
+        QCOMPARE(got.value("trip@phone").days, 3);
+        const CalendarEvent series = got.value("series@phone");
+        QCOMPARE(series.repeat.rule.count, 4);
+        QCOMPARE(series.exceptions.size(), 1);
+        QCOMPARE(series.changes.size(), 1);
+        QVERIFY(series.carried.contains("CATEGORIES:Learning"));
+        // The move the earlier version sent is what the server holds now.
+        QCOMPARE(got.value("second@phone").start.time(), QTime(10, 1));
+        QCOMPARE(got.value("first@phone").start.time(), QTime(10, 0));
+        syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
+        for (const auto& [name, text] : held.asKeyValueRange())
+            QCOMPARE(server->send("GET", server->calendar.resolved(QUrl::fromEncoded(name.toUtf8())).toString()).body, text);
     }
 };
 

@@ -63,9 +63,16 @@ bool KeepRehashedItems(SyncState& state, LocalChanges& local)
     for (const auto& [uid, hash] : local.rehashed.asKeyValueRange()) {
         SyncedItem item = state.items.value(uid);
         item.hash = hash;
+        // What an earlier version made of the server's event (an all-day one
+        // at 12:00 AM, say) is fetched again, to become the server's own;
+        // without a version it is fetched whatever the listing says, also
+        // by a later run should this one end early.
+        item.etag.clear();
         state.items.insert(uid, item);
         ok = ok && writer.put(uid, item);
     }
+    state.token.clear();
+    ok = ok && writer.setToken(QString());
     local.rehashed.clear();
     return writer.finish() && ok && transaction.commit();
 }

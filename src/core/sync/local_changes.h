@@ -33,8 +33,10 @@ struct LocalChanges {
 // the store could not be read whole.
 std::optional<LocalChanges> FindLocalChanges(const SyncState& state);
 
-// Writes the rehashed items' hashes to the state (one store transaction).
-// False when the store refused.
+// Writes the rehashed items' hashes to the state, each without its version,
+// and starts the listing over (one store transaction): their events, kept
+// as an earlier version read them, are fetched again and become what the
+// server holds. False when the store refused.
 bool KeepRehashedItems(SyncState& state, LocalChanges& local);
 
 // A local event that is not the server's copy of it any more (held whole;
