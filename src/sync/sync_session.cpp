@@ -9,6 +9,8 @@
 #include "core/sync/upload_answer.h"
 #include "sync/calendar_discovery.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int FetchBatch = 100;
@@ -97,7 +99,7 @@ void SyncSession::askChanges()
 {
     ++round;
     // The listing is read as it arrives, member by member.
-    toFetch.clear();
+    toFetch = std::exchange(local->refetch, {});
     deletedHrefs.clear();
     seen.clear();
     listing = std::make_unique<DavXml::MultistatusReader>(
@@ -169,6 +171,7 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
         });
     }
     seen.clear();
+    toFetch.removeDuplicates();
     newToken = bySyncReport ? std::optional(read.syncToken) : std::nullopt;
     fetchNext();
 }

@@ -17,6 +17,8 @@ std::optional<LocalChanges> FindLocalChanges(const SyncState& state)
             local.rehashed.insert(event.uid, hash);
         }
         local.keep(event, hash, !synced);
+        if (item && item->etag.isEmpty() && item->master.isEmpty())
+            local.refetch << QString::fromUtf8(item->href);
         if (!item)
             local.added << event.uid;
         else if (item->master.isEmpty() && !synced)
@@ -65,14 +67,12 @@ bool KeepRehashedItems(SyncState& state, LocalChanges& local)
         item.hash = hash;
         // What an earlier version made of the server's event (an all-day one
         // at 12:00 AM, say) is fetched again, to become the server's own;
-        // without a version it is fetched whatever the listing says, also
-        // by a later run should this one end early.
+        // kept without a version, also by a later run should this one end early.
         item.etag.clear();
         state.items.insert(uid, item);
+        local.refetch << item.href;
         ok = ok && writer.put(uid, item);
     }
-    state.token.clear();
-    ok = ok && writer.setToken(QString());
     local.rehashed.clear();
     return writer.finish() && ok && transaction.commit();
 }

@@ -430,21 +430,21 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
             out += textOf(lines, block.first, block.last); // not read here: theirs as it is
         } else {
             const Occurrence occurrence = occurrences.value(b);
-            const ChangedOccurrence* now = changeAt(shaped, occurrence.original);
-            const ChangedOccurrence* was = changeAt(*base, occurrence.original);
-            if (now) {
-                const qsizetype index = now - shaped.changes.constData();
+            const ChangedOccurrence* mine = changeAt(shaped, occurrence.original);
+            const ChangedOccurrence* theirs = changeAt(*base, occurrence.original);
+            if (mine) {
+                const qsizetype index = mine - shaped.changes.constData();
                 matched.insert(index);
                 const Block& ourBlock = ourBlocks[index + 1];
-                if (!was) { // a cancelled occurrence shown again
+                if (!theirs) { // a cancelled occurrence shown again
                     out += textOf(ourLines, ourBlock.first, ourBlock.last);
                     for (qsizetype k = ourBlock.first; k <= ourBlock.last; ++k)
                         noteZones(ourLines[k].unfolded, named);
                 } else {
-                    Changes changes = detailChanges(was->details, now->details);
+                    Changes changes = detailChanges(theirs->details, mine->details);
                     changes.groups[Stamp] = changes.any();
-                    out += changes.any() ? patcher.patched(block, ourLinesOf(ourLines, ourBlock, now->details.description),
-                                                           changes, was->details)
+                    out += changes.any() ? patcher.patched(block, ourLinesOf(ourLines, ourBlock, mine->details.description),
+                                                           changes, theirs->details)
                                          : textOf(lines, block.first, block.last);
                 }
             } else if (occurrence.cancelled && ours.exceptions.contains(occurrence.original)) {
