@@ -1,5 +1,6 @@
 #include "core/sync/server_object_patch.h"
 
+#include "core/files/ical_content_lines.h"
 #include "core/files/ical_event_mapping.h"
 #include "core/files/ical_export_lines.h"
 #include "core/files/ical_export_mapping.h"
@@ -18,69 +19,7 @@
 
 namespace {
 
-// One content line: as it came (folded, ended by CR LF) and unfolded.
-struct Line {
-    QByteArray raw;
-    QByteArray unfolded;
-    QByteArray name; // upper case
-};
-
-QByteArray nameOf(const QByteArray& unfolded)
-{
-    qsizetype end = 0;
-    while (end < unfolded.size() && unfolded[end] != ';' && unfolded[end] != ':')
-        ++end;
-    return unfolded.left(end).trimmed().toUpper();
-}
-
-// The value: after the first colon outside a quoted parameter.
-QByteArray valueOf(const QByteArray& unfolded)
-{
-    bool quoted = false;
-    for (qsizetype i = 0; i < unfolded.size(); ++i) {
-        if (unfolded[i] == '"')
-            quoted = !quoted;
-        else if (unfolded[i] == ':' && !quoted)
-            return unfolded.mid(i + 1);
-    }
-    return {};
-}
-
-QList<Line> linesOf(const QByteArray& text)
-{
-    QList<Line> lines;
-    for (QByteArray physical : text.split('\n')) {
-        if (physical.endsWith('\r'))
-            physical.chop(1);
-        if ((physical.startsWith(' ') || physical.startsWith('\t')) && !lines.isEmpty()) {
-            lines.last().raw += physical + "\r\n";
-            lines.last().unfolded += physical.mid(1);
-        } else if (!physical.isEmpty()) {
-            lines << Line{physical + "\r\n", physical, {}};
-        }
-    }
-    for (Line& line : lines)
-        line.name = nameOf(line.unfolded);
-    return lines;
-}
-
-bool begins(const Line& line, const char* component)
-{
-    return line.name == "BEGIN" && valueOf(line.unfolded).trimmed().toUpper() == component;
-}
-
-// The line that ends the component beginning at `first`.
-qsizetype endOf(const QList<Line>& lines, qsizetype first)
-{
-    int depth = 0;
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        if (lines[i].name == "BEGIN")
-            ++depth;
-        else if (lines[i].name == "END" && --depth == 0)
-            return i;
-    }
-    return lines.size() - 1;
-}
+using Line = IcalContentLine;
 
 struct Block {
     qsizetype first = 0, last = 0;
@@ -92,16 +31,15 @@ QList<Block> veventsOf(const QList<Line>& lines, const QString& uid)
 {
     QList<Block> blocks;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!begins(lines[i], "VEVENT"))
+        if (!BeginsComponent(lines[i], "VEVENT"))
             continue;
-        Block block{i, endOf(lines, i), false};
+        Block block{i, ComponentEnd(lines, i), false};
         bool same = false;
         for (qsizetype j = i + 1; j < block.last; ++j) {
             if (lines[j].name == "BEGIN")
-                j = endOf(lines, j);
+                j = ComponentEnd(lines, j);
             else if (lines[j].name == "UID")
-                same = IcalText(valueOf(lines[j].unfolded).constData()).trimmed() == uid
-                    || QString::fromUtf8(valueOf(lines[j].unfolded)).trimmed() == uid;
+                same = QString::fromUtf8(IcalLineValue(lines[j].unfolded)).trimmed() == uid;
             else if (lines[j].name == "RECURRENCE-ID")
                 block.override = true;
         }
@@ -112,14 +50,6 @@ QList<Block> veventsOf(const QList<Line>& lines, const QString& uid)
     return blocks;
 }
 
-QByteArray textOf(const QList<Line>& lines, qsizetype first, qsizetype last)
-{
-    QByteArray text;
-    for (qsizetype i = first; i <= last; ++i)
-        text += lines[i].raw;
-    return text;
-}
-
 // The object with some of the identity's VEVENTs left out.
 QByteArray textWithout(const QList<Line>& lines, const QList<Block>& blocks, const QSet<qsizetype>& leftOut)
 {
@@ -128,10 +58,10 @@ QByteArray textWithout(const QList<Line>& lines, const QList<Block>& blocks, con
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         if (!leftOut.contains(b))
             continue;
-        text += textOf(lines, at, blocks[b].first - 1);
+        text += LinesText(lines, at, blocks[b].first - 1);
         at = blocks[b].last + 1;
     }
-    return text + textOf(lines, at, lines.size() - 1);
+    return text + LinesText(lines, at, lines.size() - 1);
 }
 
 std::optional<CalendarEvent> readEvent(const QByteArray& text, const QString& uid)
@@ -226,7 +156,7 @@ QList<Line> textLines(const QString& description, const QList<Line>& exported)
     IcalLines lines;
     lines.addText("SUMMARY", title);
     lines.addText("DESCRIPTION", notes);
-    return linesOf(lines.text());
+    return IcalContentLines(lines.text());
 }
 
 OurLines ourLinesOf(const QList<Line>& lines, const Block& block, const QString& description)
@@ -234,8 +164,8 @@ OurLines ourLinesOf(const QList<Line>& lines, const Block& block, const QString&
     OurLines ours;
     for (qsizetype i = block.first + 1; i < block.last; ++i) {
         if (lines[i].name == "BEGIN") {
-            const qsizetype end = endOf(lines, i);
-            ours.alarms += textOf(lines, i, end);
+            const qsizetype end = ComponentEnd(lines, i);
+            ours.alarms += LinesText(lines, i, end);
             i = end;
         } else if (const std::optional<Group> group = groupOf(lines[i].name)) {
             ours.groups[*group] << lines[i];
@@ -250,7 +180,7 @@ void noteZones(const QByteArray& unfolded, QSet<QByteArray>& zones)
 {
     static const QRegularExpression tzid(QStringLiteral(R"re(;TZID=(?:"([^"]*)"|([^;:]*)))re"),
                                          QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString::fromUtf8(unfolded.left(unfolded.size() - valueOf(unfolded).size()));
+    const QString text = QString::fromUtf8(unfolded.left(unfolded.size() - IcalLineValue(unfolded).size()));
     for (const QRegularExpressionMatch& match : tzid.globalMatch(text))
         zones.insert((match.captured(1).isEmpty() ? match.captured(2) : match.captured(1)).toUtf8());
 }
@@ -291,9 +221,9 @@ public:
                 if (inProperties)
                     writeRest();
                 inProperties = false;
-                const qsizetype end = endOf(lines, i);
-                const QByteArray component = textOf(lines, i, end);
-                if (changes.reminders && begins(line, "VALARM") && isReminder(component, was)) {
+                const qsizetype end = ComponentEnd(lines, i);
+                const QByteArray component = LinesText(lines, i, end);
+                if (changes.reminders && BeginsComponent(line, "VALARM") && isReminder(component, was)) {
                     if (!alarmsWritten)
                         out += ours.alarms;
                     alarmsWritten = true;
@@ -309,7 +239,7 @@ public:
             else if (line.name == "LAST-MODIFIED")
                 out += "LAST-MODIFIED:" + stamp + "\r\n";
             else if (line.name == "SEQUENCE" && changes.significant())
-                out += "SEQUENCE:" + QByteArray::number(valueOf(line.unfolded).trimmed().toInt() + 1) + "\r\n";
+                out += "SEQUENCE:" + QByteArray::number(IcalLineValue(line.unfolded).trimmed().toInt() + 1) + "\r\n";
             else
                 out += line.raw;
         }
@@ -336,6 +266,21 @@ private:
     QSet<QByteArray>& zones;
 };
 
+// Leaves out of `zones` those the object has a VTIMEZONE for.
+void removeDefinedZones(const QList<Line>& lines, QSet<QByteArray>& zones)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!BeginsComponent(lines[i], "VTIMEZONE"))
+            continue;
+        const qsizetype end = ComponentEnd(lines, i);
+        for (qsizetype k = i + 1; k < end; ++k) {
+            if (lines[k].name == "TZID")
+                zones.remove(IcalLineValue(lines[k].unfolded).trimmed());
+        }
+        i = end;
+    }
+}
+
 // A server's VEVENT of a changed occurrence, by the occurrence it names.
 struct Occurrence {
     QDateTime original; // invalid: not read (it stays as it is)
@@ -347,7 +292,7 @@ struct Occurrence {
 std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, const CalendarEvent& ours,
                                             const QDateTime& now)
 {
-    const QList<Line> lines = linesOf(serverObject);
+    const QList<Line> lines = IcalContentLines(serverObject);
     const QList<Block> blocks = veventsOf(lines, ours.uid);
     QSet<qsizetype> overrides;
     qsizetype master = -1;
@@ -389,15 +334,15 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     IcalLines exported;
     QSet<QByteArray> exportZones;
     AddVevents(exported, shaped, stamp, exportZones);
-    const QList<Line> ourLines = linesOf(exported.text());
-    QList<Block> ourBlocks = veventsOf(ourLines, ours.uid); // the master, then shaped.changes in order
+    const QList<Line> ourLines = IcalContentLines(exported.text());
+    const QList<Block> ourBlocks = veventsOf(ourLines, ours.uid); // the master, then shaped.changes in order
     if (ourBlocks.size() != shaped.changes.size() + 1)
         return std::nullopt;
 
     bool oursObject = false;
     for (const Line& line : lines) {
         if (line.name == "PRODID")
-            oursObject = valueOf(line.unfolded).startsWith("-//Chronella//");
+            oursObject = IcalLineValue(line.unfolded).startsWith("-//Chronella//");
     }
     QSet<QByteArray> named;
     Patcher patcher(lines, stamp, oursObject, named);
@@ -410,11 +355,16 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     };
 
     QByteArray out;
+    const auto writeOurs = [&](const Block& block) {
+        out += LinesText(ourLines, block.first, block.last);
+        for (qsizetype k = block.first; k <= block.last; ++k)
+            noteZones(ourLines[k].unfolded, named);
+    };
     qsizetype zonesAt = -1;
     QSet<qsizetype> matched; // of shaped.changes
     qsizetype b = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (zonesAt < 0 && begins(lines[i], "VEVENT"))
+        if (zonesAt < 0 && BeginsComponent(lines[i], "VEVENT"))
             zonesAt = out.size();
         if (b >= blocks.size() || i != blocks[b].first) {
             out += lines[i].raw;
@@ -425,9 +375,9 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
             const Changes changes = masterChanges(*alone, shaped);
             out += changes.any() ? patcher.patched(block, ourLinesOf(ourLines, ourBlocks[0], shaped.description),
                                                    changes, *alone)
-                                 : textOf(lines, block.first, block.last);
+                                 : LinesText(lines, block.first, block.last);
         } else if (!occurrences.contains(b)) {
-            out += textOf(lines, block.first, block.last); // not read here: theirs as it is
+            out += LinesText(lines, block.first, block.last); // not read here: theirs as it is
         } else {
             const Occurrence occurrence = occurrences.value(b);
             const ChangedOccurrence* mine = changeAt(shaped, occurrence.original);
@@ -437,18 +387,16 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
                 matched.insert(index);
                 const Block& ourBlock = ourBlocks[index + 1];
                 if (!theirs) { // a cancelled occurrence shown again
-                    out += textOf(ourLines, ourBlock.first, ourBlock.last);
-                    for (qsizetype k = ourBlock.first; k <= ourBlock.last; ++k)
-                        noteZones(ourLines[k].unfolded, named);
+                    writeOurs(ourBlock);
                 } else {
                     Changes changes = detailChanges(theirs->details, mine->details);
                     changes.groups[Stamp] = changes.any();
                     out += changes.any() ? patcher.patched(block, ourLinesOf(ourLines, ourBlock, mine->details.description),
                                                            changes, theirs->details)
-                                         : textOf(lines, block.first, block.last);
+                                         : LinesText(lines, block.first, block.last);
                 }
             } else if (occurrence.cancelled && ours.exceptions.contains(occurrence.original)) {
-                out += textOf(lines, block.first, block.last);
+                out += LinesText(lines, block.first, block.last);
             }
             // Otherwise undone here: it goes.
         }
@@ -459,25 +407,13 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
             for (qsizetype c = 0; c < shaped.changes.size(); ++c) {
                 if (matched.contains(c))
                     continue;
-                const Block& ourBlock = ourBlocks[c + 1];
-                out += textOf(ourLines, ourBlock.first, ourBlock.last);
-                for (qsizetype k = ourBlock.first; k <= ourBlock.last; ++k)
-                    noteZones(ourLines[k].unfolded, named);
+                writeOurs(ourBlocks[c + 1]);
             }
         }
     }
 
     // Our zones the object does not define: ours, of current rules.
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!begins(lines[i], "VTIMEZONE"))
-            continue;
-        const qsizetype end = endOf(lines, i);
-        for (qsizetype k = i + 1; k < end; ++k) {
-            if (lines[k].name == "TZID")
-                named.remove(valueOf(lines[k].unfolded).trimmed());
-        }
-        i = end;
-    }
+    removeDefinedZones(lines, named);
     QList<QByteArray> missing(named.cbegin(), named.cend());
     std::sort(missing.begin(), missing.end());
     QByteArray zones;
