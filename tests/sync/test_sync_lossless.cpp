@@ -9,6 +9,7 @@
 #include "core/sync/sync_settings.h"
 #include "core/sync/sync_state.h"
 #include "support/any_calendar_server.h"
+#include "support/fake_dav_server.h"
 #include "support/sync_run.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
@@ -279,6 +280,65 @@ private slots:
         syncOk(*folderA, "0 sent, 0 received, 0 conflicts");
         for (const auto& [name, text] : held.asKeyValueRange())
             QCOMPARE(server->send("GET", server->calendar.resolved(QUrl::fromEncoded(name.toUtf8())).toString()).body, text);
+    }
+
+    // The server's object changed between its listing and the fetch for the
+    // patch: the edit, patched into the newer object, still names the
+    // version last synchronised (If-Match), so the server refuses it, and
+    // both versions stay, as in any conflict.
+    void anEditNeverOverwritesANewerObject()
+    {
+        const QByteArray newer = Head
+                               + "BEGIN:VEVENT\r\nUID:meeting@phone.example\r\nDTSTAMP:20261202T080000Z\r\n"
+                                 "DTSTART:20270105T100000\r\nSUMMARY:Meeting\, moved by Ana\r\nX-PHONE-NOTE:kept\r\n"
+                                 "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        QList<QByteArray> updates; // the If-Match and body of each PUT of the meeting
+        int listings = 0;
+        FakeDavServer fake([&](const FakeDavServer::Request& request) -> FakeDavServer::Answer {
+            if (request.verb == "PROPFIND") // the first listing still shows the version synchronised
+                return FakeDavServer::multistatus(DavResponse(
+                    "/cal/meeting.ics", listings++ == 0 ? "<d:getetag>\"v1\"</d:getetag>" : "<d:getetag>\"v2\"</d:getetag>"));
+            if (request.verb == "GET" && request.path == "/cal/meeting.ics")
+                return {200, {{"ETag", "\"v2\""}, {"Content-Type", "text/calendar"}}, newer, {}, 0};
+            if (request.verb == "PUT" && request.path == "/cal/meeting.ics") {
+                updates << request.headers.value("if-match") + "\n" + request.body;
+                return {412, {}, {}, {}, 0};
+            }
+            if (request.verb == "PUT") // the conflicting copy, as new
+                return {201, {{"ETag", "\"c1\""}}, {}, {}, 0};
+            return {404, {}, {}, {}, 0};
+        });
+        const QString collection = fake.url("/cal/").toString();
+        use(*folderA);
+        CalendarEvent meeting;
+        meeting.uid = "meeting@phone.example";
+        meeting.description = "Meeting";
+        meeting.start = QDateTime(QDate(2027, 1, 5), QTime(10, 0));
+        QVERIFY(SaveBookEvent(meeting));
+        for (const auto& [name, value] : {std::pair("Address", collection), std::pair("Collection", collection),
+                                          std::pair("Changes", QString("etags"))})
+            QVERIFY(WriteSetting(StoreKeys::Sync, name, value));
+        {
+            const SyncState synced = ReadSyncState(collection);
+            SyncStateWriter writer(synced);
+            QVERIFY(writer.put(meeting.uid, {"/cal/meeting.ics", "\"v1\"", EventHash(typedEvents().value(meeting.uid)), {}}));
+            QVERIFY(writer.finish());
+        }
+        CalendarEvent edited = typedEvents().value(meeting.uid);
+        edited.location = "Room 2";
+        QVERIFY(SaveBookEvent(edited, placeOf(meeting.uid)));
+
+        const SyncRun run = sync(*folderA, QUrl(collection));
+        QVERIFY2(run.line.endsWith("1 sent, 1 received, 1 conflict"), qPrintable(run.line));
+        QCOMPARE(updates.size(), 1);
+        QVERIFY(updates.first().startsWith("\"v1\"\n"));
+        QVERIFY(updates.first().contains("X-PHONE-NOTE:kept\r\n"));
+        QVERIFY(updates.first().contains("LOCATION:Room 2\r\n"));
+        QStringList texts;
+        for (const CalendarEvent& event : typedEvents())
+            texts << event.description + "|" + event.location;
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"Meeting (conflicting copy)|Room 2", "Meeting, moved by Ana|"}));
     }
 };
 
