@@ -98,7 +98,8 @@ void SyncSession::begin()
 void SyncSession::askChanges()
 {
     ++round;
-    // The listing is read as it arrives, member by member.
+    // The listing is read as it arrives, member by member; what is kept
+    // without a version is fetched whatever it says.
     toFetch = std::exchange(local->refetch, {});
     deletedHrefs.clear();
     seen.clear();

@@ -290,7 +290,7 @@ private slots:
     {
         const QByteArray newer = Head
                                + "BEGIN:VEVENT\r\nUID:meeting@phone.example\r\nDTSTAMP:20261202T080000Z\r\n"
-                                 "DTSTART:20270105T100000\r\nSUMMARY:Meeting\, moved by Ana\r\nX-PHONE-NOTE:kept\r\n"
+                                 "DTSTART:20270105T100000\r\nSUMMARY:Meeting\\, moved by Ana\r\nX-PHONE-NOTE:kept\r\n"
                                  "END:VEVENT\r\nEND:VCALENDAR\r\n";
         QList<QByteArray> updates; // the If-Match and body of each PUT of the meeting
         int listings = 0;
