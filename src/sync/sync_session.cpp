@@ -5,8 +5,11 @@
 #include "core/platform/date_format.h"
 #include "core/store/settings_store.h"
 #include "core/sync/dav_xml.h"
+#include "core/sync/server_object_patch.h"
 #include "core/sync/upload_answer.h"
 #include "sync/calendar_discovery.h"
+
+#include <utility>
 
 namespace {
 
@@ -95,8 +98,9 @@ void SyncSession::begin()
 void SyncSession::askChanges()
 {
     ++round;
-    // The listing is read as it arrives, member by member.
-    toFetch.clear();
+    // The listing is read as it arrives, member by member; what is kept
+    // without a version is fetched whatever it says.
+    toFetch = std::exchange(local->refetch, {});
     deletedHrefs.clear();
     seen.clear();
     listing = std::make_unique<DavXml::MultistatusReader>(
@@ -168,6 +172,7 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
         });
     }
     seen.clear();
+    toFetch.removeDuplicates();
     newToken = bySyncReport ? std::optional(read.syncToken) : std::nullopt;
     fetchNext();
 }
@@ -251,22 +256,12 @@ void SyncSession::sendNext()
     while (connection.inFlight() < InFlight && nextOperation < operations.size()) {
         const Operation operation = operations[nextOperation++];
         const SyncedItem item = state.items.value(operation.uid);
-        const QUrl url = operation.kind == Operation::Kind::Create ? resourceUrl(operation.uid)
-                                                                    : MemberUrl(collectionUrl(), item.href);
-        CalDavConnection::Headers headers;
-        headers.ifMatch = operation.kind == Operation::Kind::Create ? QByteArray() : item.etag.toUtf8();
-        headers.ifNoneMatch = operation.kind == Operation::Kind::Create;
-        QByteArray body;
-        if (operation.kind != Operation::Kind::Delete) {
-            headers.contentType = "text/calendar; charset=utf-8";
-            body = IcalendarObjectOf(local->events.value(operation.uid), Clock::now());
-        }
-        QPointer<SyncSession> alive(this);
-        connection.send(operation.kind == Operation::Kind::Delete ? "DELETE" : "PUT", url, body, headers,
-                        [this, alive, operation, url](const DavReply& reply) {
-                            if (alive && !done)
-                                sent(operation, url, reply);
-                        });
+        if (operation.kind == Operation::Kind::Create)
+            send(operation, resourceUrl(operation.uid), IcalendarObjectOf(local->events.value(operation.uid), Clock::now()));
+        else if (operation.kind == Operation::Kind::Update)
+            sendPatched(operation, MemberUrl(collectionUrl(), item.href), item.etag.toUtf8());
+        else
+            send(operation, MemberUrl(collectionUrl(), item.href), {}, item.etag.toUtf8());
     }
     if (connection.inFlight() > 0 || settling > 0 || nextOperation < operations.size())
         return;
@@ -280,6 +275,43 @@ void SyncSession::sendNext()
     if (round < MostRounds && (more || (uploaded && state.syncCollection)))
         return askChanges();
     succeed();
+}
+
+// PUT (new: If-None-Match, else If-Match the version) or DELETE (no body).
+void SyncSession::send(const Operation& operation, const QUrl& url, const QByteArray& body, const QByteArray& etag)
+{
+    CalDavConnection::Headers headers;
+    headers.ifMatch = etag;
+    headers.ifNoneMatch = operation.kind == Operation::Kind::Create;
+    const bool deletion = operation.kind == Operation::Kind::Delete;
+    if (!deletion)
+        headers.contentType = "text/calendar; charset=utf-8";
+    QPointer<SyncSession> alive(this);
+    connection.send(deletion ? "DELETE" : "PUT", url, body, headers, [this, alive, operation, url](const DavReply& reply) {
+        if (alive && !done)
+            sent(operation, url, reply);
+    });
+}
+
+// A changed event goes back as the object the server holds with our
+// changes patched in (server_object_patch.h), so what other programs wrote
+// there stays. Should the object have changed since, the PUT's If-Match
+// fails and the change is settled as a conflict.
+void SyncSession::sendPatched(const Operation& operation, const QUrl& url, const QByteArray& etag)
+{
+    QPointer<SyncSession> alive(this);
+    connection.send("GET", url, {}, {}, [this, alive, operation, url, etag](const DavReply& reply) {
+        if (!alive || done)
+            return;
+        if (reply.status == 404)
+            return settleWith(operation, url, reply);
+        if (!reply.ok())
+            return failWith(reply);
+        const CalendarEvent& event = local->events.value(operation.uid);
+        const QDateTime now = Clock::now();
+        send(operation, url, PatchServerObject(reply.body, event, now).value_or(IcalendarObjectOf(event, now)), etag);
+        sendNext();
+    });
 }
 
 void SyncSession::sent(const Operation& operation, const QUrl& url, const DavReply& reply)
@@ -370,24 +402,29 @@ void SyncSession::settleConflict(const Operation& operation, const QUrl& url)
         if (!alive || done)
             return;
         --settling;
-        if (!flushRecords())
-            return fail(SyncFailure::Store, SettingsStore::instance().lastError());
-        QString problem;
-        bool applied = true;
-        if (reply.ok()) {
-            applied = changes->apply({{url.path(QUrl::FullyEncoded), reply.etag, reply.body}}, {}, nullptr, &problem);
-        } else if (reply.status == 404) {
-            // Deleted there meanwhile: ours goes again as new.
-            applied = changes->apply({}, {url.path(QUrl::FullyEncoded)}, nullptr, &problem);
-            if (operation.kind != Operation::Kind::Delete)
-                local->added.insert(operation.uid);
-        } else {
-            return failWith(reply);
-        }
-        if (!applied)
-            return fail(SyncFailure::Store, QStringLiteral("The server's changes could not be saved: %1").arg(problem));
-        sendNext();
+        settleWith(operation, url, reply);
     });
+}
+
+void SyncSession::settleWith(const Operation& operation, const QUrl& url, const DavReply& reply)
+{
+    if (!flushRecords())
+        return fail(SyncFailure::Store, SettingsStore::instance().lastError());
+    QString problem;
+    bool applied = true;
+    if (reply.ok()) {
+        applied = changes->apply({{url.path(QUrl::FullyEncoded), reply.etag, reply.body}}, {}, nullptr, &problem);
+    } else if (reply.status == 404) {
+        // Deleted there meanwhile: ours goes again as new.
+        applied = changes->apply({}, {url.path(QUrl::FullyEncoded)}, nullptr, &problem);
+        if (operation.kind != Operation::Kind::Delete)
+            local->added.insert(operation.uid);
+    } else {
+        return failWith(reply);
+    }
+    if (!applied)
+        return fail(SyncFailure::Store, QStringLiteral("The server's changes could not be saved: %1").arg(problem));
+    sendNext();
 }
 
 bool SyncSession::flushRecords()

@@ -23,11 +23,13 @@
 //    applied (ServerChanges) a thousand per store transaction; the token
 //    moves with the last of them, so an interrupted run starts over from the
 //    old one and loses nothing (as does one the server did not give whole);
-// 4. what changed here sent: PUT with If-None-Match: * (new) or If-Match
-//    (changed), DELETE with If-Match; a 412 (the server changed meanwhile)
-//    fetches the server's version and settles it as a conflict; an upload
-//    the server refuses (also inside a 207) stays a change here, told with
-//    the server's reason; one stored without its ETag is asked for it;
+// 4. what changed here sent: PUT with If-None-Match: * (new); for a changed
+//    one the server's object fetched, patched with only what changed here
+//    and PUT with If-Match; DELETE with If-Match; a 412 (the server changed
+//    meanwhile) fetches the server's version and settles it as a conflict;
+//    an upload the server refuses (also inside a 207) stays a change here,
+//    told with the server's reason; one stored without its ETag is asked
+//    for it;
 // 5. with sync-collection, the listing once more, so that the next run does
 //    not see our own uploads as changes.
 class SyncSession : public QObject {
@@ -61,11 +63,14 @@ private:
     bool applyFetched(bool last);
     void upload();
     void sendNext();
+    void send(const Operation& operation, const QUrl& url, const QByteArray& body, const QByteArray& etag = {});
+    void sendPatched(const Operation& operation, const QUrl& url, const QByteArray& etag);
     void sent(const Operation& operation, const QUrl& url, const DavReply& reply);
     void refuse(const QString& reason);
     void fetchVersion(const Operation& operation, const QUrl& url);
     bool recordSent(const Operation& operation, const QUrl& url, const QString& etag);
     void settleConflict(const Operation& operation, const QUrl& url);
+    void settleWith(const Operation& operation, const QUrl& url, const DavReply& reply);
     bool flushRecords();
     QUrl collectionUrl() const;
     QUrl resourceUrl(const QString& uid) const;

@@ -327,6 +327,12 @@ QString readRule(const icalrecurrencetype& recurrence, const EventDetails& event
 
 } // namespace
 
+bool AlarmIsReminder(icalcomponent* alarm, const EventDetails& event, bool ours)
+{
+    EventReminders scratch;
+    return takeAlarm(alarm, event, scratch, ours);
+}
+
 QByteArray UnfoldedLines(const char* folded)
 {
     QByteArray text(folded ? folded : "");

@@ -41,5 +41,9 @@ struct VeventReading {
 VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones,
                          bool ours = false);
 
+// Whether the reading takes the VALARM as one of the event's reminders (the
+// rest are carried); `ours` as for ReadVevent.
+bool AlarmIsReminder(icalcomponent* alarm, const EventDetails& event, bool ours);
+
 // The content lines of a property or component, unfolded, each ended by CRLF.
 QByteArray UnfoldedLines(const char* folded);

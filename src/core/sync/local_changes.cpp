@@ -17,6 +17,8 @@ std::optional<LocalChanges> FindLocalChanges(const SyncState& state)
             local.rehashed.insert(event.uid, hash);
         }
         local.keep(event, hash, !synced);
+        if (item && item->etag.isEmpty() && item->master.isEmpty())
+            local.refetch << QString::fromUtf8(item->href);
         if (!item)
             local.added << event.uid;
         else if (item->master.isEmpty() && !synced)
@@ -63,7 +65,12 @@ bool KeepRehashedItems(SyncState& state, LocalChanges& local)
     for (const auto& [uid, hash] : local.rehashed.asKeyValueRange()) {
         SyncedItem item = state.items.value(uid);
         item.hash = hash;
+        // What an earlier version made of the server's event (an all-day one
+        // at 12:00 AM, say) is fetched again, to become the server's own;
+        // kept without a version, also by a later run should this one end early.
+        item.etag.clear();
         state.items.insert(uid, item);
+        local.refetch << item.href;
         ok = ok && writer.put(uid, item);
     }
     local.rehashed.clear();

@@ -21,6 +21,9 @@ struct LocalChanges {
     // Unchanged events whose item an earlier version hashed otherwise: their
     // hash of today, for the state.
     QHash<QString, QByteArray> rehashed;
+    // The resources of items kept without a version: fetched again, whatever
+    // the listing says.
+    QStringList refetch;
     bool has(const QString& uid) const { return hashes.contains(uid); }
     QByteArray hashOf(const QString& uid) const { return hashes.value(uid); }
     // Notes the event as it now is here; `whole` keeps all of it.
@@ -33,8 +36,10 @@ struct LocalChanges {
 // the store could not be read whole.
 std::optional<LocalChanges> FindLocalChanges(const SyncState& state);
 
-// Writes the rehashed items' hashes to the state (one store transaction).
-// False when the store refused.
+// Writes the rehashed items' hashes to the state, each without its version
+// and to be fetched again (one store transaction): their events, kept as an
+// earlier version read them, become what the server holds. False when the
+// store refused.
 bool KeepRehashedItems(SyncState& state, LocalChanges& local);
 
 // A local event that is not the server's copy of it any more (held whole;
