@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(ReadSetting("Alarms\\Daily", "4:15 PM"), QString("Every day|Bell.wav"));
         QVERIFY(env->dialogs.asked.isEmpty());
         create(window, "Again", "12/18/2026", "4:15 PM");
-        QCOMPARE(env->dialogs.texts(), QStringList{DuplicateAlarmText});
+        QCOMPARE(env->dialogs.texts(), QStringList{DuplicateAlarmText()});
         QCOMPARE(env->dialogs.asked[0].icon, Dialogs::Icon::Information);
         QCOMPARE(ReadSetting("Alarms\\12/18/2026", "4:15 PM"), QString("Call the plumber|Bell.wav"));
         QCOMPARE(descriptionBox(window)->text(), QString("Again"));
@@ -358,7 +358,7 @@ private slots:
             QVERIFY(otherInstance.write(StoreKeys::SettingsRoot + "Alarms\\12/20/2026", "7:30 AM", QString()));
         }
         QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
-        QCOMPARE(env->dialogs.texts(), QStringList{AlarmGoneText});
+        QCOMPARE(env->dialogs.texts(), QStringList{AlarmGoneText()});
         const QList<AlarmRow> left{row("6:45 AM", "Daily", "Wake up", "Chimes.wav")};
         QCOMPARE(listed(window), left);
         QCOMPARE(CollectAlarmRows(), left);
@@ -429,7 +429,7 @@ private slots:
         const QColor before = panelColor(window);
         env->dialogs.answers = {Dialogs::Answer::No};
         QTest::mouseClick(button(window, "btn_Update"), Qt::LeftButton);
-        QCOMPARE(env->dialogs.texts(), QStringList{TimeServer::Question});
+        QCOMPARE(env->dialogs.texts(), QStringList{TimeServer::Question()});
         QTest::qWait(300);
         QCOMPARE(panelColor(window), before);
         QVERIFY(setter.requests.isEmpty());
@@ -487,7 +487,7 @@ private slots:
                                          "The time server \"a..b\" could not be found.";
         // A web server on the port: its page is no time, and the clock stays.
         QTest::newRow("a web page") << QByteArray("HTTP/1.1 400 Bad Request\r\n") << "127.0.0.1:%1"
-                                    << TimeServer::UnreadableAnswer;
+                                    << TimeServer::UnreadableAnswer();
     }
     void updateWithoutATimeSaysSo()
     {
