@@ -877,12 +877,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>12:00 PM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1096,12 +1091,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>00:00 AM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+37"/>
         <source> days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3030,12 +3020,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>10:00 PM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Active &amp;Alarms:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3853,12 +3838,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>00:00 AM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+226"/>
+        <location line="+233"/>
         <source>You already have an event for this date and time. Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>

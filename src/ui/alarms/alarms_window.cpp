@@ -139,7 +139,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     lsv_Alarm->setHeaderLabels(
         {tr("Time"), tr("Date"), tr("Description"), tr("Alarm Sound")});
     // The time column also carries the picture: wide enough for both.
-    const int timeWidth = lsv_Alarm->fontMetrics().horizontalAdvance(tr("10:00 PM")) +
+    const int timeWidth = lsv_Alarm->fontMetrics().horizontalAdvance(QStringLiteral("10:00 PM")) +
                           lsv_Alarm->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
     // The description column shows the descriptions Chronella gives by itself whole.
     const QDateTime widest(QDate(2026, 12, 31), QTime(12, 59));

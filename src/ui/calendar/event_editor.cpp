@@ -108,7 +108,7 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
                          + 2 * Grid2->frameWidth() + 2);
     const int dateWidth = oph_Date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 36;
     oph_Date->setMinimumWidth(dateWidth);
-    oph_Time->setMinimumWidth(oph_Time->fontMetrics().horizontalAdvance(tr("00:00 AM")) + 12);
+    oph_Time->setMinimumWidth(oph_Time->fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM")) + 12);
     Grid2->setFixedHeight(8 * 18 + 2 * Grid2->frameWidth());
     right->addWidget(Grid2);
     right->addStretch();

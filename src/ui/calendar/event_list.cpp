@@ -49,7 +49,7 @@ EventList::EventList(QWidget* parent) : QTreeWidget(parent)
                      QStringLiteral("ddddd")});
     // Designed widths: the time column holds an icon and the longest time
     // key whole; stored widths replace these.
-    const int timeText = std::max(fontMetrics().horizontalAdvance(tr("12:00 PM")),
+    const int timeText = std::max(fontMetrics().horizontalAdvance(QStringLiteral("12:00 PM")),
                                   fontMetrics().horizontalAdvance(
                                       FormatDateTime(QStringLiteral("t"), QDateTime(QDate(2000, 1, 1), QTime(12, 0)))));
     const int widths[] = {timeText + 16 + 24, 100, 100, 75};

@@ -175,7 +175,7 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     const int dateWidth = oph_From->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 36;
     oph_From->setMinimumWidth(dateWidth);
     oph_Until->setMinimumWidth(dateWidth);
-    oph_EndTime->setMinimumWidth(oph_EndTime->fontMetrics().horizontalAdvance(tr("00:00 AM")) + 12);
+    oph_EndTime->setMinimumWidth(oph_EndTime->fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM")) + 12);
 
     // A length in minutes is no count of days: either starts afresh.
     connect(chk_AllDay, &QCheckBox::toggled, this, [this](bool on) { showLength({on, 1, 0}); });
