@@ -2898,13 +2898,13 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+284"/>
+        <location line="+287"/>
         <location line="+8"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-291"/>
+        <location line="-294"/>
         <source>Daily Alarm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3030,7 +3030,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+127"/>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>

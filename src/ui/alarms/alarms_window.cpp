@@ -280,7 +280,10 @@ void Tfrm_Alarms::fillList()
     lsv_Alarm->clear();
     const QIcon picture(ProgramPicture(QStringLiteral("menu_alarms.png")));
     for (const AlarmRow& row : CollectAlarmRows()) {
-        auto* item = new QTreeWidgetItem(lsv_Alarm, {row.time, row.date, row.description, row.sound});
+        // The daily alarms' key is shown in the user's language, and kept as it is stored.
+        const bool daily = row.date.compare(DailyKeyName, Qt::CaseInsensitive) == 0;
+        auto* item = new QTreeWidgetItem(lsv_Alarm, {row.time, daily ? tr("Daily") : row.date, row.description, row.sound});
+        item->setData(DateColumn, Qt::UserRole, row.date);
         item->setIcon(TimeColumn, picture);
     }
 }
@@ -290,7 +293,7 @@ QList<AlarmRow> Tfrm_Alarms::rows() const
     QList<AlarmRow> listed;
     for (int i = 0; i < lsv_Alarm->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lsv_Alarm->topLevelItem(i);
-        listed.append({item->text(TimeColumn), item->text(DateColumn), item->text(DescriptionColumn),
+        listed.append({item->text(TimeColumn), item->data(DateColumn, Qt::UserRole).toString(), item->text(DescriptionColumn),
                        item->text(SoundColumn)});
     }
     return listed;

@@ -1,3 +1,4 @@
+#include "core/alarms/snooze_state.h"
 #include "core/platform/translations.h"
 #include "core/platform/ui_language.h"
 
@@ -75,6 +76,20 @@ private slots:
         // A language without a file of its own is English too.
         QCOMPARE(InstallTranslations({"fr", "C.UTF-8", "", ""}, folder), QString());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    }
+
+    // The snooze box's text is kept with a ringing alarm: the store holds the
+    // English entry whatever the language, and shows it translated again.
+    void snoozeEntriesAreStoredInEnglish()
+    {
+        QCOMPARE(InstallTranslations({"de", "C.UTF-8", "", ""}, QStringLiteral(TEST_TRANSLATIONS_FOLDER)), QString("de"));
+        QCOMPARE(ShownSnoozeText("5 minutes"), QString("5 Minuten"));
+        QCOMPARE(StoredSnoozeText("5 Minuten"), QString("5 minutes"));
+        QCOMPARE(StoredSnoozeText("5 minuten"), QString("5 minutes")); // the box finds entries whatever their case
+        QCOMPARE(StoredSnoozeText("7 Minuten"), QString("7 Minuten")); // typed, kept as it is
+        QCOMPARE(SnoozingStatus("5 minutes"), QString("Snoozing for 5 Minuten."));
+        InstallTranslations({"", "C.UTF-8", "", ""}, QStringLiteral(TEST_TRANSLATIONS_FOLDER));
+        QCOMPARE(StoredSnoozeText("5 minutes"), QString("5 minutes"));
     }
 };
 

@@ -8,4 +8,18 @@
         <translation>Hallo</translation>
     </message>
 </context>
+<context>
+    <name>SnoozeEntries</name>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_Alarms</name>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+</context>
 </TS>

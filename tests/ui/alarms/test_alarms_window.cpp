@@ -6,6 +6,7 @@
 #include "core/alarms/time_server.h"
 #include "core/platform/clock.h"
 #include "core/platform/paths.h"
+#include "core/platform/translations.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -344,6 +345,24 @@ private slots:
         QCOMPARE(CollectAlarmRows(), left);
         QCOMPARE(alarmKeys(), (QStringList{"12/21/2026", "Daily"}));
         QVERIFY(env->dialogs.asked.isEmpty());
+    }
+
+    // In another language the daily alarms' key is shown translated; deleting
+    // goes by the key as it is stored.
+    void dailyAlarmsShowTranslatedAndDeleteByTheirKey()
+    {
+        QVERIFY(WriteSetting("Alarms\\12/21/2026", "8:00 AM", "Haircut|Beeps.wav"));
+        QVERIFY(WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav"));
+        QCOMPARE(InstallTranslations({"de", "C.UTF-8", "", ""}, QStringLiteral(TEST_TRANSLATIONS_FOLDER)), QString("de"));
+        Tfrm_Alarms* window = openManager();
+        const QTreeWidget* list = child<QTreeWidget>(window, "lsv_Alarm");
+        QCOMPARE(list->topLevelItem(1)->text(1), QString("Täglich"));
+
+        selectRow(window, 1);
+        QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
+        InstallTranslations({"", "C.UTF-8", "", ""}, QStringLiteral(TEST_TRANSLATIONS_FOLDER));
+        QCOMPARE(CollectAlarmRows(), QList<AlarmRow>{row("8:00 AM", "12/21/2026", "Haircut", "Beeps.wav")});
+        QCOMPARE(alarmKeys(), QStringList{"12/21/2026"});
     }
 
     // Another program deleted the selected alarm before the list heard of it.
