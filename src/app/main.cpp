@@ -9,18 +9,21 @@
 #include "core/platform/date_settings.h"
 #include "core/calendar/event_key_formats.h"
 #include "core/platform/paths.h"
+#include "core/platform/translations.h"
 #include "ui/platform/desktop_notifications.h"
 #include "ui/platform/lazy_sound_player.h"
 #include "ui/platform/program_icon.h"
 #include "ui/platform/timedate_clock_setter.h"
 #include "ui/platform/widget_dialogs.h"
 #include "core/store/settings_store.h"
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
     const QString firstArgument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     PreferSharedMemoryOnWayland();
     ChronellaApplication app(argc, argv);
+    InstallTranslations();
     // Desktops match the windows to chronella.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("chronella"));
     QApplication::setWindowIcon(ProgramIcon());
@@ -54,7 +57,7 @@ int main(int argc, char** argv)
         case SingleInstance::Start::Forwarded:
             return 0;
         case SingleInstance::Start::NoAnswer:
-            Dialogs::warn(QStringLiteral("Chronella is already running but does not answer."));
+            Dialogs::warn(QCoreApplication::translate("Main", "Chronella is already running but does not answer."));
             return 1;
         }
     }
@@ -67,11 +70,11 @@ int main(int argc, char** argv)
         Dialogs::warn(folderProblem);
     SettingsStore& store = SettingsStore::instance();
     if (!store.isOpen())
-        Dialogs::warn(QStringLiteral("Chronella could not open its settings store \"%1\" (%2). "
+        Dialogs::warn(QCoreApplication::translate("Main", "Chronella could not open its settings store \"%1\" (%2). "
                                      "It runs on, but nothing you change can be saved until this is mended.")
                           .arg(store.filePath(), store.lastError()));
     else if (store.isReadOnly())
-        Dialogs::warn(QStringLiteral("Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
+        Dialogs::warn(QCoreApplication::translate("Main", "Chronella can read its settings but cannot save changes: ") + store.whyReadOnly());
 
     // Before the locale is recorded: a store from before the key formats were
     // recorded was written in the recorded locale's.

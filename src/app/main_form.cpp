@@ -88,18 +88,18 @@ TClass_Chronella::TClass_Chronella(const QString& firstArgument, QWidget* parent
         connect(action, &QAction::triggered, this, Guarded(this, handler));
         return action;
     };
-    mnu_About = entry("mnu_About", QStringLiteral("&About Chronella"), &TClass_Chronella::mnu_AboutClick);
-    mnu_Prefs = entry("mnu_Prefs", QStringLiteral("&Preferences"), &TClass_Chronella::mnu_PrefsClick);
+    mnu_About = entry("mnu_About", tr("&About Chronella"), &TClass_Chronella::mnu_AboutClick);
+    mnu_Prefs = entry("mnu_Prefs", tr("&Preferences"), &TClass_Chronella::mnu_PrefsClick);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    mnu_Events = entry("mnu_Events", QStringLiteral("&Events Calendar"), &TClass_Chronella::openEventsCalendar, 0);
-    NewEvent1 = entry("NewEvent1", QStringLiteral("&New Event..."), &TClass_Chronella::NewEvent1Click);
-    mnu_Upcoming = entry("mnu_Upcoming", QStringLiteral("&Upcoming"), &TClass_Chronella::openUpcoming);
-    mnu_SyncNow = NamedMenuItem(PopupMenu1, "mnu_SyncNow", QStringLiteral("S&ynchronise Now"));
+    mnu_Events = entry("mnu_Events", tr("&Events Calendar"), &TClass_Chronella::openEventsCalendar, 0);
+    NewEvent1 = entry("NewEvent1", tr("&New Event..."), &TClass_Chronella::NewEvent1Click);
+    mnu_Upcoming = entry("mnu_Upcoming", tr("&Upcoming"), &TClass_Chronella::openUpcoming);
+    mnu_SyncNow = NamedMenuItem(PopupMenu1, "mnu_SyncNow", tr("S&ynchronise Now"));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    mnu_Alarms = entry("mnu_Alarms", QStringLiteral("A&larm Manager"), &TClass_Chronella::openAlarmManager, 1);
-    mnu_Task = entry("mnu_Task", QStringLiteral("&Task Lists"), &TClass_Chronella::openTaskLists, 2);
+    mnu_Alarms = entry("mnu_Alarms", tr("A&larm Manager"), &TClass_Chronella::openAlarmManager, 1);
+    mnu_Task = entry("mnu_Task", tr("&Task Lists"), &TClass_Chronella::openTaskLists, 2);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    mnu_Exit = entry("mnu_Exit", QStringLiteral("E&xit"), &TClass_Chronella::mnu_ExitClick);
+    mnu_Exit = entry("mnu_Exit", tr("E&xit"), &TClass_Chronella::mnu_ExitClick);
 
     Timer1->setInterval(10000);
     connect(Timer1, &QTimer::timeout, this, Guarded(this, &TClass_Chronella::Timer1Timer));

@@ -26,24 +26,24 @@ QPointer<Tfrm_ChnPrefs> frm_ChnPrefs;
 Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
     : FormDialog(parent), ComboBox1(Named<QComboBox>("ComboBox1")), ListView1(Named<QTreeWidget>("ListView1")),
       txt_TimeServer(Named<QLineEdit>("txt_TimeServer")),
-      chk_Autostart(Named<QCheckBox>("chk_Autostart", QStringLiteral("Start Chronella when I log in"))),
+      chk_Autostart(Named<QCheckBox>("chk_Autostart", tr("Start Chronella when I log in"))),
       chk_Notifications(Named<QCheckBox>("chk_Notifications",
-                                         QStringLiteral("Show alarms and reminders as desktop notifications"))),
+                                         tr("Show alarms and reminders as desktop notifications"))),
       // Enter presses neither: the window has no action for it to confirm.
-      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
+      btn_Help(NamedButton("btn_Help", tr("Help"))),
+      btn_Close(NamedButton("btn_Close", tr("Close")))
 {
     setObjectName(QStringLiteral("frm_ChnPrefs"));
-    setWindowTitle(QStringLiteral("Chronella Preferences"));
+    setWindowTitle(tr("Chronella Preferences"));
     txt_TimeServer->setPlaceholderText(TimeServer::DefaultHost);
 
-    const QStringList windows{QStringLiteral("Events Calendar"), QStringLiteral("Alarm Manager"),
-                              QStringLiteral("Task Lists")};
+    const QStringList windows{tr("Events Calendar"), tr("Alarm Manager"),
+                              tr("Task Lists")};
     ComboBox1->addItems(windows);
     ComboBox1->setCurrentIndex(-1);
 
     ListView1->setColumnCount(1);
-    ListView1->setHeaderLabels({QStringLiteral("Windows")});
+    ListView1->setHeaderLabels({tr("Windows")});
     ListView1->setHeaderHidden(true);
     ListView1->setRootIsDecorated(false);
     ListView1->setColumnWidth(0, 220);
@@ -54,33 +54,33 @@ Tfrm_ChnPrefs::Tfrm_ChnPrefs(QWidget* parent)
         row->setCheckState(0, Qt::Unchecked);
     }
 
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("Tray Icon"));
+    auto* GroupBox1 = new QGroupBox(tr("Tray Icon"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* trayLayout = new QVBoxLayout(GroupBox1);
-    auto* Label1 = new QLabel(QStringLiteral("Window to open when double clicking Tray Icon:"));
+    auto* Label1 = new QLabel(tr("Window to open when double clicking Tray Icon:"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setBuddy(ComboBox1);
     trayLayout->addWidget(Label1);
     trayLayout->addWidget(ComboBox1);
 
-    auto* GroupBox2 = new QGroupBox(QStringLiteral("Startup Windows"));
+    auto* GroupBox2 = new QGroupBox(tr("Startup Windows"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* startLayout = new QVBoxLayout(GroupBox2);
-    auto* Label2 = new QLabel(QStringLiteral("Windows to open when \"Chronella\" launches:"));
+    auto* Label2 = new QLabel(tr("Windows to open when \"Chronella\" launches:"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setBuddy(ListView1);
     // Lists and choice boxes take no name from a label: screen readers hear these words.
-    ComboBox1->setAccessibleName(QStringLiteral("Window to open when double clicking the tray icon"));
-    ListView1->setAccessibleName(QStringLiteral("Windows to open when Chronella launches"));
+    ComboBox1->setAccessibleName(tr("Window to open when double clicking the tray icon"));
+    ListView1->setAccessibleName(tr("Windows to open when Chronella launches"));
     startLayout->addWidget(Label2);
     startLayout->addWidget(ListView1);
 
-    auto* GroupBox3 = new QGroupBox(QStringLiteral("Clock"));
+    auto* GroupBox3 = new QGroupBox(tr("Clock"));
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* clockLayout = new QFormLayout(GroupBox3);
-    auto* Label3 = new QLabel(QStringLiteral("Time &server:"));
+    auto* Label3 = new QLabel(tr("Time &server:"));
     Label3->setBuddy(txt_TimeServer);
     clockLayout->addRow(Label3, txt_TimeServer);
 

@@ -54,13 +54,13 @@ void TraySync::startWhenSetUp()
     QTimer::singleShot(0, this, Guarded([] {
         QString problem;
         if (!ProgramSyncControl(&problem))
-            Dialogs::warn(QStringLiteral("Your calendar is not synchronised automatically. %1").arg(problem));
+            Dialogs::warn(tr("Your calendar is not synchronised automatically. %1").arg(problem));
     }));
 }
 
 void TraySync::started()
 {
-    icon->setToolTip(QStringLiteral("Synchronising..."));
+    icon->setToolTip(tr("Synchronising..."));
 }
 
 void TraySync::finished(SyncFailure failure, const QString& result)
@@ -75,7 +75,7 @@ void TraySync::finished(SyncFailure failure, const QString& result)
     if (told & kind)
         return;
     told |= kind;
-    icon->showMessage(QStringLiteral("Calendar synchronisation"), result, QSystemTrayIcon::Warning);
+    icon->showMessage(tr("Calendar synchronisation"), result, QSystemTrayIcon::Warning);
     emit failureShown(failure, result);
 }
 
@@ -86,8 +86,8 @@ void TraySync::passwordNeeded()
     passwordAsked = true;
     const QString user = control->settings().user;
     const std::optional<QString> password = Dialogs::instance().askPassword(
-        user.isEmpty() ? QStringLiteral("The password for your calendar server:")
-                       : QStringLiteral("The password for %1 on your calendar server:").arg(user));
+        user.isEmpty() ? tr("The password for your calendar server:")
+                       : tr("The password for %1 on your calendar server:").arg(user));
     if (!password || !control)
         return;
     control->setPassword(*password);

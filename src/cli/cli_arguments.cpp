@@ -3,6 +3,7 @@
 #include "core/platform/date_format.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& usage, int least, int most,
                              const QStringList& flags, const QStringList& valued)
@@ -39,7 +40,7 @@ QDate ParseCliDate(const QString& text)
     } else if (const std::optional<QDate> date = TryParseShortDate(text)) {
         return *date;
     }
-    throw CliError{QStringLiteral("'%1' is not a date; give it as %2 or yyyy-mm-dd.")
+    throw CliError{QCoreApplication::translate("CliArguments", "'%1' is not a date; give it as %2 or yyyy-mm-dd.")
                        .arg(text, FormatDateTime(QStringLiteral("ddddd"), QDate(2026, 12, 24)))};
 }
 
@@ -48,7 +49,7 @@ QTime ParseCliTime(const QString& text)
     const QString example = FormatDateTime(QStringLiteral("t"), QDateTime(QDate(2026, 12, 24), QTime(14, 30)));
     // Events and alarms keep hours and minutes: seconds would be dropped unseen.
     if (ShortTimeGivesSeconds(text))
-        throw CliError{QStringLiteral("'%1' is not a time in hours and minutes; give it as %2 or HH:MM.").arg(text, example)};
+        throw CliError{QCoreApplication::translate("CliArguments", "'%1' is not a time in hours and minutes; give it as %2 or HH:MM.").arg(text, example)};
     static const QRegularExpression iso(QStringLiteral("^\\d{2}:\\d{2}$"));
     if (iso.match(text).hasMatch()) {
         const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
@@ -57,5 +58,5 @@ QTime ParseCliTime(const QString& text)
     } else if (const std::optional<QTime> time = TryParseShortTime(text)) {
         return *time;
     }
-    throw CliError{QStringLiteral("'%1' is not a time; give it as %2 or HH:MM.").arg(text, example)};
+    throw CliError{QCoreApplication::translate("CliArguments", "'%1' is not a time; give it as %2 or HH:MM.").arg(text, example)};
 }

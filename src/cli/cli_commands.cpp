@@ -14,13 +14,16 @@
 
 #include <functional>
 #include <map>
+#include <QCoreApplication>
 
 namespace {
 
 // Exit status of a command given the wrong way.
 constexpr int WrongUsage = 2;
 
-const QString Usage = QStringLiteral(
+QString usageText()
+{
+    return QCoreApplication::translate("CliCommands",
     "Usage: chronella-cli COMMAND [ARGUMENTS]\n"
     "Reads and writes Chronella's calendar from a shell, also while Chronella runs.\n"
     "\n"
@@ -72,7 +75,7 @@ const QString Usage = QStringLiteral(
     "  import FILE           reads a calendar file into the calendar, replacing\n"
     "                        events at the same date and time, keeping the others,\n"
     "                        and says how many values it stored\n")
-    + IcalCommandsUsage() + SyncCommandUsage() + QStringLiteral(
+    + IcalCommandsUsage() + SyncCommandUsage() + QCoreApplication::translate("CliCommands",
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -100,6 +103,7 @@ const QString Usage = QStringLiteral(
     "Tabs, line breaks and backslashes inside a field print as \\t, \\n and \\\\.\n"
     "Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.\n"
     "Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.\n");
+}
 
 void requireArguments(const QStringList& arguments, int least, int most, const QString& usage)
 {
@@ -117,7 +121,7 @@ void exportCalendar(const QStringList& arguments, QTextStream& out)
     const QString fileName = arguments[1];
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
-        throw CliError{fileName + QStringLiteral(" already exists; add --force to replace it.")};
+        throw CliError{fileName + QCoreApplication::translate("CliCommands", " already exists; add --force to replace it.")};
     if (const FileWriteResult written = WriteCalendarFile(StoreKeys::EventsBranch, fileName); !written)
         throw CliError{CalendarWriteFailedText(fileName, written.failure)};
     out << CalendarSavedText(fileName) << '\n';
@@ -129,9 +133,10 @@ void importCalendar(const QStringList& arguments, QTextStream& out)
     const CalendarImport imported = ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]);
     if (!imported)
         throw CliError{ImportFailedMessage(imported)};
-    const QString count = imported.valuesWritten == 1 ? QStringLiteral("1 value")
-                                                      : QStringLiteral("%1 values").arg(imported.valuesWritten);
-    out << QStringLiteral("Imported %1 from %2.\n").arg(count, arguments[1]);
+    const QString count = imported.valuesWritten == 1
+        ? QCoreApplication::translate("CliCommands", "1 value")
+        : QCoreApplication::translate("CliCommands", "%n values", nullptr, imported.valuesWritten);
+    out << QCoreApplication::translate("CliCommands", "Imported %1 from %2.\n").arg(count, arguments[1]);
 }
 
 } // namespace
@@ -173,12 +178,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         {QStringLiteral("sync"), SyncCommand},
     };
     if (arguments.isEmpty()) {
-        err << Usage;
+        err << usageText();
         return WrongUsage;
     }
     const QString& name = arguments.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        out << Usage;
+        out << usageText();
         return 0;
     }
     if (name == QLatin1String("--version")) {
@@ -187,7 +192,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     const auto command = commands.find(name);
     if (command == commands.end()) {
-        err << QStringLiteral("Unknown command '%1'; see chronella-cli --help.\n").arg(name);
+        err << QCoreApplication::translate("CliCommands", "Unknown command '%1'; see chronella-cli --help.\n").arg(name);
         return WrongUsage;
     }
     // What a command prints is held back until it is whole: a store that
@@ -199,13 +204,13 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         command->second(arguments, printing);
         printing.flush();
         if (!store.readFailure().isEmpty()) {
-            err << QStringLiteral("Chronella's settings store could not be read: %1.\n").arg(store.readFailure());
+            err << QCoreApplication::translate("CliCommands", "Chronella's settings store could not be read: %1.\n").arg(store.readFailure());
             return 1;
         }
         out << printed;
         return 0;
     } catch (const UsageError& error) {
-        err << QStringLiteral("Usage: chronella-cli ") << error.usage << '\n';
+        err << QCoreApplication::translate("CliCommands", "Usage: chronella-cli ") << error.usage << '\n';
         return WrongUsage;
     } catch (const CliError& error) {
         err << error.message << '\n';

@@ -15,6 +15,7 @@
 #include "core/store/settings_store.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -36,7 +37,7 @@ QString readKindWord(const QString& word)
     if (word == UpcomingKindWord(UpcomingKind::Repeating))
         return word;
     throw CliError{
-        QStringLiteral("'%1' is not a kind of event; give once, weekly, monthly, yearly or repeating.").arg(word)};
+        QCoreApplication::translate("CliEditCommands", "'%1' is not a kind of event; give once, weekly, monthly, yearly or repeating.").arg(word)};
 }
 
 QString typeFromKindWord(const QString& word)
@@ -80,7 +81,7 @@ int readIcon(const QString& text)
     }
     const std::optional<int> icon = TryParseInteger(text);
     if (!icon || *icon < 0 || *icon >= qMax(pictures, 1))
-        throw CliError{QStringLiteral("'%1' is not an icon number; give one from 0 to %2.").arg(text).arg(qMax(pictures - 1, 0))};
+        throw CliError{QCoreApplication::translate("CliEditCommands", "'%1' is not an icon number; give one from 0 to %2.").arg(text).arg(qMax(pictures - 1, 0))};
     return *icon;
 }
 
@@ -88,7 +89,7 @@ int readIcon(const QString& text)
 QString readSound(const QString& name)
 {
     if (name.contains(QLatin1Char('/')) || FindSoundFile(name).isEmpty())
-        throw CliError{QStringLiteral("'%1' is not an alarm sound; give one of: %2.")
+        throw CliError{QCoreApplication::translate("CliEditCommands", "'%1' is not an alarm sound; give one of: %2.")
                            .arg(name, AlarmSoundNames().join(QStringLiteral(", ")))};
     return name;
 }
@@ -109,11 +110,11 @@ QString savedEventText(const CalendarEvent& event, const QString& type, bool inL
 {
     const QString date = FormatDateTime(EventType::Day, event.startDate());
     if (inLayout)
-        return QStringLiteral("Saved the event at %1 on %2%3.").arg(FormatDateTime(TimeKey, event.start), date, kindSuffix(type));
-    QString text = event.allDay ? QStringLiteral("Saved the all-day event on ") + date
-                                : QStringLiteral("Saved the event at %1 on %2").arg(FormatDateTime(TimeKey, event.start), date);
+        return QCoreApplication::translate("CliEditCommands", "Saved the event at %1 on %2%3.").arg(FormatDateTime(TimeKey, event.start), date, kindSuffix(type));
+    QString text = event.allDay ? QCoreApplication::translate("CliEditCommands", "Saved the all-day event on ") + date
+                                : QCoreApplication::translate("CliEditCommands", "Saved the event at %1 on %2").arg(FormatDateTime(TimeKey, event.start), date);
     if (event.allDay && event.days > 1)
-        text += QStringLiteral(" to ") + FormatDateTime(EventType::Day, event.lastDate());
+        text += QCoreApplication::translate("CliEditCommands", " to ") + FormatDateTime(EventType::Day, event.lastDate());
     if (event.repeat.repeats())
         text += QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')');
     return text + QLatin1Char('.');
@@ -129,7 +130,7 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
     if (line.values.contains(QStringLiteral("--icon")))
         event.icon = readIcon(line.values.value(QStringLiteral("--icon")));
     if (event.description.isEmpty())
-        throw CliError{MissingEventDescriptionText};
+        throw CliError{MissingEventDescriptionText()};
 
     // The calendar's own kinds at a minute of their own keep the key layout,
     // and its question: another event at that minute and kind is replaced
@@ -141,7 +142,7 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
     std::optional<EventPlace> replacing;
     if (!event.allDay && EventExists(event.start, requested.type)) {
         if (inLayout && !line.has(ReplaceFlag))
-            throw CliError{QStringLiteral("An event already exists at ") + time + QStringLiteral(" on ") + date
+            throw CliError{QCoreApplication::translate("CliEditCommands", "An event already exists at ") + time + QCoreApplication::translate("CliEditCommands", " on ") + date
                            + QLatin1Char('.')};
         if (line.has(ReplaceFlag))
             replacing = EventPlace{FormatDateTime(requested.type, event.start), time};
@@ -151,9 +152,9 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
     if (event.uid.isEmpty())
         event.uid = NewEventUid();
     if (const EventSaveOutcome saved = SaveBookEvent(event, replacing); !saved) {
-        const QString what = event.allDay ? QStringLiteral("The all-day event on %1").arg(date)
-                                          : QStringLiteral("The event at %1 on %2").arg(time, date);
-        throw CliError{QStringLiteral("%1 could not be saved: %2.").arg(what, saved.failure)};
+        const QString what = event.allDay ? QCoreApplication::translate("CliEditCommands", "The all-day event on %1").arg(date)
+                                          : QCoreApplication::translate("CliEditCommands", "The event at %1 on %2").arg(time, date);
+        throw CliError{QCoreApplication::translate("CliEditCommands", "%1 could not be saved: %2.").arg(what, saved.failure)};
     }
     out << savedEventText(event, requested.type, inLayout) << '\n';
 }
@@ -172,24 +173,24 @@ void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
     const QString type = typeFromKindWord(kind);
     const QString time = FormatDateTime(TimeKey, moment);
     const QString date = FormatDateTime(EventType::Day, moment);
-    const QString what = allDay ? QStringLiteral("all-day event on ") + date
-                                : QStringLiteral("event at %1 on %2").arg(time, date);
+    const QString what = allDay ? QCoreApplication::translate("CliEditCommands", "all-day event on ") + date
+                                : QCoreApplication::translate("CliEditCommands", "event at %1 on %2").arg(time, date);
     if (!allDay && !type.isEmpty() && EventExists(moment, type)) {
         if (!DeleteEvent(moment, type))
-            throw CliError{QStringLiteral("The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
-        out << QStringLiteral("Deleted the event at %1 on %2%3.\n").arg(time, date, kindSuffix(type));
+            throw CliError{QCoreApplication::translate("CliEditCommands", "The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
+        out << QCoreApplication::translate("CliEditCommands", "Deleted the event at %1 on %2%3.\n").arg(time, date, kindSuffix(type));
         return;
     }
     // Else the event the key layout does not hold that starts then: all of it.
     const std::optional<BookOccurrence> typed = typedEventStartingAt(moment, kind, allDay);
     if (!typed)
-        throw CliError{QStringLiteral("No ") + what + QLatin1Char('.')};
+        throw CliError{QCoreApplication::translate("CliEditCommands", "No ") + what + QLatin1Char('.')};
     if (!RemoveBookEvent(typed->event->place))
-        throw CliError{QStringLiteral("The %1 could not be deleted: %2.").arg(what, storeError())};
+        throw CliError{QCoreApplication::translate("CliEditCommands", "The %1 could not be deleted: %2.").arg(what, storeError())};
     const CalendarEvent& event = typed->event->event;
     const QString repeat = event.repeat.repeats() ? QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')')
                                                   : QString();
-    out << QStringLiteral("Deleted the %1%2.\n").arg(what, repeat);
+    out << QCoreApplication::translate("CliEditCommands", "Deleted the %1%2.\n").arg(what, repeat);
 }
 
 void AddAlarm(const QStringList& arguments, QTextStream& out)
@@ -209,8 +210,8 @@ void AddAlarm(const QStringList& arguments, QTextStream& out)
     const QString time = FormatDateTime(AlarmTimeKeyFormat, moment);
     const CreateOutcome outcome = StoreNewAlarm(alarm, line.has(ReplaceFlag));
     if (outcome.result == CreateResult::Duplicate)
-        throw CliError{DuplicateAlarmText};
+        throw CliError{DuplicateAlarmText()};
     if (outcome.result == CreateResult::Failed)
-        throw CliError{QStringLiteral("The alarm at %1 could not be saved: %2.").arg(time, storeError())};
+        throw CliError{QCoreApplication::translate("CliEditCommands", "The alarm at %1 could not be saved: %2.").arg(time, storeError())};
     out << SavedAlarmText(alarm, Clock::now()) << QLatin1Char('\n');
 }

@@ -8,6 +8,7 @@
 #include "core/platform/clock.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
@@ -20,7 +21,7 @@ void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
     const QString fileName = arguments[1];
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
-        throw CliError{fileName + QStringLiteral(" already exists; add --force to replace it.")};
+        throw CliError{fileName + QCoreApplication::translate("CliIcalCommands", " already exists; add --force to replace it.")};
     const IcalFileWrite write = WriteIcalendarFile(fileName);
     if (!write.written)
         throw CliError{CalendarWriteFailedText(fileName, write.written.failure)};
@@ -39,8 +40,7 @@ void ImportIcsCommand(const QStringList& arguments, QTextStream& out)
 
 QString IcalCommandsUsage()
 {
-    return QStringLiteral(
-        "  export-ics FILE [--force]\n"
+    return QCoreApplication::translate("CliIcalCommands", "  export-ics FILE [--force]\n"
         "                        saves the events to an iCalendar file (.ics) for other\n"
         "                        calendar programs; an existing file is replaced only\n"
         "                        with --force (day colours and icons stay in .kal files)\n"

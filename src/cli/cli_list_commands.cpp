@@ -14,6 +14,7 @@
 #include "core/store/store_keys.h"
 
 #include <QJsonObject>
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,7 +25,7 @@ int parseDays(const QString& text)
     bool ok = false;
     const int days = text.toInt(&ok);
     if (!ok || days < 1 || days > 3660)
-        throw CliError{QStringLiteral("'%1' is not a number of days from 1 to 3660.").arg(text)};
+        throw CliError{QCoreApplication::translate("CliListCommands", "'%1' is not a number of days from 1 to 3660.").arg(text)};
     return days;
 }
 
@@ -106,7 +107,7 @@ void ListHolidays(const QStringList& arguments, QTextStream& out)
     bool ok = false;
     const int year = line.words[0].toInt(&ok);
     if (!ok || year < 1 || year > 9999)
-        throw CliError{QStringLiteral("'%1' is not a year.").arg(line.words[0])};
+        throw CliError{QCoreApplication::translate("CliListCommands", "'%1' is not a year.").arg(line.words[0])};
     QJsonArray items;
     for (const HolidayRow& row : CollectHolidayRows(QString::number(year))) {
         if (!row.listed)
@@ -151,7 +152,7 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
         bool ok = false;
         count = line.words[0].toInt(&ok);
         if (!ok || count < 1 || count > 10000)
-            throw CliError{QStringLiteral("'%1' is not a number of items from 1 to 10000.").arg(line.words[0])};
+            throw CliError{QCoreApplication::translate("CliListCommands", "'%1' is not a number of items from 1 to 10000.").arg(line.words[0])};
     }
     QJsonArray items;
     OccurrencePrinter printer;
@@ -200,7 +201,7 @@ void SearchEvents(const QStringList& arguments, QTextStream& out)
         throw UsageError{QStringLiteral("search TEXT [--json]")};
     const std::optional<QList<BookOccurrence>> hits = FindEvents(typed, SearchSpanAround(Clock::today()));
     if (!hits)
-        throw CliError{QStringLiteral("The calendar could not be read whole.")};
+        throw CliError{QCoreApplication::translate("CliListCommands", "The calendar could not be read whole.")};
     QJsonArray items;
     OccurrencePrinter printer;
     for (const BookOccurrence& hit : *hits) {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -34,7 +35,7 @@ int readCount(const CommandLine& line, const QString& option, int most)
 {
     const std::optional<int> value = TryParseInteger(line.values.value(option));
     if (!value || *value < 1 || *value > most)
-        throw CliError{QStringLiteral("%1 takes a number from 1 to %2, not '%3'.")
+        throw CliError{QCoreApplication::translate("CliNewEvent", "%1 takes a number from 1 to %2, not '%3'.")
                            .arg(option)
                            .arg(most)
                            .arg(line.values.value(option))};
@@ -63,7 +64,7 @@ EventRepeat readRepeat(const CommandLine& line, const Frequency* frequency, cons
         line.values.contains(EveryOption) || line.values.contains(UntilOption) || line.values.contains(CountOption);
     if (!frequency) {
         if (ruleAsked)
-            throw CliError{QStringLiteral("--every, --until and --count need --daily, --weekly, --monthly or --yearly.")};
+            throw CliError{QCoreApplication::translate("CliNewEvent", "--every, --until and --count need --daily, --weekly, --monthly or --yearly.")};
         return {};
     }
     if (!ruleAsked && frequency->kind != EventRepeat::Kind::Rule)
@@ -74,13 +75,13 @@ EventRepeat readRepeat(const CommandLine& line, const Frequency* frequency, cons
     if (line.values.contains(EveryOption))
         rule.interval = readCount(line, EveryOption, 999);
     if (line.values.contains(UntilOption) && line.values.contains(CountOption))
-        throw CliError{QStringLiteral("Give --until or --count, not both.")};
+        throw CliError{QCoreApplication::translate("CliNewEvent", "Give --until or --count, not both.")};
     if (line.values.contains(CountOption))
         rule.count = readCount(line, CountOption, 9999);
     if (line.values.contains(UntilOption)) {
         const QDate until = ParseCliDate(line.values.value(UntilOption));
         if (until < date)
-            throw CliError{QStringLiteral("--until is before the date.")};
+            throw CliError{QCoreApplication::translate("CliNewEvent", "--until is before the date.")};
         // The whole last date counts: an occurrence on it at any time is in.
         rule.until = QDateTime(until, allDay ? QTime(0, 0) : QTime(23, 59, 59));
     }
@@ -97,14 +98,14 @@ void readEnd(const CommandLine& line, EventDetails& details)
     if (details.allDay) {
         const QDate last = ParseCliDate(given);
         if (last < details.startDate())
-            throw CliError{QStringLiteral("--end is before the date.")};
+            throw CliError{QCoreApplication::translate("CliNewEvent", "--end is before the date.")};
         details.days = int(details.startDate().daysTo(last)) + 1;
         return;
     }
     const QTime end = ParseCliTime(given);
     const qint64 seconds = details.start.time().secsTo(end);
     if (seconds == 0)
-        throw CliError{QStringLiteral("--end is the start time; leave it out for an event without an end.")};
+        throw CliError{QCoreApplication::translate("CliNewEvent", "--end is the start time; leave it out for an event without an end.")};
     details.seconds = seconds > 0 ? seconds : seconds + 24 * 60 * 60;
 }
 
@@ -138,7 +139,7 @@ EventReminders ReadReminders(const QString& list)
                                                       : 24 * 60;
         const int minutes = match.hasMatch() ? match.captured(1).toInt() * unit : -1;
         if (minutes < 0 || minutes > 366 * 24 * 60)
-            throw CliError{QStringLiteral("'%1' is not a reminder; give day, week, 2weeks or month, or a time "
+            throw CliError{QCoreApplication::translate("CliNewEvent", "'%1' is not a reminder; give day, week, 2weeks or month, or a time "
                                           "before the start such as 15m, 2h or 1d (at most 366 days), "
                                           "separated by commas.")
                                .arg(word)};

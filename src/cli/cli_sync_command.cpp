@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <QCoreApplication>
 
 namespace {
 
@@ -31,7 +32,7 @@ QString passwordFrom(const QString& fileName)
 // The password the desktop's Secret Service keeps for the server and user.
 QString keptPassword(const SyncSettings& settings)
 {
-    const CliError none{QStringLiteral("No password: give --password-file FILE, or keep the password in your "
+    const CliError none{QCoreApplication::translate("CliSyncCommand", "No password: give --password-file FILE, or keep the password in your "
                                        "keyring from Chronella's Synchronisation window.")};
     if (!PasswordStore::serviceReachable())
         throw none;
@@ -64,11 +65,11 @@ void SyncCommand(const QStringList& arguments, QTextStream& out)
         if (const QString problem = InsecureAddressProblem(settings.url); !problem.isEmpty())
             throw CliError{problem};
         if (!WriteSyncSettings(settings))
-            throw CliError{QStringLiteral("The server settings could not be saved: %1")
+            throw CliError{QCoreApplication::translate("CliSyncCommand", "The server settings could not be saved: %1")
                                .arg(SettingsStore::instance().lastError())};
     }
     if (!settings.configured())
-        throw CliError{QStringLiteral("No calendar server is set: give one with --url ADDRESS.")};
+        throw CliError{QCoreApplication::translate("CliSyncCommand", "No calendar server is set: give one with --url ADDRESS.")};
     const QString password = line.values.contains(QStringLiteral("--password-file"))
                                ? passwordFrom(line.values.value(QStringLiteral("--password-file")))
                                : keptPassword(settings);
@@ -92,8 +93,7 @@ void SyncCommand(const QStringList& arguments, QTextStream& out)
 
 QString SyncCommandUsage()
 {
-    return QStringLiteral(
-        "  sync [--url URL] [--user NAME] [--password-file FILE]\n"
+    return QCoreApplication::translate("CliSyncCommand", "  sync [--url URL] [--user NAME] [--password-file FILE]\n"
         "                        synchronises the events with the calendar server once\n"
         "                        and prints the result; --url and --user are also kept\n"
         "                        for later runs; the password comes from FILE's first line,\n"

@@ -3,6 +3,7 @@
 #include "core/calendar/event_key_formats.h"
 #include "core/platform/date_settings.h"
 #include "core/platform/paths.h"
+#include "core/platform/translations.h"
 #include "core/store/settings_store.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
 {
     keepTheSystemZone();
     QCoreApplication app(argc, argv);
+    InstallTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();
@@ -43,7 +45,7 @@ int main(int argc, char** argv)
     const QString folderProblem = PrepareUserDataFolder();
     SettingsStore& store = SettingsStore::instance();
     if (!store.isOpen()) {
-        err << (folderProblem.isEmpty() ? QStringLiteral("Chronella's settings store %1 cannot be opened: %2.")
+        err << (folderProblem.isEmpty() ? QCoreApplication::translate("CliMain", "Chronella's settings store %1 cannot be opened: %2.")
                                               .arg(store.filePath(), store.lastError())
                                         : folderProblem)
             << '\n';

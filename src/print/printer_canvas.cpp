@@ -94,8 +94,8 @@ bool PrinterCanvas::beginDocument()
         printer.setPrinterName(printerName);
     }
     if (!painter.begin(device())) {
-        fail(pdfFile.isEmpty() ? QStringLiteral("the printer \"%1\" did not take the job").arg(printer.printerName())
-                               : QStringLiteral("%1 could not be written").arg(pdfFile));
+        fail(pdfFile.isEmpty() ? QCoreApplication::translate("PrinterCanvas", "the printer \"%1\" did not take the job").arg(printer.printerName())
+                               : QCoreApplication::translate("PrinterCanvas", "%1 could not be written").arg(pdfFile));
         return false;
     }
     applyFont();
@@ -110,7 +110,7 @@ void PrinterCanvas::endDocument()
     if (failed)
         return;
     if (!pdf && printer.printerState() == QPrinter::Error) {
-        fail(QStringLiteral("the printer reported an error"));
+        fail(QCoreApplication::translate("PrinterCanvas", "the printer reported an error"));
         return;
     }
     if (!pdf)
@@ -124,7 +124,7 @@ void PrinterCanvas::endDocument()
         fail(reason);
         return;
     }
-    Dialogs::inform(QStringLiteral("No printer is set up. The list was saved as ") + pdfFile + QLatin1Char('.'));
+    Dialogs::inform(QCoreApplication::translate("PrinterCanvas", "No printer is set up. The list was saved as ") + pdfFile + QLatin1Char('.'));
 }
 
 QPagedPaintDevice* PrinterCanvas::device()
@@ -142,13 +142,13 @@ void PrinterCanvas::fail(const QString& reason)
     if (failed)
         return;
     failed = true;
-    Dialogs::warn(QStringLiteral("The list could not be printed: ") + reason + QLatin1Char('.'));
+    Dialogs::warn(QCoreApplication::translate("PrinterCanvas", "The list could not be printed: ") + reason + QLatin1Char('.'));
 }
 
 void PrinterCanvas::newPage()
 {
     if (!device()->newPage())
-        fail(QStringLiteral("a new page could not be started"));
+        fail(QCoreApplication::translate("PrinterCanvas", "a new page could not be started"));
 }
 
 int PrinterCanvas::pageWidth() const

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -48,21 +49,25 @@ SyncFailure FailureOfStatus(int status)
 QString StatusProblem(int status, const QUrl& url)
 {
     if (status == 401)
-        return QStringLiteral("The server %1 refused the user name or password.").arg(url.host());
+        return QCoreApplication::translate("CalDavConnection", "The server %1 refused the user name or password.").arg(url.host());
     if (status == 403)
-        return QStringLiteral("The server %1 does not let this user use %2.").arg(url.host(), url.path());
+        return QCoreApplication::translate("CalDavConnection", "The server %1 does not let this user use %2.").arg(url.host(), url.path());
     if (status == 404)
-        return QStringLiteral("The server %1 has nothing at %2.").arg(url.host(), url.path());
+        return QCoreApplication::translate("CalDavConnection", "The server %1 has nothing at %2.").arg(url.host(), url.path());
     if (status >= 500)
-        return QStringLiteral("The server %1 failed (HTTP %2); try again later.").arg(url.host()).arg(status);
-    return QStringLiteral("The server %1 answered HTTP %2 for %3.").arg(url.host()).arg(status).arg(url.path());
+        return QCoreApplication::translate("CalDavConnection", "The server %1 failed (HTTP %2); try again later.").arg(url.host()).arg(status);
+    return QCoreApplication::translate("CalDavConnection", "The server %1 answered HTTP %2 for %3.").arg(url.host()).arg(status).arg(url.path());
 }
 
 QString DurationText(int ms)
 {
+    const int minutes = ms / 60000;
     if (ms >= 60000 && ms % 60000 == 0)
-        return CountOf(ms / 60000, QStringLiteral("minute"), QStringLiteral("minutes"));
-    return CountOf(qRound(ms / 1000.0), QStringLiteral("second"), QStringLiteral("seconds"));
+        return CountOf(minutes, QCoreApplication::translate("CalDavConnection", "1 minute"),
+                       QCoreApplication::translate("CalDavConnection", "%n minutes", nullptr, minutes));
+    const int seconds = qRound(ms / 1000.0);
+    return CountOf(seconds, QCoreApplication::translate("CalDavConnection", "1 second"),
+                   QCoreApplication::translate("CalDavConnection", "%n seconds", nullptr, seconds));
 }
 
 CalDavConnection::CalDavConnection(const QUrl& s, const QString& u, const QString& p, QObject* parent,
@@ -90,7 +95,7 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
     // sent to another server or over plain http:// across a network.
     QString refused = InsecureAddressProblem(url.toString(QUrl::FullyEncoded));
     if (refused.isEmpty() && !SameServer(url, server))
-        refused = QStringLiteral("The server %1 named %2, another server; nothing was sent there, so that your "
+        refused = tr("The server %1 named %2, another server; nothing was sent there, so that your "
                                  "password goes to no other server.")
                       .arg(server.host(), url.toDisplayString(QUrl::RemoveUserInfo));
     if (!refused.isEmpty()) {
@@ -191,7 +196,7 @@ DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, Endin
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (ending == Ending::TooBig) {
         result.failure = SyncFailure::ServerError;
-        result.problem = QStringLiteral("The server %1 sent more than %2 MB for %3, more than a calendar answer or "
+        result.problem = tr("The server %1 sent more than %2 MB for %3, more than a calendar answer or "
                                         "event may hold; nothing of it was used.")
                              .arg(url.host())
                              .arg(limits.answerBytes >> 20)
@@ -200,7 +205,7 @@ DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, Endin
     }
     if (ending == Ending::TooSlow) {
         result.failure = SyncFailure::Unreachable;
-        result.problem = QStringLiteral("The server %1 did not finish answering for %2 within %3; try again later.")
+        result.problem = tr("The server %1 did not finish answering for %2 within %3; try again later.")
                              .arg(url.host(), url.path(), DurationText(limits.requestMs));
         return result;
     }
@@ -212,16 +217,16 @@ DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, Endin
         result.failure = SyncFailure::Unreachable;
     if (result.failure == SyncFailure::Insecure) {
         const QString tls = reply->property("tlsProblem").toString();
-        result.problem = QStringLiteral("The connection to %1 was refused as unsafe: %2")
+        result.problem = tr("The connection to %1 was refused as unsafe: %2")
                              .arg(url.host(), tls.isEmpty() ? reply->errorString() : tls);
     } else if (result.failure == SyncFailure::WrongPassword) {
         result.problem = StatusProblem(401, url);
     } else if (result.failure != SyncFailure::None) {
-        result.problem = QStringLiteral("The server %1 could not be reached: %2").arg(url.host(), reply->errorString());
+        result.problem = tr("The server %1 could not be reached: %2").arg(url.host(), reply->errorString());
     } else if (result.status >= 300 && result.status < 400) {
         // Followed only where the caller knows where it may lead (discovery).
         result.failure = SyncFailure::ServerError;
-        result.problem = QStringLiteral("The server %1 sent %2 on to %3, which is not followed: give the calendar's "
+        result.problem = tr("The server %1 sent %2 on to %3, which is not followed: give the calendar's "
                                         "new address, or test the connection again to find it.")
                              .arg(url.host(), url.path(), result.location.toDisplayString(QUrl::RemoveUserInfo));
     } else if (result.status >= 400) {

@@ -3,6 +3,7 @@
 #include "core/sync/dav_xml.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -36,13 +37,13 @@ private:
             // Within the server only: the password goes with the request.
             if (!SameServer(reply.location, url))
                 return fail(SyncFailure::Insecure,
-                            QStringLiteral("The server %1 sent the connection on to %2, another server; it was not "
+                            QCoreApplication::translate("CalendarDiscovery", "The server %1 sent the connection on to %2, another server; it was not "
                                            "followed, so that your password goes to no other server. Give that "
                                            "address instead if you trust it.")
                                 .arg(url.host(), reply.location.toDisplayString(QUrl::RemoveUserInfo)));
             if (redirectsLeft == 0)
                 return fail(SyncFailure::ServerError,
-                            QStringLiteral("The server %1 sent the connection on more than %2 times; give the "
+                            QCoreApplication::translate("CalendarDiscovery", "The server %1 sent the connection on more than %2 times; give the "
                                            "calendar's own address.")
                                 .arg(url.host())
                                 .arg(MostRedirects));
@@ -55,7 +56,7 @@ private:
             return fail(reply.failure, reply.problem);
         const DavXml::Multistatus found = reply.status == 207 ? DavXml::Parse(reply.body) : DavXml::Multistatus{};
         if (!found.problem.isEmpty())
-            return fail(SyncFailure::ServerError, QStringLiteral("The answer of the server %1 for %2 could not be read: %3")
+            return fail(SyncFailure::ServerError, QCoreApplication::translate("CalendarDiscovery", "The answer of the server %1 for %2 could not be read: %3")
                                                       .arg(url.host(), url.path(), found.problem));
         if (step == Step::Home)
             return listed(url, found);
@@ -76,7 +77,7 @@ private:
             return askAbout(wellKnown, Step::WellKnown, MostRedirects);
         }
         fail(SyncFailure::ServerError,
-             QStringLiteral("No calendar was found at %1: give the address of a calendar or of a calendar server.")
+             QCoreApplication::translate("CalendarDiscovery", "No calendar was found at %1: give the address of a calendar or of a calendar server.")
                  .arg(address.toDisplayString()));
     }
 
@@ -90,7 +91,7 @@ private:
         }
         if (discovery.calendars.isEmpty())
             return fail(SyncFailure::ServerError,
-                        QStringLiteral("The calendar home %1 holds no calendar for events.").arg(home.toDisplayString()));
+                        QCoreApplication::translate("CalendarDiscovery", "The calendar home %1 holds no calendar for events.").arg(home.toDisplayString()));
         done(discovery);
     }
 

@@ -130,8 +130,8 @@ void SyncService::testConnection(const QString& url, const QString& user, const 
         for (const DiscoveredCalendar& calendar : discovery.calendars)
             calendars << CalendarChoice{calendar.url.toString(), calendar.name};
         const QString message = calendars.size() == 1
-                                  ? QStringLiteral("Connected: the calendar is found.")
-                                  : QStringLiteral("Connected: %1 calendars found; choose one.").arg(calendars.size());
+                                  ? tr("Connected: the calendar is found.")
+                                  : tr("Connected: %1 calendars found; choose one.").arg(calendars.size());
         emit connectionTested(true, message, calendars);
     });
 }
@@ -155,7 +155,7 @@ void SyncService::run(bool asked)
         return;
     const SyncSettings current = settings();
     if (!current.configured()) {
-        result = QStringLiteral("Nothing is synchronised: no calendar server is set.");
+        result = tr("Nothing is synchronised: no calendar server is set.");
         emit finished(SyncFailure::NotSetUp, result);
         return;
     }
@@ -186,7 +186,7 @@ void SyncService::run(bool asked)
 void SyncService::needPassword(bool asked)
 {
     if (asked) {
-        result = QStringLiteral("Not synchronised: no password is kept for %1; type it in the Synchronisation window.")
+        result = tr("Not synchronised: no password is kept for %1; type it in the Synchronisation window.")
                      .arg(ServerOf(settings().url));
         emit finished(SyncFailure::NoPassword, result);
     }
@@ -204,7 +204,7 @@ void SyncService::runWith(const QString& given)
         session = nullptr;
         result = failure == SyncFailure::None || failure == SyncFailure::Refused
                    ? line
-                   : QStringLiteral("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
+                   : tr("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
         if (failure == SyncFailure::WrongPassword) {
             paused = true;
             password.reset();

@@ -54,7 +54,7 @@ void SyncSession::start()
             return fail(discovery.failure, discovery.problem);
         if (discovery.calendars.size() != 1)
             return fail(SyncFailure::NotSetUp,
-                        QStringLiteral("The server holds %1 calendars: choose one in the Synchronisation window.")
+                        tr("The server holds %1 calendars: choose one in the Synchronisation window.")
                             .arg(discovery.calendars.size()));
         state.collection = discovery.calendars.first().url.toString();
         state.syncCollection = discovery.calendars.first().syncCollection;
@@ -82,10 +82,10 @@ void SyncSession::begin()
     // Changes made here while the requests run are found by the next run.
     local = FindLocalChanges(state);
     if (!local)
-        return fail(SyncFailure::Store, QStringLiteral("The calendar could not be read: %1")
+        return fail(SyncFailure::Store, tr("The calendar could not be read: %1")
                                             .arg(SettingsStore::instance().lastError()));
     if (!KeepRehashedItems(state, *local))
-        return fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
+        return fail(SyncFailure::Store, tr("The synchronisation state could not be saved: %1")
                                             .arg(SettingsStore::instance().lastError()));
     changes = std::make_unique<ServerChanges>(state, *local, tally);
     // What an earlier version unrolled is fetched again whole, also where
@@ -161,7 +161,7 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
     const DavXml::Multistatus read = reader->finish();
     if (!read.problem.isEmpty())
         return fail(SyncFailure::ServerError,
-                    QStringLiteral("The server's list of changes could not be read: %1").arg(read.problem));
+                    tr("The server's list of changes could not be read: %1").arg(read.problem));
     if (!bySyncReport) {
         state.items.forEach([this](const QString&, const SyncedItem& item) {
             // Once for the single events of an unrolled one.
@@ -196,7 +196,7 @@ void SyncSession::fetchNext()
                         const DavXml::Multistatus got = DavXml::Parse(reply.body);
                         if (!got.problem.isEmpty())
                             return fail(SyncFailure::ServerError,
-                                        QStringLiteral("The server's events could not be read: %1").arg(got.problem));
+                                        tr("The server's events could not be read: %1").arg(got.problem));
                         for (const DavXml::Response& response : got.responses) {
                             if (MemberUrl(collectionUrl(), response.href).isEmpty())
                                 continue;
@@ -229,7 +229,7 @@ bool SyncSession::applyFetched(bool last)
     if (last)
         deletedHrefs.clear();
     if (!applied)
-        fail(SyncFailure::Store, QStringLiteral("The server's changes could not be saved: %1").arg(problem));
+        fail(SyncFailure::Store, tr("The server's changes could not be saved: %1").arg(problem));
     return applied;
 }
 
@@ -266,7 +266,7 @@ void SyncSession::sendNext()
     if (connection.inFlight() > 0 || settling > 0 || nextOperation < operations.size())
         return;
     if (!flushRecords())
-        return fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
+        return fail(SyncFailure::Store, tr("The synchronisation state could not be saved: %1")
                                             .arg(SettingsStore::instance().lastError()));
     // Conflicts leave copies to send; sync-collection lists our own uploads
     // once, so that the next run starts from after them.
@@ -366,7 +366,7 @@ void SyncSession::fetchVersion(const Operation& operation, const QUrl& url)
                             }
                         }
                         if (etag.isEmpty())
-                            refuse(QStringLiteral("the server took it but shows no version of it"));
+                            refuse(tr("the server took it but shows no version of it"));
                         else if (!recordSent(operation, url, etag))
                             return;
                         sendNext();
@@ -386,7 +386,7 @@ bool SyncSession::recordSent(const Operation& operation, const QUrl& url, const 
     }
     if (records.size() < RecordBatch || flushRecords())
         return true;
-    fail(SyncFailure::Store, QStringLiteral("The synchronisation state could not be saved: %1")
+    fail(SyncFailure::Store, tr("The synchronisation state could not be saved: %1")
                                  .arg(SettingsStore::instance().lastError()));
     return false;
 }
@@ -423,7 +423,7 @@ void SyncSession::settleWith(const Operation& operation, const QUrl& url, const 
         return failWith(reply);
     }
     if (!applied)
-        return fail(SyncFailure::Store, QStringLiteral("The server's changes could not be saved: %1").arg(problem));
+        return fail(SyncFailure::Store, tr("The server's changes could not be saved: %1").arg(problem));
     sendNext();
 }
 
@@ -455,7 +455,7 @@ void SyncSession::tooLong()
         return;
     flushRecords();
     fail(SyncFailure::Unreachable,
-         QStringLiteral("The synchronisation with %1 was stopped after %2: the server answers too slowly. What "
+         tr("The synchronisation with %1 was stopped after %2: the server answers too slowly. What "
                         "arrived is kept; the next run goes on from there.")
              .arg(QUrl(settings.url.trimmed()).host(), DurationText(deadline.interval())));
 }
@@ -474,15 +474,15 @@ void SyncSession::succeed()
     if (done)
         return;
     done = true;
-    QString line = QStringLiteral("Synchronised %1: %2 sent, %3 received, %4")
+    QString line = tr("Synchronised %1: %2 sent, %3 received, %4")
                        .arg(FormatDateTime(QStringLiteral("t"), Clock::now()))
                        .arg(tally.sent)
                        .arg(tally.received)
-                       .arg(CountOf(tally.conflicts, QStringLiteral("conflict"), QStringLiteral("conflicts")));
+                       .arg(CountOf(tally.conflicts, tr("1 conflict"), tr("%n conflicts", nullptr, tally.conflicts)));
     if (tally.skipped > 0)
-        line += QStringLiteral(", %1 not taken (unreadable, or of a kind the calendar cannot keep)").arg(tally.skipped);
+        line += tr(", %1 not taken (unreadable, or of a kind the calendar cannot keep)").arg(tally.skipped);
     if (tally.refused > 0)
-        line += QStringLiteral(", %1 not sent (the server refused: %2)")
+        line += tr(", %1 not sent (the server refused: %2)")
                     .arg(tally.refused)
                     .arg(tally.refusals.join(QStringLiteral("; ")));
     emit finished(tally.refused > 0 ? SyncFailure::Refused : SyncFailure::None, line);

@@ -217,7 +217,7 @@ private slots:
         QVERIFY(!snoozing->isVisible());
 
         QTRY_VERIFY_WITH_TIMEOUT(snoozing->isVisible(), 5000);
-        QCOMPARE(status(snoozing), SnoozeOverStatus);
+        QCOMPARE(status(snoozing), SnoozeOverStatus());
         QCOMPARE(sound->playing, ProgramFolder() + "/Bell.wav");
         QVERIFY(!FindRinging(running.id)->snoozeEnd.isValid());
     }
@@ -281,7 +281,7 @@ private slots:
         QVERIFY2(server->notified[0].body.endsWith("\n" + MissedStatus(second)), qPrintable(server->notified[0].body));
         QTRY_COMPARE_WITH_TIMEOUT(server->notified.size(), 2, 10000);
         QCOMPARE(server->notified[1].summary, QString("Chronella - First"));
-        QVERIFY(server->notified[1].body.endsWith("\n" + SnoozeOverStatus));
+        QVERIFY(server->notified[1].body.endsWith("\n" + SnoozeOverStatus()));
         again->terminate();
         QTRY_VERIFY_WITH_TIMEOUT(EndedWell(again), 10000);
     }

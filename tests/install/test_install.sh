@@ -42,21 +42,22 @@ expected=(
   lib/chronella/libchronella_sound.so lib/chronella/libchronella_print.so lib/chronella/libchronella_sync.so
   lib/chronella/libchronella_wayland_egl.so
   share/applications/chronella.desktop share/metainfo/chronella.metainfo.xml
-  share/man/man1/chronella.1 share/man/man1/chronella-cli.1 share/icons/hicolor/scalable/apps/chronella.svg)
+  share/man/man1/chronella.1 share/man/man1/chronella-cli.1 share/icons/hicolor/scalable/apps/chronella.svg
+  lib/chronella/translations/chronella_de.qm lib/chronella/translations/chronella_fr.qm)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/chronella.png")
 done
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
-# Every picture, sound and help file the program reads in the build, the
-# same in the install.
+# Every picture, sound, help file and translation the program reads in the
+# build, the same in the install.
 count=0
 while IFS= read -r -d '' file; do
   cmp -s "$build/bin/$file" "$app/$file" || fail "lib/chronella/$file missing or differs from the build's"
   count=$((count + 1))
 done < <(cd "$build/bin" && find . \( -name '*.png' -o -name '*.bmp' -o -name '*.wav' -o -name '*.html' \
-                                     -o -name '*.svg' \) -printf '%P\0')
+                                     -o -name '*.svg' -o -name '*.qm' \) -printf '%P\0')
 [ "$count" -ge 70 ] || fail "only $count resources in the build to compare"
 cmp -s "$build/bin/icons/chronella-256.png" "$prefix/share/icons/hicolor/256x256/apps/chronella.png" \
   || fail "the hicolor icon is not the rendered one"
@@ -111,11 +112,13 @@ if [ "${3-}" = --package ]; then
   contents=$(dpkg-deb --contents "$deb")
   for entry in './usr/bin/chronella -> ../lib/chronella/chronella' ./usr/share/applications/chronella.desktop \
                ./usr/lib/chronella/libchronella_core.so ./usr/lib/chronella/Chronella.html ./usr/lib/chronella/Chronella.de.html \
-               ./usr/share/man/man1/chronella.1 ./usr/share/man/man1/chronella-cli.1; do
+               ./usr/share/man/man1/chronella.1 ./usr/share/man/man1/chronella-cli.1 \
+               ./usr/lib/chronella/translations/chronella_de.qm ./usr/lib/chronella/translations/chronella_fr.qm; do
     grep -qF " $entry" <<<"$contents" || fail "the package lacks $entry"
   done
   depends=$(dpkg-deb --field "$deb" Depends)
   grep -q fonts-liberation <<<"$depends" && grep -q libqt6widgets6 <<<"$depends" \
+    && grep -q qt6-translations-l10n <<<"$depends" \
     || fail "the package depends on '$depends'"
 fi
 echo "installed tree checked"

@@ -6,6 +6,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "core/store/store_sql.h"
+#include <QCoreApplication>
 
 
 using StoreKeys::SettingsRoot;
@@ -114,10 +115,10 @@ DeleteResult DeleteAlarm(const AlarmRow& row)
 const QList<QuickPickEntry>& QuickPickEntries()
 {
     static const QList<QuickPickEntry> entries = {
-        {QStringLiteral("In 5 minutes"), 5},   {QStringLiteral("In 10 minutes"), 10},
-        {QStringLiteral("In 15 minutes"), 15}, {QStringLiteral("In 20 minutes"), 20},
-        {QStringLiteral("In 30 minutes"), 30}, {QStringLiteral("In 45 minutes"), 45},
-        {QStringLiteral("In 1 hour"), 60},     {QStringLiteral("In 2 hours"), 120},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 5 minutes")), 5},   {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 10 minutes")), 10},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 15 minutes")), 15}, {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 20 minutes")), 20},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 30 minutes")), 30}, {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 45 minutes")), 45},
+        {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 1 hour")), 60},     {QStringLiteral(QT_TRANSLATE_NOOP("QuickPickEntries", "In 2 hours")), 120},
     };
     return entries;
 }
@@ -154,9 +155,9 @@ QString SavedAlarmText(const NewAlarm& alarm, const QDateTime& now)
     const QDateTime moment(alarm.date, alarm.time);
     const QString time = FormatDateTime(AlarmTimeKeyFormat, moment);
     if (alarm.daily)
-        return QStringLiteral("Saved the daily alarm at %1.").arg(time);
-    const QString saved = QStringLiteral("Saved the alarm at %1 on %2").arg(time, FormatDateTime(AlarmDayKeyFormat, moment));
-    return saved + (AlarmAlreadyPassed(alarm, now) ? QStringLiteral(", which has already passed: it rings now as missed.")
+        return QCoreApplication::translate("AlarmStore", "Saved the daily alarm at %1.").arg(time);
+    const QString saved = QCoreApplication::translate("AlarmStore", "Saved the alarm at %1 on %2").arg(time, FormatDateTime(AlarmDayKeyFormat, moment));
+    return saved + (AlarmAlreadyPassed(alarm, now) ? QCoreApplication::translate("AlarmStore", ", which has already passed: it rings now as missed.")
                                                    : QStringLiteral("."));
 }
 

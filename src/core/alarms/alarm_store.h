@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QCoreApplication>
 
 // Alarms live below "Alarms" of the settings root: one subkey per day key
 // ("ddddd") with one-off alarms and "Daily" with the daily ones. Each alarm is
@@ -64,8 +65,10 @@ bool RewriteAlarms(const QList<AlarmRow>& rows);
 // deleted it), which changes nothing.
 enum class DeleteResult { Deleted, Gone, Failed };
 DeleteResult DeleteAlarm(const AlarmRow& row);
-inline const QString AlarmGoneText =
-    QStringLiteral("This alarm is no longer set: it has gone off, or it was deleted elsewhere.");
+inline QString AlarmGoneText()
+{
+    return QCoreApplication::translate("AlarmStore", "This alarm is no longer set: it has gone off, or it was deleted elsewhere.");
+}
 
 // The quick-pick entries of the Alarm Manager and their minutes.
 struct QuickPickEntry {
@@ -92,11 +95,13 @@ struct CreateOutcome {
     CreateResult result;
     QString description; // what the description box holds afterwards
 };
-inline const QString DuplicateAlarmText =
-    QStringLiteral("You already have an alarm set for the selected date and time.");
+inline QString DuplicateAlarmText()
+{
+    return QCoreApplication::translate("AlarmStore", "You already have an alarm set for the selected date and time.");
+}
 // Stores the alarm unless one exists at that key and minute: Duplicate then,
 // and nothing changes, description box included (the Alarm Manager tells
-// DuplicateAlarmText); `replace` stores the new one in its place.
+// DuplicateAlarmText()); `replace` stores the new one in its place.
 CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace = false);
 
 // True when a one-off alarm saved now has a minute already passed, and so

@@ -10,6 +10,7 @@
 #include "core/store/store_keys.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -22,7 +23,7 @@ QString rangKey(const QString& dayKey, const QString& time)
 
 QString MissedStatus(const QDateTime& moment)
 {
-    return QStringLiteral("The Following Alarm Expired at ") + FormatDateTime(AlarmDayKeyFormat, moment)
+    return QCoreApplication::translate("AlarmTick", "The Following Alarm Expired at ") + FormatDateTime(AlarmDayKeyFormat, moment)
         + QLatin1Char(' ') + FormatDateTime(AlarmTimeKeyFormat, moment) + QLatin1Char(':');
 }
 
@@ -103,7 +104,7 @@ void AlarmTick::takeOneOffs(const QDateTime& now, const QList<StoredAlarmKey>& s
         if (alarm.missed)
             addIfShown(MissedStatus(alarm.moment), alarm.value, alarm.moment, true, ringingId, missed);
         else
-            addIfShown(ExpiredStatus, alarm.value, alarm.moment, false, ringingId, due);
+            addIfShown(ExpiredStatus(), alarm.value, alarm.moment, false, ringingId, due);
     }
 }
 
@@ -119,7 +120,7 @@ void AlarmTick::takeDaily(const QDateTime& now, const StoredAlarmValues& daily, 
             if (!window.contains(WallMinute(date, *time)) || rangDaily.value(name).contains(date))
                 continue;
             rangDaily[name].insert(date);
-            addIfShown(ExpiredStatus, value, QDateTime(date, *time), false, QString(), due);
+            addIfShown(ExpiredStatus(), value, QDateTime(date, *time), false, QString(), due);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QCoreApplication>
 
 // One alarm window's content.
 struct DueAlarm {
@@ -27,7 +28,10 @@ struct DueAlarm {
     }
 };
 
-inline const QString ExpiredStatus = QStringLiteral("The Following Alarm has Expired:");
+inline QString ExpiredStatus()
+{
+    return QCoreApplication::translate("AlarmTick", "The Following Alarm has Expired:");
+}
 // The status line of an alarm whose minute passed without a tick.
 QString MissedStatus(const QDateTime& moment);
 

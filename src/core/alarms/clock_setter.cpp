@@ -10,7 +10,7 @@ ClockSetter* installed = nullptr;
 
 QString clockNotChangedMessage(const QString& reason)
 {
-    return QStringLiteral("The system clock was not changed: ") + reason + QStringLiteral(".");
+    return QCoreApplication::translate("ClockSetter", "The system clock was not changed: ") + reason + QStringLiteral(".");
 }
 
 QString clockSetMessage(const ClockSetResult& result)
@@ -19,7 +19,7 @@ QString clockSetMessage(const ClockSetResult& result)
     case ClockSetResult::Outcome::Done:
         return {};
     case ClockSetResult::Outcome::AutomaticSync:
-        return ClockKeptInStepMessage;
+        return ClockKeptInStepMessage();
     case ClockSetResult::Outcome::Refused:
         break;
     }

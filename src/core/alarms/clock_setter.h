@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <QCoreApplication>
 
 class QObject;
 
@@ -22,8 +23,10 @@ struct ClockSetResult {
 // refusal is told, since one that says nothing looks like success.
 QString clockSetMessage(const ClockSetResult& result);
 QString clockNotChangedMessage(const QString& reason);
-inline const QString ClockKeptInStepMessage = QStringLiteral(
-    "The system clock was not changed: the system keeps it in step automatically.");
+inline QString ClockKeptInStepMessage()
+{
+    return QCoreApplication::translate("ClockSetter", "The system clock was not changed: the system keeps it in step automatically.");
+}
 
 // Sets the system clock. The desktop may ask the user for permission, which
 // can take seconds, so the result comes back through the event loop.

@@ -4,6 +4,7 @@
 #include "core/platform/date_format.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,15 +18,15 @@ QString summaryOf(const QString& title)
 DesktopNotice NotificationFor(const DueAlarm& alarm, const QDateTime& ringing)
 {
     QString body = FormatDateTime(AlarmTimeKeyFormat, ringing);
-    if (!alarm.status.isEmpty() && alarm.status != ExpiredStatus)
+    if (!alarm.status.isEmpty() && alarm.status != ExpiredStatus())
         body += QLatin1Char('\n') + alarm.status;
     return {summaryOf(alarm.description),
             body,
             DesktopNotice::Urgency::Critical,
             AlarmNoticeCategory,
-            {{DefaultNoticeAction, QStringLiteral("Show")},
-             {SnoozeNoticeAction, QStringLiteral("Snooze")},
-             {DismissNoticeAction, QStringLiteral("Dismiss")}}};
+            {{DefaultNoticeAction, QCoreApplication::translate("DesktopNotice", "Show")},
+             {SnoozeNoticeAction, QCoreApplication::translate("DesktopNotice", "Snooze")},
+             {DismissNoticeAction, QCoreApplication::translate("DesktopNotice", "Dismiss")}}};
 }
 
 DesktopNotice NotificationForMissed(const QList<DueAlarm>& missed)
@@ -39,8 +40,9 @@ DesktopNotice NotificationForMissed(const QList<DueAlarm>& missed)
                      + FormatDateTime(AlarmTimeKeyFormat, alarm.missedAt) + QLatin1Char(' ') + alarm.description;
     }
     if (count > Named)
-        lines << QStringLiteral("and %1 more").arg(count - Named);
-    return {summaryOf(count == 1 ? QStringLiteral("1 alarm was missed") : QStringLiteral("%1 alarms were missed").arg(count)),
+        lines << QCoreApplication::translate("DesktopNotice", "and %1 more").arg(count - Named);
+    return {summaryOf(count == 1 ? QCoreApplication::translate("DesktopNotice", "1 alarm was missed")
+                                     : QCoreApplication::translate("DesktopNotice", "%n alarms were missed", nullptr, int(count))),
             lines.join(QLatin1Char('\n')), DesktopNotice::Urgency::Critical, AlarmNoticeCategory, {}};
 }
 

@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <array>
+#include <QCoreApplication>
 
 QString Reminder::heading() const
 {
-    return kind + QStringLiteral(" Reminder");
+    return QCoreApplication::translate("Reminder", "%1 Reminder")
+        .arg(QCoreApplication::translate("ReminderKinds", qUtf8Printable(kind)));
 }
 
 QString Reminder::dateLine() const
@@ -24,7 +26,7 @@ QString Reminder::dateLine() const
 
 QString Reminder::caption() const
 {
-    return QStringLiteral("Reminder - ") + description;
+    return QCoreApplication::translate("Reminder", "Reminder - ") + description;
 }
 
 QDate ReminderTarget(int kind, const QDate& today)
@@ -132,18 +134,22 @@ QList<Reminder> ScanReminders(const QDateTime& now)
 QString LeadReminderKind(int minutes)
 {
     constexpr int Hour = 60, Day = 24 * Hour, Week = 7 * Day;
-    const auto counted = [](int n, const char* unit) {
-        return QStringLiteral("%1 %2%3 Before").arg(n).arg(QLatin1String(unit), n == 1 ? QString() : QStringLiteral("s"));
+    const auto counted = [](int n, const char* one, const char* many) {
+        return n == 1 ? QCoreApplication::translate("ReminderScan", one)
+                      : QCoreApplication::translate("ReminderScan", many, nullptr, n);
     };
     if (minutes <= 0)
-        return QStringLiteral("At the Start");
+        return QCoreApplication::translate("ReminderScan", "At the Start");
     if (minutes % Week == 0)
-        return counted(minutes / Week, "Week");
+        return counted(minutes / Week, QT_TRANSLATE_NOOP("ReminderScan", "1 Week Before"),
+                       QT_TRANSLATE_N_NOOP("ReminderScan", "%n Weeks Before"));
     if (minutes % Day == 0)
-        return counted(minutes / Day, "Day");
+        return counted(minutes / Day, QT_TRANSLATE_NOOP("ReminderScan", "1 Day Before"),
+                       QT_TRANSLATE_N_NOOP("ReminderScan", "%n Days Before"));
     if (minutes % Hour == 0)
-        return counted(minutes / Hour, "Hour");
-    return counted(minutes, "Minute");
+        return counted(minutes / Hour, QT_TRANSLATE_NOOP("ReminderScan", "1 Hour Before"),
+                       QT_TRANSLATE_N_NOOP("ReminderScan", "%n Hours Before"));
+    return counted(minutes, QT_TRANSLATE_NOOP("ReminderScan", "1 Minute Before"), QT_TRANSLATE_N_NOOP("ReminderScan", "%n Minutes Before"));
 }
 
 QList<CalendarEvent> ReadLeadTimeEvents()

@@ -158,7 +158,7 @@ RingingAtStart RingingAlarmsAtStart(const QDateTime& now)
             start.snoozing.append({SnoozingStatus(alarm.snoozeEntry), alarm.description, alarm.sound, {}, alarm.id});
             continue;
         }
-        const QString status = alarm.moment.isValid() ? MissedStatus(alarm.moment) : ExpiredStatus;
+        const QString status = alarm.moment.isValid() ? MissedStatus(alarm.moment) : ExpiredStatus();
         ring.append({status, alarm.description, alarm.sound, alarm.moment, alarm.id});
     }
     PlaceMissed(ring, start.alarms, start.missedList);

@@ -1,27 +1,42 @@
 #include "core/alarms/snooze_state.h"
 
 #include "core/store/preferences.h"
+#include <QCoreApplication>
 
 const QList<SnoozeEntry>& SnoozeEntries()
 {
     static const QList<SnoozeEntry> entries = {
-        {QStringLiteral("1 minute"), 1},    {QStringLiteral("2 minutes"), 2},   {QStringLiteral("3 minutes"), 3},
-        {QStringLiteral("4 minutes"), 4},   {QStringLiteral("5 minutes"), 5},   {QStringLiteral("10 minutes"), 10},
-        {QStringLiteral("15 minutes"), 15}, {QStringLiteral("20 minutes"), 20}, {QStringLiteral("30 minutes"), 30},
-        {QStringLiteral("45 minutes"), 45}, {QStringLiteral("1 hour"), 60},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "1 minute")), 1},    {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "2 minutes")), 2},   {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "3 minutes")), 3},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "4 minutes")), 4},   {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "5 minutes")), 5},   {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "10 minutes")), 10},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "15 minutes")), 15}, {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "20 minutes")), 20}, {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "30 minutes")), 30},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "45 minutes")), 45}, {QStringLiteral(QT_TRANSLATE_NOOP("SnoozeEntries", "1 hour")), 60},
     };
     return entries;
 }
 
+QString ShownSnoozeText(const QString& entryText)
+{
+    return QCoreApplication::translate("SnoozeEntries", qUtf8Printable(entryText));
+}
+
+QString StoredSnoozeText(const QString& shownText)
+{
+    for (const SnoozeEntry& entry : SnoozeEntries()) {
+        if (ShownSnoozeText(entry.text).compare(shownText, Qt::CaseInsensitive) == 0)
+            return entry.text;
+    }
+    return shownText;
+}
+
 QString SnoozingStatus(const QString& entryText)
 {
-    return QStringLiteral("Snoozing for ") + entryText + QLatin1Char('.');
+    return QCoreApplication::translate("SnoozeState", "Snoozing for %1.").arg(ShownSnoozeText(entryText));
 }
 
 QString SnoozingQuestion()
 {
-    return QStringLiteral("This alarm is snoozing. Do you want to just hide this alarm?\n\r\n\r"
-                          "Clicking the \"No\" button will disable the snooze timer and cancel this alarm.");
+    return QCoreApplication::translate("SnoozeState", "This alarm is snoozing. Do you want to just hide this alarm?\n\r\n\r"
+                                                      "Clicking the \"No\" button will disable the snooze timer and cancel this alarm.");
 }
 
 SharedSnooze& SharedSnooze::program()

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <QCoreApplication>
 
 // The snooze entries of an alarm window and their minutes.
 struct SnoozeEntry {
@@ -12,7 +13,14 @@ struct SnoozeEntry {
 };
 const QList<SnoozeEntry>& SnoozeEntries();
 
-inline const QString SnoozeOverStatus = QStringLiteral("Snooze time is over!");
+inline QString SnoozeOverStatus()
+{
+    return QCoreApplication::translate("SnoozeState", "Snooze time is over!");
+}
+// The entries stay English in the store: shown translated, stored as the entry
+// a shown text names (a typed text as it is).
+QString ShownSnoozeText(const QString& entryText);
+QString StoredSnoozeText(const QString& shownText);
 QString SnoozingStatus(const QString& entryText); // "Snoozing for " + entry + "."
 QString SnoozingQuestion();
 
@@ -47,7 +55,7 @@ public:
 
     // On each second of the clock: true when the snooze ran out (more than
     // the length in whole seconds): the window restarts its clock in clock
-    // mode, starts the sound, shows SnoozeOverStatus and comes to the front.
+    // mode, starts the sound, shows SnoozeOverStatus() and comes to the front.
     bool secondTick(int elapsedSeconds);
     bool elapsedMode() const { return elapsed; }
 

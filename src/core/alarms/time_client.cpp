@@ -271,7 +271,7 @@ void TimeClient::onReadable()
         if (count > 0) {
             received.append(buffer, count);
             if (received.size() > AnswerBytes) {
-                finishWithFailure(TimeServer::UnreadableAnswer);
+                finishWithFailure(TimeServer::UnreadableAnswer());
                 return;
             }
         } else if (count == 0 || errno == ECONNRESET) {
@@ -294,7 +294,7 @@ void TimeClient::finishReceiving()
     else if (received.isEmpty())
         finishWithFailure(tr("The time server \"%1\" closed the connection without sending the time.").arg(host));
     else
-        finishWithFailure(TimeServer::UnreadableAnswer);
+        finishWithFailure(TimeServer::UnreadableAnswer());
 }
 
 void TimeClient::onTimeout()

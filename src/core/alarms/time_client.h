@@ -23,7 +23,7 @@ public:
     // Starts a request. The time-out covers the connection (name look-up
     // included) and, once connected, the wait for the four bytes and the end
     // of the answer; an answer of other than four bytes fails with
-    // TimeServer::UnreadableAnswer. False, and
+    // TimeServer::UnreadableAnswer(). False, and
     // nothing started, while another request runs.
     bool request(const QString& host, quint16 port = TimeServer::Port,
                  int timeoutMs = TimeServer::ConnectTimeoutMs);

@@ -3,6 +3,7 @@
 #include "core/store/preferences.h"
 
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,18 +18,18 @@ QString storedServer()
 QString TimeServer::noTimeText(const QString& reason)
 {
     if (reason.isEmpty())
-        return NoAnswer;
-    if (reason == UnreadableAnswer)
+        return NoAnswer();
+    if (reason == UnreadableAnswer())
         return reason;
-    return NoAnswer + QStringLiteral("\n\n") + reason;
+    return NoAnswer() + QStringLiteral("\n\n") + reason;
 }
 
 QString TimeServer::question()
 {
     const QString stored = storedServer();
     if (stored.isEmpty())
-        return Question;
-    return QStringLiteral("This feature will synchronize your system clock with the network time server ") + stored
+        return Question();
+    return QCoreApplication::translate("TimeServer", "This feature will synchronize your system clock with the network time server ") + stored
          + QLatin1Char('?');
 }
 

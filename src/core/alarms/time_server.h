@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QCoreApplication>
 
 // Where the clock is set from and what the user is told about it.
 namespace TimeServer {
@@ -10,15 +11,23 @@ inline const QString DefaultHost = QStringLiteral("tick.usno.navy.mil");
 inline constexpr quint16 Port = 37;
 inline constexpr int ConnectTimeoutMs = 5000;
 
-inline const QString Question = QStringLiteral(
-    "This feature will synchronize your system clock with the U.S. Naval Observatory "
-    "network time server. Do you want to continue?");
-inline const QString NoAnswer = QStringLiteral("Unable to connect to server. Try again later.");
+inline QString Question()
+{
+    return QCoreApplication::translate("TimeServer", "This feature will synchronize your system clock with the U.S. Naval Observatory "
+                                      "network time server. Do you want to continue?");
+}
+inline QString NoAnswer()
+{
+    return QCoreApplication::translate("TimeServer", "Unable to connect to server. Try again later.");
+}
 // An answer that is not the four bytes of a time (a web page, a cut answer).
-inline const QString UnreadableAnswer = QStringLiteral("The time server's answer could not be read.");
+inline QString UnreadableAnswer()
+{
+    return QCoreApplication::translate("TimeServer", "The time server's answer could not be read.");
+}
 
 // What the user is told when no time came: the reason the client found
-// (refused, timed out, no such host, naming the server) after NoAnswer; an
+// (refused, timed out, no such host, naming the server) after NoAnswer(); an
 // answer that is not a time is told as itself.
 QString noTimeText(const QString& reason);
 

@@ -7,11 +7,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 QString DayRewritePlan::iconQuestion() const
 {
     return FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy "), rewrite.date)
-        + QStringLiteral("does not contain any events. Do you want to remove the day's icon also?");
+        + QCoreApplication::translate("DayRewritePlan", "does not contain any events. Do you want to remove the day's icon also?");
 }
 
 void DayRewritePlan::dropDayIcon()

@@ -150,7 +150,7 @@ QString DayRowTimeText(const DayRow& row)
     if (!row.isRecord())
         return row.place().time; // the time key, as it is stored
     if (row.allDay)
-        return AllDayText;
+        return AllDayText();
     return FormatDateTime(QStringLiteral("t"), localWallTime(startOf(row.occurrence)));
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QCoreApplication>
 
 // One line of the Events Calendar's day list: an occurrence on the listed
 // date, typed, so that sorting compares times rather than reading texts.
@@ -52,4 +53,7 @@ DayEvents ReadDayEvents(const QDate& date);
 // What the list and the print show of a row.
 QString DayRowTimeText(const DayRow& row); // "9:30 AM", "All day"
 QString DayRowDateText(const DayRow& row); // the key it was found under, or the date in that kind's format
-inline const QString AllDayText = QStringLiteral("All day");
+inline QString AllDayText()
+{
+    return QCoreApplication::translate("DayRow", "All day");
+}

@@ -4,6 +4,7 @@
 #include "core/calendar/zone_wall_clock.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -73,6 +74,6 @@ QStringList ShownTitles(const QStringList& titles, int lines)
     if (titles.size() <= lines)
         return titles;
     QStringList shown = titles.first(lines - 1);
-    shown.append(QStringLiteral("+%1 more").arg(titles.size() - (lines - 1)));
+    shown.append(QCoreApplication::translate("DayTitles", "+%1 more").arg(titles.size() - (lines - 1)));
     return shown;
 }

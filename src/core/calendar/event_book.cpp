@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <tuple>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -379,7 +380,7 @@ EventSaveOutcome SaveBookEvent(const CalendarEvent& given, const std::optional<E
         }
     }
     if (!written || !transaction.commit())
-        outcome.failure = store.lastError().isEmpty() ? QStringLiteral("the event could not be stored")
+        outcome.failure = store.lastError().isEmpty() ? QCoreApplication::translate("EventBook", "the event could not be stored")
                                                       : store.lastError();
     return outcome;
 }

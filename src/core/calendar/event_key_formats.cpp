@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QCoreApplication>
 
 namespace {
 
@@ -439,7 +440,7 @@ EventKeyMove MoveEventKeysToCurrentFormats()
     const QString reason = store.lastError().isEmpty() ? store.readFailure() : store.lastError();
     FormatSettings::setCurrent(stored.over(current));
     EventKeyMove failed;
-    failed.failure = QStringLiteral("The calendar's dates are stored in the formats of another locale, and "
+    failed.failure = QCoreApplication::translate("EventKeyFormats", "The calendar's dates are stored in the formats of another locale, and "
                                     "Chronella could not move them to the formats of this one: %1. Until it can, "
                                     "it shows dates in the stored formats.")
                          .arg(reason);

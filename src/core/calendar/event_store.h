@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <optional>
+#include <QCoreApplication>
 
 // Calendar events live below "Events" of the settings root. The kind of an
 // event is the date format that names its key; the same date rendered with
@@ -21,8 +22,11 @@ inline const QStringList All = {Day, Weekday, MonthDay, YearDay};
 } // namespace EventType
 
 // The reminder subkeys below "Events\" K "\Reminders", in the order of an event row.
-inline const QStringList ReminderKinds = {QStringLiteral("Day Before"), QStringLiteral("Week Before"),
-                                          QStringLiteral("2 Weeks Before"), QStringLiteral("Month Before")};
+// Names in the store, translated ("ReminderKinds") only where they are shown.
+inline const QStringList ReminderKinds = {QStringLiteral(QT_TRANSLATE_NOOP("ReminderKinds", "Day Before")),
+                                          QStringLiteral(QT_TRANSLATE_NOOP("ReminderKinds", "Week Before")),
+                                          QStringLiteral(QT_TRANSLATE_NOOP("ReminderKinds", "2 Weeks Before")),
+                                          QStringLiteral(QT_TRANSLATE_NOOP("ReminderKinds", "Month Before"))};
 
 // One event as listed for one selected day.
 struct EventRow {
@@ -90,8 +94,10 @@ struct NewEvent {
 // True when it was saved.
 bool StoreNewEvent(const NewEvent& event);
 // What a new event without a description is refused with.
-inline const QString MissingEventDescriptionText =
-    QStringLiteral("You must enter a description before saving this new event.");
+inline QString MissingEventDescriptionText()
+{
+    return QCoreApplication::translate("EventStore", "You must enter a description before saving this new event.");
+}
 
 // True when an event of that kind exists at that date and minute.
 bool EventExists(const QDateTime& moment, const QString& type);

@@ -5,6 +5,7 @@
 #include "core/platform/date_format.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 std::optional<QList<BookOccurrence>> RecordOccurrencesBetween(const QDate& from, const QDate& to)
 {
@@ -50,5 +51,5 @@ void SortAsShown(QList<BookOccurrence>& found)
 
 QString ListedTimeText(const EventDetails& details)
 {
-    return details.allDay ? QStringLiteral("All day") : FormatDateTime(QStringLiteral("t"), details.start.toLocalTime());
+    return details.allDay ? QCoreApplication::translate("RecordOccurrences", "All day") : FormatDateTime(QStringLiteral("t"), details.start.toLocalTime());
 }

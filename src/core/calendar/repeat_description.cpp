@@ -3,6 +3,7 @@
 #include "core/platform/date_format.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,12 +22,12 @@ QString ordinal(int n)
 {
     const int lastTwo = n % 100;
     const int last = n % 10;
-    const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "th"
-        : last == 1                                        ? "st"
-        : last == 2                                        ? "nd"
-        : last == 3                                        ? "rd"
-                                                           : "th";
-    return QString::number(n) + QLatin1String(suffix);
+    const char* form = (lastTwo >= 11 && lastTwo <= 13) ? QT_TRANSLATE_NOOP("RepeatDescription", "%1th")
+        : last == 1                                      ? QT_TRANSLATE_NOOP("RepeatDescription", "%1st")
+        : last == 2                                      ? QT_TRANSLATE_NOOP("RepeatDescription", "%1nd")
+        : last == 3                                      ? QT_TRANSLATE_NOOP("RepeatDescription", "%1rd")
+                                                         : QT_TRANSLATE_NOOP("RepeatDescription", "%1th");
+    return QCoreApplication::translate("RepeatDescription", form).arg(n);
 }
 
 // 1 "1st", -1 "last", -2 "2nd last".
@@ -34,7 +35,7 @@ QString counted(int n)
 {
     if (n == -1)
         return QStringLiteral("last");
-    return n > 0 ? ordinal(n) : ordinal(-n) + QStringLiteral(" last");
+    return n > 0 ? ordinal(n) : ordinal(-n) + QCoreApplication::translate("RepeatDescription", " last");
 }
 
 // "a", "a and b", "a, b and c".
@@ -42,7 +43,7 @@ QString listed(const QStringList& items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QCoreApplication::translate("RepeatDescription", " and ") + items.last();
 }
 
 QString weekdays(const QList<RuleWeekday>& days)
@@ -50,7 +51,7 @@ QString weekdays(const QList<RuleWeekday>& days)
     QStringList names;
     for (const RuleWeekday& day : days) {
         names << (day.ordinal == 0 ? weekdayName(day.day)
-                                   : QStringLiteral("the ") + counted(day.ordinal) + QLatin1Char(' ') + weekdayName(day.day));
+                                   : QCoreApplication::translate("RepeatDescription", "the ") + counted(day.ordinal) + QLatin1Char(' ') + weekdayName(day.day));
     }
     return listed(names);
 }
@@ -63,7 +64,7 @@ QString numbers(const QList<int>& values, const QString& singular, const QString
         if (value > 0)
             plain << QString::number(value);
         else
-            fromEnd << QStringLiteral("the ") + counted(value) + QLatin1Char(' ') + singular;
+            fromEnd << QCoreApplication::translate("RepeatDescription", "the ") + counted(value) + QLatin1Char(' ') + singular;
     }
     QStringList parts;
     if (!plain.isEmpty())
@@ -75,48 +76,55 @@ QString numbers(const QList<int>& values, const QString& singular, const QString
 QString ruleText(const CalendarEvent& event)
 {
     const RepeatRule& rule = event.repeat.rule;
-    static const char* const units[] = {"day", "week", "month", "year"};
-    const QString unit = QLatin1String(units[int(rule.frequency)]);
-    QString text = rule.interval > 1 ? QStringLiteral("every %1 %2s").arg(rule.interval).arg(unit)
-                                     : QStringLiteral("every ") + unit;
+    static const char* const everyOne[] = {
+        QT_TRANSLATE_NOOP("RepeatDescription", "every day"), QT_TRANSLATE_NOOP("RepeatDescription", "every week"),
+        QT_TRANSLATE_NOOP("RepeatDescription", "every month"), QT_TRANSLATE_NOOP("RepeatDescription", "every year")};
+    static const char* const everyMany[] = {
+        QT_TRANSLATE_N_NOOP("RepeatDescription", "every %n days"), QT_TRANSLATE_N_NOOP("RepeatDescription", "every %n weeks"),
+        QT_TRANSLATE_N_NOOP("RepeatDescription", "every %n months"), QT_TRANSLATE_N_NOOP("RepeatDescription", "every %n years")};
+    const int unit = int(rule.frequency);
+    QString text = rule.interval > 1
+        ? QCoreApplication::translate("RepeatDescription", everyMany[unit], nullptr, rule.interval)
+        : QCoreApplication::translate("RepeatDescription", everyOne[unit]);
     if (!rule.months.isEmpty()) {
         QStringList names;
         for (int month : rule.months)
             names << monthName(month);
-        text += QStringLiteral(" in ") + listed(names);
+        text += QCoreApplication::translate("RepeatDescription", " in ") + listed(names);
     }
     if (!rule.weekNumbers.isEmpty())
-        text += QStringLiteral(" in ") + numbers(rule.weekNumbers, QStringLiteral("week"), QStringLiteral("weeks"));
+        text += QCoreApplication::translate("RepeatDescription", " in ") + numbers(rule.weekNumbers, QStringLiteral("week"), QStringLiteral("weeks"));
     if (!rule.yearDays.isEmpty())
-        text += QStringLiteral(" on ")
-            + numbers(rule.yearDays, QStringLiteral("day of the year"), QStringLiteral("days of the year"));
+        text += QCoreApplication::translate("RepeatDescription", " on ")
+            + numbers(rule.yearDays, QCoreApplication::translate("RepeatDescription", "day of the year"), QCoreApplication::translate("RepeatDescription", "days of the year"));
     if (!rule.monthDays.isEmpty())
-        text += QStringLiteral(" on ") + numbers(rule.monthDays, QStringLiteral("day"), QStringLiteral("days"));
+        text += QCoreApplication::translate("RepeatDescription", " on ") + numbers(rule.monthDays, QStringLiteral("day"), QStringLiteral("days"));
     if (!rule.weekdays.isEmpty())
-        text += QStringLiteral(" on ") + weekdays(rule.weekdays);
+        text += QCoreApplication::translate("RepeatDescription", " on ") + weekdays(rule.weekdays);
 
     // Without days of its own, a rule falls on the start's.
     const QDate date = event.startDate();
     const bool ownDays = !rule.weekdays.isEmpty() || !rule.monthDays.isEmpty() || !rule.yearDays.isEmpty()
         || !rule.weekNumbers.isEmpty();
     if (!ownDays && rule.frequency == RepeatRule::Frequency::Weekly)
-        text += QStringLiteral(" on ") + FormatDateTime(QStringLiteral("dddd"), date);
+        text += QCoreApplication::translate("RepeatDescription", " on ") + FormatDateTime(QStringLiteral("dddd"), date);
     else if (!ownDays && rule.frequency == RepeatRule::Frequency::Monthly)
-        text += QStringLiteral(" on day %1").arg(date.day());
+        text += QCoreApplication::translate("RepeatDescription", " on day %1").arg(date.day());
     else if (!ownDays && rule.frequency == RepeatRule::Frequency::Yearly)
-        text += rule.months.isEmpty() ? QStringLiteral(" on ") + FormatDateTime(QStringLiteral("mmmm d"), date)
-                                      : QStringLiteral(" on day %1").arg(date.day());
+        text += rule.months.isEmpty() ? QCoreApplication::translate("RepeatDescription", " on ") + FormatDateTime(QStringLiteral("mmmm d"), date)
+                                      : QCoreApplication::translate("RepeatDescription", " on day %1").arg(date.day());
 
     if (!rule.setPositions.isEmpty()) {
         QStringList positions;
         for (int position : rule.setPositions)
             positions << counted(position);
-        text += QStringLiteral(", the ") + listed(positions) + QStringLiteral(" of them");
+        text += QCoreApplication::translate("RepeatDescription", ", the ") + listed(positions) + QCoreApplication::translate("RepeatDescription", " of them");
     }
     if (rule.count > 0)
-        text += rule.count == 1 ? QStringLiteral(", once") : QStringLiteral(", %1 times").arg(rule.count);
+        text += rule.count == 1 ? QCoreApplication::translate("RepeatDescription", ", once")
+                                : QCoreApplication::translate("RepeatDescription", ", %n times", nullptr, rule.count);
     else if (rule.until.isValid())
-        text += QStringLiteral(", until ") + FormatDateTime(QStringLiteral("ddddd"), rule.until.date());
+        text += QCoreApplication::translate("RepeatDescription", ", until ") + FormatDateTime(QStringLiteral("ddddd"), rule.until.date());
     return text;
 }
 
@@ -129,11 +137,11 @@ QString DescribeRepeat(const CalendarEvent& event)
     case EventRepeat::Kind::None:
         return {};
     case EventRepeat::Kind::Weekly:
-        return QStringLiteral("every ") + FormatDateTime(QStringLiteral("dddd"), date);
+        return QCoreApplication::translate("RepeatDescription", "every ") + FormatDateTime(QStringLiteral("dddd"), date);
     case EventRepeat::Kind::Monthly:
-        return QStringLiteral("every month on day %1").arg(date.day());
+        return QCoreApplication::translate("RepeatDescription", "every month on day %1").arg(date.day());
     case EventRepeat::Kind::Yearly:
-        return QStringLiteral("every year on ") + FormatDateTime(QStringLiteral("mmmm d"), date);
+        return QCoreApplication::translate("RepeatDescription", "every year on ") + FormatDateTime(QStringLiteral("mmmm d"), date);
     case EventRepeat::Kind::Rule:
         return ruleText(event);
     }

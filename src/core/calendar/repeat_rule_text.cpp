@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <QCoreApplication>
 
 namespace {
 
@@ -150,19 +151,19 @@ RepeatRuleRead ReadRepeatRule(const QString& text, const QDateTime& start, bool 
     for (const QString& part : parts) {
         const qsizetype equals = part.indexOf(u'=');
         if (equals <= 0)
-            return RuleRefused(QStringLiteral("\"%1\" is no part of a repeat rule").arg(part));
+            return RuleRefused(QCoreApplication::translate("RepeatRuleText", "\"%1\" is no part of a repeat rule").arg(part));
         const QString name = part.left(equals).toUpper();
         const QString value = part.mid(equals + 1);
         if (seen.contains(name))
-            return RuleRefused(QStringLiteral("the repeat rule gives %1 twice").arg(name));
+            return RuleRefused(QCoreApplication::translate("RepeatRuleText", "the repeat rule gives %1 twice").arg(name));
         seen << name;
-        const auto invalid = [&] { return RuleRefused(QStringLiteral("the repeat rule's %1 \"%2\" is not valid").arg(name, value)); };
+        const auto invalid = [&] { return RuleRefused(QCoreApplication::translate("RepeatRuleText", "the repeat rule's %1 \"%2\" is not valid").arg(name, value)); };
         if (name == u"FREQ") {
             static const QStringList frequencies = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
             static const QStringList tooOften = {"HOURLY", "MINUTELY", "SECONDLY"};
             const QString frequency = value.toUpper();
             if (tooOften.contains(frequency))
-                return RuleRefused(QStringLiteral("the event repeats %1, more often than daily").arg(frequency.toLower()));
+                return RuleRefused(QCoreApplication::translate("RepeatRuleText", "the event repeats %1, more often than daily").arg(frequency.toLower()));
             if (!frequencies.contains(frequency))
                 return invalid();
             rule.frequency = RepeatRule::Frequency(frequencies.indexOf(frequency));
@@ -209,14 +210,14 @@ RepeatRuleRead ReadRepeatRule(const QString& text, const QDateTime& start, bool 
                 rule.*limit.field = *numbers;
             }
         } else if (name == u"BYHOUR" || name == u"BYMINUTE" || name == u"BYSECOND") {
-            return RuleRefused(QStringLiteral("the repeat rule sets its own times (%1), which this calendar cannot hold").arg(name));
+            return RuleRefused(QCoreApplication::translate("RepeatRuleText", "the repeat rule sets its own times (%1), which this calendar cannot hold").arg(name));
         } else {
-            return RuleRefused(QStringLiteral("the repeat rule's part %1 is not known here").arg(name));
+            return RuleRefused(QCoreApplication::translate("RepeatRuleText", "the repeat rule's part %1 is not known here").arg(name));
         }
     }
     if (!hasFrequency)
-        return RuleRefused(QStringLiteral("the repeat rule gives no FREQ"));
+        return RuleRefused(QCoreApplication::translate("RepeatRuleText", "the repeat rule gives no FREQ"));
     if (rule.count > 0 && rule.until.isValid())
-        return RuleRefused(QStringLiteral("the repeat rule gives both COUNT and UNTIL"));
+        return RuleRefused(QCoreApplication::translate("RepeatRuleText", "the repeat rule gives both COUNT and UNTIL"));
     return {rule, {}};
 }

@@ -1,19 +1,20 @@
 #include "core/calendar/spoken_day.h"
 
 #include "core/platform/date_format.h"
+#include <QCoreApplication>
 
 QString SpokenDayName(const QDate& date, int eventCount, const QString& holiday, bool isToday, int weekNumber)
 {
     QString name = FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), date);
     if (weekNumber > 0)
-        name += QStringLiteral(", week %1").arg(weekNumber);
+        name += QCoreApplication::translate("SpokenDay", ", week %1").arg(weekNumber);
     if (eventCount == 1)
-        name += QStringLiteral(", 1 event");
+        name += QCoreApplication::translate("SpokenDay", ", 1 event");
     else if (eventCount > 1)
-        name += QStringLiteral(", %1 events").arg(eventCount);
+        name += QCoreApplication::translate("SpokenDay", ", %n events", nullptr, eventCount);
     if (!holiday.isEmpty())
-        name += QStringLiteral(", holiday: ") + holiday;
+        name += QCoreApplication::translate("SpokenDay", ", holiday: ") + holiday;
     if (isToday)
-        name += QStringLiteral(", today");
+        name += QCoreApplication::translate("SpokenDay", ", today");
     return name;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <QCoreApplication>
 
 namespace {
 
@@ -124,19 +125,19 @@ QString UpcomingKindWord(UpcomingKind kind)
 {
     switch (kind) {
     case UpcomingKind::Alarm:
-        return QStringLiteral("alarm");
+        return QStringLiteral(QT_TRANSLATE_NOOP("UpcomingKindWord", "alarm"));
     case UpcomingKind::DailyAlarm:
-        return QStringLiteral("daily alarm");
+        return QStringLiteral(QT_TRANSLATE_NOOP("UpcomingKindWord", "daily alarm"));
     case UpcomingKind::Once:
-        return QStringLiteral("once");
+        return QStringLiteral(QT_TRANSLATE_NOOP("UpcomingKindWord", "once"));
     case UpcomingKind::Weekly:
-        return QStringLiteral("weekly");
+        return QStringLiteral(QT_TRANSLATE_NOOP("UpcomingKindWord", "weekly"));
     case UpcomingKind::Monthly:
-        return QStringLiteral("monthly");
+        return QStringLiteral(QT_TRANSLATE_NOOP("UpcomingKindWord", "monthly"));
     case UpcomingKind::Yearly:
-        return QStringLiteral("yearly");
+        return QStringLiteral(QT_TRANSLATE_NOOP("UpcomingKindWord", "yearly"));
     case UpcomingKind::Repeating:
-        return QStringLiteral("repeating");
+        return QStringLiteral(QT_TRANSLATE_NOOP("UpcomingKindWord", "repeating"));
     }
     return {};
 }

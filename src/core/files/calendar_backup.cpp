@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -47,7 +48,7 @@ CalendarBackup BackUpCalendarEvents()
     const QString path = folder.filePath(NamePrefix + Clock::now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))
                                          + QStringLiteral(".kal"));
     if (!folder.mkpath(QStringLiteral(".")))
-        return {false, path, QStringLiteral("The folder %1 could not be made.").arg(folder.path())};
+        return {false, path, QCoreApplication::translate("CalendarBackup", "The folder %1 could not be made.").arg(folder.path())};
     const FileWriteResult written = WriteCalendarFile(StoreKeys::EventsBranch, path);
     if (written)
         removeOldBackups(folder, QFileInfo(path).fileName());
@@ -56,12 +57,12 @@ CalendarBackup BackUpCalendarEvents()
 
 QString DeletedWithBackupText(const CalendarBackup& backup)
 {
-    return QStringLiteral("All Calendar Events were deleted. A copy of them was saved to ") + backup.path
-         + QStringLiteral("; to get them back, import that file with Import Calendar Events.");
+    return QCoreApplication::translate("CalendarBackup", "All Calendar Events were deleted. A copy of them was saved to ") + backup.path
+         + QCoreApplication::translate("CalendarBackup", "; to get them back, import that file with Import Calendar Events.");
 }
 
 QString BackupFailedText(const CalendarBackup& backup)
 {
-    return QStringLiteral("The calendar could not be backed up to ") + backup.path
-         + QStringLiteral(". Nothing was deleted. ") + backup.failure;
+    return QCoreApplication::translate("CalendarBackup", "The calendar could not be backed up to ") + backup.path
+         + QCoreApplication::translate("CalendarBackup", ". Nothing was deleted. ") + backup.failure;
 }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <functional>
 #include <optional>
+#include <QCoreApplication>
 
 namespace {
 
@@ -73,7 +74,7 @@ public:
         if (stopReason)
             return {written, AsSentence(*stopReason)};
         if (refused > 0)
-            return {written, QStringLiteral("The settings store refused %1 of the values (%2).")
+            return {written, QCoreApplication::translate("CalendarFileReader", "The settings store refused %1 of the values (%2).")
                                  .arg(refused)
                                  .arg(lastRefusal)};
         return {written, QString()};
@@ -241,7 +242,7 @@ QString openRegularFile(QFile& file, const QString& fileName)
     else if (S_ISDIR(info.st_mode))
         refusal = FileProblem(fileName, EISDIR, FileAccess::Read);
     else if (!S_ISREG(info.st_mode))
-        refusal = QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName);
+        refusal = QCoreApplication::translate("CalendarFileReader", "%1 is not a file but a device or pipe.").arg(fileName);
     else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         refusal = FileProblem(fileName, EIO, FileAccess::Read);
     else
@@ -258,7 +259,7 @@ CalendarImport ImportCalendarText(const QString& branchPath, const QString& text
     LineReader reader(branchPath, writer);
     reader.readLines(text);
     if (!reader.isCalendarFile())
-        return {0, QStringLiteral("The text is not a calendar file.")};
+        return {0, QCoreApplication::translate("CalendarFileReader", "The text is not a calendar file.")};
     return writer.finish();
 }
 
@@ -267,7 +268,7 @@ CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileNa
     QFile file;
     if (const QString refusal = openRegularFile(file, fileName); !refusal.isEmpty())
         return {0, refusal};
-    const CalendarImport unreadable{0, QStringLiteral("%1 could not be read to its end.").arg(fileName)};
+    const CalendarImport unreadable{0, QCoreApplication::translate("CalendarFileReader", "%1 could not be read to its end.").arg(fileName)};
 
     // Is it UTF-8 as a whole? Else it was written on an older system.
     bool utf8 = true;
@@ -295,5 +296,5 @@ CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileNa
 
 QString NotCalendarFileText(const QString& fileName)
 {
-    return QStringLiteral("The file %1 is not a calendar file.").arg(fileName);
+    return QCoreApplication::translate("CalendarFileReader", "The file %1 is not a calendar file.").arg(fileName);
 }

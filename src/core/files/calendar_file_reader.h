@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QCoreApplication>
 
 // Reads a calendar file (see calendar_file_writer.h) into the store. Its
 // first line is the header "REGEDIT4"; a file that starts otherwise, or holds
@@ -39,8 +40,11 @@ CalendarImport ReadCalendarFile(const QString& branchPath, const QString& fileNa
 QString NotCalendarFileText(const QString& fileName);
 
 // What the user is told when an import fails: this, then the reason.
-inline const QString ImportFailedText = QStringLiteral("An error occurred trying to import the specified file.");
+inline QString ImportFailedText()
+{
+    return QCoreApplication::translate("CalendarFileReader", "An error occurred trying to import the specified file.");
+}
 inline QString ImportFailedMessage(const CalendarImport& import)
 {
-    return ImportFailedText + QLatin1Char(' ') + import.failure;
+    return ImportFailedText() + QLatin1Char(' ') + import.failure;
 }

@@ -4,6 +4,7 @@
 #include "core/platform/text_lines.h"
 #include "core/store/settings_store.h"
 #include "core/tasks/task_text_codec.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -69,17 +70,17 @@ FileWriteResult WriteCalendarFile(const QString& branchPath, const QString& file
 
 QString CalendarSavedText(const QString& fileName)
 {
-    return QStringLiteral("The Calendar Events file ") + fileName + QStringLiteral(" was created successfully.");
+    return QCoreApplication::translate("CalendarFileWriter", "The Calendar Events file ") + fileName + QStringLiteral(" was created successfully.");
 }
 
 QString CalendarWriteFailedText(const QString& fileName, const QString& why)
 {
-    const QString warning = QStringLiteral("An error occurred while trying to write to ") + fileName
-                          + QStringLiteral(". Make sure the disk is not full or write protected.");
+    const QString warning = QCoreApplication::translate("CalendarFileWriter", "An error occurred while trying to write to ") + fileName
+                          + QCoreApplication::translate("CalendarFileWriter", ". Make sure the disk is not full or write protected.");
     return why.isEmpty() ? warning : warning + QLatin1Char(' ') + why;
 }
 
 QString CalendarUnreadText(const QString& storeReason)
 {
-    return QStringLiteral("The calendar could not be read from the settings store (%1).").arg(storeReason);
+    return QCoreApplication::translate("CalendarFileWriter", "The calendar could not be read from the settings store (%1).").arg(storeReason);
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <QCoreApplication>
 
 namespace {
 
@@ -69,7 +70,7 @@ QString unreadableTiming(icalcomponent* vevent)
         const QString note = IcalText(icalproperty_get_xlicerror(p));
         for (const char* name : timing) {
             if (note.contains(QStringLiteral(" %1 property").arg(QLatin1String(name))))
-                return QStringLiteral("its %1 cannot be read").arg(QLatin1String(name));
+                return QCoreApplication::translate("IcalEventMapping", "its %1 cannot be read").arg(QLatin1String(name));
         }
     }
     return {};
@@ -227,12 +228,12 @@ QString readDetails(icalcomponent* vevent, IcalZones& zones, bool ours, EventDet
     if (startProperty) {
         const icaltimetype start = icalproperty_get_dtstart(startProperty);
         if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !IcalDate(start).isValid())
-            return QStringLiteral("its start (DTSTART) cannot be read");
+            return QCoreApplication::translate("IcalEventMapping", "its start (DTSTART) cannot be read");
         details.allDay = start.is_date;
         details.start = zones.momentOf(start, startProperty);
         // (A floating time in this computer's spring gap is no valid moment here, but a valid wall time.)
         if (!details.start.date().isValid() || !details.start.time().isValid())
-            return QStringLiteral("its start (DTSTART) cannot be read");
+            return QCoreApplication::translate("IcalEventMapping", "its start (DTSTART) cannot be read");
         readLength(vevent, zones, details);
     } else if (original && base) {
         details.allDay = base->allDay;
@@ -241,7 +242,7 @@ QString readDetails(icalcomponent* vevent, IcalZones& zones, bool ours, EventDet
         details.seconds = base->seconds;
         details.lengthAsDuration = base->lengthAsDuration;
     } else {
-        return QStringLiteral("it has no start (DTSTART)");
+        return QCoreApplication::translate("IcalEventMapping", "it has no start (DTSTART)");
     }
 
     switch (icalcomponent_get_status(vevent)) {
@@ -277,15 +278,15 @@ QString readRule(const icalrecurrencetype& recurrence, const EventDetails& event
     case ICAL_WEEKLY_RECURRENCE: rule.frequency = RepeatRule::Frequency::Weekly; break;
     case ICAL_MONTHLY_RECURRENCE: rule.frequency = RepeatRule::Frequency::Monthly; break;
     case ICAL_YEARLY_RECURRENCE: rule.frequency = RepeatRule::Frequency::Yearly; break;
-    case ICAL_NO_RECURRENCE: return QStringLiteral("its repeat rule (RRULE) cannot be read");
-    default: return QStringLiteral("it repeats more often than daily");
+    case ICAL_NO_RECURRENCE: return QCoreApplication::translate("IcalEventMapping", "its repeat rule (RRULE) cannot be read");
+    default: return QCoreApplication::translate("IcalEventMapping", "it repeats more often than daily");
     }
     if (recurrence.rscale)
-        return QStringLiteral("its repeat rule follows another calendar (RSCALE)");
+        return QCoreApplication::translate("IcalEventMapping", "its repeat rule follows another calendar (RSCALE)");
     if (!listOf(recurrence.by_second, ICAL_BY_SECOND_SIZE).isEmpty()
         || !listOf(recurrence.by_minute, ICAL_BY_MINUTE_SIZE).isEmpty()
         || !listOf(recurrence.by_hour, ICAL_BY_HOUR_SIZE).isEmpty())
-        return QStringLiteral("its repeat rule sets hours or minutes");
+        return QCoreApplication::translate("IcalEventMapping", "its repeat rule sets hours or minutes");
     rule.interval = qMax<int>(1, recurrence.interval);
     for (int day : listOf(recurrence.by_day, ICAL_BY_DAY_SIZE)) {
         const short encoded = short(day);
@@ -295,7 +296,7 @@ QString readRule(const icalrecurrencetype& recurrence, const EventDetails& event
     rule.monthDays = listOf(recurrence.by_month_day, ICAL_BY_MONTHDAY_SIZE);
     for (int month : listOf(recurrence.by_month, ICAL_BY_MONTH_SIZE)) {
         if (icalrecurrencetype_month_is_leap(short(month)))
-            return QStringLiteral("its repeat rule names a leap month");
+            return QCoreApplication::translate("IcalEventMapping", "its repeat rule names a leap month");
         rule.months << icalrecurrencetype_month_month(short(month));
     }
     rule.yearDays = listOf(recurrence.by_year_day, ICAL_BY_YEARDAY_SIZE);
@@ -307,7 +308,7 @@ QString readRule(const icalrecurrencetype& recurrence, const EventDetails& event
         const icaltimetype until = recurrence.until;
         const QDate date = IcalDate(until);
         if (!date.isValid())
-            return QStringLiteral("the end of its repeat rule (UNTIL) cannot be read");
+            return QCoreApplication::translate("IcalEventMapping", "the end of its repeat rule (UNTIL) cannot be read");
         const QDateTime start = event.start;
         const auto atStartsZone = [&](const QTime& clock) {
             return start.timeSpec() == Qt::TimeZone ? QDateTime(date, clock, start.timeZone())
@@ -370,12 +371,12 @@ VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& ove
          p = icalcomponent_get_next_property(master, ICAL_ANY_PROPERTY)) {
         switch (icalproperty_isa(p)) {
         case ICAL_RRULE_PROPERTY: rules << p; break;
-        case ICAL_RDATE_PROPERTY: return notTaken(QStringLiteral("it repeats on dates of its own (RDATE)"));
+        case ICAL_RDATE_PROPERTY: return notTaken(QCoreApplication::translate("IcalEventMapping", "it repeats on dates of its own (RDATE)"));
         default: break;
         }
     }
     if (rules.size() > 1)
-        return notTaken(QStringLiteral("it repeats by more than one rule"));
+        return notTaken(QCoreApplication::translate("IcalEventMapping", "it repeats by more than one rule"));
     if (rules.isEmpty())
         return reading; // once: its exceptions and overrides name no occurrence
     // Ours mark the calendar's own kinds, which have no first date.

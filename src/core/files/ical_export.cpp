@@ -14,6 +14,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -98,11 +99,12 @@ IcalFileWrite WriteIcalendarFile(const QString& fileName)
 
 QString IcalendarSavedText(const QString& fileName, const IcalFileWrite& write)
 {
-    QString text = QStringLiteral("The iCalendar file %1 was created successfully with %2.")
-                       .arg(fileName, CountOf(write.events, QStringLiteral("event"), QStringLiteral("events")));
+    QString text = QCoreApplication::translate("IcalExport", "The iCalendar file %1 was created successfully with %2.")
+                       .arg(fileName, CountOf(write.events, QCoreApplication::translate("IcalExport", "1 event"), QCoreApplication::translate("IcalExport", "%n events", nullptr, write.events)));
     if (write.leftOut > 0)
-        text += QStringLiteral(" %1 whose date or time could not be read %2 left out.")
-                    .arg(CountOf(write.leftOut, QStringLiteral("event"), QStringLiteral("events")),
-                         write.leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+        text += write.leftOut == 1
+            ? QCoreApplication::translate("IcalExport", " 1 event whose date or time could not be read was left out.")
+            : QCoreApplication::translate("IcalExport", " %n events whose date or time could not be read were left out.",
+                                          nullptr, write.leftOut);
     return text;
 }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <QCoreApplication>
 
 namespace {
 
@@ -85,7 +86,7 @@ QByteArray utf8Text(const QByteArray& text, bool& readAsWindows1252)
 
 QString storeRefusal(SettingsStore& store)
 {
-    return QStringLiteral("Nothing was imported: %1").arg(AsSentence(store.lastError()));
+    return QCoreApplication::translate("IcalImport", "Nothing was imported: %1").arg(AsSentence(store.lastError()));
 }
 
 IcalImportReport refused(const QString& why)
@@ -150,7 +151,7 @@ IcalImportReport ImportIcalendarText(const QByteArray& text, const IcalImportPro
             return refused(storeRefusal(store));
     } catch (const std::exception& failure) {
         // From a worker or the store: nothing was kept.
-        return refused(QStringLiteral("Nothing was imported: %1").arg(AsSentence(QString::fromLocal8Bit(failure.what()))));
+        return refused(QCoreApplication::translate("IcalImport", "Nothing was imported: %1").arg(AsSentence(QString::fromLocal8Bit(failure.what()))));
     }
     return report;
 }
@@ -163,54 +164,54 @@ IcalImportReport ReadIcalendarFile(const QString& fileName, const IcalImportProg
     if (info.isDir())
         return refused(FileProblem(fileName, EISDIR, FileAccess::Read));
     if (!info.isFile())
-        return refused(QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName));
+        return refused(QCoreApplication::translate("IcalImport", "%1 is not a file but a device or pipe.").arg(fileName));
     if (info.size() > LargestFile)
-        return refused(QStringLiteral("%1 is too large for a calendar file.").arg(fileName));
+        return refused(QCoreApplication::translate("IcalImport", "%1 is too large for a calendar file.").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return refused(FileProblem(fileName, file.error() == QFileDevice::PermissionsError ? EACCES : EIO,
                                    FileAccess::Read));
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("%1 could not be read to its end.").arg(fileName));
+        return refused(QCoreApplication::translate("IcalImport", "%1 could not be read to its end.").arg(fileName));
     return ImportIcalendarText(text, progress);
 }
 
 QString IcalImportReportText(const QString& fileName, const IcalImportReport& report)
 {
     if (!report)
-        return QStringLiteral("The iCalendar file %1 was not imported. %2").arg(fileName, report.refusal);
-    const auto events = [](int count) { return CountOf(count, QStringLiteral("event"), QStringLiteral("events")); };
-    QStringList lines{QStringLiteral("Imported from the iCalendar file %1:").arg(fileName)};
+        return QCoreApplication::translate("IcalImport", "The iCalendar file %1 was not imported. %2").arg(fileName, report.refusal);
+    const auto events = [](int count) { return CountOf(count, QCoreApplication::translate("IcalImport", "1 event"), QCoreApplication::translate("IcalImport", "%n events", nullptr, count)); };
+    QStringList lines{QCoreApplication::translate("IcalImport", "Imported from the iCalendar file %1:").arg(fileName)};
     if (report.imported + report.updated + report.removed + report.cancelled + report.notTaken.size() == 0)
-        lines << QStringLiteral("no events (the file holds none).");
+        lines << QCoreApplication::translate("IcalImport", "no events (the file holds none).");
     if (report.imported > 0)
-        lines << events(report.imported) + QStringLiteral(" imported");
+        lines << events(report.imported) + QCoreApplication::translate("IcalImport", " imported");
     if (report.updated > 0)
-        lines << events(report.updated) + QStringLiteral(" updated, each with all its occurrences");
+        lines << events(report.updated) + QCoreApplication::translate("IcalImport", " updated, each with all its occurrences");
     if (report.removed > 0)
-        lines << events(report.removed) + QStringLiteral(" removed: the file cancels them");
+        lines << events(report.removed) + QCoreApplication::translate("IcalImport", " removed: the file cancels them");
     if (report.cancelled > 0)
-        lines << CountOf(report.cancelled, QStringLiteral("cancelled event"), QStringLiteral("cancelled events"))
-                     + QStringLiteral(" not taken");
+        lines << CountOf(report.cancelled, QCoreApplication::translate("IcalImport", "1 cancelled event"), QCoreApplication::translate("IcalImport", "%n cancelled events", nullptr, report.cancelled))
+                     + QCoreApplication::translate("IcalImport", " not taken");
     if (!report.notTaken.isEmpty()) {
-        lines << events(int(report.notTaken.size())) + QStringLiteral(" not taken:");
+        lines << events(int(report.notTaken.size())) + QCoreApplication::translate("IcalImport", " not taken:");
         for (const NotTakenEvent& event : report.notTaken) {
             const QString date = event.date.isValid() ? FormatDateTime(QStringLiteral("ddddd"), event.date)
-                                                      : QStringLiteral("no date");
+                                                      : QCoreApplication::translate("IcalImport", "no date");
             lines << QStringLiteral("  %1 (%2): %3").arg(event.summary, date, event.reason);
         }
     }
     QStringList passed;
     if (report.todos > 0)
-        passed << CountOf(report.todos, QStringLiteral("to-do"), QStringLiteral("to-dos"));
+        passed << CountOf(report.todos, QCoreApplication::translate("IcalImport", "1 to-do"), QCoreApplication::translate("IcalImport", "%n to-dos", nullptr, report.todos));
     if (report.journals > 0)
-        passed << CountOf(report.journals, QStringLiteral("journal entry"), QStringLiteral("journal entries"));
+        passed << CountOf(report.journals, QCoreApplication::translate("IcalImport", "1 journal entry"), QCoreApplication::translate("IcalImport", "%n journal entries", nullptr, report.journals));
     if (!passed.isEmpty())
-        lines << QStringLiteral("passed over, as no events: %1").arg(passed.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("IcalImport", "passed over, as no events: %1").arg(passed.join(QStringLiteral(", ")));
     if (report.readAsWindows1252)
-        lines << QStringLiteral("The file is not UTF-8: its text was read as Windows-1252.");
+        lines << QCoreApplication::translate("IcalImport", "The file is not UTF-8: its text was read as Windows-1252.");
     for (auto zone = report.zoneNotes.cbegin(); zone != report.zoneNotes.cend(); ++zone)
-        lines << QStringLiteral("The zone \"%1\": %2.").arg(zone.key(), zone.value());
+        lines << QCoreApplication::translate("IcalImport", "The zone \"%1\": %2.").arg(zone.key(), zone.value());
     return lines.join(QLatin1Char('\n'));
 }

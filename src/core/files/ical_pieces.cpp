@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <QCoreApplication>
 
 namespace {
 
@@ -57,7 +58,7 @@ IcalComponentPtr parsedCalendar(const QByteArray& piece, QString& refusal)
     IcalComponentPtr root(icalparser_parse_string(WithUnknownComponentsKept(piece).constData()));
     const icalcomponent_kind rootKind = root ? icalcomponent_isa(root.get()) : ICAL_NO_COMPONENT;
     if (rootKind != ICAL_VCALENDAR_COMPONENT && rootKind != ICAL_XROOT_COMPONENT && rootKind != ICAL_VEVENT_COMPONENT) {
-        refusal = QStringLiteral("It is not a complete iCalendar file: libical found no calendar from "
+        refusal = QCoreApplication::translate("IcalPieces", "It is not a complete iCalendar file: libical found no calendar from "
                                  "BEGIN:VCALENDAR to END:VCALENDAR in it.");
         return nullptr;
     }

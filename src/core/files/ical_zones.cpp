@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <QCoreApplication>
 
 namespace {
 
@@ -163,7 +164,7 @@ IcalZone IcalZones::resolve(const QString& tzid)
         return {zone};
     const QByteArray windows = QTimeZone::windowsIdToDefaultIanaId(name.toUtf8());
     if (!windows.isEmpty()) {
-        readAs.insert(tzid, QStringLiteral("the Windows zone name read as %1").arg(QString::fromUtf8(windows)));
+        readAs.insert(tzid, QCoreApplication::translate("IcalZones", "the Windows zone name read as %1").arg(QString::fromUtf8(windows)));
         return {QTimeZone(windows)};
     }
     // Another program's prefix: "/vendor.org/2027a/Europe/Berlin".
@@ -174,25 +175,25 @@ IcalZone IcalZones::resolve(const QString& tzid)
     }
     icaltimezone* file = calendar ? icalcomponent_get_timezone(calendar, tzid.toUtf8().constData()) : nullptr;
     if (!file) {
-        readAs.insert(tzid, QStringLiteral("a zone without a VTIMEZONE that is not known here: its times were "
+        readAs.insert(tzid, QCoreApplication::translate("IcalZones", "a zone without a VTIMEZONE that is not known here: its times were "
                                            "read as floating (the same wall time in every zone)"));
         return {};
     }
     if (const QTimeZone zone = knownByName(IcalText(icaltimezone_get_location(file))); zone.isValid()) {
-        readAs.insert(tzid, QStringLiteral("read as %1, the place its VTIMEZONE names").arg(QString::fromUtf8(zone.id())));
+        readAs.insert(tzid, QCoreApplication::translate("IcalZones", "read as %1, the place its VTIMEZONE names").arg(QString::fromUtf8(zone.id())));
         return {zone};
     }
     if (const QByteArray same = sameZoneAs(file, name); !same.isEmpty()) {
-        readAs.insert(tzid, QStringLiteral("read as %1, whose offsets and changes its VTIMEZONE has")
+        readAs.insert(tzid, QCoreApplication::translate("IcalZones", "read as %1, whose offsets and changes its VTIMEZONE has")
                                 .arg(QString::fromUtf8(same)));
         return {QTimeZone(same)};
     }
     if (const std::optional<int> offset = fixedOffset(file)) {
         const QTimeZone zone(*offset);
-        readAs.insert(tzid, QStringLiteral("read as the fixed offset %1").arg(QString::fromUtf8(zone.id())));
+        readAs.insert(tzid, QCoreApplication::translate("IcalZones", "read as the fixed offset %1").arg(QString::fromUtf8(zone.id())));
         return {zone};
     }
-    readAs.insert(tzid, QStringLiteral("like no zone known here: its times were converted to UTC by its VTIMEZONE, "
+    readAs.insert(tzid, QCoreApplication::translate("IcalZones", "like no zone known here: its times were converted to UTC by its VTIMEZONE, "
                                        "and repeating events keep that UTC time"));
     IcalZone converted;
     converted.fileZone = file;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,7 +33,7 @@ HolidayCalendarEvent holidayEvent(VeventReading& read)
 {
     HolidayCalendarEvent event{read.summary, read.date, read.reason, std::move(read.event)};
     if (read.outcome == VeventReading::Outcome::Cancelled)
-        event.unread = QStringLiteral("the calendar cancels it");
+        event.unread = QCoreApplication::translate("HolidayCalendarFile", "the calendar cancels it");
     return event;
 }
 
@@ -46,16 +47,16 @@ HolidayCalendarFile ReadHolidayCalendarFile(const QString& fileName)
     if (info.isDir())
         return refusedCalendar(FileProblem(fileName, EISDIR, FileAccess::Read));
     if (!info.isFile())
-        return refusedCalendar(QStringLiteral("%1 is not a file but a device or pipe.").arg(fileName));
+        return refusedCalendar(QCoreApplication::translate("HolidayCalendarFile", "%1 is not a file but a device or pipe.").arg(fileName));
     if (info.size() > LargestHolidayFile)
-        return refusedCalendar(QStringLiteral("%1 is too large for a holiday calendar.").arg(fileName));
+        return refusedCalendar(QCoreApplication::translate("HolidayCalendarFile", "%1 is too large for a holiday calendar.").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return refusedCalendar(FileProblem(fileName, file.error() == QFileDevice::PermissionsError ? EACCES : EIO,
                                    FileAccess::Read));
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return refusedCalendar(QStringLiteral("%1 could not be read to its end.").arg(fileName));
+        return refusedCalendar(QCoreApplication::translate("HolidayCalendarFile", "%1 could not be read to its end.").arg(fileName));
 
     HolidayCalendarFile calendar;
     for (const QByteArray& piece : SplitIcalendarText(holidayCalendarText(text))) {

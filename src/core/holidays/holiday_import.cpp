@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -82,7 +83,7 @@ HolidayImportReport ImportHolidays(const QList<HolidayCalendarEvent>& events, in
     report.fromYear = std::min(fromYear, toYear);
     report.toYear = std::max(fromYear, toYear);
     if (report.toYear - report.fromYear >= MostYears) {
-        report.refusal = QStringLiteral("Choose at most %1 years at a time.").arg(MostYears);
+        report.refusal = QCoreApplication::translate("HolidayImport", "Choose at most %1 years at a time.").arg(MostYears);
         return report;
     }
     SettingsStore& store = SettingsStore::instance();
@@ -117,25 +118,25 @@ HolidayImportReport ImportHolidayFile(const QString& fileName, int fromYear, int
 QString HolidayImportReportText(const QString& fileName, const HolidayImportReport& report)
 {
     if (!report)
-        return QStringLiteral("No holidays were imported from %1. %2").arg(fileName, report.refusal);
+        return QCoreApplication::translate("HolidayImport", "No holidays were imported from %1. %2").arg(fileName, report.refusal);
     const QString years = report.fromYear == report.toYear
                               ? QString::number(report.fromYear)
-                              : QStringLiteral("%1 to %2").arg(report.fromYear).arg(report.toYear);
+                              : QCoreApplication::translate("HolidayImport", "%1 to %2").arg(report.fromYear).arg(report.toYear);
     const auto dateText = [](const QDate& date) {
-        return date.isValid() ? FormatDateTime(QStringLiteral("ddddd"), date) : QStringLiteral("no date");
+        return date.isValid() ? FormatDateTime(QStringLiteral("ddddd"), date) : QCoreApplication::translate("HolidayImport", "no date");
     };
-    QStringList lines{QStringLiteral("Holidays from %1 for %2:").arg(fileName, years),
-                      CountOf(int(report.added.size()), QStringLiteral("holiday"), QStringLiteral("holidays"))
-                          + QStringLiteral(" added.")};
+    QStringList lines{QCoreApplication::translate("HolidayImport", "Holidays from %1 for %2:").arg(fileName, years),
+                      CountOf(int(report.added.size()), QCoreApplication::translate("HolidayImport", "1 holiday"), QCoreApplication::translate("HolidayImport", "%n holidays", nullptr, int(report.added.size())))
+                          + QCoreApplication::translate("HolidayImport", " added.")};
     const struct {
         SkippedHoliday::Why why;
         QString heading;
     } reasons[] = {
-        {SkippedHoliday::Why::AlreadyThere, QStringLiteral("already there")},
-        {SkippedHoliday::Why::OtherHoliday, QStringLiteral("the date has another holiday")},
-        {SkippedHoliday::Why::NotAllDay, QStringLiteral("not all-day")},
-        {SkippedHoliday::Why::OutsideYears, QStringLiteral("outside ") + years},
-        {SkippedHoliday::Why::Unread, QStringLiteral("not readable")},
+        {SkippedHoliday::Why::AlreadyThere, QCoreApplication::translate("HolidayImport", "already there")},
+        {SkippedHoliday::Why::OtherHoliday, QCoreApplication::translate("HolidayImport", "the date has another holiday")},
+        {SkippedHoliday::Why::NotAllDay, QCoreApplication::translate("HolidayImport", "not all-day")},
+        {SkippedHoliday::Why::OutsideYears, QCoreApplication::translate("HolidayImport", "outside ") + years},
+        {SkippedHoliday::Why::Unread, QCoreApplication::translate("HolidayImport", "not readable")},
     };
     for (const auto& reason : reasons) {
         QList<SkippedHoliday> skipped;
@@ -143,18 +144,18 @@ QString HolidayImportReportText(const QString& fileName, const HolidayImportRepo
                      [&](const SkippedHoliday& holiday) { return holiday.why == reason.why; });
         if (skipped.isEmpty())
             continue;
-        lines << QStringLiteral("Skipped, %1: %2").arg(reason.heading).arg(skipped.size());
+        lines << QCoreApplication::translate("HolidayImport", "Skipped, %1: %2").arg(reason.heading).arg(skipped.size());
         for (qsizetype i = 0; i < std::min<qsizetype>(skipped.size(), NamedPerReason); ++i) {
             const SkippedHoliday& holiday = skipped[i];
             QString line = QStringLiteral("  %1 %2").arg(dateText(holiday.date), holiday.name);
             if (holiday.why == SkippedHoliday::Why::OtherHoliday)
-                line += QStringLiteral(" (it has \"%1\")").arg(holiday.detail);
+                line += QCoreApplication::translate("HolidayImport", " (it has \"%1\")").arg(holiday.detail);
             else if (!holiday.detail.isEmpty())
                 line += QStringLiteral(": ") + holiday.detail;
             lines << line;
         }
         if (skipped.size() > NamedPerReason)
-            lines << QStringLiteral("  and %1 more").arg(skipped.size() - NamedPerReason);
+            lines << QCoreApplication::translate("HolidayImport", "  and %1 more").arg(skipped.size() - NamedPerReason);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -187,11 +188,11 @@ FileWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes
             return {FileProblem(target, EISDIR, FileAccess::Write)};
         // A device or pipe would be replaced by a file of that name.
         if (!S_ISREG(old.st_mode))
-            return {QStringLiteral("%1 is not a file but a device or pipe.").arg(target)};
+            return {QCoreApplication::translate("AtomicFile", "%1 is not a file but a device or pipe.").arg(target)};
         // Renaming over a file needs only the folder's permission: the file's
         // own protection is kept here, also for the superuser.
         if (IsWriteProtected(target))
-            return {QStringLiteral("The file %1 is write protected.").arg(target)};
+            return {QCoreApplication::translate("AtomicFile", "The file %1 is write protected.").arg(target)};
         mode = old.st_mode & 07777;
     }
     removeLeftSideFiles(target);

@@ -118,7 +118,7 @@ QString makeFolder(const QString& folder)
         if (QString problem = makeFolder(parent); !problem.isEmpty())
             return problem;
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("The folder %1 could not be made: %2").arg(folder, AsSentence(SystemErrorText(errno)));
+        return QCoreApplication::translate("Autostart", "The folder %1 could not be made: %2").arg(folder, AsSentence(SystemErrorText(errno)));
     return {};
 }
 
@@ -239,7 +239,7 @@ FileWriteResult Entry::disable() const
         return {};
     // A file its owner protected stays, as a save would leave it.
     if (IsWriteProtected(entryFile))
-        return {QStringLiteral("The file %1 is write protected.").arg(entryFile)};
+        return {QCoreApplication::translate("Autostart", "The file %1 is write protected.").arg(entryFile)};
     if (::unlink(QFile::encodeName(entryFile).constData()) != 0 && errno != ENOENT)
         return {FileProblem(entryFile, errno, FileAccess::Write)};
     return {};
@@ -250,8 +250,8 @@ QString Entry::set(bool start) const
     const FileWriteResult result = start ? enable() : disable();
     if (result)
         return {};
-    return (start ? QStringLiteral("Chronella could not be set to start when you log in. ")
-                  : QStringLiteral("Chronella could not be kept from starting when you log in. "))
+    return (start ? QCoreApplication::translate("Autostart", "Chronella could not be set to start when you log in. ")
+                  : QCoreApplication::translate("Autostart", "Chronella could not be kept from starting when you log in. "))
            + result.failure;
 }
 

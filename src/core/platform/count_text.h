@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// "1 event", "3 events": a count with the word that fits it.
+// "1 event", "3 events": the text that fits the count. The caller gives
+// both, the second translated with the count (%n), so that a translation
+// has the plural forms of its own language.
 inline QString CountOf(int count, const QString& one, const QString& many)
 {
-    return count == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(count) + many;
+    return count == 1 ? one : many;
 }

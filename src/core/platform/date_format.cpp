@@ -2,6 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/convert_error.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -388,19 +389,19 @@ QDate ParseShortDate(const QString& text, int yearWindow, const FormatSettings& 
 {
     if (const std::optional<QDate> date = TryParseShortDate(text, yearWindow, settings))
         return *date;
-    throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+    throw ConvertError(QCoreApplication::translate("DateFormat", "'%1' is not a valid date").arg(text));
 }
 
 QTime ParseShortTime(const QString& text, bool defaultToPm, const FormatSettings& settings)
 {
     if (const std::optional<QTime> time = TryParseShortTime(text, defaultToPm, settings))
         return *time;
-    throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    throw ConvertError(QCoreApplication::translate("DateFormat", "'%1' is not a valid time").arg(text));
 }
 
 int ParseDecimal(const QString& text)
 {
     if (const std::optional<int> value = TryParseInteger(text))
         return *value;
-    throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConvertError(QCoreApplication::translate("DateFormat", "'%1' is not a valid integer value").arg(text));
 }

@@ -7,27 +7,28 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 QString FileProblem(const QString& path, int error, FileAccess access)
 {
     const QString folder = QFileInfo(path).absolutePath();
     switch (error) {
     case ENOENT:
-        return access == FileAccess::Read ? QStringLiteral("The file %1 does not exist.").arg(path)
-                                          : QStringLiteral("The folder %1 does not exist.").arg(folder);
+        return access == FileAccess::Read ? QCoreApplication::translate("FileProblem", "The file %1 does not exist.").arg(path)
+                                          : QCoreApplication::translate("FileProblem", "The folder %1 does not exist.").arg(folder);
     case EACCES:
     case EPERM:
-        return access == FileAccess::Read ? QStringLiteral("You may not read %1.").arg(path)
-                                          : QStringLiteral("You may not write to %1.").arg(path);
+        return access == FileAccess::Read ? QCoreApplication::translate("FileProblem", "You may not read %1.").arg(path)
+                                          : QCoreApplication::translate("FileProblem", "You may not write to %1.").arg(path);
     case EISDIR:
-        return QStringLiteral("%1 is a folder, not a file.").arg(path);
+        return QCoreApplication::translate("FileProblem", "%1 is a folder, not a file.").arg(path);
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("FileProblem", "The disk is full.");
     case EROFS:
-        return QStringLiteral("The disk is write protected.");
+        return QCoreApplication::translate("FileProblem", "The disk is write protected.");
     case EFBIG:
-        return QStringLiteral("The file is too large for the disk.");
+        return QCoreApplication::translate("FileProblem", "The file is too large for the disk.");
     default:
         return AsSentence(SystemErrorText(error));
     }

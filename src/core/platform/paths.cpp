@@ -34,7 +34,7 @@ QString PrepareUserDataFolder()
     const QString folder = UserDataFolder();
     const QString tasks = folder + QStringLiteral("/Task Folders");
     if (!QDir().mkpath(tasks))
-        return QStringLiteral("Chronella could not create its data folder \"%1\". "
+        return QCoreApplication::translate("Paths", "Chronella could not create its data folder \"%1\". "
                               "Check that you may write there.").arg(tasks);
     // The user's calendar, alarms and task lists are theirs alone, whatever
     // the umask: only the owner may enter the folder.

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <QCoreApplication>
 
 namespace fs = std::filesystem;
 
@@ -40,21 +41,21 @@ bool isFolder(const QString& path)
 QString deleteQuestion(const QStringList& sources)
 {
     if (sources.size() > 1)
-        return QStringLiteral("Are you sure you want to delete these %1 items?").arg(sources.size());
+        return QCoreApplication::translate("ShellFileOperation", "Are you sure you want to delete these %n items?", nullptr, int(sources.size()));
     const QString& source = sources.first();
     if (isFolder(source))
-        return QStringLiteral("Are you sure you want to delete the folder \"%1\" and everything in it?")
+        return QCoreApplication::translate("ShellFileOperation", "Are you sure you want to delete the folder \"%1\" and everything in it?")
             .arg(displayName(source));
-    return QStringLiteral("Are you sure you want to delete \"%1\"?").arg(displayName(source));
+    return QCoreApplication::translate("ShellFileOperation", "Are you sure you want to delete \"%1\"?").arg(displayName(source));
 }
 
 QString moveQuestion(const QStringList& sources, const QString& target)
 {
     if (sources.size() > 1)
-        return QStringLiteral("Are you sure you want to move these %1 items into \"%2\"?")
-            .arg(sources.size())
+        return QCoreApplication::translate("ShellFileOperation", "Are you sure you want to move these %n items into \"%1\"?",
+                                           nullptr, int(sources.size()))
             .arg(displayName(target));
-    return QStringLiteral("Are you sure you want to move \"%1\" into \"%2\"?")
+    return QCoreApplication::translate("ShellFileOperation", "Are you sure you want to move \"%1\" into \"%2\"?")
         .arg(displayName(sources.first()), displayName(target));
 }
 
@@ -76,16 +77,16 @@ QString refusal(ShellOperation operation, const QString& source, const QString& 
 {
     const QString name = displayName(source);
     if (!entryExists(source))
-        return QStringLiteral("Cannot %1 \"%2\": it does not exist.")
+        return QCoreApplication::translate("ShellFileOperation", "Cannot %1 \"%2\": it does not exist.")
             .arg(operation == ShellOperation::Delete ? QStringLiteral("delete") : QStringLiteral("move"), name);
     if (operation == ShellOperation::Delete)
         return {};
     if (!isFolder(target))
-        return QStringLiteral("Cannot move \"%1\": the folder \"%2\" does not exist.").arg(name, displayName(target));
+        return QCoreApplication::translate("ShellFileOperation", "Cannot move \"%1\": the folder \"%2\" does not exist.").arg(name, displayName(target));
     if (liesWithin(target, source))
-        return QStringLiteral("Cannot move \"%1\": the destination folder is inside it.").arg(name);
+        return QCoreApplication::translate("ShellFileOperation", "Cannot move \"%1\": the destination folder is inside it.").arg(name);
     if (entryExists(destinationOf(source, target)))
-        return QStringLiteral("Cannot move \"%1\": \"%2\" already holds an item of that name.")
+        return QCoreApplication::translate("ShellFileOperation", "Cannot move \"%1\": \"%2\" already holds an item of that name.")
             .arg(name, displayName(target));
     return {};
 }
@@ -97,8 +98,8 @@ Outcome deleteOne(const QString& source)
     if (!error && !entryExists(source))
         return Outcome::done();
     const QString reason = error ? QString::fromLocal8Bit(error.message().c_str())
-                                 : QStringLiteral("some of it is still there");
-    return Outcome::failed(QStringLiteral("Cannot delete \"%1\": %2.").arg(displayName(source), reason));
+                                 : QCoreApplication::translate("ShellFileOperation", "some of it is still there");
+    return Outcome::failed(QCoreApplication::translate("ShellFileOperation", "Cannot delete \"%1\": %2.").arg(displayName(source), reason));
 }
 
 Outcome moveOne(const QString& source, const QString& target)
@@ -106,7 +107,7 @@ Outcome moveOne(const QString& source, const QString& target)
     const QString reason = RenameWithoutReplacing(source, destinationOf(source, target));
     if (reason.isEmpty())
         return Outcome::done();
-    return Outcome::failed(QStringLiteral("Cannot move \"%1\": %2.").arg(displayName(source), reason));
+    return Outcome::failed(QCoreApplication::translate("ShellFileOperation", "Cannot move \"%1\": %2.").arg(displayName(source), reason));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/print/text_wrap.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -107,7 +108,7 @@ QDate weekStart(const QDate& date)
 QString WeekPrintTitle(const QDate& date)
 {
     const QDate sunday = weekStart(date);
-    return QStringLiteral("Week of ") + FormatDateTime(QStringLiteral("mmmm d"), sunday) + QStringLiteral(" thru ") +
+    return QCoreApplication::translate("EventPrint", "Week of ") + FormatDateTime(QStringLiteral("mmmm d"), sunday) + QCoreApplication::translate("EventPrint", " thru ") +
            FormatDateTime(QStringLiteral("mmmm d"), sunday.addDays(6));
 }
 
@@ -134,12 +135,12 @@ void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<DayRow>& r
     canvas.setPointSize(10);
     const Columns columns(canvas.pageWidth());
 
-    flow.y += canvas.textHeight(QStringLiteral("Time")) + 50;
-    canvas.drawText(Margin, flow.y, QStringLiteral("Time"));
-    canvas.drawText(columns.c1, flow.y, QStringLiteral("Description"));
-    canvas.drawText(columns.location(), flow.y, QStringLiteral("Location"));
-    canvas.drawText(columns.date(), flow.y, QStringLiteral("Date"));
-    flow.y += canvas.textHeight(QStringLiteral("Date"));
+    flow.y += canvas.textHeight(QCoreApplication::translate("EventPrint", "Time")) + 50;
+    canvas.drawText(Margin, flow.y, QCoreApplication::translate("EventPrint", "Time"));
+    canvas.drawText(columns.c1, flow.y, QCoreApplication::translate("EventPrint", "Description"));
+    canvas.drawText(columns.location(), flow.y, QCoreApplication::translate("EventPrint", "Location"));
+    canvas.drawText(columns.date(), flow.y, QCoreApplication::translate("EventPrint", "Date"));
+    flow.y += canvas.textHeight(QCoreApplication::translate("EventPrint", "Date"));
     canvas.drawLine(Margin, flow.y, columns.c1 - Margin, flow.y);
     canvas.drawLine(columns.c1, flow.y, columns.location() - Margin, flow.y);
     canvas.drawLine(columns.location(), flow.y, columns.date() - Margin, flow.y);

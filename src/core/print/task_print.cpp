@@ -6,6 +6,7 @@
 #include "core/print/text_wrap.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,11 +36,11 @@ void PrintTaskList(PrintCanvas& canvas, const QString& listName, const QList<Tas
 
     canvas.setBold(false);
     canvas.setPointSize(10);
-    const int headingY = PageFlow::Top + canvas.textHeight(QStringLiteral("Task")) + 100;
-    canvas.drawText(BoxLeft, headingY, QStringLiteral("Task"));
-    canvas.drawText(dateX, headingY, QStringLiteral("Date"));
-    canvas.drawText(priorityX, headingY, QStringLiteral("Priority"));
-    const int ruleY = headingY + canvas.textHeight(QStringLiteral("Priority"));
+    const int headingY = PageFlow::Top + canvas.textHeight(QCoreApplication::translate("TaskPrint", "Task")) + 100;
+    canvas.drawText(BoxLeft, headingY, QCoreApplication::translate("TaskPrint", "Task"));
+    canvas.drawText(dateX, headingY, QCoreApplication::translate("TaskPrint", "Date"));
+    canvas.drawText(priorityX, headingY, QCoreApplication::translate("TaskPrint", "Priority"));
+    const int ruleY = headingY + canvas.textHeight(QCoreApplication::translate("TaskPrint", "Priority"));
     canvas.drawLine(BoxLeft, ruleY, dateX - 25, ruleY);
     canvas.drawLine(dateX, ruleY, priorityX - 25, ruleY);
     canvas.drawLine(priorityX, ruleY, priorityEnd, ruleY);

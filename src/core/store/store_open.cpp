@@ -16,6 +16,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 using namespace StoreSql;
 
@@ -32,24 +33,24 @@ QByteArray encoded(const QString& path)
 QString reasonFor(sqlite3* db)
 {
     if (!db)
-        return QStringLiteral("the settings store is not open");
-    const QString diskFull = QStringLiteral("the disk is full");
+        return QCoreApplication::translate("StoreOpen", "the settings store is not open");
+    const QString diskFull = QCoreApplication::translate("StoreOpen", "the disk is full");
     // A full disk also fails a sync, a truncation or the shared index.
     const int cause = sqlite3_system_errno(db);
     const bool noSpace = cause == ENOSPC || cause == EDQUOT;
     switch (sqlite3_errcode(db) & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("another program holds the settings store locked");
+        return QCoreApplication::translate("StoreOpen", "another program holds the settings store locked");
     case SQLITE_FULL:
         return diskFull;
     case SQLITE_READONLY:
-        return QStringLiteral("the settings store is read-only");
+        return QCoreApplication::translate("StoreOpen", "the settings store is read-only");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("the settings file is damaged");
+        return QCoreApplication::translate("StoreOpen", "the settings file is damaged");
     case SQLITE_IOERR:
-        return noSpace ? diskFull : QStringLiteral("a disk error (%1)").arg(QString::fromUtf8(sqlite3_errmsg(db)));
+        return noSpace ? diskFull : QCoreApplication::translate("StoreOpen", "a disk error (%1)").arg(QString::fromUtf8(sqlite3_errmsg(db)));
     case SQLITE_CANTOPEN:
         return noSpace ? diskFull : QString::fromUtf8(sqlite3_errmsg(db));
     default:
@@ -76,7 +77,7 @@ void SettingsStore::openFile()
         if (!open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path))
             return;
         if (sqlite3_db_readonly(db, "main") == 1)
-            readOnlyReason = QStringLiteral("the settings file cannot be written");
+            readOnlyReason = QCoreApplication::translate("SettingsStore", "the settings file cannot be written");
     }
     if (isReadOnly()) {
         closeDatabase();
@@ -91,7 +92,7 @@ void SettingsStore::openFile()
         if (!open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                   uri + (changesWaiting ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")))) {
             if (changesWaiting)
-                error = QStringLiteral("saved changes wait in \"%1-wal\", which cannot be read").arg(path);
+                error = QCoreApplication::translate("SettingsStore", "saved changes wait in \"%1-wal\", which cannot be read").arg(path);
             return;
         }
     }
@@ -147,9 +148,9 @@ QString SettingsStore::readOnlyCause() const
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (file.exists() && IsWriteProtected(path))
-        return QStringLiteral("the settings file \"%1\" is read-only").arg(path);
+        return QCoreApplication::translate("SettingsStore", "the settings file \"%1\" is read-only").arg(path);
     if (file.exists() && !folder.isWritable())
-        return QStringLiteral("the folder \"%1\" cannot be written").arg(folder.filePath());
+        return QCoreApplication::translate("SettingsStore", "the folder \"%1\" cannot be written").arg(folder.filePath());
     return {};
 }
 
@@ -186,7 +187,7 @@ bool SettingsStore::isOurs()
             ours = false;
     }
     if (!ours)
-        error = QStringLiteral("the file is not a Chronella settings store");
+        error = QCoreApplication::translate("SettingsStore", "the file is not a Chronella settings store");
     return ours;
 }
 

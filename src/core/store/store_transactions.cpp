@@ -137,7 +137,7 @@ bool SettingsStore::beginWrite()
     // ends, and begins again once the write is over.
     endRead();
     if (!db) {
-        error = openFailure.isEmpty() ? QStringLiteral("the settings store is not open") : openFailure;
+        error = openFailure.isEmpty() ? QCoreApplication::translate("SettingsStore", "the settings store is not open") : openFailure;
         storeWideFailure = true;
     } else if (isReadOnly()) {
         error = readOnlyReason;
@@ -235,12 +235,12 @@ CallerTellsStoreFailures::~CallerTellsStoreFailures()
 
 QString StoreFailureText(const QString& reason)
 {
-    return QStringLiteral("Chronella could not save your changes to its settings store (%1).").arg(reason);
+    return QCoreApplication::translate("StoreTransactions", "Chronella could not save your changes to its settings store (%1).").arg(reason);
 }
 
 QString StoreReadFailureText(const QString& reason)
 {
-    return QStringLiteral("Chronella could not read its settings store (%1). What it shows may be incomplete.")
+    return QCoreApplication::translate("StoreTransactions", "Chronella could not read its settings store (%1). What it shows may be incomplete.")
         .arg(reason);
 }
 

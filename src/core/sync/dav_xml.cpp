@@ -5,15 +5,21 @@
 #include <QXmlStreamWriter>
 
 #include <functional>
+#include <QCoreApplication>
 
 namespace DavXml {
 namespace {
 
 const QString Dav = QStringLiteral("DAV:");
 const QString CalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
-const QString OwnDocumentType =
-    QStringLiteral("the answer declares a document type of its own, which no calendar server sends");
-const QString NoMultistatus = QStringLiteral("the answer is no WebDAV multistatus");
+QString OwnDocumentType()
+{
+    return QCoreApplication::translate("DavXml", "the answer declares a document type of its own, which no calendar server sends");
+}
+QString NoMultistatus()
+{
+    return QCoreApplication::translate("DavXml", "the answer is no WebDAV multistatus");
+}
 
 QByteArray document(const std::function<void(QXmlStreamWriter&)>& body)
 {
@@ -188,7 +194,7 @@ Multistatus MultistatusReader::finish()
 {
     read();
     if (stage != Stage::Done && result.problem.isEmpty())
-        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus;
+        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus();
     stage = Stage::Done;
     return std::move(result);
 }
@@ -215,9 +221,9 @@ void MultistatusReader::read()
             // No server needs entities of its own; they are how an answer
             // of a few bytes grows into gigabytes.
             if (token == QXmlStreamReader::DTD)
-                fail(OwnDocumentType);
+                fail(OwnDocumentType());
             else if (token == QXmlStreamReader::StartElement && !is(xml, Dav, "multistatus"))
-                fail(NoMultistatus);
+                fail(NoMultistatus());
             else if (token == QXmlStreamReader::StartElement)
                 stage = Stage::InRoot;
             continue;
@@ -284,12 +290,12 @@ Multistatus Parse(const QByteArray& body)
     // bytes grows into gigabytes.
     while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
         if (xml.tokenType() == QXmlStreamReader::DTD) {
-            result.problem = OwnDocumentType;
+            result.problem = OwnDocumentType();
             return result;
         }
     }
     if (!xml.isStartElement() || !is(xml, Dav, "multistatus")) {
-        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus;
+        result.problem = xml.hasError() ? xml.errorString() : NoMultistatus();
         return result;
     }
     while (xml.readNextStartElement()) {

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace {
 
@@ -87,10 +88,10 @@ QString InsecureAddressProblem(const QString& url)
 {
     const QUrl address(url.trimmed(), QUrl::StrictMode);
     if (!address.isValid() || address.host().isEmpty())
-        return QStringLiteral("%1 is not a server address such as https://example.org/dav/.")
+        return QCoreApplication::translate("SyncSettings", "%1 is not a server address such as https://example.org/dav/.")
             .arg(WithoutUserInfo(url.trimmed()));
     if (!address.userInfo().isEmpty())
-        return QStringLiteral("The address %1 holds a user name or password, which would be kept readable: remove "
+        return QCoreApplication::translate("SyncSettings", "The address %1 holds a user name or password, which would be kept readable: remove "
                               "them from it and give the user name and password in their own boxes (chronella-cli: "
                               "--user NAME --password-file FILE).")
             .arg(address.adjusted(QUrl::RemoveUserInfo).toDisplayString());
@@ -98,13 +99,13 @@ QString InsecureAddressProblem(const QString& url)
     if (scheme == QLatin1String("https"))
         return {};
     if (scheme != QLatin1String("http"))
-        return QStringLiteral("%1 is not an http:// or https:// address.").arg(url.trimmed());
+        return QCoreApplication::translate("SyncSettings", "%1 is not an http:// or https:// address.").arg(url.trimmed());
     // QUrl gives IPv6 hosts without brackets, compressed.
     static const QRegularExpression loopbackV4(QStringLiteral("^127(\\.\\d{1,3}){3}$"));
     const QString host = address.host().toLower();
     if (host == QLatin1String("localhost") || host == QLatin1String("::1") || loopbackV4.match(host).hasMatch())
         return {};
-    return QStringLiteral("Plain http:// to %1 would send your password and calendar readable by anyone on the "
+    return QCoreApplication::translate("SyncSettings", "Plain http:// to %1 would send your password and calendar readable by anyone on the "
                           "network between; use https://.")
         .arg(host);
 }

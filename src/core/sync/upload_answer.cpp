@@ -1,6 +1,7 @@
 #include "core/sync/upload_answer.h"
 
 #include "core/sync/dav_xml.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -22,7 +23,7 @@ QString reasonOf(int status, const QString& description, const QString& conditio
     if (!description.isEmpty())
         return description;
     if (status == 0)
-        return QStringLiteral("an answer without a status");
+        return QCoreApplication::translate("UploadAnswer", "an answer without a status");
     if (!condition.isEmpty())
         return QStringLiteral("HTTP %1, %2").arg(status).arg(condition);
     return QStringLiteral("HTTP %1").arg(status);
@@ -42,7 +43,7 @@ UploadAnswer ReadUploadAnswer(int status, const QString& etagHeader, const QByte
     if (status == 207) {
         const DavXml::Multistatus answer = DavXml::Parse(body);
         if (!answer.problem.isEmpty())
-            return refused(QStringLiteral("its answer could not be read: %1").arg(answer.problem));
+            return refused(QCoreApplication::translate("UploadAnswer", "its answer could not be read: %1").arg(answer.problem));
         QString etag = etagHeader;
         for (const DavXml::Response& response : answer.responses) {
             if (deletion && response.status == 404)

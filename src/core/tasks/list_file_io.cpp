@@ -3,15 +3,16 @@
 #include "core/platform/atomic_file.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
 QString CannotOpenFileText(const QString& path)
 {
-    return QStringLiteral("Cannot open file ") + path;
+    return QCoreApplication::translate("ListFileIo", "Cannot open file ") + path;
 }
 
 QString CannotCreateFileText(const QString& path)
 {
-    return QStringLiteral("Cannot create file ") + path;
+    return QCoreApplication::translate("ListFileIo", "Cannot create file ") + path;
 }
 
 FileBytes ReadWholeFile(const QString& path)

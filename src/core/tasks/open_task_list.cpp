@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 OpenTaskList::Opening OpenTaskList::open(const QString& path)
 {
@@ -203,7 +204,7 @@ Outcome OpenTaskList::mayStoreTasks() const
 {
     if (!fileUnreadable)
         return Outcome::done();
-    return Outcome::failed(QStringLiteral("The task list %1 could not be read, so it cannot be saved.").arg(filePath));
+    return Outcome::failed(QCoreApplication::translate("OpenTaskList", "The task list %1 could not be read, so it cannot be saved.").arg(filePath));
 }
 
 OpenTaskList::RowId OpenTaskList::storePanel(const QString& text, const QString& date, const QString& priority)

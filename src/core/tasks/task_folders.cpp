@@ -133,14 +133,14 @@ TaskNodeRename RenameTaskNode(const QString& diskPath, TaskNodeKind kind, const 
         outcome.newPath = newPath;
         return outcome;
     }
-    outcome.failure = list ? CannotRenameListText : CannotRenameFolderText;
+    outcome.failure = list ? CannotRenameListText() : CannotRenameFolderText();
     return outcome;
 }
 
 ShellFilePlan PlanTaskFolderDelete(const QString& folderPath)
 {
     if (isTaskRoot(folderPath))
-        return {ShellOperation::Delete, {folderPath}, {}, CannotDeleteTopFolderText, true, {}};
+        return {ShellOperation::Delete, {folderPath}, {}, CannotDeleteTopFolderText(), true, {}};
     return PlanShellFileOperation(ShellOperation::Delete, {folderPath});
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <QCoreApplication>
 
 // Task lists live in the folder tree "Task Folders" of the user's data folder:
 // folders are directories, every list is a file ending in ".lst". The tree
@@ -16,9 +17,18 @@
 inline const QString TopNodeText = QStringLiteral("Task Folders");
 inline const QString TaskListExtension = QStringLiteral(".lst");
 
-inline const QString CannotRenameListText = QStringLiteral("Unable to rename the selected list.");
-inline const QString CannotRenameFolderText = QStringLiteral("Unable to rename the selected folder.");
-inline const QString CannotDeleteTopFolderText = QStringLiteral("You may not delete this folder.");
+inline QString CannotRenameListText()
+{
+    return QCoreApplication::translate("TaskFolders", "Unable to rename the selected list.");
+}
+inline QString CannotRenameFolderText()
+{
+    return QCoreApplication::translate("TaskFolders", "Unable to rename the selected folder.");
+}
+inline QString CannotDeleteTopFolderText()
+{
+    return QCoreApplication::translate("TaskFolders", "You may not delete this folder.");
+}
 
 // The user's data folder + "/Task Folders". Made at first start, not here.
 QString TaskRootFolder();

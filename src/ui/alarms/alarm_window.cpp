@@ -32,13 +32,13 @@ QPointer<Tfrm_Alarm> frm_Alarm;
 Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     : QWidget(owner, Qt::Window), Panel1(Named<QFrame>("Panel1")),
       OvcClock1(Named<ClockFace>("OvcClock1", std::move(counter))),
-      Label1(Named<QLabel>("Label1", ExpiredStatus)), Label2(Named<QLabel>("Label2")), Label3(Named<QLabel>("Label3")),
-      ComboBox1(Named<QComboBox>("ComboBox1")), btn_Snooze(NamedButton("btn_Snooze", QStringLiteral("<- Snooze"))),
-      btn_Silence(NamedButton("btn_Silence", QStringLiteral("Silence"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Cancel")))
+      Label1(Named<QLabel>("Label1", ExpiredStatus())), Label2(Named<QLabel>("Label2")), Label3(Named<QLabel>("Label3")),
+      ComboBox1(Named<QComboBox>("ComboBox1")), btn_Snooze(NamedButton("btn_Snooze", tr("<- Snooze"))),
+      btn_Silence(NamedButton("btn_Silence", tr("Silence"))),
+      btn_Close(NamedButton("btn_Close", tr("Cancel")))
 {
     setObjectName(QStringLiteral("frm_Alarm"));
-    setWindowTitle(QStringLiteral("Alarm"));
+    setWindowTitle(tr("Alarm"));
     setAttribute(Qt::WA_DeleteOnClose);
     OvcClock1->setFixedSize(110, 110);
 
@@ -57,13 +57,13 @@ Tfrm_Alarm::Tfrm_Alarm(QWidget* owner, SteadyMillis counter)
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     for (const SnoozeEntry& entry : SnoozeEntries())
-        ComboBox1->addItem(entry.text);
+        ComboBox1->addItem(ShownSnoozeText(entry.text));
     ComboBox1->setMinimumContentsLength(10);
     // A choice box is read by its text, and its text box is a control of its own: both are
     // named. No label stands beside it, so the description says what it is too.
-    ComboBox1->setAccessibleName(QStringLiteral("Snooze time"));
-    ComboBox1->setAccessibleDescription(QStringLiteral("Snooze time"));
-    ComboBox1->lineEdit()->setAccessibleName(QStringLiteral("Snooze time"));
+    ComboBox1->setAccessibleName(tr("Snooze time"));
+    ComboBox1->setAccessibleDescription(tr("Snooze time"));
+    ComboBox1->lineEdit()->setAccessibleName(tr("Snooze time"));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(Label1);
@@ -120,7 +120,7 @@ void Tfrm_Alarm::resumeSnooze()
     // shared snoozing flag makes the other windows ask about is in sight.
     show();
     filling = true;
-    ComboBox1->setCurrentText(ringing.snoozeEntry);
+    ComboBox1->setCurrentText(ShownSnoozeText(ringing.snoozeEntry));
     filling = false;
     restartClock(ClockFace::Mode::Elapsed);
 }
@@ -214,7 +214,7 @@ void Tfrm_Alarm::btn_SnoozeClick()
     OvcClock1->stop();
     PlaySoundFile(QString(), true);
     restartClock(ClockFace::Mode::Elapsed);
-    keep(Clock::now().addSecs(qint64(snooze.lengthMinutes()) * 60), ComboBox1->currentText());
+    keep(Clock::now().addSecs(qint64(snooze.lengthMinutes()) * 60), StoredSnoozeText(ComboBox1->currentText()));
 }
 
 void Tfrm_Alarm::btn_SilenceClick()
@@ -242,7 +242,7 @@ void Tfrm_Alarm::OvcClock1SecondChange()
         return;
     restartClock(ClockFace::Mode::Clock);
     startSound();
-    Label1->setText(SnoozeOverStatus);
+    Label1->setText(SnoozeOverStatus());
     keep();
     bringToFront();
     postNotice();

@@ -61,30 +61,30 @@ void setBold(QPushButton* button, bool bold)
 
 Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     : WorkingWindow(StoreKeys::AlarmWindow, QSize(399, 363), parent),
-      GroupBox1(Named<QGroupBox>("GroupBox1", QStringLiteral("Create Alarm"))),
+      GroupBox1(Named<QGroupBox>("GroupBox1", tr("Create Alarm"))),
       cmb_QuickPick(Named<QComboBox>("cmb_QuickPick")), txt_AlarmDescription(Named<QLineEdit>("txt_AlarmDescription")),
       oph_Date(Named<DateEdit>("oph_Date", 1980)), oph_Time(Named<TimeEdit>("oph_Time", true)), FileCombo1(Named<QComboBox>("FileCombo1")),
-      btn_Play(NamedButton("btn_Play", QStringLiteral("Play"))),
-      CheckBox1(Named<QCheckBox>("CheckBox1", QStringLiteral("Daily Alarm"))),
-      btn_AlarmCreate(NamedButton("btn_AlarmCreate", QStringLiteral("Create"))),
-      lsv_Alarm(Named<QTreeWidget>("lsv_Alarm")), btn_AlarmDelete(NamedButton("btn_AlarmDelete", QStringLiteral("Delete"))),
-      GroupBox2(Named<QGroupBox>("GroupBox2", QStringLiteral("Time"))), lbl_Zone(Named<QLabel>("lbl_Zone")),
+      btn_Play(NamedButton("btn_Play", tr("Play"))),
+      CheckBox1(Named<QCheckBox>("CheckBox1", tr("Daily Alarm"))),
+      btn_AlarmCreate(NamedButton("btn_AlarmCreate", tr("Create"))),
+      lsv_Alarm(Named<QTreeWidget>("lsv_Alarm")), btn_AlarmDelete(NamedButton("btn_AlarmDelete", tr("Delete"))),
+      GroupBox2(Named<QGroupBox>("GroupBox2", tr("Time"))), lbl_Zone(Named<QLabel>("lbl_Zone")),
       OvcClock1(Named<ClockFace>("OvcClock1")), Panel1(Named<QLabel>("Panel1")),
-      btn_Zones(NamedButton("btn_Zones", QStringLiteral("Zones"))),
-      btn_Update(NamedButton("btn_Update", QStringLiteral("Update"))),
-      btn_Calendar(NamedButton("btn_Calendar", QStringLiteral("Calendar"))),
-      btn_Task(NamedButton("btn_Task", QStringLiteral("Task Lists"))),
-      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))), NMTime1(Named<TimeClient>("NMTime1", this))
+      btn_Zones(NamedButton("btn_Zones", tr("Zones"))),
+      btn_Update(NamedButton("btn_Update", tr("Update"))),
+      btn_Calendar(NamedButton("btn_Calendar", tr("Calendar"))),
+      btn_Task(NamedButton("btn_Task", tr("Task Lists"))),
+      btn_Help(NamedButton("btn_Help", tr("Help"))),
+      btn_Close(NamedButton("btn_Close", tr("Close"))), NMTime1(Named<TimeClient>("NMTime1", this))
 {
     setObjectName(QStringLiteral("frm_Alarms"));
-    setWindowTitle(QStringLiteral("Alarm Manager"));
+    setWindowTitle(tr("Alarm Manager"));
 
     // Creating an alarm.
     for (const QuickPickEntry& entry : QuickPickEntries())
-        cmb_QuickPick->addItem(entry.text);
+        cmb_QuickPick->addItem(QCoreApplication::translate("QuickPickEntries", qUtf8Printable(entry.text)));
     cmb_QuickPick->setCurrentIndex(NoPick);
-    cmb_QuickPick->setPlaceholderText(QStringLiteral("Choose..."));
+    cmb_QuickPick->setPlaceholderText(tr("Choose..."));
     ChooseOnlyInOpenList(cmb_QuickPick); // choosing creates an alarm
     oph_Date->setTodayShortcut(true);
     oph_Time->setNowShortcut(true);
@@ -102,19 +102,19 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     create->addStretch();
     create->addWidget(btn_AlarmCreate);
     auto* form = new QFormLayout(GroupBox1);
-    form->addRow(QStringLiteral("Quick Pick:"), cmb_QuickPick);
-    form->addRow(QStringLiteral("Description:"), txt_AlarmDescription);
-    form->addRow(QStringLiteral("Date:"), oph_Date);
-    form->addRow(QStringLiteral("Time:"), oph_Time);
-    form->addRow(QStringLiteral("Alarm Sound:"), sound);
+    form->addRow(tr("Quick Pick:"), cmb_QuickPick);
+    form->addRow(tr("Description:"), txt_AlarmDescription);
+    form->addRow(tr("Date:"), oph_Date);
+    form->addRow(tr("Time:"), oph_Time);
+    form->addRow(tr("Alarm Sound:"), sound);
     form->addRow(create);
     // The sound's label names the sound list beside the Play button.
     if (auto* soundLabel = qobject_cast<QLabel*>(form->labelForField(sound)))
         soundLabel->setBuddy(FileCombo1);
     // A choice box is read by its choice, and by its name only while it shows none.
-    cmb_QuickPick->setAccessibleName(QStringLiteral("Quick Pick"));
-    cmb_QuickPick->setAccessibleDescription(QStringLiteral("Choosing a time from now creates an alarm at once"));
-    FileCombo1->setAccessibleName(QStringLiteral("Sounds"));
+    cmb_QuickPick->setAccessibleName(tr("Quick Pick"));
+    cmb_QuickPick->setAccessibleDescription(tr("Choosing a time from now creates an alarm at once"));
+    FileCombo1->setAccessibleName(tr("Sounds"));
 
     // The clock.
     lbl_Zone->setAlignment(Qt::AlignCenter);
@@ -137,7 +137,7 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     // The alarms.
     ShowAsReport(lsv_Alarm);
     lsv_Alarm->setHeaderLabels(
-        {QStringLiteral("Time"), QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Alarm Sound")});
+        {tr("Time"), tr("Date"), tr("Description"), tr("Alarm Sound")});
     // The time column also carries the picture: wide enough for both.
     const int timeWidth = lsv_Alarm->fontMetrics().horizontalAdvance(QStringLiteral("10:00 PM")) +
                           lsv_Alarm->style()->pixelMetric(QStyle::PM_SmallIconSize) + 24;
@@ -152,10 +152,10 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
                                         {DescriptionColumn, descriptionWidth}, {SoundColumn, 150}})
         lsv_Alarm->setColumnWidth(column, width);
     lsv_Alarm->header()->setStretchLastSection(true);
-    auto* listLabel = new QLabel(QStringLiteral("Active &Alarms:"));
+    auto* listLabel = new QLabel(tr("Active &Alarms:"));
     listLabel->setBuddy(lsv_Alarm);
     // Lists take no name from a label: screen readers hear these words.
-    lsv_Alarm->setAccessibleName(QStringLiteral("Alarms"));
+    lsv_Alarm->setAccessibleName(tr("Alarms"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(btn_AlarmDelete);
@@ -280,7 +280,10 @@ void Tfrm_Alarms::fillList()
     lsv_Alarm->clear();
     const QIcon picture(ProgramPicture(QStringLiteral("menu_alarms.png")));
     for (const AlarmRow& row : CollectAlarmRows()) {
-        auto* item = new QTreeWidgetItem(lsv_Alarm, {row.time, row.date, row.description, row.sound});
+        // The daily alarms' key is shown in the user's language, and kept as it is stored.
+        const bool daily = row.date.compare(DailyKeyName, Qt::CaseInsensitive) == 0;
+        auto* item = new QTreeWidgetItem(lsv_Alarm, {row.time, daily ? tr("Daily") : row.date, row.description, row.sound});
+        item->setData(DateColumn, Qt::UserRole, row.date);
         item->setIcon(TimeColumn, picture);
     }
 }
@@ -290,7 +293,7 @@ QList<AlarmRow> Tfrm_Alarms::rows() const
     QList<AlarmRow> listed;
     for (int i = 0; i < lsv_Alarm->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lsv_Alarm->topLevelItem(i);
-        listed.append({item->text(TimeColumn), item->text(DateColumn), item->text(DescriptionColumn),
+        listed.append({item->text(TimeColumn), item->data(DateColumn, Qt::UserRole).toString(), item->text(DescriptionColumn),
                        item->text(SoundColumn)});
     }
     return listed;
@@ -318,7 +321,7 @@ void Tfrm_Alarms::btn_AlarmCreateClick()
     alarm.sound = FileCombo1->currentText();
     const CreateOutcome outcome = StoreNewAlarm(alarm);
     if (outcome.result == CreateResult::Duplicate)
-        Dialogs::inform(DuplicateAlarmText);
+        Dialogs::inform(DuplicateAlarmText());
     txt_AlarmDescription->setText(outcome.description);
     fillList();
     // Accepted as asked, but it will not ring when the user may expect it.
@@ -339,7 +342,7 @@ void Tfrm_Alarms::btn_AlarmDeleteClick()
     SettingsStore::instance().checkOutsideChanges();
     const DeleteResult result = DeleteAlarm(row);
     if (result == DeleteResult::Gone)
-        Dialogs::inform(AlarmGoneText);
+        Dialogs::inform(AlarmGoneText());
     // Refused (and told) or not, the list shows what the store holds.
     fillList();
     if (result == DeleteResult::Deleted && lsv_Alarm->topLevelItemCount() > 0)
@@ -348,15 +351,15 @@ void Tfrm_Alarms::btn_AlarmDeleteClick()
 
 void Tfrm_Alarms::btn_PlayClick()
 {
-    if (btn_Play->text() == QLatin1String("Play")) {
+    if (btn_Play->text() == tr("Play")) {
         const QString path = FindSoundFile(FileCombo1->currentText());
         if (!path.isEmpty())
             PlaySoundFile(path, false);
-        btn_Play->setText(QStringLiteral("Stop"));
+        btn_Play->setText(tr("Stop"));
         setBold(btn_Play, true);
     } else {
         PlaySoundFile(QString(), true);
-        btn_Play->setText(QStringLiteral("Play"));
+        btn_Play->setText(tr("Play"));
         setBold(btn_Play, false);
     }
 }

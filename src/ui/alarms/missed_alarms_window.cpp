@@ -34,18 +34,18 @@ constexpr int MissedDescriptionWidth = 260;
 
 Tfrm_MissedAlarms::Tfrm_MissedAlarms(QWidget* owner)
     : QWidget(owner, Qt::Window), Label1(Named<QLabel>("Label1")), lst_Missed(Named<QTreeWidget>("lst_Missed")),
-      btn_DismissAll(NamedButton("btn_DismissAll", QStringLiteral("Dismiss All"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
+      btn_DismissAll(NamedButton("btn_DismissAll", tr("Dismiss All"))),
+      btn_Close(NamedButton("btn_Close", tr("Close")))
 {
     frm_MissedAlarms = this;
     notifications = DesktopNotifications::program();
     setObjectName(QStringLiteral("frm_MissedAlarms"));
-    setWindowTitle(QStringLiteral("Missed Alarms"));
+    setWindowTitle(tr("Missed Alarms"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     Label1->setWordWrap(true);
-    lst_Missed->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Description")});
-    lst_Missed->setAccessibleName(QStringLiteral("Missed alarms"));
+    lst_Missed->setHeaderLabels({tr("Date"), tr("Time"), tr("Description")});
+    lst_Missed->setAccessibleName(tr("Missed alarms"));
     ShowAsReport(lst_Missed);
     lst_Missed->header()->setStretchLastSection(true);
 
@@ -146,10 +146,11 @@ void Tfrm_MissedAlarms::fillList()
 
 void Tfrm_MissedAlarms::updateHeading()
 {
-    const QString count = alarms.size() == 1 ? QStringLiteral("1 alarm")
-                                             : QStringLiteral("%1 alarms").arg(alarms.size());
-    Label1->setText(count + QStringLiteral(" came due while Chronella could not ring. "
-                                           "Double-click one, or press Enter, to open it."));
+    Label1->setText(alarms.size() == 1 ? tr("1 alarm came due while Chronella could not ring. "
+                                            "Double-click one, or press Enter, to open it.")
+                                         : tr("%n alarms came due while Chronella could not ring. "
+                                              "Double-click one, or press Enter, to open it.",
+                                              nullptr, int(alarms.size())));
 }
 
 void Tfrm_MissedAlarms::lst_MissedActivated(QTreeWidgetItem* item)

@@ -43,9 +43,9 @@ Tfrm_Reminder::Tfrm_Reminder(const Reminder& shown, QWidget* owner)
       Label2(boldLabel("Label2", reminder.heading(), Qt::AlignCenter)), Shape1(Named<QFrame>("Shape1")),
       Label5(boldLabel("Label5", reminder.dateLine(), Qt::AlignCenter)),
       Label1(boldLabel("Label1", reminder.time, Qt::AlignCenter)),
-      Label3(Named<QLabel>("Label3", QStringLiteral("Description:"))),
+      Label3(Named<QLabel>("Label3", tr("Description:"))),
       Label4(boldLabel("Label4", reminder.description, Qt::AlignLeft | Qt::AlignTop)),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
+      btn_Close(NamedButton("btn_Close", tr("Close")))
 {
     setObjectName(QStringLiteral("frm_Reminder"));
     setWindowTitle(reminder.caption());
@@ -67,7 +67,7 @@ Tfrm_Reminder::Tfrm_Reminder(const Reminder& shown, QWidget* owner)
     ShowRedWeekendsAndActiveDay(OvcCalendar1);
     // The month's days are a table inside the calendar, which screen readers read by this name.
     for (QTableView* days : OvcCalendar1->findChildren<QTableView*>())
-        days->setAccessibleName(QStringLiteral("The reminder's month"));
+        days->setAccessibleName(tr("The reminder's month"));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(Label2);

@@ -36,17 +36,17 @@ constexpr int LocationWidth = 250;
 
 Tfrm_Zones::Tfrm_Zones(QWidget* owner)
     : QWidget(owner, Qt::Window), ListView1(Named<QTreeWidget>("ListView1")),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))), Timer1(Named<QTimer>("Timer1", this))
+      btn_Close(NamedButton("btn_Close", tr("Close"))), Timer1(Named<QTimer>("Timer1", this))
 {
     frm_Zones = this;
     setObjectName(QStringLiteral("frm_Zones"));
-    setWindowTitle(QStringLiteral("Time Zones"));
+    setWindowTitle(tr("Time Zones"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    ListView1->setHeaderLabels({QStringLiteral("Zone"), QStringLiteral("Current Time"), QStringLiteral("Location")});
+    ListView1->setHeaderLabels({tr("Zone"), tr("Current Time"), tr("Location")});
     ListView1->headerItem()->setTextAlignment(TimeColumn, Qt::AlignCenter);
     ShowAsReport(ListView1);
-    ListView1->setAccessibleName(QStringLiteral("Time zones"));
+    ListView1->setAccessibleName(tr("Time zones"));
     // The rows come sorted by zone and the stored row counts in that order,
     // so the header does not re-sort them.
     ListView1->header()->setSectionsClickable(false);

@@ -44,14 +44,14 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     : FormDialog(parent), pnl_WeekdayBK(sample("pnl_WeekdayBK", QString())),
       pnl_WeekendBK(sample("pnl_WeekendBK", QString())), pnl_DayNumbers(sample("pnl_DayNumbers", QStringLiteral("30"))),
       pnl_HolidayNumbers(sample("pnl_HolidayNumbers", QStringLiteral("30"))),
-      Button1(NamedButton("Button1", QStringLiteral("Color..."))), Button2(NamedButton("Button2", QStringLiteral("Color..."))),
-      Button3(NamedButton("Button3", QStringLiteral("Color..."))), Button4(NamedButton("Button4", QStringLiteral("Color..."))),
-      CheckBox1(new QCheckBox(QStringLiteral("Show Holidays"))), cbx_WeekStart(Named<QComboBox>("cbx_WeekStart")),
-      chk_WeekNumbers(Named<QCheckBox>("chk_WeekNumbers")), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
-      btn_Apply(NamedButton("btn_Apply", QStringLiteral("Apply"))), btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
+      Button1(NamedButton("Button1", tr("Color..."))), Button2(NamedButton("Button2", tr("Color..."))),
+      Button3(NamedButton("Button3", tr("Color..."))), Button4(NamedButton("Button4", tr("Color..."))),
+      CheckBox1(new QCheckBox(tr("Show Holidays"))), cbx_WeekStart(Named<QComboBox>("cbx_WeekStart")),
+      chk_WeekNumbers(Named<QCheckBox>("chk_WeekNumbers")), btn_Help(NamedButton("btn_Help", tr("Help"))),
+      btn_Apply(NamedButton("btn_Apply", tr("Apply"))), btn_Cancel(NamedButton("btn_Cancel", tr("Cancel")))
 {
     setObjectName(QStringLiteral("frm_CalPrefs"));
-    setWindowTitle(QStringLiteral("Calendar Preferences"));
+    setWindowTitle(tr("Calendar Preferences"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
 
     // The designed samples equal the defaults.
@@ -62,10 +62,10 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     holiday = defaults.holidayColor;
     showSamples();
 
-    auto* colors = new QGroupBox(QStringLiteral("Colors"));
+    auto* colors = new QGroupBox(tr("Colors"));
     auto* grid = new QGridLayout(colors);
-    const QStringList labels{QStringLiteral("Weekday Background Color:"), QStringLiteral("Weekend Background Color:"),
-                             QStringLiteral("Day Numbers Color:"), QStringLiteral("Holiday Numbers Color:")};
+    const QStringList labels{tr("Weekday Background Color:"), tr("Weekend Background Color:"),
+                             tr("Day Numbers Color:"), tr("Holiday Numbers Color:")};
     PanelLabel* const samples[] = {pnl_WeekdayBK, pnl_WeekendBK, pnl_DayNumbers, pnl_HolidayNumbers};
     QPushButton* const buttons[] = {Button1, Button2, Button3, Button4};
     for (int row = 0; row < 4; ++row) {
@@ -80,20 +80,20 @@ Tfrm_CalPrefs::Tfrm_CalPrefs(QWidget* parent)
     }
     grid->setColumnStretch(0, 1);
 
-    auto* options = new QGroupBox(QStringLiteral("Options"));
+    auto* options = new QGroupBox(tr("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
     optionsLayout->addWidget(CheckBox1);
     // The entries follow CalendarPrefs::WeekStart.
     const QString localeDay = FormatSettings::current().longDayNames.value(FormatSettings::current().firstDayOfWeek % 7);
-    cbx_WeekStart->addItems({QStringLiteral("The locale's (%1)").arg(localeDay), QStringLiteral("Sunday"),
-                             QStringLiteral("Monday")});
-    auto* weekStartLabel = new QLabel(QStringLiteral("&Week starts on:"));
+    cbx_WeekStart->addItems({tr("The locale's (%1)").arg(localeDay), tr("Sunday"),
+                             tr("Monday")});
+    auto* weekStartLabel = new QLabel(tr("&Week starts on:"));
     weekStartLabel->setBuddy(cbx_WeekStart);
     auto* weekStartRow = new QHBoxLayout;
     weekStartRow->addWidget(weekStartLabel);
     weekStartRow->addWidget(cbx_WeekStart, 1);
     optionsLayout->addLayout(weekStartRow);
-    chk_WeekNumbers->setText(QStringLiteral("Show week &numbers"));
+    chk_WeekNumbers->setText(tr("Show week &numbers"));
     optionsLayout->addWidget(chk_WeekNumbers);
 
     auto* bottom = new QHBoxLayout;

@@ -30,8 +30,8 @@ CalendarGrid::CalendarGrid(QWidget* parent) : QWidget(parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     InstallCalendarGridAccessibility();
-    setAccessibleName(QStringLiteral("Month"));
-    setAccessibleDescription(QStringLiteral("The days of the month. Arrow keys move by day, Page Up and Page Down "
+    setAccessibleName(tr("Month"));
+    setAccessibleDescription(tr("The days of the month. Arrow keys move by day, Page Up and Page Down "
                                             "by month; Enter adds an event on the selected day."));
 }
 

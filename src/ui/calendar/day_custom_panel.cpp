@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 DayCustomPanel::DayCustomPanel(const EventImages& images, std::function<QDate()> daySource, QWidget* parent)
-    : QGroupBox(QStringLiteral("Customize Selected Date"), parent), selectedDay(std::move(daySource)),
-      pnl_Active(Named<PanelLabel>("pnl_Active")), btn_Color(Named<QPushButton>("btn_Color", QStringLiteral("Color"))),
-      btn_Default(Named<QPushButton>("btn_Default", QStringLiteral("Default"))),
-      btn_ClearIcon(Named<QPushButton>("btn_ClearIcon", QStringLiteral("Clear Icon"))), Grid2(Named<IconPicker>("Grid2"))
+    : QGroupBox(tr("Customize Selected Date"), parent), selectedDay(std::move(daySource)),
+      pnl_Active(Named<PanelLabel>("pnl_Active")), btn_Color(Named<QPushButton>("btn_Color", tr("Color"))),
+      btn_Default(Named<QPushButton>("btn_Default", tr("Default"))),
+      btn_ClearIcon(Named<QPushButton>("btn_ClearIcon", tr("Clear Icon"))), Grid2(Named<IconPicker>("Grid2"))
 {
     setObjectName(QStringLiteral("gbx_Custom"));
     pnl_Active->setText(QStringLiteral("00"));

@@ -31,23 +31,24 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 QPointer<Tfrm_NewEvent> frm_NewEvent;
 
 Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     : FormDialog(owner), edited(std::move(editedRow)), oph_Date(new DateEdit(twoDigitYearWindow())), oph_Time(new TimeEdit(true)),
       txt_Description(new QPlainTextEdit), txt_Location(new QLineEdit), Grid2(new IconPicker),
-      RadioGroup1(new QButtonGroup(this)), chk_DayBefore(Named<QCheckBox>("chk_DayBefore", QStringLiteral("Day Before"))),
-      chk_WeekBefore(Named<QCheckBox>("chk_WeekBefore", QStringLiteral("Week Before"))),
-      chk_2WeeksBefore(Named<QCheckBox>("chk_2WeeksBefore", QStringLiteral("2 Weeks Before"))),
-      chk_MonthBefore(Named<QCheckBox>("chk_MonthBefore", QStringLiteral("Month Before"))),
+      RadioGroup1(new QButtonGroup(this)), chk_DayBefore(Named<QCheckBox>("chk_DayBefore", tr("Day Before"))),
+      chk_WeekBefore(Named<QCheckBox>("chk_WeekBefore", tr("Week Before"))),
+      chk_2WeeksBefore(Named<QCheckBox>("chk_2WeeksBefore", tr("2 Weeks Before"))),
+      chk_MonthBefore(Named<QCheckBox>("chk_MonthBefore", tr("Month Before"))),
       more(Named<EventMoreFields>("pnl_More")),
-      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
-      btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
-      btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
+      btn_Help(NamedButton("btn_Help", tr("Help"))),
+      btn_Save(NamedButton("btn_Save", tr("Save"))),
+      btn_Cancel(NamedButton("btn_Cancel", tr("Cancel")))
 {
     setObjectName(QStringLiteral("frm_NewEvent"));
-    setWindowTitle(QStringLiteral("Event"));
+    setWindowTitle(tr("Event"));
     oph_Date->setObjectName(QStringLiteral("oph_Date"));
     oph_Time->setObjectName(QStringLiteral("oph_Time"));
     txt_Description->setObjectName(QStringLiteral("txt_Description"));
@@ -58,11 +59,11 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     txt_Description->setTabChangesFocus(true);
     txt_Description->setMinimumHeight(48);
 
-    auto* frequency = new QGroupBox(QStringLiteral("Frequency"));
+    auto* frequency = new QGroupBox(tr("Frequency"));
     frequency->setObjectName(QStringLiteral("RadioGroup1"));
     auto* frequencyLayout = new QVBoxLayout(frequency);
-    const QStringList kinds{QStringLiteral("This Day Only"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
-                            QStringLiteral("Yearly")};
+    const QStringList kinds{tr("This Day Only"), tr("Weekly"), tr("Monthly"),
+                            tr("Yearly")};
     for (int i = 0; i < kinds.size(); ++i) {
         auto* choice = new QRadioButton(kinds[i]);
         choice->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
@@ -71,15 +72,15 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     }
     RadioGroup1->button(0)->setChecked(true);
 
-    auto* reminders = new QGroupBox(QStringLiteral("Reminders"));
+    auto* reminders = new QGroupBox(tr("Reminders"));
     auto* remindersLayout = new QVBoxLayout(reminders);
     for (QCheckBox* box : {chk_DayBefore, chk_WeekBefore, chk_2WeeksBefore, chk_MonthBefore})
         remindersLayout->addWidget(box);
 
     auto* when = new QHBoxLayout;
-    auto* dateLabel = new QLabel(QStringLiteral("Date:"));
+    auto* dateLabel = new QLabel(tr("Date:"));
     dateLabel->setBuddy(oph_Date);
-    auto* timeLabel = new QLabel(QStringLiteral("Time:"));
+    auto* timeLabel = new QLabel(tr("Time:"));
     timeLabel->setBuddy(oph_Time);
     when->addWidget(dateLabel);
     when->addWidget(oph_Date, 1);
@@ -88,8 +89,8 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     when->addWidget(oph_Time, 1);
 
     auto* texts = new QFormLayout;
-    texts->addRow(QStringLiteral("Description:"), txt_Description);
-    texts->addRow(QStringLiteral("Location:"), txt_Location);
+    texts->addRow(tr("Description:"), txt_Description);
+    texts->addRow(tr("Location:"), txt_Location);
 
     auto* left = new QVBoxLayout;
     left->addLayout(when);
@@ -100,7 +101,7 @@ Tfrm_NewEvent::Tfrm_NewEvent(QWidget* owner, std::optional<DayRow> editedRow)
     left->addLayout(options);
 
     auto* right = new QVBoxLayout;
-    auto* iconLabel = new QLabel(QStringLiteral("Icon:"));
+    auto* iconLabel = new QLabel(tr("Icon:"));
     iconLabel->setBuddy(Grid2);
     right->addWidget(iconLabel);
     Grid2->setFixedWidth(IconPicker::Columns * 18 + Grid2->verticalScrollBar()->sizeHint().width()
@@ -284,7 +285,7 @@ void Tfrm_NewEvent::btn_SaveClick()
     fields.moment = QDateTime(oph_Date->date(), oph_Time->time());
     fields.description = TrimLineBreaks(txt_Description->toPlainText());
     if (fields.description.isEmpty()) {
-        Dialogs::inform(MissingEventDescriptionText);
+        Dialogs::inform(MissingEventDescriptionText());
         return;
     }
     fields.location = txt_Location->text();
@@ -308,7 +309,7 @@ bool Tfrm_NewEvent::saveEvent(const EditorFields& fields)
         if (stored.repeat.repeats()) {
             const bool moving = shownStart.date() != fields.moment.date();
             const std::optional<SeriesScope> scope =
-                AskSeriesScope(this, stored.description, moving ? QStringLiteral("move") : QStringLiteral("change"));
+                AskSeriesScope(this, stored.description, moving ? QCoreApplication::translate("SeriesQuestion", "move") : QCoreApplication::translate("SeriesQuestion", "change"));
             return scope
                 && SaveSeriesChange(EditedOccurrences(stored, edited->occurrence.original, shownStart, fields, *scope),
                                     edited->place());
@@ -318,7 +319,7 @@ bool Tfrm_NewEvent::saveEvent(const EditorFields& fields)
     CalendarEvent event = NewCalendarEvent(fields);
     if (copied && copied->event->event.repeat.repeats()) {
         const std::optional<SeriesScope> scope =
-            AskSeriesScope(this, copied->details().description, QStringLiteral("copy"));
+            AskSeriesScope(this, copied->details().description, QCoreApplication::translate("SeriesQuestion", "copy"));
         return scope
             && SaveSeriesChange(CopiedOccurrences(copied->event->event, copied->occurrence.original, shownStart, fields,
                                                   *scope),
@@ -333,7 +334,7 @@ bool Tfrm_NewEvent::saveEvent(const EditorFields& fields)
     const QString type = KindTag(event.repeat);
     if (!type.isEmpty() && !event.allDay && EventExists(fields.moment, type)) {
         if (!Dialogs::askYesNo(
-                QStringLiteral("You already have an event for this date and time. Do you want to replace it?")))
+                tr("You already have an event for this date and time. Do you want to replace it?")))
             return false;
         replacing = PlaceOf(type, fields.moment);
         if (const std::optional<BookEvent> existing = BookEventAt(*replacing))

@@ -43,9 +43,9 @@ public:
 EventList::EventList(QWidget* parent) : QTreeWidget(parent)
 {
     setItemDelegateForColumn(Time, new RepeatMarkDelegate(this));
-    setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Description"), QStringLiteral("Location"),
-                     QStringLiteral("Date"), QStringLiteral("Day Before"), QStringLiteral("Week Before"),
-                     QStringLiteral("2 Weeks Before"), QStringLiteral("Month Before"), QStringLiteral("Type"),
+    setHeaderLabels({tr("Time"), tr("Description"), tr("Location"),
+                     tr("Date"), tr("Day Before"), tr("Week Before"),
+                     tr("2 Weeks Before"), tr("Month Before"), tr("Type"),
                      QStringLiteral("ddddd")});
     // Designed widths: the time column holds an icon and the longest time
     // key whole; stored widths replace these.
@@ -95,7 +95,7 @@ QTreeWidgetItem* EventList::makeItem(const DayRow& row, const QString& dayText) 
 {
     const EventDetails& details = row.details();
     const EventReminders& reminders = details.reminders;
-    const auto flag = [](bool on) { return on ? QStringLiteral("Yes") : QString(); };
+    const auto flag = [](bool on) { return on ? tr("Yes") : QString(); };
     auto* item = new QTreeWidgetItem(
         QStringList{DayRowTimeText(row), details.description, details.location, DayRowDateText(row),
                     flag(reminders.dayBefore), flag(reminders.weekBefore), flag(reminders.twoWeeksBefore),
@@ -104,7 +104,7 @@ QTreeWidgetItem* EventList::makeItem(const DayRow& row, const QString& dayText) 
         item->setIcon(0, images->at(details.icon));
     if (row.event->event.repeat.repeats()) {
         // Occurrences of a repeating event carry a repeat mark, and say so.
-        const QString repeats = QStringLiteral("repeats ") + DescribeRepeat(row.event->event);
+        const QString repeats = tr("repeats ") + DescribeRepeat(row.event->event);
         item->setData(Time, RepeatsRole, true);
         item->setToolTip(Time, repeats);
         item->setToolTip(Description, repeats);

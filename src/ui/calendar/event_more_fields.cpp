@@ -24,11 +24,14 @@ namespace {
 
 using Frequency = RepeatRule::Frequency;
 
-const QStringList Ordinals{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third"),
-                           QStringLiteral("fourth"), QStringLiteral("fifth")};
-const QStringList LeadTexts{QStringLiteral("5 minutes"), QStringLiteral("10 minutes"), QStringLiteral("15 minutes"),
-                            QStringLiteral("30 minutes"), QStringLiteral("1 hour"),     QStringLiteral("2 hours"),
-                            QStringLiteral("1 day"),      QStringLiteral("1 week")};
+// Translated where they are shown: the translations load after static initialisation.
+const char* const Ordinals[]{QT_TRANSLATE_NOOP("EventMoreFields", "first"), QT_TRANSLATE_NOOP("EventMoreFields", "second"),
+                             QT_TRANSLATE_NOOP("EventMoreFields", "third"), QT_TRANSLATE_NOOP("EventMoreFields", "fourth"),
+                             QT_TRANSLATE_NOOP("EventMoreFields", "fifth")};
+const char* const LeadTexts[]{QT_TRANSLATE_NOOP("EventMoreFields", "5 minutes"), QT_TRANSLATE_NOOP("EventMoreFields", "10 minutes"),
+                              QT_TRANSLATE_NOOP("EventMoreFields", "15 minutes"), QT_TRANSLATE_NOOP("EventMoreFields", "30 minutes"),
+                              QT_TRANSLATE_NOOP("EventMoreFields", "1 hour"),     QT_TRANSLATE_NOOP("EventMoreFields", "2 hours"),
+                              QT_TRANSLATE_NOOP("EventMoreFields", "1 day"),      QT_TRANSLATE_NOOP("EventMoreFields", "1 week")};
 
 // The user's names of a weekday (Qt's numbering), short or long.
 QString dayName(int day, bool longName)
@@ -67,47 +70,47 @@ QList<int> typedLeads(const QString& text)
 } // namespace
 
 EventMoreFields::EventMoreFields(QWidget* parent)
-    : QWidget(parent), chk_AllDay(Named<QCheckBox>("chk_AllDay", QStringLiteral("All day"))),
+    : QWidget(parent), chk_AllDay(Named<QCheckBox>("chk_AllDay", tr("All day"))),
       spn_Length(Named<QSpinBox>("spn_Length")), oph_EndTime(Named<TimeEdit>("oph_EndTime", true)),
-      gbx_Repeat(Named<QGroupBox>("gbx_Repeat", QStringLiteral("Repeat by rule"))),
+      gbx_Repeat(Named<QGroupBox>("gbx_Repeat", tr("Repeat by rule"))),
       spn_Interval(Named<QSpinBox>("spn_Interval")), cmb_Unit(Named<QComboBox>("cmb_Unit")),
       oph_From(Named<DateEdit>("oph_From", twoDigitYearWindow())), cmb_MonthlyBy(Named<QComboBox>("cmb_MonthlyBy")),
       cmb_Ends(Named<QComboBox>("cmb_Ends")), oph_Until(Named<DateEdit>("oph_Until", twoDigitYearWindow())),
       spn_Count(Named<QSpinBox>("spn_Count")), txt_LeadOther(Named<QLineEdit>("txt_LeadOther"))
 {
-    spn_Length->setAccessibleName(QStringLiteral("Lasts"));
-    oph_EndTime->setAccessibleName(QStringLiteral("Ends at"));
-    spn_Interval->setAccessibleName(QStringLiteral("Repeat every"));
+    spn_Length->setAccessibleName(tr("Lasts"));
+    oph_EndTime->setAccessibleName(tr("Ends at"));
+    spn_Interval->setAccessibleName(tr("Repeat every"));
     // A choice box says the choice it shows: what it is for comes with it.
-    cmb_Unit->setAccessibleDescription(QStringLiteral("Repeat unit"));
-    oph_From->setAccessibleName(QStringLiteral("Repeat from"));
-    oph_Until->setAccessibleName(QStringLiteral("Repeat until"));
-    spn_Count->setAccessibleName(QStringLiteral("Number of times"));
-    txt_LeadOther->setAccessibleName(QStringLiteral("Other lead times in minutes"));
+    cmb_Unit->setAccessibleDescription(tr("Repeat unit"));
+    oph_From->setAccessibleName(tr("Repeat from"));
+    oph_Until->setAccessibleName(tr("Repeat until"));
+    spn_Count->setAccessibleName(tr("Number of times"));
+    txt_LeadOther->setAccessibleName(tr("Other lead times in minutes"));
 
     // How long: minutes, or days when all day.
     spn_Length->setRange(0, 99999);
-    spn_Length->setSuffix(QStringLiteral(" min"));
+    spn_Length->setSuffix(tr(" min"));
     spn_Length->setSingleStep(15);
     auto* length = new QHBoxLayout;
     length->addWidget(chk_AllDay);
     length->addSpacing(8);
-    length->addWidget(labelFor(QStringLiteral("Lasts:"), spn_Length));
+    length->addWidget(labelFor(tr("Lasts:"), spn_Length));
     length->addWidget(spn_Length);
     length->addSpacing(8);
-    length->addWidget(labelFor(QStringLiteral("Ends at:"), oph_EndTime));
+    length->addWidget(labelFor(tr("Ends at:"), oph_EndTime));
     length->addWidget(oph_EndTime);
     length->addStretch();
 
     gbx_Repeat->setCheckable(true);
     gbx_Repeat->setChecked(false);
     spn_Interval->setRange(1, 999);
-    cmb_Unit->addItems({QStringLiteral("days"), QStringLiteral("weeks"), QStringLiteral("months"),
-                        QStringLiteral("years")});
+    cmb_Unit->addItems({tr("days"), tr("weeks"), tr("months"),
+                        tr("years")});
     cmb_Unit->setCurrentIndex(1);
-    cmb_Ends->addItems({QStringLiteral("never"), QStringLiteral("on date"), QStringLiteral("after")});
+    cmb_Ends->addItems({QStringLiteral("never"), tr("on date"), QStringLiteral("after")});
     spn_Count->setRange(1, 9999);
-    spn_Count->setSuffix(QStringLiteral(" times"));
+    spn_Count->setSuffix(tr(" times"));
     // The rule's parts show once a rule is chosen: the editor keeps its
     // size until then.
     ruleParts = new QWidget;
@@ -120,10 +123,10 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     every->addWidget(spn_Interval);
     every->addWidget(cmb_Unit);
     every->addSpacing(8);
-    every->addWidget(labelFor(QStringLiteral("From:"), oph_From));
+    every->addWidget(labelFor(tr("From:"), oph_From));
     every->addWidget(oph_From);
     every->addStretch();
-    repeat->addWidget(labelFor(QStringLiteral("Every:"), spn_Interval), 0, 0);
+    repeat->addWidget(labelFor(tr("Every:"), spn_Interval), 0, 0);
     repeat->addLayout(every, 0, 1);
     auto* days = new QHBoxLayout;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
@@ -135,31 +138,31 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     for (QWidget* box : weekdaysInWeekOrder())
         days->addWidget(box);
     days->addStretch();
-    repeat->addWidget(new QLabel(QStringLiteral("On:")), 1, 0);
+    repeat->addWidget(new QLabel(tr("On:")), 1, 0);
     repeat->addLayout(days, 1, 1);
-    repeat->addWidget(labelFor(QStringLiteral("Monthly:"), cmb_MonthlyBy), 2, 0);
+    repeat->addWidget(labelFor(tr("Monthly:"), cmb_MonthlyBy), 2, 0);
     repeat->addWidget(cmb_MonthlyBy, 2, 1, Qt::AlignLeft);
     auto* ends = new QHBoxLayout;
     ends->addWidget(cmb_Ends);
     ends->addWidget(oph_Until);
     ends->addWidget(spn_Count);
     ends->addStretch();
-    repeat->addWidget(labelFor(QStringLiteral("Ends:"), cmb_Ends), 3, 0);
+    repeat->addWidget(labelFor(tr("Ends:"), cmb_Ends), 3, 0);
     repeat->addLayout(ends, 3, 1);
 
-    auto* leads = Named<QGroupBox>("gbx_Leads", QStringLiteral("Also remind me before it starts"));
+    auto* leads = Named<QGroupBox>("gbx_Leads", tr("Also remind me before it starts"));
     auto* leadGrid = new QGridLayout(leads);
     for (int i = 0; i < OfferedLeadMinutes.size(); ++i) {
-        auto* box = new QCheckBox(LeadTexts[i]);
+        auto* box = new QCheckBox(tr(LeadTexts[i]));
         box->setObjectName(QStringLiteral("chk_Lead%1").arg(OfferedLeadMinutes[i]));
         leadBoxes << box;
         leadGrid->addWidget(box, i / 4, i % 4);
     }
     txt_LeadOther->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[, ]*([0-9]{1,6}[, ]*)*")), txt_LeadOther));
-    txt_LeadOther->setPlaceholderText(QStringLiteral("e.g. 45, 90"));
+    txt_LeadOther->setPlaceholderText(tr("e.g. 45, 90"));
     auto* other = new QHBoxLayout;
-    other->addWidget(labelFor(QStringLiteral("Other (minutes):"), txt_LeadOther));
+    other->addWidget(labelFor(tr("Other (minutes):"), txt_LeadOther));
     other->addWidget(txt_LeadOther, 1);
     leadGrid->addLayout(other, 2, 0, 1, 4);
 
@@ -196,12 +199,12 @@ void EventMoreFields::showLength(const EditorFields::Length& length)
     chk_AllDay->setChecked(length.allDay);
     if (length.allDay) {
         spn_Length->setRange(1, 999);
-        spn_Length->setSuffix(QStringLiteral(" days"));
+        spn_Length->setSuffix(tr(" days"));
         spn_Length->setSingleStep(1);
         spn_Length->setValue(length.days);
     } else {
         spn_Length->setRange(0, 99999);
-        spn_Length->setSuffix(QStringLiteral(" min"));
+        spn_Length->setSuffix(tr(" min"));
         spn_Length->setSingleStep(15);
         spn_Length->setValue(int(length.seconds / 60));
     }
@@ -254,12 +257,12 @@ void EventMoreFields::fillMonthlyChoices()
     const int chosen = cmb_MonthlyBy->currentIndex();
     const QSignalBlocker quiet(cmb_MonthlyBy);
     cmb_MonthlyBy->clear();
-    cmb_MonthlyBy->addItem(QStringLiteral("on day %1").arg(date.day()), 0);
+    cmb_MonthlyBy->addItem(tr("on day %1").arg(date.day()), 0);
     const QString weekday = dayName(date.dayOfWeek(), true);
-    cmb_MonthlyBy->addItem(QStringLiteral("on the %1 %2").arg(Ordinals[ordinalInMonth(date) - 1], weekday),
+    cmb_MonthlyBy->addItem(tr("on the %1 %2").arg(tr(Ordinals[ordinalInMonth(date) - 1]), weekday),
                            ordinalInMonth(date));
     if (lastInMonth(date))
-        cmb_MonthlyBy->addItem(QStringLiteral("on the last %1").arg(weekday), -1);
+        cmb_MonthlyBy->addItem(tr("on the last %1").arg(weekday), -1);
     cmb_MonthlyBy->setCurrentIndex(std::clamp(chosen, 0, cmb_MonthlyBy->count() - 1));
 }
 
@@ -350,7 +353,7 @@ bool EventMoreFields::acceptEntries()
         if (!oph_From->acceptEntry() || (oph_Until->isEnabled() && !oph_Until->acceptEntry()))
             return false;
         if (oph_Until->isEnabled() && oph_Until->date() < oph_From->date()) {
-            Dialogs::inform(RepeatEndsBeforeItStartsText);
+            Dialogs::inform(RepeatEndsBeforeItStartsText());
             oph_Until->setFocus();
             return false;
         }

@@ -85,8 +85,10 @@ private:
     QLineEdit* txt_LeadOther;
 };
 
-inline const QString RepeatEndsBeforeItStartsText =
-    QStringLiteral("The repeat cannot end before its first date. Please choose a later last date.");
+inline QString RepeatEndsBeforeItStartsText()
+{
+    return EventMoreFields::tr("The repeat cannot end before its first date. Please choose a later last date.");
+}
 
 // The lead times offered as boxes, in minutes.
 inline const QList<int> OfferedLeadMinutes{5, 10, 15, 30, 60, 120, 1440, 10080};

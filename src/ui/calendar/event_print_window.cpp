@@ -54,17 +54,17 @@ QString documentName(EventPrintRange range, const QDate& date)
 Tfrm_EventPrint::Tfrm_EventPrint(QWidget* calendar, const DayListModel& dayList,
                                  std::function<void(const QDate&)> showCalendarDay)
     : FormDialog(calendar), list(dayList), showDay(std::move(showCalendarDay)),
-      RadioGroup1(Named<QGroupBox>("RadioGroup1", QStringLiteral("Events"))),
-      ranges(new QButtonGroup(this)), CheckBox1(Named<QCheckBox>("CheckBox1", QStringLiteral("Include Holidays"))),
-      btn_Print(Named<QPushButton>("btn_Print", QStringLiteral("Print"))),
-      btn_Cancel(Named<QPushButton>("btn_Cancel", QStringLiteral("Cancel")))
+      RadioGroup1(Named<QGroupBox>("RadioGroup1", tr("Events"))),
+      ranges(new QButtonGroup(this)), CheckBox1(Named<QCheckBox>("CheckBox1", tr("Include Holidays"))),
+      btn_Print(Named<QPushButton>("btn_Print", tr("Print"))),
+      btn_Cancel(Named<QPushButton>("btn_Cancel", tr("Cancel")))
 {
     setObjectName(QStringLiteral("frm_EventPrint"));
-    setWindowTitle(QStringLiteral("Print Event Options"));
+    setWindowTitle(tr("Print Event Options"));
 
     auto* rangeLayout = new QVBoxLayout(RadioGroup1);
-    const QStringList items{QStringLiteral("This Day Only"), QStringLiteral("This Week Only"),
-                            QStringLiteral("This Month"), QStringLiteral("This Month as a Grid")};
+    const QStringList items{tr("This Day Only"), tr("This Week Only"),
+                            tr("This Month"), tr("This Month as a Grid")};
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items[i]);
         item->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
@@ -72,7 +72,7 @@ Tfrm_EventPrint::Tfrm_EventPrint(QWidget* calendar, const DayListModel& dayList,
         rangeLayout->addWidget(item);
     }
     ranges->button(DesignedRange)->setChecked(true);
-    auto* options = Named<QGroupBox>("GroupBox1", QStringLiteral("Options"));
+    auto* options = Named<QGroupBox>("GroupBox1", tr("Options"));
     auto* optionsLayout = new QVBoxLayout(options);
     optionsLayout->addWidget(CheckBox1);
     optionsLayout->addStretch();
@@ -145,7 +145,7 @@ void Tfrm_EventPrint::printMonthSheet(const QDate& month, const PrintedHoliday& 
     const BusyCursor busy;
     const std::optional<MonthSheet> sheet = ReadMonthSheet(month, holiday);
     if (!sheet) {
-        Dialogs::warn(QStringLiteral("The month could not be printed. ") +
+        Dialogs::warn(tr("The month could not be printed. ") +
                       CalendarUnreadText(SettingsStore::instance().readFailure()));
         return;
     }

@@ -30,25 +30,25 @@ constexpr int TypingPauseMs = 200;
 
 EventSearchPanel::EventSearchPanel(QWidget* parent)
     : QWidget(parent), edt_Search(Named<QLineEdit>("edt_Search")),
-      btn_SearchDone(NamedButton("btn_SearchDone", QStringLiteral("Done"))), lbl_Found(Named<QLabel>("lbl_Found")),
+      btn_SearchDone(NamedButton("btn_SearchDone", tr("Done"))), lbl_Found(Named<QLabel>("lbl_Found")),
       lst_Found(Named<QTreeWidget>("lst_Found")), typingPause(new QTimer(this))
 {
     setObjectName(QStringLiteral("pnl_Search"));
     // It lies over the day list, which must not show through.
     setAutoFillBackground(true);
-    edt_Search->setPlaceholderText(QStringLiteral("Search descriptions and locations"));
+    edt_Search->setPlaceholderText(tr("Search descriptions and locations"));
     edt_Search->setClearButtonEnabled(true);
     // The field's own clear button is read out by what it does.
     for (QWidget* clear : edt_Search->findChildren<QToolButton*>())
-        clear->setAccessibleName(QStringLiteral("Clear search"));
-    edt_Search->setAccessibleName(QStringLiteral("Search events"));
+        clear->setAccessibleName(tr("Clear search"));
+    edt_Search->setAccessibleName(tr("Search events"));
     edt_Search->installEventFilter(this);
     btn_SearchDone->setFixedHeight(21);
-    btn_SearchDone->setAccessibleDescription(QStringLiteral("Back to the selected day's events"));
+    btn_SearchDone->setAccessibleDescription(tr("Back to the selected day's events"));
     lst_Found->setHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Description"), QStringLiteral("Location")});
-    lst_Found->setAccessibleName(QStringLiteral("Events found"));
-    lst_Found->setAccessibleDescription(QStringLiteral("Enter shows the event's day"));
+        {tr("Date"), tr("Time"), tr("Description"), tr("Location")});
+    lst_Found->setAccessibleName(tr("Events found"));
+    lst_Found->setAccessibleDescription(tr("Enter shows the event's day"));
     ShowAsReport(lst_Found);
     lst_Found->setColumnWidth(0, 75);
     lst_Found->setColumnWidth(1, 60);
@@ -57,7 +57,7 @@ EventSearchPanel::EventSearchPanel(QWidget* parent)
     for (QWidget* control : {static_cast<QWidget*>(lst_Found), static_cast<QWidget*>(btn_SearchDone)})
         control->installEventFilter(this);
     const SearchSpan span = SearchSpanAround(Clock::today());
-    lbl_Found->setToolTip(QStringLiteral("Events that repeat are searched from %1 to %2.")
+    lbl_Found->setToolTip(tr("Events that repeat are searched from %1 to %2.")
                               .arg(FormatDateTime(QStringLiteral("ddddd"), span.from),
                                    FormatDateTime(QStringLiteral("ddddd"), span.to)));
 
@@ -117,7 +117,7 @@ void EventSearchPanel::runSearch()
         return;
     }
     if (!hits) {
-        lbl_Found->setText(QStringLiteral("The calendar could not be read."));
+        lbl_Found->setText(tr("The calendar could not be read."));
         return;
     }
     found = hits->mid(0, MostRows);
@@ -139,14 +139,14 @@ void EventSearchPanel::runSearch()
         lst_Found->scrollToItem(current, QAbstractItemView::PositionAtTop);
     }
     if (hits->isEmpty())
-        lbl_Found->setText(QStringLiteral("No events found."));
+        lbl_Found->setText(tr("No events found."));
     else if (hits->size() > MostRows)
-        lbl_Found->setText(QStringLiteral("The first %1 of %2 found; type more to narrow it.")
+        lbl_Found->setText(tr("The first %1 of %2 found; type more to narrow it.")
                                .arg(MostRows).arg(hits->size()));
     else if (hits->size() == 1)
-        lbl_Found->setText(QStringLiteral("1 event found."));
+        lbl_Found->setText(tr("1 event found."));
     else
-        lbl_Found->setText(QStringLiteral("%1 events found.").arg(hits->size()));
+        lbl_Found->setText(tr("%n events found.", nullptr, int(hits->size())));
 }
 
 void EventSearchPanel::choose(QTreeWidgetItem* item)

@@ -16,8 +16,8 @@
 
 void Tfrm_Events::mnu_ExportIcalClick()
 {
-    const QString fileName = askNewFileName(QStringLiteral("Enter name for new iCalendar File"),
-                                            QStringLiteral("iCalendar File (*.ics)"));
+    const QString fileName = askNewFileName(tr("Enter name for new iCalendar File"),
+                                            tr("iCalendar File (*.ics)"));
     if (fileName.isEmpty())
         return;
     BusyCursor busyCursor;
@@ -32,7 +32,7 @@ void Tfrm_Events::mnu_ImportIcalClick()
 {
     switchFloatingOff();
     const QString fileName =
-        Dialogs::instance().openFileName(QStringLiteral("Open"), QStringLiteral("iCalendar Files (*.ics)"));
+        Dialogs::instance().openFileName(tr("Open"), tr("iCalendar Files (*.ics)"));
     if (fileName.isEmpty())
         return;
     // A large calendar takes a moment: workers read it while this thread
@@ -40,10 +40,10 @@ void Tfrm_Events::mnu_ImportIcalClick()
     // and keeps the windows painted.
     IcalImportReport report;
     {
-        QProgressDialog progress(QStringLiteral("Importing %1...").arg(QFileInfo(fileName).fileName()), QString(), 0, 100,
+        QProgressDialog progress(tr("Importing %1...").arg(QFileInfo(fileName).fileName()), QString(), 0, 100,
                                  this);
         progress.setObjectName(QStringLiteral("dlg_ImportProgress"));
-        progress.setWindowTitle(QStringLiteral("Import iCalendar File"));
+        progress.setWindowTitle(tr("Import iCalendar File"));
         progress.setWindowModality(Qt::ApplicationModal); // nothing else writes the calendar meanwhile
         progress.setMinimumDuration(300);
         progress.setAutoReset(false);

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QCoreApplication>
 
 using namespace StoreKeys;
 
@@ -56,45 +57,45 @@ void Tfrm_Events::offerTrayMenuItems(bool offered)
 
 void Tfrm_Events::buildMenus()
 {
-    QMenu* calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
-    QAction* mnu_CalPrefs = NamedMenuItem(calendar, "mnu_CalPrefs", QStringLiteral("&Calendar Preferences"));
-    QAction* mnu_HolidayEditor = NamedMenuItem(calendar, "mnu_HolidayEditor", QStringLiteral("&Holiday Editor"));
-    QAction* mnu_FindEvents = NamedMenuItem(calendar, "mnu_FindEvents", QStringLiteral("&Find Events..."));
+    QMenu* calendar = menuBar()->addMenu(tr("&Calendar"));
+    QAction* mnu_CalPrefs = NamedMenuItem(calendar, "mnu_CalPrefs", tr("&Calendar Preferences"));
+    QAction* mnu_HolidayEditor = NamedMenuItem(calendar, "mnu_HolidayEditor", tr("&Holiday Editor"));
+    QAction* mnu_FindEvents = NamedMenuItem(calendar, "mnu_FindEvents", tr("&Find Events..."));
     mnu_FindEvents->setShortcut(QKeySequence::Find);
     calendar->addSeparator();
-    QAction* mnu_PrintEvents = NamedMenuItem(calendar, "mnu_PrintEvents", QStringLiteral("&Print List of Events..."));
+    QAction* mnu_PrintEvents = NamedMenuItem(calendar, "mnu_PrintEvents", tr("&Print List of Events..."));
     calendar->addSeparator();
-    QAction* mnu_SaveEvents = NamedMenuItem(calendar, "mnu_SaveEvents", QStringLiteral("&Save Calendar Events"));
+    QAction* mnu_SaveEvents = NamedMenuItem(calendar, "mnu_SaveEvents", tr("&Save Calendar Events"));
     QAction* mnu_ImportEvents =
-        NamedMenuItem(calendar, "mnu_ImportEvents", QStringLiteral("&Import Calendar Events..."));
+        NamedMenuItem(calendar, "mnu_ImportEvents", tr("&Import Calendar Events..."));
     QAction* mnu_ExportIcal =
-        NamedMenuItem(calendar, "mnu_ExportIcal", QStringLiteral("&Export iCalendar File..."));
+        NamedMenuItem(calendar, "mnu_ExportIcal", tr("&Export iCalendar File..."));
     QAction* mnu_ImportIcal =
-        NamedMenuItem(calendar, "mnu_ImportIcal", QStringLiteral("Imp&ort iCalendar File..."));
+        NamedMenuItem(calendar, "mnu_ImportIcal", tr("Imp&ort iCalendar File..."));
     calendar->addSeparator();
     QAction* mnu_DeleteAllEvents =
-        NamedMenuItem(calendar, "mnu_DeleteAllEvents", QStringLiteral("&Delete All Calendar Events"));
+        NamedMenuItem(calendar, "mnu_DeleteAllEvents", tr("&Delete All Calendar Events"));
     calendar->addSeparator();
-    QAction* mnu_Exit = NamedMenuItem(calendar, "mnu_Exit", QStringLiteral("E&xit"));
-    mnu_Quit = NamedMenuItem(calendar, "mnu_Quit", QStringLiteral("&Quit Chronella"));
+    QAction* mnu_Exit = NamedMenuItem(calendar, "mnu_Exit", tr("E&xit"));
+    mnu_Quit = NamedMenuItem(calendar, "mnu_Quit", tr("&Quit Chronella"));
     mnu_Quit->setVisible(false);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", QStringLiteral("&Alarm Manager"));
-    QAction* mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", QStringLiteral("&Task Lists"));
-    QAction* mnu_Upcoming = NamedMenuItem(tools, "mnu_Upcoming", QStringLiteral("&Upcoming"));
-    QAction* mnu_Sync = NamedMenuItem(tools, "mnu_Sync", QStringLiteral("&Synchronisation..."));
-    mnu_Prefs = NamedMenuItem(tools, "mnu_Prefs", QStringLiteral("&Preferences..."));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    QAction* mnu_AlarmManager = NamedMenuItem(tools, "mnu_AlarmManager", tr("&Alarm Manager"));
+    QAction* mnu_TaskLists = NamedMenuItem(tools, "mnu_TaskLists", tr("&Task Lists"));
+    QAction* mnu_Upcoming = NamedMenuItem(tools, "mnu_Upcoming", tr("&Upcoming"));
+    QAction* mnu_Sync = NamedMenuItem(tools, "mnu_Sync", tr("&Synchronisation..."));
+    mnu_Prefs = NamedMenuItem(tools, "mnu_Prefs", tr("&Preferences..."));
     mnu_Prefs->setVisible(false);
     tools->addSeparator()->setVisible(false);
-    mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", QStringLiteral("&Float Events Calendar Window"));
+    mnu_OnTop = NamedMenuItem(tools, "mnu_OnTop", tr("&Float Events Calendar Window"));
     mnu_OnTop->setCheckable(true);
     mnu_OnTop->setVisible(false);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* mnu_Help = NamedMenuItem(help, "mnu_Help", QStringLiteral("Chronella &Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QAction* mnu_Help = NamedMenuItem(help, "mnu_Help", tr("Chronella &Help"));
     help->addSeparator();
-    QAction* mnu_About = NamedMenuItem(help, "mnu_About", QStringLiteral("&About Chronella"));
+    QAction* mnu_About = NamedMenuItem(help, "mnu_About", tr("&About Chronella"));
 
     connect(mnu_CalPrefs, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CalPrefsClick));
     connect(mnu_HolidayEditor, &QAction::triggered, this, Guarded([this] {
@@ -134,9 +135,9 @@ void Tfrm_Events::buildMenus()
 
     pop_Cal = new QMenu(this);
     pop_Cal->setObjectName(QStringLiteral("pop_Cal"));
-    NewEvent1 = NamedMenuItem(pop_Cal, "NewEvent1", QStringLiteral("&New Event..."));
+    NewEvent1 = NamedMenuItem(pop_Cal, "NewEvent1", tr("&New Event..."));
     pop_Cal->addSeparator();
-    RemoveDaysIcon1 = NamedMenuItem(pop_Cal, "RemoveDaysIcon1", QStringLiteral("&Remove Day's Icon"));
+    RemoveDaysIcon1 = NamedMenuItem(pop_Cal, "RemoveDaysIcon1", tr("&Remove Day's Icon"));
     pop_Cal->addSeparator();
     connect(pop_Cal, &QMenu::triggered, this, Guarded([this](QAction* item) {
         if (item == RemoveDaysIcon1)
@@ -148,14 +149,14 @@ void Tfrm_Events::buildMenus()
     pop_Events = new QMenu(this);
     pop_Events->setObjectName(QStringLiteral("pop_Events"));
     QAction* mnu_EventCreateAlarm = NamedMenuItem(pop_Events, "mnu_EventCreateAlarm",
-                                                  QStringLiteral("Create &Alarm to remind me of this event..."));
+                                                  tr("Create &Alarm to remind me of this event..."));
     pop_Events->addSeparator();
-    QAction* mnu_EventNew = NamedMenuItem(pop_Events, "mnu_EventNew", QStringLiteral("&New"));
-    QAction* mnu_EventEdit = NamedMenuItem(pop_Events, "mnu_EventEdit", QStringLiteral("&Edit"));
+    QAction* mnu_EventNew = NamedMenuItem(pop_Events, "mnu_EventNew", tr("&New"));
+    QAction* mnu_EventEdit = NamedMenuItem(pop_Events, "mnu_EventEdit", tr("&Edit"));
     pop_Events->addSeparator();
-    QAction* mnu_EventDelete = NamedMenuItem(pop_Events, "mnu_EventDelete", QStringLiteral("&Delete"));
+    QAction* mnu_EventDelete = NamedMenuItem(pop_Events, "mnu_EventDelete", tr("&Delete"));
     pop_Events->addSeparator();
-    NamedMenuItem(pop_Events, "mnu_EventCancel", CancelMenuCaption);
+    NamedMenuItem(pop_Events, "mnu_EventCancel", CancelMenuCaption());
     connect(mnu_EventCreateAlarm, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_EventCreateAlarmClick));
     connect(mnu_EventNew, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_NewClick));
     connect(mnu_EventEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Events::btn_EditClick));
@@ -163,10 +164,10 @@ void Tfrm_Events::buildMenus()
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move &To"));
-    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("&Copy To"));
+    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", tr("Move &To"));
+    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", tr("&Copy To"));
     pop_Drop->addSeparator();
-    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenuCaption);
+    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenuCaption());
     connect(mnu_MoveListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_MoveListItemsClick));
     connect(mnu_CopyListItems, &QAction::triggered, this, Guarded(this, &Tfrm_Events::mnu_CopyListItemsClick));
 }
@@ -190,14 +191,14 @@ void Tfrm_Events::Grid1MouseDown(const QDate& date, const QPoint& globalPos)
         pop_Cal->addSeparator();
     const QString holiday = prefs.showHolidays ? HolidayName(menuDate) : QString();
     if (!holiday.isEmpty()) {
-        const QString caption = QStringLiteral("Holiday - ") + holiday;
+        const QString caption = tr("Holiday - ") + holiday;
         QAction* item = pop_Cal->addAction(menuText(caption));
         item->setData(caption);
         item->setCheckable(true);
         item->setChecked(true);
         pop_Cal->addSeparator();
     }
-    pop_Cal->addAction(CancelMenuCaption)->setData(CancelMenu);
+    pop_Cal->addAction(CancelMenuCaption())->setData(CancelMenu);
     pop_Cal->popup(globalPos);
 }
 
@@ -240,7 +241,7 @@ void Tfrm_Events::btn_DeleteClick()
     const DayRow row = model.rows()[index];
     const CalendarEvent& event = row.event->event;
     if (event.repeat.repeats()) {
-        const std::optional<SeriesScope> scope = AskSeriesScope(this, row.details().description, QStringLiteral("delete"));
+        const std::optional<SeriesScope> scope = AskSeriesScope(this, row.details().description, QCoreApplication::translate("SeriesQuestion", "delete"));
         if (!scope)
             return;
         if (*scope != SeriesScope::All) {
@@ -335,15 +336,15 @@ QString Tfrm_Events::askNewFileName(const QString& title, const QString& filter)
     const QString fileName = Dialogs::instance().saveFileName(title, filter);
     if (fileName.isEmpty()
         || (QFileInfo::exists(fileName)
-            && !Dialogs::askYesNo(fileName + QStringLiteral(" already exists. Do you want to overwrite it?"))))
+            && !Dialogs::askYesNo(fileName + tr(" already exists. Do you want to overwrite it?"))))
         return {};
     return fileName;
 }
 
 void Tfrm_Events::mnu_SaveCalClick()
 {
-    const QString fileName = askNewFileName(QStringLiteral("Enter name for new Calendar Events File"),
-                                            QStringLiteral("Calendar File (*.kal)"));
+    const QString fileName = askNewFileName(tr("Enter name for new Calendar Events File"),
+                                            tr("Calendar File (*.kal)"));
     if (fileName.isEmpty())
         return;
     BusyCursor busyCursor;
@@ -356,11 +357,11 @@ void Tfrm_Events::mnu_SaveCalClick()
 void Tfrm_Events::mnu_ImportCalClick()
 {
     switchFloatingOff();
-    if (!Dialogs::askYesNo(QStringLiteral("This will overwrite any matching Calendar events.\n\r\n\r"
+    if (!Dialogs::askYesNo(tr("This will overwrite any matching Calendar events.\n\r\n\r"
                                           "To continue, click Yes below, and select the Calendar file you wish to import.")))
         return;
     const QString fileName =
-        Dialogs::instance().openFileName(QStringLiteral("Open"), QStringLiteral("Calendar Files (*.kal)"));
+        Dialogs::instance().openFileName(tr("Open"), tr("Calendar Files (*.kal)"));
     if (fileName.isEmpty())
         return;
     CalendarImport imported;
@@ -377,7 +378,7 @@ void Tfrm_Events::mnu_ImportCalClick()
 void Tfrm_Events::mnu_DeleteCalClick()
 {
     switchFloatingOff();
-    if (!Dialogs::askYesNo(QStringLiteral("Delete all Calendar Events? Click Yes to confirm.")))
+    if (!Dialogs::askYesNo(tr("Delete all Calendar Events? Click Yes to confirm.")))
         return;
     CalendarBackup backup;
     bool deleted = false; // a store that refuses has told the user why

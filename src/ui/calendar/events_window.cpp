@@ -53,26 +53,26 @@ QPushButton* button(const char* name, const QString& caption)
 
 Tfrm_Events::Tfrm_Events(QWidget* parent)
     : WorkingWindow(EventsWindow, QSize(273, DesignedHeight), parent), month(new MonthView(images)),
-      btn_BackDay(PictureButton("btn_BackDay", QStringLiteral("nav_back_day.png"), QStringLiteral("Previous day"))),
-      btn_ForwardDay(PictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), QStringLiteral("Next day"))),
+      btn_BackDay(PictureButton("btn_BackDay", QStringLiteral("nav_back_day.png"), tr("Previous day"))),
+      btn_ForwardDay(PictureButton("btn_ForwardDay", QStringLiteral("nav_forward_day.png"), tr("Next day"))),
       pnl_Day(Named<PanelLabel>("pnl_Day")), lsv_Events(Named<EventList>("lsv_Events")),
       gbx_Custom(new DayCustomPanel(images, [this] { return month->selectedDate(); })),
       pnl_Search(new EventSearchPanel),
-      btn_Icons(button("btn_Icons", QStringLiteral("Custom"))), btn_Delete(button("btn_Delete", QStringLiteral("Delete"))),
-      btn_Edit(button("btn_Edit", QStringLiteral("Edit"))), btn_New(button("btn_New", QStringLiteral("New"))),
-      btn_Close(button("btn_Close", QStringLiteral("Close")))
+      btn_Icons(button("btn_Icons", tr("Custom"))), btn_Delete(button("btn_Delete", tr("Delete"))),
+      btn_Edit(button("btn_Edit", tr("Edit"))), btn_New(button("btn_New", tr("New"))),
+      btn_Close(button("btn_Close", tr("Close")))
 {
     setObjectName(QStringLiteral("frm_Events"));
-    setWindowTitle(QStringLiteral("Events Calendar"));
+    setWindowTitle(tr("Events Calendar"));
     setMinimumSize(281, 216);
 
     pnl_Day->setFixedHeight(18);
     lsv_Events->setImages(&images);
     lsv_Events->setContextMenuPolicy(Qt::CustomContextMenu);
     // Lists take no name from a label: screen readers hear these words.
-    lsv_Events->setAccessibleName(QStringLiteral("Events of the selected day"));
+    lsv_Events->setAccessibleName(tr("Events of the selected day"));
     lsv_Events->setAccessibleDescription(
-        QStringLiteral("Enter edits the selected event; the list's menu creates an alarm for it"));
+        tr("Enter edits the selected event; the list's menu creates an alarm for it"));
     // The day customisation panel lies over the day list.
     gbx_Custom->hide();
     pnl_Search->hide();
@@ -310,11 +310,11 @@ void Tfrm_Events::btn_IconsClick()
 {
     if (gbx_Custom->isVisible()) {
         gbx_Custom->hide();
-        btn_Icons->setText(QStringLiteral("Custom"));
+        btn_Icons->setText(tr("Custom"));
     } else {
         gbx_Custom->raise();
         gbx_Custom->show();
-        btn_Icons->setText(QStringLiteral("<-Back"));
+        btn_Icons->setText(tr("<-Back"));
     }
 }
 
@@ -368,7 +368,7 @@ void Tfrm_Events::rewriteList()
     month->repaintDays();
     model.markShown();
     if (result == RewriteResult::DayChanged)
-        Dialogs::inform(QStringLiteral("The events of %1 were changed elsewhere meanwhile. The list shows them "
+        Dialogs::inform(tr("The events of %1 were changed elsewhere meanwhile. The list shows them "
                                        "as they are now; please make your change again.")
                             .arg(FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), currentDate)));
 }
@@ -383,7 +383,7 @@ void Tfrm_Events::btn_EditClick()
 {
     const std::optional<DayRow> row = selectedRow();
     if (!row) {
-        Dialogs::inform(QStringLiteral("Nothing selected to edit!"));
+        Dialogs::inform(tr("Nothing selected to edit!"));
         return;
     }
     runEditor(EditorUse::EditRow, QDate(), row);

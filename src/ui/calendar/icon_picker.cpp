@@ -48,7 +48,7 @@ IconPicker::IconPicker(QWidget* parent) : QTableWidget(RowCount, Columns, parent
     setTabKeyNavigation(false);
     setItemDelegate(new PictureDelegate(this, &images));
     // A screen reader says each cell's icon number, as the icon is stored.
-    setAccessibleName(QStringLiteral("Day icons"));
+    setAccessibleName(tr("Day icons"));
     for (int row = 0; row < RowCount; ++row) {
         for (int column = 0; column < Columns; ++column) {
             auto* item = new QTableWidgetItem;

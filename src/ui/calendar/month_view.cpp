@@ -33,13 +33,13 @@ constexpr int NumberInset = 3;
 
 MonthView::MonthView(const EventImages& pictures, QWidget* parent)
     : QWidget(parent), images(pictures),
-      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Previous year"))),
-      btn_BackMonth(PictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous month"))),
+      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), tr("Previous year"))),
+      btn_BackMonth(PictureButton("btn_BackMonth", QStringLiteral("nav_back_month.png"), tr("Previous month"))),
       pnl_Date(new PanelLabel),
       btn_ForwardMonth(PictureButton("btn_ForwardMonth", QStringLiteral("nav_forward_month.png"),
-                                     QStringLiteral("Next month"))),
+                                     tr("Next month"))),
       btn_ForwardYear(PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"),
-                                    QStringLiteral("Next year"))),
+                                    tr("Next year"))),
       Grid1(new CalendarGrid)
 {
     pnl_Date->setObjectName(QStringLiteral("pnl_Date"));
@@ -210,7 +210,7 @@ QString MonthView::cellName(int column, int row)
 void MonthView::drawDayNames(QPainter& painter, int column, const QRect& rect)
 {
     const int weekday = grid.weekdayOfColumn(column) % 7; // 0 = Sunday
-    const QString name = weekday == 0 ? QStringLiteral("Sun") : FormatSettings::current().shortDayNames.value(weekday);
+    const QString name = weekday == 0 ? tr("Sun") : FormatSettings::current().shortDayNames.value(weekday);
     const QColor face = ColorFromNumber(ColorNumber::ButtonFace);
     painter.fillRect(rect, face);
     painter.setPen(ReadableTextOn(ColorFromNumber(ColorNumber::ButtonText), face));

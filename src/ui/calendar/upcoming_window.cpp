@@ -34,18 +34,18 @@ QString timeText(const UpcomingItem& item)
 Tfrm_Upcoming::Tfrm_Upcoming(QWidget* parent)
     : WorkingWindow(StoreKeys::UpcomingWindow, QSize(520, 330), parent), lbl_Upcoming(Named<QLabel>("lbl_Upcoming")),
       lst_Upcoming(Named<QTreeWidget>("lst_Upcoming")),
-      btn_Calendar(NamedButton("btn_Calendar", QStringLiteral("&Show in Calendar"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))), minuteTimer(new QTimer(this))
+      btn_Calendar(NamedButton("btn_Calendar", tr("&Show in Calendar"))),
+      btn_Close(NamedButton("btn_Close", tr("Close"))), minuteTimer(new QTimer(this))
 {
     frm_Upcoming = this;
     setObjectName(QStringLiteral("frm_Upcoming"));
-    setWindowTitle(QStringLiteral("Upcoming"));
+    setWindowTitle(tr("Upcoming"));
 
     lbl_Upcoming->setWordWrap(true);
-    lst_Upcoming->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Kind"),
-                                   QStringLiteral("Description"), QStringLiteral("Location")});
-    lst_Upcoming->setAccessibleName(QStringLiteral("Upcoming events and alarms"));
-    lst_Upcoming->setAccessibleDescription(QStringLiteral("Enter shows the selected day in the Events Calendar"));
+    lst_Upcoming->setHeaderLabels({tr("Date"), tr("Time"), tr("Kind"),
+                                   tr("Description"), tr("Location")});
+    lst_Upcoming->setAccessibleName(tr("Upcoming events and alarms"));
+    lst_Upcoming->setAccessibleDescription(tr("Enter shows the selected day in the Events Calendar"));
     ShowAsReport(lst_Upcoming);
     lst_Upcoming->header()->setStretchLastSection(true);
     lst_Upcoming->setColumnWidth(0, 75);
@@ -113,7 +113,7 @@ void Tfrm_Upcoming::fillList()
     QList<QTreeWidgetItem*> rows;
     for (const UpcomingItem& item : std::as_const(items)) {
         rows << new QTreeWidgetItem(QStringList{FormatDateTime(QStringLiteral("ddddd"), item.moment), timeText(item),
-                                                UpcomingKindWord(item.kind), item.description, item.location});
+                                                QCoreApplication::translate("UpcomingKindWord", qUtf8Printable(UpcomingKindWord(item.kind))), item.description, item.location});
     }
     lst_Upcoming->addTopLevelItems(rows);
     const int again = kept ? int(items.indexOf(*kept)) : -1;
@@ -121,11 +121,11 @@ void Tfrm_Upcoming::fillList()
         lst_Upcoming->setCurrentItem(rows[std::max(again, 0)]);
     const QString last = FormatDateTime(QStringLiteral("dddd, mmmm d"), now.date().addDays(Days - 1));
     if (items.isEmpty())
-        lbl_Upcoming->setText(QStringLiteral("Nothing is due from now to %1.").arg(last));
+        lbl_Upcoming->setText(tr("Nothing is due from now to %1.").arg(last));
     else if (items.size() >= MostItems)
-        lbl_Upcoming->setText(QStringLiteral("The first %1 &things due from now on:").arg(MostItems));
+        lbl_Upcoming->setText(tr("The first %1 &things due from now on:").arg(MostItems));
     else
-        lbl_Upcoming->setText(QStringLiteral("&Due from now to %1:").arg(last));
+        lbl_Upcoming->setText(tr("&Due from now to %1:").arg(last));
     btn_Calendar->setEnabled(!rows.isEmpty());
 }
 

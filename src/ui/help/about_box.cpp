@@ -32,15 +32,15 @@ QLabel* picture(const QString& file, const QString& name)
 
 Tfrm_About::Tfrm_About(QWidget* parent)
     : FormDialog(parent), lbl_Version(Named<QLabel>("lbl_Version")), Label6(Named<QLabel>("Label6")),
-      Button1(Named<QPushButton>("Button1", QStringLiteral("Help"))),
-      Button2(Named<QPushButton>("Button2", QStringLiteral("Close")))
+      Button1(Named<QPushButton>("Button1", tr("Help"))),
+      Button2(Named<QPushButton>("Button2", tr("Close")))
 {
     setObjectName(QStringLiteral("frm_About"));
     setWindowTitle(QStringLiteral("C"));
     setWindowIcon(ProgramIcon());
 
     // The version of this build, as its four numbers.
-    lbl_Version->setText(QStringLiteral("Version: ") + QStringLiteral(CHRONELLA_VERSION));
+    lbl_Version->setText(tr("Version: ") + QStringLiteral(CHRONELLA_VERSION));
 
     auto* Panel1 = new QFrame;
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -62,7 +62,7 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     connect(Label6, &QLabel::linkActivated, this, Guarded(this, &Tfrm_About::Label6Click));
 
     auto* web = new QHBoxLayout;
-    auto* Label5 = new QLabel(QStringLiteral("On the Web:"));
+    auto* Label5 = new QLabel(tr("On the Web:"));
     Label5->setObjectName(QStringLiteral("Label5"));
     web->addWidget(Label5);
     web->addWidget(Label6);

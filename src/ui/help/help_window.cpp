@@ -67,7 +67,7 @@ void ShowHelpTopic(const QString& topic)
 {
     const QString helpFile = HelpFilePath();
     if (!QFileInfo::exists(helpFile)) {
-        Dialogs::inform(QStringLiteral("Could not find the Chronella help file!"));
+        Dialogs::inform(QCoreApplication::translate("HelpWindow", "Could not find the Chronella help file!"));
         return;
     }
     HelpWindow::instance()->showTopic(helpFile, topic);
@@ -107,20 +107,20 @@ HelpWindow::HelpWindow(QWidget* parent)
       txt_Help(Named<QTextBrowser>("txt_Help"))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Chronella Help"));
+    setWindowTitle(tr("Chronella Help"));
     setWindowFlags(Qt::Window);
-    txt_Find->setPlaceholderText(QStringLiteral("Type a keyword"));
+    txt_Find->setPlaceholderText(tr("Type a keyword"));
     txt_Help->setOpenExternalLinks(true);
 
     auto* indexPane = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPane);
     indexLayout->setContentsMargins(0, 0, 0, 0);
-    auto* indexLabel = new QLabel(QStringLiteral("Index:"));
+    auto* indexLabel = new QLabel(tr("Index:"));
     indexLabel->setBuddy(txt_Find);
     // Lists and text panes take no name from a label: screen readers hear these words.
-    txt_Find->setAccessibleName(QStringLiteral("Find in the index"));
-    lsv_Index->setAccessibleName(QStringLiteral("Index"));
-    txt_Help->setAccessibleName(QStringLiteral("Help topic"));
+    txt_Find->setAccessibleName(tr("Find in the index"));
+    lsv_Index->setAccessibleName(tr("Index"));
+    txt_Help->setAccessibleName(tr("Help topic"));
     indexLayout->addWidget(indexLabel);
     indexLayout->addWidget(txt_Find);
     indexLayout->addWidget(lsv_Index);
@@ -148,7 +148,7 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
     if (helpFile != loadedFile) {
         QFile file(helpFile);
         if (!file.open(QIODevice::ReadOnly)) {
-            Dialogs::inform(QStringLiteral("Could not find the Chronella help file!"));
+            Dialogs::inform(tr("Could not find the Chronella help file!"));
             return;
         }
         const QString html = QString::fromUtf8(file.readAll());

@@ -35,32 +35,32 @@ QString yearOf(const QDate& date)
 
 Tfrm_Holidays::Tfrm_Holidays(QWidget* parent)
     : FormDialog(parent),
-      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), QStringLiteral("Previous year"))),
+      btn_BackYear(PictureButton("btn_BackYear", QStringLiteral("nav_back_year.png"), tr("Previous year"))),
       pnl_Date(Named<PanelLabel>("pnl_Date")),
       btn_ForwardYear(
-          PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"), QStringLiteral("Next year"))),
-      ListView1(Named<QTreeWidget>("ListView1")), btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))),
-      btn_Import(NamedButton("btn_Import", QStringLiteral("Import..."))),
-      btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
-      btn_New(NamedButton("btn_New", QStringLiteral("New"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
+          PictureButton("btn_ForwardYear", QStringLiteral("nav_forward_year.png"), tr("Next year"))),
+      ListView1(Named<QTreeWidget>("ListView1")), btn_Help(NamedButton("btn_Help", tr("Help"))),
+      btn_Import(NamedButton("btn_Import", tr("Import..."))),
+      btn_Delete(NamedButton("btn_Delete", tr("Delete"))),
+      btn_New(NamedButton("btn_New", tr("New"))),
+      btn_Close(NamedButton("btn_Close", tr("Close")))
 {
     frm_Holidays = this;
     setObjectName(QStringLiteral("frm_Holidays"));
-    setWindowTitle(QStringLiteral("Holiday Editor"));
+    setWindowTitle(tr("Holiday Editor"));
     setSizeGripEnabled(true);
 
     pnl_Date->setColors(Qt::white, QColor(0, 0, 128));
     pnl_Date->setAlignment(Qt::AlignCenter);
     pnl_Date->setFixedHeight(18);
 
-    ListView1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Holiday"), QStringLiteral("Every Year")});
-    ListView1->setAccessibleName(QStringLiteral("Holidays of the year"));
+    ListView1->setHeaderLabels({tr("Date"), tr("Holiday"), tr("Every Year")});
+    ListView1->setAccessibleName(tr("Holidays of the year"));
     ShowAsReport(ListView1);
     ListView1->header()->setSectionsClickable(false);
     ListView1->setColumnWidth(DateColumn, 100);
     ListView1->setColumnWidth(HolidayColumn, 250);
-    const int everyYearWidth = ListView1->header()->fontMetrics().horizontalAdvance(QStringLiteral("Every Year")) + 16;
+    const int everyYearWidth = ListView1->header()->fontMetrics().horizontalAdvance(tr("Every Year")) + 16;
     ListView1->setColumnWidth(EveryYearColumn, everyYearWidth);
 
     auto* yearRow = new QHBoxLayout;

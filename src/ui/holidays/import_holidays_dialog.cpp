@@ -33,13 +33,13 @@ QSpinBox* yearBox(const char* name, int year)
 
 Tfrm_ImportHolidays::Tfrm_ImportHolidays(int year, QWidget* parent)
     : FormDialog(parent), txt_File(Named<QLineEdit>("txt_File")),
-      btn_Browse(NamedButton("btn_Browse", QStringLiteral("&Browse..."))), spn_FromYear(yearBox("spn_FromYear", year)),
-      spn_ToYear(yearBox("spn_ToYear", year)), btn_Import(NamedButton("btn_Import", QStringLiteral("Import"))),
-      btn_Cancel(NamedButton("btn_Cancel", QStringLiteral("Cancel")))
+      btn_Browse(NamedButton("btn_Browse", tr("&Browse..."))), spn_FromYear(yearBox("spn_FromYear", year)),
+      spn_ToYear(yearBox("spn_ToYear", year)), btn_Import(NamedButton("btn_Import", tr("Import"))),
+      btn_Cancel(NamedButton("btn_Cancel", tr("Cancel")))
 {
     frm_ImportHolidays = this;
     setObjectName(QStringLiteral("frm_ImportHolidays"));
-    setWindowTitle(QStringLiteral("Import Holidays"));
+    setWindowTitle(tr("Import Holidays"));
 
     auto* file = new QHBoxLayout;
     file->addWidget(txt_File, 1);
@@ -47,15 +47,15 @@ Tfrm_ImportHolidays::Tfrm_ImportHolidays(int year, QWidget* parent)
     txt_File->setMinimumWidth(txt_File->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("&iCalendar file:"), file);
-    fields->addRow(QStringLiteral("&From year:"), spn_FromYear);
-    fields->addRow(QStringLiteral("&To year:"), spn_ToYear);
+    fields->addRow(tr("&iCalendar file:"), file);
+    fields->addRow(tr("&From year:"), spn_FromYear);
+    fields->addRow(tr("&To year:"), spn_ToYear);
     // The file label's mnemonic goes to the text box, not the row.
     if (auto* label = qobject_cast<QLabel*>(fields->labelForField(file)))
         label->setBuddy(txt_File);
-    txt_File->setAccessibleName(QStringLiteral("iCalendar file"));
-    spn_FromYear->setAccessibleName(QStringLiteral("From year"));
-    spn_ToYear->setAccessibleName(QStringLiteral("To year"));
+    txt_File->setAccessibleName(tr("iCalendar file"));
+    spn_FromYear->setAccessibleName(tr("From year"));
+    spn_ToYear->setAccessibleName(tr("To year"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -91,7 +91,7 @@ void Tfrm_ImportHolidays::FormClose()
 void Tfrm_ImportHolidays::btn_BrowseClick()
 {
     const QString fileName =
-        Dialogs::instance().openFileName(QStringLiteral("Open"), QStringLiteral("iCalendar Files (*.ics)"));
+        Dialogs::instance().openFileName(tr("Open"), tr("iCalendar Files (*.ics)"));
     if (!fileName.isEmpty())
         txt_File->setText(fileName);
 }
@@ -100,7 +100,7 @@ void Tfrm_ImportHolidays::btn_ImportClick()
 {
     const QString fileName = txt_File->text().trimmed();
     if (fileName.isEmpty()) {
-        Dialogs::inform(QStringLiteral("You must choose an iCalendar file first!"));
+        Dialogs::inform(tr("You must choose an iCalendar file first!"));
         return;
     }
     HolidayImportReport report;

@@ -19,18 +19,18 @@ QPointer<Tfrm_NewHoliday> frm_NewHoliday;
 
 Tfrm_NewHoliday::Tfrm_NewHoliday(QWidget* parent)
     : FormDialog(parent), oph_Date(Named<DateEdit>("oph_Date", 1980)), txt_Holiday(Named<QLineEdit>("txt_Holiday")),
-      chk_EveryYear(Named<QCheckBox>("chk_EveryYear", QStringLiteral("&Every year"))),
-      btn_Save(NamedButton("btn_Save", QStringLiteral("Save"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Cancel")))
+      chk_EveryYear(Named<QCheckBox>("chk_EveryYear", tr("&Every year"))),
+      btn_Save(NamedButton("btn_Save", tr("Save"))),
+      btn_Close(NamedButton("btn_Close", tr("Cancel")))
 {
     frm_NewHoliday = this;
     setObjectName(QStringLiteral("frm_NewHoliday"));
-    setWindowTitle(QStringLiteral("Add New Holiday"));
+    setWindowTitle(tr("Add New Holiday"));
     oph_Date->setMinimumWidth(oph_Date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 36);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Date:"), oph_Date);
-    fields->addRow(QStringLiteral("Holiday:"), txt_Holiday);
+    fields->addRow(tr("Date:"), oph_Date);
+    fields->addRow(tr("Holiday:"), txt_Holiday);
     // Unticked, the holiday is its year's alone, as holidays always were.
     fields->addRow(QString(), chk_EveryYear);
     fields->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
@@ -74,7 +74,7 @@ void Tfrm_NewHoliday::FormClose()
 void Tfrm_NewHoliday::btn_SaveClick()
 {
     if (txt_Holiday->text().isEmpty()) {
-        Dialogs::inform(QStringLiteral("You must enter a description first!"));
+        Dialogs::inform(tr("You must enter a description first!"));
         return;
     }
     if (!oph_Date->acceptEntry())

@@ -58,7 +58,7 @@ ClockFace::ClockFace(SteadyMillis steadyCounter, QWidget* parent)
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
-    setAccessibleName(QStringLiteral("Clock"));
+    setAccessibleName(tr("Clock"));
 }
 
 void ClockFace::setMode(Mode mode)
@@ -98,7 +98,7 @@ QString ClockFace::shownTime() const
     if (faceMode == Mode::Clock)
         return FormatDateTime(QStringLiteral("tt"), Clock::now());
     const int total = elapsedSeconds();
-    return QStringLiteral("%1:%2:%3 elapsed")
+    return tr("%1:%2:%3 elapsed")
         .arg(total / 3600)
         .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(total % 60, 2, 10, QLatin1Char('0'));

@@ -36,7 +36,7 @@ bool acceptOrRefuse(QLineEdit* edit, Parse parse)
 DateEdit::DateEdit(int yearWindow, QWidget* parent) : QLineEdit(parent), window(yearWindow)
 {
     // The action's text names the drop button for screen readers.
-    auto* drop = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("Choose a date"), this);
+    auto* drop = new QAction(style()->standardIcon(QStyle::SP_ArrowDown), tr("Choose a date"), this);
     addAction(drop, QLineEdit::TrailingPosition);
     connect(drop, &QAction::triggered, this, &DateEdit::showCalendar);
 }
@@ -67,7 +67,7 @@ void DateEdit::showCalendar()
         calendar->setGridVisible(true);
         calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         ShowRedWeekendsAndActiveDay(calendar);
-        auto* today = new QPushButton(QStringLiteral("Today"));
+        auto* today = new QPushButton(tr("Today"));
         auto* layout = new QVBoxLayout(popup);
         layout->setContentsMargins(2, 2, 2, 2);
         layout->addWidget(calendar);

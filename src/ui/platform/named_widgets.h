@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
@@ -35,4 +36,4 @@ inline QAction* NamedMenuItem(QMenu* menu, const char* name, const QString& capt
 // The last item of the pop-up menus, which only closes the menu: its words,
 // and its caption with the menu's key (M, which no other item of those menus uses).
 inline const QString CancelMenu = QStringLiteral("Cancel Menu");
-inline const QString CancelMenuCaption = QStringLiteral("Cancel &Menu");
+inline QString CancelMenuCaption() { return QCoreApplication::translate("NamedWidgets", "Cancel &Menu"); }

@@ -42,8 +42,8 @@ SyncControl* ProgramSyncControl(QString* problem)
     SyncControl* control = create ? create() : nullptr;
     if (!control) {
         if (problem)
-            *problem = create ? QStringLiteral("Calendar synchronisation could not be started.")
-                              : QStringLiteral("Calendar synchronisation is not available (%1).").arg(reason);
+            *problem = create ? QCoreApplication::translate("SyncModule", "Calendar synchronisation could not be started.")
+                              : QCoreApplication::translate("SyncModule", "Calendar synchronisation is not available (%1).").arg(reason);
         return nullptr;
     }
     // Lives for the rest of the run; the module stays loaded past it.

@@ -2,6 +2,7 @@
 
 #include "core/platform/dialogs.h"
 #include "ui/platform/program_module.h"
+#include <QCoreApplication>
 
 std::unique_ptr<PrintCanvas> OpenPrinter(const QString& documentName)
 {
@@ -10,7 +11,7 @@ std::unique_ptr<PrintCanvas> OpenPrinter(const QString& documentName)
     const auto create = reinterpret_cast<Factory>(
         ResolveModuleFunction(QStringLiteral("libchronella_print.so"), "ChronellaCreatePrinterCanvas", &problem));
     if (!create) {
-        Dialogs::warn(QStringLiteral("The list could not be printed: printing is not available (%1).").arg(problem));
+        Dialogs::warn(QCoreApplication::translate("SystemPrinter", "The list could not be printed: printing is not available (%1).").arg(problem));
         return nullptr;
     }
     return std::unique_ptr<PrintCanvas>(create(documentName));

@@ -26,7 +26,7 @@ constexpr int PermissionTimeoutMs = 5 * 60 * 1000;
 
 QString serviceMissingReason()
 {
-    return QStringLiteral("the system's date and time service (%1) is not available").arg(Service);
+    return QCoreApplication::translate("TimedateClockSetter", "the system's date and time service (%1) is not available").arg(Service);
 }
 
 ClockSetResult refusalOf(const QDBusError& error)
@@ -86,7 +86,7 @@ void TimedateClockSetter::set(const QDateTime& utc, QObject* receiver, Done done
 void TimedateClockSetter::askTimeService(const QDateTime& utc, QObject* receiver, Done done)
 {
     if (!bus.isConnected()) {
-        const QString reason = QStringLiteral("there is no system bus to reach the system's date and time service");
+        const QString reason = QCoreApplication::translate("TimedateClockSetter", "there is no system bus to reach the system's date and time service");
         deliver(receiver, std::move(done), ClockSetResult::refused(reason));
         return;
     }

@@ -24,8 +24,8 @@ QPointer<Tfrm_Sync> frm_Sync;
 
 namespace {
 
-const QString PausedNote = QStringLiteral("Automatic synchronisation waits until the password is corrected.");
-const QString MemoryNote = QStringLiteral("No keyring can keep it: the password is kept in memory until Chronella ends.");
+QString PausedNote() { return Tfrm_Sync::tr("Automatic synchronisation waits until the password is corrected."); }
+QString MemoryNote() { return Tfrm_Sync::tr("No keyring can keep it: the password is kept in memory until Chronella ends."); }
 
 } // namespace
 
@@ -34,24 +34,24 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
       cmb_Calendars(Named<QComboBox>("cmb_Calendars")), edt_User(Named<QLineEdit>("edt_User")),
       edt_Password(Named<QLineEdit>("edt_Password")), lbl_PasswordNote(Named<QLabel>("lbl_PasswordNote")),
       spn_Interval(Named<QSpinBox>("spn_Interval")),
-      btn_Test(NamedButton("btn_Test", QStringLiteral("&Test Connection"))),
-      btn_SyncNow(Named<QPushButton>("btn_SyncNow", QStringLiteral("&Synchronise Now"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))),
-      btn_Help(NamedButton("btn_Help", QStringLiteral("Help"))), lbl_Result(Named<QLabel>("lbl_Result")),
+      btn_Test(NamedButton("btn_Test", tr("&Test Connection"))),
+      btn_SyncNow(Named<QPushButton>("btn_SyncNow", tr("&Synchronise Now"))),
+      btn_Close(NamedButton("btn_Close", tr("Close"))),
+      btn_Help(NamedButton("btn_Help", tr("Help"))), lbl_Result(Named<QLabel>("lbl_Result")),
       fields(new QFormLayout)
 {
     frm_Sync = this;
     setObjectName(QStringLiteral("frm_Sync"));
-    setWindowTitle(QStringLiteral("Synchronisation"));
+    setWindowTitle(tr("Synchronisation"));
     setWindowIcon(ProgramIcon());
 
     edt_Url->setPlaceholderText(QStringLiteral("https://example.org/dav/calendars/me/"));
     edt_Password->setEchoMode(QLineEdit::Password);
-    cmb_Calendars->setPlaceholderText(QStringLiteral("Choose one of the calendars found"));
+    cmb_Calendars->setPlaceholderText(tr("Choose one of the calendars found"));
     cmb_Calendars->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     spn_Interval->setRange(0, 1440);
-    spn_Interval->setSuffix(QStringLiteral(" minutes"));
-    spn_Interval->setSpecialValueText(QStringLiteral("Only when asked"));
+    spn_Interval->setSuffix(tr(" minutes"));
+    spn_Interval->setSpecialValueText(tr("Only when asked"));
     // Wrapped, in a height of three lines that does not follow its width: a
     // window whose layout follows the width of a label keeps no minimum
     // height, and the calendar row would squeeze the others when it appears.
@@ -63,7 +63,7 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     lbl_Result->setFrameShape(QFrame::StyledPanel);
     lbl_Result->setFrameShadow(QFrame::Sunken);
     lbl_Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lbl_Result->setAccessibleName(QStringLiteral("Last synchronisation"));
+    lbl_Result->setAccessibleName(tr("Last synchronisation"));
     // Enter synchronises; the other buttons take it only while they have the focus.
     btn_SyncNow->setDefault(true);
 
@@ -72,12 +72,12 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
         label->setBuddy(field);
         fields->addRow(label, field);
     };
-    row(QStringLiteral("Server &address:"), edt_Url);
-    row(QStringLiteral("&Calendar:"), cmb_Calendars);
-    row(QStringLiteral("&User name:"), edt_User);
-    row(QStringLiteral("&Password:"), edt_Password);
+    row(tr("Server &address:"), edt_Url);
+    row(tr("&Calendar:"), cmb_Calendars);
+    row(tr("&User name:"), edt_User);
+    row(tr("&Password:"), edt_Password);
     fields->addRow(QString(), lbl_PasswordNote);
-    row(QStringLiteral("Synchronise &every:"), spn_Interval);
+    row(tr("Synchronise &every:"), spn_Interval);
     fields->setRowVisible(cmb_Calendars, false);
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
@@ -96,7 +96,7 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     layout->addStretch();
 
     // Wide enough for the longer of the password notes on one line.
-    lbl_PasswordNote->setText(MemoryNote);
+    lbl_PasswordNote->setText(MemoryNote());
     lbl_Result->setMinimumHeight(3 * lbl_Result->fontMetrics().lineSpacing() + 2 * lbl_Result->frameWidth() +
                                  2 * lbl_Result->margin());
     resize(std::max(480, sizeHint().width()), sizeHint().height());
@@ -121,7 +121,7 @@ void Tfrm_Sync::FormShow()
     showPasswordState();
     // The keyring may have been unlocked, or a password kept there, since it last answered.
     control->askKeyring();
-    showResult(control->busy() ? QStringLiteral("Synchronising...") : control->lastResult());
+    showResult(control->busy() ? tr("Synchronising...") : control->lastResult());
     enableActions();
     RestoreWindowPlacement(this, StoreKeys::SyncWindow, false);
     edt_Url->setFocus();
@@ -155,7 +155,7 @@ SyncSettings Tfrm_Sync::typedSettings() const
 bool Tfrm_Sync::addressAllowed(const QString& url) const
 {
     if (url.trimmed().isEmpty()) {
-        Dialogs::warn(QStringLiteral("Type the address of your calendar server first."));
+        Dialogs::warn(tr("Type the address of your calendar server first."));
         return false;
     }
     const QString problem = InsecureAddressProblem(url);
@@ -170,7 +170,7 @@ void Tfrm_Sync::keep(const SyncSettings& settings, const QString& password)
     if (!(settings == control->settings())) {
         QString problem;
         if (!control->setSettings(settings, &problem))
-            Dialogs::warn(QStringLiteral("The synchronisation settings could not be saved: %1").arg(problem));
+            Dialogs::warn(tr("The synchronisation settings could not be saved: %1").arg(problem));
     }
     if (!password.isEmpty()) {
         control->setPassword(password);
@@ -184,17 +184,17 @@ void Tfrm_Sync::keep(const SyncSettings& settings, const QString& password)
 // Where the password is kept shows only once the keyring has answered.
 void Tfrm_Sync::showPasswordState()
 {
-    edt_Password->setPlaceholderText(control->hasPassword() ? QStringLiteral("A password is kept; type to replace it")
-                                                            : QStringLiteral("No password is kept"));
+    edt_Password->setPlaceholderText(control->hasPassword() ? tr("A password is kept; type to replace it")
+                                                            : tr("No password is kept"));
     switch (control->passwordPlace()) {
     case SyncControl::PasswordPlace::Unknown:
-        lbl_PasswordNote->setText(QStringLiteral("Asking your desktop's keyring..."));
+        lbl_PasswordNote->setText(tr("Asking your desktop's keyring..."));
         break;
     case SyncControl::PasswordPlace::Keyring:
-        lbl_PasswordNote->setText(QStringLiteral("The password is kept in your desktop's keyring."));
+        lbl_PasswordNote->setText(tr("The password is kept in your desktop's keyring."));
         break;
     case SyncControl::PasswordPlace::Memory:
-        lbl_PasswordNote->setText(MemoryNote);
+        lbl_PasswordNote->setText(MemoryNote());
         break;
     }
 }
@@ -203,7 +203,7 @@ void Tfrm_Sync::showResult(const QString& text)
 {
     QString lines = text;
     if (control->automaticPaused())
-        lines += (lines.isEmpty() ? QString() : QStringLiteral("\n")) + PausedNote;
+        lines += (lines.isEmpty() ? QString() : QStringLiteral("\n")) + PausedNote();
     lbl_Result->setText(lines);
 }
 
@@ -223,7 +223,7 @@ void Tfrm_Sync::btn_TestClick()
     testedPassword = edt_Password->text();
     testing = true;
     enableActions();
-    showResult(QStringLiteral("Testing the connection..."));
+    showResult(tr("Testing the connection..."));
     control->testConnection(tested.url, tested.user, testedPassword);
 }
 
@@ -250,7 +250,7 @@ void Tfrm_Sync::cmb_CalendarsActivated(int index)
 
 void Tfrm_Sync::controlStarted()
 {
-    lbl_Result->setText(QStringLiteral("Synchronising..."));
+    lbl_Result->setText(tr("Synchronising..."));
     enableActions();
 }
 

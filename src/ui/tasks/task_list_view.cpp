@@ -19,7 +19,7 @@ TaskListView::TaskListView(QWidget* parent) : QTreeView(parent), rows(new TaskRo
     // The last column fills what is left; at its heading's width, not Qt's
     // default of 100, it fits at the window's designed size without a
     // horizontal scroll bar.
-    setColumnWidth(PriorityColumn, fontMetrics().horizontalAdvance(QStringLiteral("Priority")) + 24);
+    setColumnWidth(PriorityColumn, fontMetrics().horizontalAdvance(tr("Priority")) + 24);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);

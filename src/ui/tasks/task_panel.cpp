@@ -35,17 +35,17 @@ QString today()
 
 TaskPanel::TaskPanel(QWidget* parent)
     : QFrame(parent), oph_Date(new DateEdit(1980)), cmb_Priority(new PriorityBox),
-      txt_Task(Named<QPlainTextEdit>("txt_Task")), btn_Folder(NamedButton("btn_Folder", QStringLiteral("<-Back"))),
-      btn_Delete1(NamedButton("btn_Delete1", QStringLiteral("Delete"))),
-      btn_New1(NamedButton("btn_New1", QStringLiteral("New"))), btn_Save(NamedButton("btn_Save", QStringLiteral("Save")))
+      txt_Task(Named<QPlainTextEdit>("txt_Task")), btn_Folder(NamedButton("btn_Folder", tr("<-Back"))),
+      btn_Delete1(NamedButton("btn_Delete1", tr("Delete"))),
+      btn_New1(NamedButton("btn_New1", tr("New"))), btn_Save(NamedButton("btn_Save", tr("Save")))
 {
     setObjectName(QStringLiteral("pnl_Task"));
     oph_Date->setObjectName(QStringLiteral("oph_Date"));
     cmb_Priority->setObjectName(QStringLiteral("cmb_Priority"));
     cmb_Priority->setMinimumContentsLength(6);
     // A choice box is read by its text, and its text box is a control of its own: both are named.
-    cmb_Priority->setAccessibleName(QStringLiteral("Priority"));
-    cmb_Priority->lineEdit()->setAccessibleName(QStringLiteral("Priority"));
+    cmb_Priority->setAccessibleName(tr("Priority"));
+    cmb_Priority->lineEdit()->setAccessibleName(tr("Priority"));
     txt_Task->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt_Task->setTabChangesFocus(true);
     // Three lines at least; the rest of the panel's height when there is more.
@@ -56,9 +56,9 @@ TaskPanel::TaskPanel(QWidget* parent)
 
     auto* fields = new QGridLayout;
     fields->setContentsMargins(0, 0, 0, 0);
-    fields->addWidget(buddyLabel(QStringLiteral("&Date:"), oph_Date), 0, 0);
+    fields->addWidget(buddyLabel(tr("&Date:"), oph_Date), 0, 0);
     fields->addWidget(oph_Date, 0, 1);
-    fields->addWidget(buddyLabel(QStringLiteral("&Priority:"), cmb_Priority), 0, 2);
+    fields->addWidget(buddyLabel(tr("&Priority:"), cmb_Priority), 0, 2);
     fields->addWidget(cmb_Priority, 0, 3);
     fields->setColumnStretch(1, 3);
     fields->setColumnStretch(3, 2);
@@ -70,7 +70,7 @@ TaskPanel::TaskPanel(QWidget* parent)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(3);
     layout->addLayout(fields);
-    layout->addWidget(buddyLabel(QStringLiteral("&Task:"), txt_Task));
+    layout->addWidget(buddyLabel(tr("&Task:"), txt_Task));
     layout->addWidget(txt_Task, 1);
     layout->addLayout(buttons);
     hide();

@@ -37,23 +37,25 @@ QPointer<Tfrm_Task> frm_Task;
 
 namespace {
 
-const QString NoListQuestion =
-    QStringLiteral("You currently do not have a Task List selected.\n\r Would you like to create a new Task List?");
+QString NoListQuestion()
+{
+    return Tfrm_Task::tr("You currently do not have a Task List selected.\n\r Would you like to create a new Task List?");
+}
 
 } // namespace
 
 Tfrm_Task::Tfrm_Task(QWidget* parent)
     : WorkingWindow(StoreKeys::TaskWindow, QSize(273, 358), parent),
-      btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), QStringLiteral("Previous task list"), QSize(20, 20))),
+      btn_Back(PictureButton("btn_Back", QStringLiteral("nav_back_month.png"), tr("Previous task list"), QSize(20, 20))),
       lbl_List(new PanelLabel),
-      btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), QStringLiteral("Next task list"), QSize(20, 20))),
+      btn_Forward(PictureButton("btn_Forward", QStringLiteral("nav_forward_month.png"), tr("Next task list"), QSize(20, 20))),
       TreeView1(new TaskTree), pnl_Task(new TaskPanel), ListView1(new TaskListView),
-      btn_Delete(NamedButton("btn_Delete", QStringLiteral("Delete"))),
-      btn_Edit(NamedButton("btn_Edit", QStringLiteral("Edit"))), btn_New(NamedButton("btn_New", QStringLiteral("New"))),
-      btn_Close(NamedButton("btn_Close", QStringLiteral("Close")))
+      btn_Delete(NamedButton("btn_Delete", tr("Delete"))),
+      btn_Edit(NamedButton("btn_Edit", tr("Edit"))), btn_New(NamedButton("btn_New", tr("New"))),
+      btn_Close(NamedButton("btn_Close", tr("Close")))
 {
     setObjectName(QStringLiteral("frm_Task"));
-    setWindowTitle(QStringLiteral("Task Lists"));
+    setWindowTitle(tr("Task Lists"));
     lbl_List->setObjectName(QStringLiteral("lbl_List"));
     lbl_List->setColors(palette().color(QPalette::Base), palette().color(QPalette::Text));
     lbl_List->setFixedHeight(20);
@@ -62,10 +64,10 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     // Lists take no name from a label: screen readers hear these words.
-    TreeView1->setAccessibleName(QStringLiteral("Task folders"));
-    TreeView1->setAccessibleDescription(QStringLiteral("Folders and their task lists; Enter opens the selected list"));
-    ListView1->setAccessibleName(QStringLiteral("Tasks"));
-    ListView1->setAccessibleDescription(QStringLiteral("The tasks of the open list; Enter edits the selected task"));
+    TreeView1->setAccessibleName(tr("Task folders"));
+    TreeView1->setAccessibleDescription(tr("Folders and their task lists; Enter opens the selected list"));
+    ListView1->setAccessibleName(tr("Tasks"));
+    ListView1->setAccessibleDescription(tr("The tasks of the open list; Enter edits the selected task"));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(2);
@@ -95,7 +97,7 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
     buildMenus();
     // Wide enough that the Priority column shows beside the designed Task and
     // Date columns, also with the list's scroll bar.
-    const int priorityWidth = ListView1->fontMetrics().horizontalAdvance(QStringLiteral("Priority")) + 24;
+    const int priorityWidth = ListView1->fontMetrics().horizontalAdvance(tr("Priority")) + 24;
     const int listWidth = ListView1->columnWidth(0) + ListView1->columnWidth(1) + priorityWidth +
                           ListView1->verticalScrollBar()->sizeHint().width() + 2 * ListView1->frameWidth();
     const QMargins margins = layout->contentsMargins();
@@ -177,7 +179,7 @@ void Tfrm_Task::closeEvent(QCloseEvent* event)
     const Outcome saved = taskList.save();
     TellFileFailure(saved);
     if (!saved) {
-        if (!Dialogs::askYesNo(QStringLiteral("Close the Task Lists and lose the changes to %1?").arg(taskList.path()))) {
+        if (!Dialogs::askYesNo(tr("Close the Task Lists and lose the changes to %1?").arg(taskList.path()))) {
             event->ignore();
             return;
         }
@@ -337,7 +339,7 @@ void Tfrm_Task::btn_NewClick()
     if (pnl_Task->hasChanges() && !savePanel())
         return;
     if (!taskList.isOpen()) {
-        if (!Dialogs::askYesNo(NoListQuestion))
+        if (!Dialogs::askYesNo(NoListQuestion()))
             return;
         // The panel covers the tree at once, so the new list is not renamed in place.
         if (!newListNode())

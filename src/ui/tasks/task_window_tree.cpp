@@ -22,72 +22,72 @@
 
 namespace {
 
-const QString TopFolderKeepsItsName = QStringLiteral("This Folder may not be renamed.");
-const QString NoListSelected = QStringLiteral("No list selected!");
-const QString NoDropHere = QStringLiteral("You may not drop an item here.");
+QString TopFolderKeepsItsName() { return Tfrm_Task::tr("This Folder may not be renamed."); }
+QString NoListSelected() { return Tfrm_Task::tr("No list selected!"); }
+QString NoDropHere() { return Tfrm_Task::tr("You may not drop an item here."); }
 
 } // namespace
 
 void Tfrm_Task::buildMenus()
 {
-    QMenu* folderMenu = menuBar()->addMenu(QStringLiteral("&Folder"));
-    QAction* mnu_FolderNew = NamedMenuItem(folderMenu, "mnu_FolderNew", QStringLiteral("&New"));
-    QAction* mnu_FolderEdit = NamedMenuItem(folderMenu, "mnu_FolderEdit", QStringLiteral("&Edit"));
+    QMenu* folderMenu = menuBar()->addMenu(tr("&Folder"));
+    QAction* mnu_FolderNew = NamedMenuItem(folderMenu, "mnu_FolderNew", tr("&New"));
+    QAction* mnu_FolderEdit = NamedMenuItem(folderMenu, "mnu_FolderEdit", tr("&Edit"));
     folderMenu->addSeparator();
-    QAction* mnu_FolderDelete = NamedMenuItem(folderMenu, "mnu_FolderDelete", QStringLiteral("&Delete"));
+    QAction* mnu_FolderDelete = NamedMenuItem(folderMenu, "mnu_FolderDelete", tr("&Delete"));
     folderMenu->addSeparator();
-    QAction* mnu_Exit = NamedMenuItem(folderMenu, "mnu_Exit", QStringLiteral("E&xit"));
+    QAction* mnu_Exit = NamedMenuItem(folderMenu, "mnu_Exit", tr("E&xit"));
 
-    QMenu* listMenu = menuBar()->addMenu(QStringLiteral("&List"));
-    QAction* mnu_ListNew = NamedMenuItem(listMenu, "mnu_ListNew", QStringLiteral("&New"));
-    QAction* mnu_ListEdit = NamedMenuItem(listMenu, "mnu_ListEdit", QStringLiteral("&Edit"));
+    QMenu* listMenu = menuBar()->addMenu(tr("&List"));
+    QAction* mnu_ListNew = NamedMenuItem(listMenu, "mnu_ListNew", tr("&New"));
+    QAction* mnu_ListEdit = NamedMenuItem(listMenu, "mnu_ListEdit", tr("&Edit"));
     listMenu->addSeparator();
-    QAction* mnu_ListDelete = NamedMenuItem(listMenu, "mnu_ListDelete", QStringLiteral("&Delete"));
+    QAction* mnu_ListDelete = NamedMenuItem(listMenu, "mnu_ListDelete", tr("&Delete"));
     listMenu->addSeparator();
-    QAction* mnu_ListPrint = NamedMenuItem(listMenu, "mnu_ListPrint", QStringLiteral("&Print List"));
+    QAction* mnu_ListPrint = NamedMenuItem(listMenu, "mnu_ListPrint", tr("&Print List"));
 
-    QMenu* toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-    QAction* mnu_Calendar = NamedMenuItem(toolsMenu, "mnu_Calendar", QStringLiteral("&Events Calendar"));
-    QAction* mnu_Alarm = NamedMenuItem(toolsMenu, "mnu_Alarm", QStringLiteral("&Alarm Manager"));
+    QMenu* toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    QAction* mnu_Calendar = NamedMenuItem(toolsMenu, "mnu_Calendar", tr("&Events Calendar"));
+    QAction* mnu_Alarm = NamedMenuItem(toolsMenu, "mnu_Alarm", tr("&Alarm Manager"));
     toolsMenu->addSeparator()->setVisible(false);
-    mnu_Float = NamedMenuItem(toolsMenu, "mnu_Float", QStringLiteral("&Float Task List Window"));
+    mnu_Float = NamedMenuItem(toolsMenu, "mnu_Float", tr("&Float Task List Window"));
     mnu_Float->setCheckable(true);
     mnu_Float->setVisible(false);
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* ChronellaHelp1 = NamedMenuItem(helpMenu, "ChronellaHelp1", QStringLiteral("Chronella &Help"));
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction* ChronellaHelp1 = NamedMenuItem(helpMenu, "ChronellaHelp1", tr("Chronella &Help"));
     helpMenu->addSeparator();
-    QAction* AboutChronella1 = NamedMenuItem(helpMenu, "AboutChronella1", QStringLiteral("&About Chronella"));
+    QAction* AboutChronella1 = NamedMenuItem(helpMenu, "AboutChronella1", tr("&About Chronella"));
 
     Pop_Folder = new QMenu(this);
     Pop_Folder->setObjectName(QStringLiteral("Pop_Folder"));
-    QAction* mnu_PopNewFolder = NamedMenuItem(Pop_Folder, "mnu_PopNewFolder", QStringLiteral("New &Folder"));
-    QAction* mnu_PopNewList = NamedMenuItem(Pop_Folder, "mnu_PopNewList", QStringLiteral("New Task &List"));
-    QAction* mnu_PopNewTask = NamedMenuItem(Pop_Folder, "mnu_PopNewTask", QStringLiteral("New &Task..."));
+    QAction* mnu_PopNewFolder = NamedMenuItem(Pop_Folder, "mnu_PopNewFolder", tr("New &Folder"));
+    QAction* mnu_PopNewList = NamedMenuItem(Pop_Folder, "mnu_PopNewList", tr("New Task &List"));
+    QAction* mnu_PopNewTask = NamedMenuItem(Pop_Folder, "mnu_PopNewTask", tr("New &Task..."));
     Pop_Folder->addSeparator();
-    QAction* mnu_PopEdit = NamedMenuItem(Pop_Folder, "mnu_PopEdit", QStringLiteral("&Edit"));
-    QAction* mnu_PopDelete = NamedMenuItem(Pop_Folder, "mnu_PopDelete", QStringLiteral("&Delete"));
+    QAction* mnu_PopEdit = NamedMenuItem(Pop_Folder, "mnu_PopEdit", tr("&Edit"));
+    QAction* mnu_PopDelete = NamedMenuItem(Pop_Folder, "mnu_PopDelete", tr("&Delete"));
     Pop_Folder->addSeparator();
-    NamedMenuItem(Pop_Folder, "mnu_PopCancel", CancelMenuCaption);
+    NamedMenuItem(Pop_Folder, "mnu_PopCancel", CancelMenuCaption());
 
     pop_Tasks = new QMenu(this);
     pop_Tasks->setObjectName(QStringLiteral("pop_Tasks"));
     QAction* mnu_TaskCreateAlarm = NamedMenuItem(pop_Tasks, "mnu_TaskCreateAlarm",
-                                   QStringLiteral("Create &Alarm to remind me of this task..."));
+                                   tr("Create &Alarm to remind me of this task..."));
     pop_Tasks->addSeparator();
-    QAction* mnu_TaskNew = NamedMenuItem(pop_Tasks, "mnu_TaskNew", QStringLiteral("&New Task..."));
-    QAction* mnu_TaskEdit = NamedMenuItem(pop_Tasks, "mnu_TaskEdit", QStringLiteral("&Edit"));
+    QAction* mnu_TaskNew = NamedMenuItem(pop_Tasks, "mnu_TaskNew", tr("&New Task..."));
+    QAction* mnu_TaskEdit = NamedMenuItem(pop_Tasks, "mnu_TaskEdit", tr("&Edit"));
     pop_Tasks->addSeparator();
-    QAction* mnu_TaskDelete = NamedMenuItem(pop_Tasks, "mnu_TaskDelete", QStringLiteral("&Delete"));
+    QAction* mnu_TaskDelete = NamedMenuItem(pop_Tasks, "mnu_TaskDelete", tr("&Delete"));
     pop_Tasks->addSeparator();
-    NamedMenuItem(pop_Tasks, "mnu_TaskCancel", CancelMenuCaption);
+    NamedMenuItem(pop_Tasks, "mnu_TaskCancel", CancelMenuCaption());
 
     pop_Drop = new QMenu(this);
     pop_Drop->setObjectName(QStringLiteral("pop_Drop"));
-    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", QStringLiteral("Move &To"));
-    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", QStringLiteral("&Copy To"));
+    QAction* mnu_MoveListItems = NamedMenuItem(pop_Drop, "mnu_MoveListItems", tr("Move &To"));
+    QAction* mnu_CopyListItems = NamedMenuItem(pop_Drop, "mnu_CopyListItems", tr("&Copy To"));
     pop_Drop->addSeparator();
-    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenuCaption);
+    NamedMenuItem(pop_Drop, "mnu_DropCancel", CancelMenuCaption());
 
     connect(mnu_FolderNew, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_FolderNewClick));
     connect(mnu_FolderEdit, &QAction::triggered, this, Guarded(this, &Tfrm_Task::mnu_FolderEditClick));
@@ -194,7 +194,7 @@ void Tfrm_Task::mnu_FolderEditClick()
     if (!node)
         return;
     if (node == TreeView1->topNode()) {
-        Dialogs::inform(TopFolderKeepsItsName);
+        Dialogs::inform(TopFolderKeepsItsName());
         return;
     }
     TreeView1->editItem(node);
@@ -249,7 +249,7 @@ void Tfrm_Task::mnu_ListDeleteClick()
     if (!node)
         return;
     if (!TaskTree::isList(node)) {
-        Dialogs::inform(NoListSelected);
+        Dialogs::inform(NoListSelected());
         return;
     }
     if (!ConfirmShellFileOperation(PlanTaskListDelete(TaskTree::diskPath(node))))
@@ -270,7 +270,7 @@ void Tfrm_Task::TreeView1DragDrop(QWidget* source, const QPoint& point)
         // its heading stay until a command has sent the tasks there.
         TreeView1->setCurrentItem(target);
         if (!TaskTree::isList(target)) {
-            Dialogs::inform(NoDropHere);
+            Dialogs::inform(NoDropHere());
             selectOpenList();
             return;
         }
@@ -283,7 +283,7 @@ void Tfrm_Task::TreeView1DragDrop(QWidget* source, const QPoint& point)
     if (source != TreeView1 || !dragged || !target)
         return;
     if (TaskTree::isList(target)) {
-        Dialogs::inform(NoDropHere);
+        Dialogs::inform(NoDropHere());
         return;
     }
     if (!TreeView1->onLabel(target, point))

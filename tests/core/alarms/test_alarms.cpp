@@ -153,7 +153,7 @@ private slots:
         } else {
             const QDateTime moment(*TryParseShortDate(dayKey), *TryParseShortTime(time));
             const QDateTime missedAt = rings == "missed" ? moment : QDateTime();
-            const QString status = rings == "missed" ? MissedStatus(moment) : ExpiredStatus;
+            const QString status = rings == "missed" ? MissedStatus(moment) : ExpiredStatus();
             QCOMPARE(due, (QList<DueAlarm>{{status, "Standup", "chime.wav", missedAt}}));
             QCOMPARE(due.first().dueAt, moment);
             QVERIFY(alarmValue(dayKey, time).isEmpty());
@@ -184,7 +184,7 @@ private slots:
         storeAlarm(DailyKeyName, "9:30 AM", "Pills|beep.wav");
         AlarmTick ticks;
         QCOMPARE(ticks.run(at(12, 15, 9, 30, 20)).alarms,
-                 (QList<DueAlarm>{{ExpiredStatus, "Dentist", "chime.wav"}, {ExpiredStatus, "Pills", "beep.wav"}}));
+                 (QList<DueAlarm>{{ExpiredStatus(), "Dentist", "chime.wav"}, {ExpiredStatus(), "Pills", "beep.wav"}}));
         QCOMPARE(dumpAlarms(), (QStringList{"12/15/2026", "Daily", "  9:30 AM = Pills|beep.wav"}));
     }
 

@@ -23,11 +23,11 @@ private slots:
         QTest::addColumn<QString>("body");
         const QDateTime ringing(QDate(2026, 12, 15), QTime(14, 5, 20));
         QTest::newRow("on time: the time alone")
-            << DueAlarm{ExpiredStatus, "Dentist", "Bell.wav"} << "Chronella - Dentist" << "2:05 PM";
+            << DueAlarm{ExpiredStatus(), "Dentist", "Bell.wav"} << "Chronella - Dentist" << "2:05 PM";
         QTest::newRow("missed: its status line under the time")
             << DueAlarm{MissedStatus(QDateTime(QDate(2026, 12, 14), QTime(9, 0))), "Call Ann", "Bell.wav"}
             << "Chronella - Call Ann" << "2:05 PM\nThe Following Alarm Expired at 12/14/2026 9:00 AM:";
-        QTest::newRow("snooze over") << DueAlarm{SnoozeOverStatus, "Tea", ""} << "Chronella - Tea"
+        QTest::newRow("snooze over") << DueAlarm{SnoozeOverStatus(), "Tea", ""} << "Chronella - Tea"
                                      << "2:05 PM\nSnooze time is over!";
     }
     void alarmNotice()

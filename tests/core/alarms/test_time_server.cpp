@@ -309,7 +309,7 @@ private slots:
 
     void questionText()
     {
-        QCOMPARE(TimeServer::Question,
+        QCOMPARE(TimeServer::Question(),
                  QString("This feature will synchronize your system clock with the U.S. Naval Observatory "
                          "network time server. Do you want to continue?"));
     }

@@ -41,7 +41,7 @@ class TestAlarmNotifications : public NoticeTestCase {
 
     qint64 steadyMs = 0; // the clock faces' counter, moved by the tests
 
-    Tfrm_Alarm* openAlarm(const QString& description = "Dentist", const QString& statusLine = ExpiredStatus)
+    Tfrm_Alarm* openAlarm(const QString& description = "Dentist", const QString& statusLine = ExpiredStatus())
     {
         auto* window = new Tfrm_Alarm(nullptr, [this] { return steadyMs; });
         window->setAlarm({statusLine, description, "Bell.wav"});
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
         QCOMPARE(sound->playing, bell());
-        QCOMPARE(status(window), ExpiredStatus);
+        QCOMPARE(status(window), ExpiredStatus());
     }
 
     void dismissFromTheNoticeSilencesAndCloses()
@@ -227,7 +227,7 @@ private slots:
         settle();
         QVERIFY(first && first->isVisible());
         QVERIFY(second && second->isVisible());
-        QCOMPARE(status(first), ExpiredStatus);
+        QCOMPARE(status(first), ExpiredStatus());
         QCOMPARE(sound->playing, bell());
 
         // The first one's notice is gone: only the second's is closed, or answers.

@@ -56,7 +56,7 @@ class TestAlarmWindow : public QObject {
     Tfrm_Alarm* openAlarm(const QString& description = "Dentist", const QString& soundName = "Bell.wav")
     {
         auto* window = new Tfrm_Alarm(nullptr, [this] { return steadyMs; });
-        window->setAlarm({ExpiredStatus, description, soundName});
+        window->setAlarm({ExpiredStatus(), description, soundName});
         window->show();
         if (!QTest::qWaitForWindowExposed(window))
             qWarning("the alarm window was not shown");

@@ -6,6 +6,7 @@
 #include "core/alarms/time_server.h"
 #include "core/platform/clock.h"
 #include "core/platform/paths.h"
+#include "core/platform/translations.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(ReadSetting("Alarms\\Daily", "4:15 PM"), QString("Every day|Bell.wav"));
         QVERIFY(env->dialogs.asked.isEmpty());
         create(window, "Again", "12/18/2026", "4:15 PM");
-        QCOMPARE(env->dialogs.texts(), QStringList{DuplicateAlarmText});
+        QCOMPARE(env->dialogs.texts(), QStringList{DuplicateAlarmText()});
         QCOMPARE(env->dialogs.asked[0].icon, Dialogs::Icon::Information);
         QCOMPARE(ReadSetting("Alarms\\12/18/2026", "4:15 PM"), QString("Call the plumber|Bell.wav"));
         QCOMPARE(descriptionBox(window)->text(), QString("Again"));
@@ -346,6 +347,24 @@ private slots:
         QVERIFY(env->dialogs.asked.isEmpty());
     }
 
+    // In another language the daily alarms' key is shown translated; deleting
+    // goes by the key as it is stored.
+    void dailyAlarmsShowTranslatedAndDeleteByTheirKey()
+    {
+        QVERIFY(WriteSetting("Alarms\\12/21/2026", "8:00 AM", "Haircut|Beeps.wav"));
+        QVERIFY(WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav"));
+        QCOMPARE(InstallTranslations({"de", "C.UTF-8", "", ""}, QStringLiteral(TEST_TRANSLATIONS_FOLDER)), QString("de"));
+        Tfrm_Alarms* window = openManager();
+        const QTreeWidget* list = child<QTreeWidget>(window, "lsv_Alarm");
+        QCOMPARE(list->topLevelItem(1)->text(1), QString("Täglich"));
+
+        selectRow(window, 1);
+        QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
+        InstallTranslations({"", "C.UTF-8", "", ""}, QStringLiteral(TEST_TRANSLATIONS_FOLDER));
+        QCOMPARE(CollectAlarmRows(), QList<AlarmRow>{row("8:00 AM", "12/21/2026", "Haircut", "Beeps.wav")});
+        QCOMPARE(alarmKeys(), QStringList{"12/21/2026"});
+    }
+
     // Another program deleted the selected alarm before the list heard of it.
     void deleteOfAnAlarmAlreadyGoneSaysSo()
     {
@@ -358,7 +377,7 @@ private slots:
             QVERIFY(otherInstance.write(StoreKeys::SettingsRoot + "Alarms\\12/20/2026", "7:30 AM", QString()));
         }
         QTest::mouseClick(button(window, "btn_AlarmDelete"), Qt::LeftButton);
-        QCOMPARE(env->dialogs.texts(), QStringList{AlarmGoneText});
+        QCOMPARE(env->dialogs.texts(), QStringList{AlarmGoneText()});
         const QList<AlarmRow> left{row("6:45 AM", "Daily", "Wake up", "Chimes.wav")};
         QCOMPARE(listed(window), left);
         QCOMPARE(CollectAlarmRows(), left);
@@ -429,7 +448,7 @@ private slots:
         const QColor before = panelColor(window);
         env->dialogs.answers = {Dialogs::Answer::No};
         QTest::mouseClick(button(window, "btn_Update"), Qt::LeftButton);
-        QCOMPARE(env->dialogs.texts(), QStringList{TimeServer::Question});
+        QCOMPARE(env->dialogs.texts(), QStringList{TimeServer::Question()});
         QTest::qWait(300);
         QCOMPARE(panelColor(window), before);
         QVERIFY(setter.requests.isEmpty());
@@ -487,7 +506,7 @@ private slots:
                                          "The time server \"a..b\" could not be found.";
         // A web server on the port: its page is no time, and the clock stays.
         QTest::newRow("a web page") << QByteArray("HTTP/1.1 400 Bad Request\r\n") << "127.0.0.1:%1"
-                                    << TimeServer::UnreadableAnswer;
+                                    << TimeServer::UnreadableAnswer();
     }
     void updateWithoutATimeSaysSo()
     {

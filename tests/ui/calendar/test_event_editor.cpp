@@ -386,7 +386,7 @@ private slots:
         QTest::keyClicks(other, "45, x90");
         QCOMPARE(other->text(), QString("45, 90"));
         QTest::mouseClick(control<QPushButton>("btn_Save"), Qt::LeftButton);
-        QCOMPARE(env->dialogs.texts(), QStringList{RepeatEndsBeforeItStartsText});
+        QCOMPARE(env->dialogs.texts(), QStringList{RepeatEndsBeforeItStartsText()});
         QVERIFY(!editorClosed());
         QCOMPARE(editor->focusWidget(), until);
         until->selectAll();

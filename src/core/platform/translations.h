@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/platform/ui_language.h"
+
+#include <QString>
+#include <QStringList>
+
+// Where the translations of the program's texts are: translations/ beside
+// the program, one chronella_<language>.qm each.
+QString TranslationsFolder();
+
+// The languages of the chronella_<language>.qm files in `folder`.
+QStringList AvailableTranslations(const QString& folder);
+
+// Loads into the running application the translation that the environment
+// chooses (ChooseUiLanguage) from `folder`, with Qt's own translation of its
+// standard buttons and dialogs for that language. English loads nothing.
+// Gives the language loaded ("de"), or an empty text.
+QString InstallTranslations(const LanguageEnvironment& environment = LanguageEnvironment::current(),
+                            const QString& folder = TranslationsFolder());
