@@ -1296,13 +1296,13 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../src/ui/help/help_window.cpp" line="+66"/>
-        <location line="+86"/>
+        <location filename="../src/ui/help/help_window.cpp" line="+70"/>
+        <location line="+81"/>
         <source>Could not find the Chronella help file!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-41"/>
         <source>Chronella Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1490,7 +1490,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+63"/>
         <source>it repeats on dates of its own (RDATE)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2578,7 +2578,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>SyncSession</name>
     <message>
-        <location filename="../src/sync/sync_session.cpp" line="+54"/>
+        <location filename="../src/sync/sync_session.cpp" line="+57"/>
         <source>The server holds %1 calendars: choose one in the Synchronisation window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2589,34 +2589,34 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+189"/>
-        <location line="+83"/>
+        <location line="+181"/>
+        <location line="+120"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="-225"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>The server&apos;s events could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+161"/>
+        <location line="+194"/>
         <source>The server&apos;s changes could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-57"/>
         <source>the server took it but shows no version of it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+89"/>
         <source>The synchronisation with %1 was stopped after %2: the server answers too slowly. What arrived is kept; the next run goes on from there.</source>
         <translation type="unfinished"></translation>
     </message>
