@@ -18,3 +18,8 @@ QStringList AvailableTranslations(const QString& folder);
 // Gives the language loaded ("de"), or an empty text.
 QString InstallTranslations(const LanguageEnvironment& environment = LanguageEnvironment::current(),
                             const QString& folder = TranslationsFolder());
+
+// The language InstallTranslations loaded last ("de"), empty for English:
+// what else the user reads in their language (the help) follows it, so that
+// it always agrees with the windows.
+QString InstalledLanguage();
