@@ -260,8 +260,12 @@ public:
             int needed = metrics.horizontalAdvance(text) + 2 * margin;
             if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
                 needed += mark + margin;
-            const int left = header->sectionViewportPosition(logical);
-            span(header, text, left, needed, left + header->sectionSize(logical));
+            // A column the list's edge crosses is whole when scrolled to:
+            // its heading must fit the column, wherever the view ends.
+            if (header->sectionViewportPosition(logical) >= header->width())
+                continue;
+            if (needed > header->sectionSize(logical))
+                add(header, text, needed, header->sectionSize(logical));
         }
     }
 
