@@ -6,6 +6,12 @@
 #include "sync/calendar_discovery.h"
 #include "sync/password_store.h"
 #include "sync/sync_session.h"
+#include "sync/task_sync_session.h"
+
+#include "core/sync/dav_xml.h"
+#include "core/sync/task_sync_state.h"
+
+#include <QUuid>
 
 namespace {
 
@@ -27,6 +33,11 @@ SyncService::SyncService(QObject* parent) : SyncControl(parent), passwords(new P
 }
 
 SyncService::~SyncService() = default;
+
+bool SyncService::busy() const
+{
+    return session != nullptr || taskSession != nullptr;
+}
 
 SyncSettings SyncService::settings() const
 {
@@ -199,20 +210,114 @@ void SyncService::needPassword(bool asked)
 void SyncService::runWith(const QString& given)
 {
     session = new SyncSession(settings(), given, this);
-    connect(session, &SyncSession::finished, this, [this](SyncFailure failure, const QString& line) {
+    connect(session, &SyncSession::finished, this, [this, given](SyncFailure failure, const QString& line) {
         session->deleteLater();
         session = nullptr;
-        result = failure == SyncFailure::None || failure == SyncFailure::Refused
-                   ? line
-                   : QStringLiteral("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
-        if (failure == SyncFailure::WrongPassword) {
-            paused = true;
-            password.reset();
-        }
-        emit finished(failure, result);
+        runTasks(given, failure, line);
     });
     emit started();
     session->start();
+}
+
+void SyncService::runTasks(const QString& given, SyncFailure eventFailure, const QString& eventLine)
+{
+    // Another try would meet the same refusal, silence or insecure address.
+    const bool serverAnswers = eventFailure != SyncFailure::WrongPassword && eventFailure != SyncFailure::Unreachable
+                            && eventFailure != SyncFailure::Insecure;
+    if (!serverAnswers || ReadTaskListLinks().isEmpty())
+        return ended(eventFailure, eventLine);
+    taskSession = new TaskSyncSession(settings(), given, this);
+    connect(taskSession, &TaskSyncSession::finished, this,
+            [this, eventFailure, eventLine](SyncFailure failure, const QString& line) {
+                taskSession->deleteLater();
+                taskSession = nullptr;
+                const bool eventsOk = eventFailure == SyncFailure::None;
+                const bool tasksOk = failure == SyncFailure::None || failure == SyncFailure::Refused;
+                // The events' failure is the one told, unless only the tasks failed.
+                const SyncFailure worst = !eventsOk ? eventFailure : failure;
+                const QString taskLine = tasksOk ? line : tr("Task lists not synchronised: %1").arg(line);
+                ended(worst, eventLine + QLatin1Char('\n') + taskLine);
+            });
+    taskSession->start();
+}
+
+void SyncService::ended(SyncFailure failure, const QString& line)
+{
+    result = failure == SyncFailure::None || failure == SyncFailure::Refused
+               ? line
+               : QStringLiteral("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
+    if (failure == SyncFailure::WrongPassword) {
+        paused = true;
+        password.reset();
+    }
+    emit finished(failure, result);
+}
+
+QString SyncService::taskCollectionsProblem() const
+{
+    const SyncSettings current = settings();
+    if (!current.configured())
+        return tr("Type the address of your calendar server first.");
+    if (const QString problem = InsecureAddressProblem(current.url); !problem.isEmpty())
+        return problem;
+    if (!password && !current.user.isEmpty())
+        return tr("No password is kept for %1: type it and test the connection first.").arg(ServerOf(current.url));
+    return {};
+}
+
+void SyncService::findTaskCollections()
+{
+    if (const QString problem = taskCollectionsProblem(); !problem.isEmpty()) {
+        emit taskCollectionsFound(false, problem, {});
+        return;
+    }
+    const SyncSettings current = settings();
+    auto* connection = new CalDavConnection(QUrl(current.url.trimmed()), current.user, password.value_or(QString()), this);
+    DiscoverCalendars(*connection, QUrl(current.url.trimmed()), [this, connection](const Discovery& discovery) {
+        connection->deleteLater();
+        if (discovery.failure != SyncFailure::None) {
+            emit taskCollectionsFound(false, discovery.problem, {});
+            return;
+        }
+        QList<CalendarChoice> collections;
+        for (const DiscoveredCalendar& collection : discovery.calendars)
+            collections << CalendarChoice{collection.url.toString(), collection.name};
+        emit taskCollectionsFound(true, tr("%n task collection(s) found.", nullptr, collections.size()), collections);
+    }, DiscoveryAim::Tasks);
+}
+
+void SyncService::createTaskCollection(const QString& name)
+{
+    if (const QString problem = taskCollectionsProblem(); !problem.isEmpty()) {
+        emit taskCollectionCreated(false, problem, {});
+        return;
+    }
+    const SyncSettings current = settings();
+    auto* connection = new CalDavConnection(QUrl(current.url.trimmed()), current.user, password.value_or(QString()), this);
+    DiscoverCalendars(*connection, QUrl(current.url.trimmed()), [this, connection, name](const Discovery& discovery) {
+        if (discovery.failure != SyncFailure::None || !discovery.home.isValid()) {
+            connection->deleteLater();
+            emit taskCollectionCreated(false, discovery.failure != SyncFailure::None ? discovery.problem
+                                                                                  : tr("The server shows no calendar home to make a task collection in."), {});
+            return;
+        }
+        QUrl home = discovery.home;
+        if (!home.path().endsWith(QLatin1Char('/')))
+            home.setPath(home.path() + QLatin1Char('/'));
+        // A name of its own: the list's name may be taken, or hold what no path may.
+        const QUrl made = home.resolved(QUrl(QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('/')));
+        connection->send("MKCALENDAR", made, DavXml::MakeTaskCollection(name), {},
+                         [this, connection, made, name](const DavReply& reply) {
+                             connection->deleteLater();
+                             if (!reply.ok()) {
+                                 emit taskCollectionCreated(false, tr("The task collection could not be made: %1")
+                                                                       .arg(reply.problem.isEmpty() ? StatusProblem(reply.status, made) : reply.problem), {});
+                                 return;
+                             }
+                             emit taskCollectionCreated(true, tr("The task collection \"%1\" is made.").arg(name),
+                                                        CalendarChoice{made.toString(), name});
+                         });
+    }, DiscoveryAim::Tasks);
 }
 
 extern "C" Q_DECL_EXPORT SyncControl* CreateSyncControl()

@@ -9,6 +9,7 @@
 
 class PasswordStore;
 class SyncSession;
+class TaskSyncSession;
 
 // The program's synchronisation: runs every "Synchronise every" minutes and
 // when asked, one at a time, with the password from the desktop's Secret
@@ -28,15 +29,22 @@ public:
     void setPassword(const QString& password) override;
     void testConnection(const QString& url, const QString& user, const QString& password) override;
     void synchroniseNow() override;
-    bool busy() const override { return session != nullptr; }
+    bool busy() const override;
     QString lastResult() const override { return result; }
     bool automaticPaused() const override { return paused; }
+    void findTaskCollections() override;
+    void createTaskCollection(const QString& name) override;
 
 private:
     void automaticRun();
     // Runs with the password at hand, else finds it first.
     void run(bool asked);
     void runWith(const QString& password);
+    // After the events: the task lists linked to collections, if any.
+    void runTasks(const QString& password, SyncFailure eventFailure, const QString& eventLine);
+    void ended(SyncFailure failure, const QString& line);
+    // Why the task collections cannot be asked for now, or empty.
+    QString taskCollectionsProblem() const;
     void needPassword(bool asked);
     void followInterval();
     void lookUp();
@@ -52,4 +60,5 @@ private:
     bool paused = false;
     QString result;
     QPointer<SyncSession> session;
+    QPointer<TaskSyncSession> taskSession;
 };
