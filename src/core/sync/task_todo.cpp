@@ -85,8 +85,12 @@ void writeDate(icalcomponent* todo, const QString& date, const FormatSettings& s
 {
     icalproperty* old = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
     std::optional<icaltimetype> timed;
-    if (old && !icalproperty_get_due(old).is_date)
+    QByteArray zone;
+    if (old && !icalproperty_get_due(old).is_date) {
         timed = icalproperty_get_due(old);
+        if (icalparameter* tzid = icalproperty_get_first_parameter(old, ICAL_TZID_PARAMETER))
+            zone = icalparameter_get_tzid(tzid);
+    }
     removeProperties(todo, ICAL_DUE_PROPERTY);
     removeXProperties(todo, TodoDateProperty);
     if (date.isEmpty())
@@ -101,9 +105,11 @@ void writeDate(icalcomponent* todo, const QString& date, const FormatSettings& s
         due.year = day->year();
         due.month = day->month();
         due.day = day->day();
+        if (!zone.isEmpty())
+            due.zone = nullptr; // named by its parameter, as it came; UTC stays UTC
         icalproperty* property = icalproperty_new_due(due);
-        if (const char* zone = icaltime_get_tzid(*timed))
-            icalproperty_add_parameter(property, icalparameter_new_tzid(zone));
+        if (!zone.isEmpty())
+            icalproperty_add_parameter(property, icalparameter_new_tzid(zone.constData()));
         icalcomponent_add_property(todo, property);
         return;
     }
