@@ -282,7 +282,8 @@ void SyncService::findTaskCollections()
         QList<CalendarChoice> collections;
         for (const DiscoveredCalendar& collection : discovery.calendars)
             collections << CalendarChoice{collection.url.toString(), collection.name};
-        emit taskCollectionsFound(true, tr("%n task collection(s) found.", nullptr, collections.size()), collections);
+        emit taskCollectionsFound(true, collections.size() == 1 ? tr("%n task collection found.", nullptr, 1)
+                                                                 : tr("%n task collections found.", nullptr, collections.size()), collections);
     }, DiscoveryAim::Tasks);
 }
 

@@ -265,7 +265,9 @@ void TaskSyncSession::succeed()
     if (done)
         return;
     done = true;
-    QString line = tr("Task lists: %1 sent, %2 received, %n conflict(s)", nullptr, tally.conflicts)
+    const int conflicts = tally.conflicts;
+    QString line = (conflicts == 1 ? tr("Task lists: %1 sent, %2 received, %n conflict", nullptr, conflicts)
+                                   : tr("Task lists: %1 sent, %2 received, %n conflicts", nullptr, conflicts))
                        .arg(tally.sent)
                        .arg(tally.received);
     if (!problems.isEmpty())
