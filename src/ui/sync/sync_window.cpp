@@ -34,7 +34,7 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     : FormDialog(parent), control(syncControl), edt_Url(Named<QLineEdit>("edt_Url")),
       cmb_Calendars(Named<QComboBox>("cmb_Calendars")), edt_User(Named<QLineEdit>("edt_User")),
       edt_Password(Named<QLineEdit>("edt_Password")), lbl_PasswordNote(Named<QLabel>("lbl_PasswordNote")),
-      spn_Interval(Named<QSpinBox>("spn_Interval")), grp_TaskLists(new TaskListLinks(syncControl)),
+      spn_Interval(Named<QSpinBox>("spn_Interval")), grp_TaskLists(new TaskListLinks(syncControl, [this] { return keepTyped(); })),
       btn_Test(NamedButton("btn_Test", QStringLiteral("&Test Connection"))),
       btn_SyncNow(Named<QPushButton>("btn_SyncNow", QStringLiteral("&Synchronise Now"))),
       btn_Close(NamedButton("btn_Close", QStringLiteral("Close"))),
@@ -234,12 +234,19 @@ void Tfrm_Sync::btn_TestClick()
     control->testConnection(tested.url, tested.user, testedPassword);
 }
 
-void Tfrm_Sync::btn_SyncNowClick()
+bool Tfrm_Sync::keepTyped()
 {
     const SyncSettings settings = typedSettings();
     if (!addressAllowed(settings.url))
-        return;
+        return false;
     keep(settings, edt_Password->text());
+    return true;
+}
+
+void Tfrm_Sync::btn_SyncNowClick()
+{
+    if (!keepTyped())
+        return;
     control->synchroniseNow();
     enableActions();
 }

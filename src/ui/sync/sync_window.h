@@ -43,6 +43,8 @@ private:
     // Stores the settings when they changed, and a typed password; a refusal
     // is shown with its reason.
     void keep(const SyncSettings& settings, const QString& password);
+    // Keeps what the boxes hold, once the address is allowed.
+    bool keepTyped();
     void showPasswordState();
     void showResult(const QString& text);
     void enableActions();

@@ -20,8 +20,8 @@ constexpr int ListRole = Qt::UserRole;
 
 } // namespace
 
-TaskListLinks::TaskListLinks(SyncControl* syncControl, QWidget* parent)
-    : QGroupBox(tr("Task lists"), parent), control(syncControl), tre_TaskLists(Named<QTreeWidget>("tre_TaskLists")),
+TaskListLinks::TaskListLinks(SyncControl* syncControl, std::function<bool()> keep, QWidget* parent)
+    : QGroupBox(tr("Task lists"), parent), control(syncControl), keepTyped(std::move(keep)), tre_TaskLists(Named<QTreeWidget>("tre_TaskLists")),
       cmb_TaskCollection(Named<QComboBox>("cmb_TaskCollection")),
       btn_FindCollections(NamedButton("btn_FindCollections", tr("&Find Task Collections"))),
       btn_CreateCollection(NamedButton("btn_CreateCollection", tr("Make a Collection for the &List")))
@@ -36,7 +36,7 @@ TaskListLinks::TaskListLinks(SyncControl* syncControl, QWidget* parent)
     cmb_TaskCollection->setAccessibleName(tr("Task collection of the selected list"));
 
     auto* choice = new QHBoxLayout;
-    auto* caption = new QLabel(tr("Task &collection:"));
+    auto* caption = new QLabel(tr("Task c&ollection:"));
     caption->setBuddy(cmb_TaskCollection);
     choice->addWidget(caption);
     choice->addWidget(cmb_TaskCollection, 1);
@@ -147,6 +147,8 @@ void TaskListLinks::cmb_TaskCollectionActivated(int index)
 
 void TaskListLinks::btn_FindCollectionsClick()
 {
+    if (!keepTyped())
+        return;
     emit tell(tr("Looking for task collections..."));
     control->findTaskCollections();
 }
@@ -154,7 +156,7 @@ void TaskListLinks::btn_FindCollectionsClick()
 void TaskListLinks::btn_CreateCollectionClick()
 {
     const QString list = selectedList();
-    if (list.isEmpty())
+    if (list.isEmpty() || !keepTyped())
         return;
     creatingFor = list;
     selectionChanged();

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QPointer>
 
+#include <functional>
+
 class QComboBox;
 class QPushButton;
 class QTreeWidget;
@@ -17,7 +19,9 @@ class QTreeWidget;
 class TaskListLinks : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TaskListLinks(SyncControl* control, QWidget* parent = nullptr);
+    // `keepTyped` keeps what the window's boxes hold before the server is
+    // asked, false when they may not be used.
+    TaskListLinks(SyncControl* control, std::function<bool()> keepTyped, QWidget* parent = nullptr);
 
     // Reads the lists and their links again.
     void refresh();
@@ -43,6 +47,7 @@ private:
     void fillChoices();
 
     QPointer<SyncControl> control;
+    std::function<bool()> keepTyped;
     QTreeWidget* tre_TaskLists;
     QComboBox* cmb_TaskCollection;
     QPushButton* btn_FindCollections;

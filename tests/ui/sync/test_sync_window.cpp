@@ -284,12 +284,14 @@ private slots:
             QFile file(TaskListFile(list));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        control->stored.url = Server;
         Tfrm_Sync* window = open();
         QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Not synchronised", "Work = Not synchronised"}));
 
+        // The server is asked with what the boxes hold.
+        fillIn(window, Server);
         QTest::mouseClick(child<QPushButton>(window, "btn_FindCollections"), Qt::LeftButton);
-        QCOMPARE(control->calls, QStringList{"find task collections"});
+        QCOMPARE(control->calls, (QStringList{"settings https://dav.example.org/|ann|30", "password secret",
+                                              "find task collections"}));
         QCOMPARE(resultText(window), QString("Looking for task collections..."));
         emit control->taskCollectionsFound(true, "2 task collections found.",
                                            {{Server + "chores/", "Chores"}, {Server + "errands/", "Errands"}});
