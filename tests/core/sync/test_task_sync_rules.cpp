@@ -4,6 +4,7 @@
 // what the last synchronisation left.
 #include "core/sync/task_merge.h"
 #include "core/sync/task_todo.h"
+#include "core/tasks/task_list_merge.h"
 #include "core/tasks/task_priority.h"
 #include "support/test_support.h"
 
@@ -381,6 +382,37 @@ private slots:
         QCOMPARE(kept, settled);
         QCOMPARE(plan.forgotten, forgotten);
         QCOMPARE(plan.conflicts, conflicts);
+    }
+    // The open list saved after a synchronisation wrote its file.
+    void listMerges_data()
+    {
+        QTest::addColumn<QStringList>("base");
+        QTest::addColumn<QStringList>("ours");
+        QTest::addColumn<QStringList>("theirs");
+        QTest::addColumn<QStringList>("merged");
+        QTest::newRow("they added") << QStringList{"A|||0|"} << QStringList{"A|||0|"} << QStringList{"A|||0|", "B|||0|"}
+                                    << QStringList{"A|||0|", "B|||0|"};
+        QTest::newRow("both added the same") << QStringList{"A|||0|"} << QStringList{"B|||0|", "A|||0|"}
+                                             << QStringList{"A|||0|", "B|||0|"} << QStringList{"B|||0|", "A|||0|"};
+        QTest::newRow("they removed one") << QStringList{"A|||0|", "B|||0|"} << QStringList{"A|||0|", "B|||0|"}
+                                          << QStringList{"A|||0|"} << QStringList{"A|||0|"};
+        QTest::newRow("they removed one we changed") << QStringList{"A|||0|", "B|||0|"} << QStringList{"A|||0|", "B|||1|"}
+                                                     << QStringList{"A|||0|"} << QStringList{"A|||0|", "B|||1|"};
+        QTest::newRow("they ticked one, we another")
+            << QStringList{"A|||0|", "B|||0|"} << QStringList{"A|||1|", "B|||0|"} << QStringList{"A|||0|", "B|||1|"}
+            << QStringList{"A|||1|", "B|||1|"};
+        QTest::newRow("both changed one") << QStringList{"A|||0|"} << QStringList{"A1|||0|"} << QStringList{"A2|||0|"}
+                                          << QStringList{"A1|||0|", "A2|||0|"};
+        QTest::newRow("one of two alike removed") << QStringList{"A|||0|", "A|||0|"} << QStringList{"A|||0|", "A|||0|"}
+                                                  << QStringList{"A|||0|"} << QStringList{"A|||0|"};
+    }
+    void listMerges()
+    {
+        QFETCH(QStringList, base);
+        QFETCH(QStringList, ours);
+        QFETCH(QStringList, theirs);
+        QFETCH(QStringList, merged);
+        QCOMPARE(lines(MergeListChanges(tasks(base), tasks(ours), tasks(theirs))), merged);
     }
 };
 
