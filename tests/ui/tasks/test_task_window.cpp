@@ -491,6 +491,22 @@ private slots:
         QVERIFY(panel(window)->isVisible());
     }
 
+    // A synchronisation wrote the open list's file: the next change made in
+    // the window keeps what arrived and shows it.
+    void tasksWrittenMeanwhileSurviveTheNextSave()
+    {
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4");
+        Tfrm_Task* window = open();
+        QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Bread", "Apples"}));
+        writeFile("Home/Shopping.lst", QByteArray(ShoppingBytes) + "Call the vet|1/20/2027|1|0|\r\n");
+        clickRow(window, 1);
+        button(window, "btn_Delete")->click();
+        QCOMPARE(readFile("Home/Shopping.lst"),
+                 QByteArray("Cheese|1/5/2027|Low|0|\r\nApples|12/20/2026|High|1|\r\nCall the vet|1/20/2027|1|0|\r\n"));
+        QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Apples", "Call the vet"}));
+    }
+
     void aDeletedTaskNeverComesBackOverAnother()
     {
         writeFixtureTree();
