@@ -116,6 +116,25 @@ bool LinkTaskList(const QString& list, const QString& collection)
     return transaction.commit();
 }
 
+bool FollowTaskListMove(const QString& oldPath, const QString& newPath)
+{
+    const QList<TaskListLink> links = ReadTaskListLinks();
+    StoreTransaction transaction;
+    bool moved = false;
+    for (const TaskListLink& link : links) {
+        const QString file = TaskListFile(link.list);
+        const QString list = TaskListName(RebasedPath(file, oldPath, newPath));
+        if (list.isEmpty() || list == link.list)
+            continue;
+        const QList<SyncedTask> tasks = ReadSyncedTasks(link.list);
+        StoreKey().deleteKey(fromStoreRoot(listKey(link.list)));
+        if (!WriteSetting(listKey(list), LinkedCollectionValue, link.collection) || !WriteSyncedTasks(list, tasks))
+            return false;
+        moved = true;
+    }
+    return !moved || transaction.commit();
+}
+
 QList<SyncedTask> ReadSyncedTasks(const QString& list)
 {
     QList<SyncedTask> tasks;

@@ -34,6 +34,11 @@ QList<TaskListLink> ReadTaskListLinks();
 // compared by what they hold. False when the store refused.
 bool LinkTaskList(const QString& list, const QString& collection);
 
+// The file or folder at oldPath became newPath (renamed or moved in the
+// Task Lists window): the lists in it stay linked, with their state. False
+// when the store refused; then nothing moved.
+bool FollowTaskListMove(const QString& oldPath, const QString& newPath);
+
 // What the last run left of the list's tasks; empty for a list not linked.
 QList<SyncedTask> ReadSyncedTasks(const QString& list);
 // Keeps the tasks (replacing those of the same identity) and forgets the
