@@ -7,6 +7,7 @@
 #include "core/sync/task_todo.h"
 #include "core/sync/upload_answer.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QUuid>
@@ -66,8 +67,17 @@ void TaskSyncSession::startList()
 {
     ++round;
     again = false;
-    const TaskListRead read = ReadTaskList(TaskListFile(link.list));
-    // A list gone from the disk is not a list emptied: nothing is deleted there.
+    const QString file = TaskListFile(link.list);
+    // A list deleted is not a list emptied: nothing is deleted there, and it
+    // is no longer synchronised.
+    if (!QFileInfo::exists(file)) {
+        if (!LinkTaskList(link.list, {}))
+            return fail(SyncFailure::Store, tr("The synchronisation state could not be saved: %1")
+                                                .arg(SettingsStore::instance().lastError()));
+        notes << tr("%1 is no longer synchronised: the list was deleted").arg(link.list);
+        return nextList();
+    }
+    const TaskListRead read = ReadTaskList(file);
     if (!read)
         return skipList(read.failure);
     local = read.tasks;
@@ -270,6 +280,8 @@ void TaskSyncSession::succeed()
                                    : tr("Task lists: %1 sent, %2 received, %n conflicts", nullptr, conflicts))
                        .arg(tally.sent)
                        .arg(tally.received);
+    for (const QString& note : std::as_const(notes))
+        line += QStringLiteral("; ") + note;
     if (!problems.isEmpty())
         line += tr("; not synchronised: %1").arg(problems.join(QStringLiteral("; ")));
     if (tally.refused > 0)

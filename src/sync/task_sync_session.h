@@ -68,4 +68,5 @@ private:
 
     SyncCounts tally;
     QStringList problems; // lists left for the next run, and why
+    QStringList notes;    // what else the result line tells
 };

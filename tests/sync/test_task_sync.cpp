@@ -194,6 +194,14 @@ private slots:
         syncOk(*folderB, "Task lists: 0 sent, 3 received, 0 conflicts");
         QCOMPARE(listLines(*folderB), (QStringList{"Oat milk|12/20/2026|High|1|", "Stamps||Someday|1|", "Tea|1/3/2027|2|0|"}));
         QCOMPARE(phone({"list"}), "Oat milk|COMPLETED\nStamps|COMPLETED\nTea|NEEDS-ACTION");
+
+        // A list deleted here deletes nothing there and is no longer synchronised.
+        QVERIFY(QFile::remove(TaskListFile(ListName)));
+        const SyncRun run = sync(*folderB);
+        QCOMPARE(run.line, "Task lists: 0 sent, 0 received, 0 conflicts; Home/Shopping is no longer synchronised: "
+                           "the list was deleted");
+        QVERIFY(ReadTaskListLinks().isEmpty());
+        QCOMPARE(phone({"list"}).split('\n').size(), 3);
     }
 
     // The phone's to-do arrives; ticked here, it goes back with what the
