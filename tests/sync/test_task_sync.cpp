@@ -7,6 +7,7 @@
 #include "core/sync/task_sync_state.h"
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_folders.h"
+#include "support/cli_run.h"
 #include "support/radicale_server.h"
 #include "support/sync_run.h"
 #include "support/test_support.h"
@@ -232,6 +233,35 @@ private slots:
         QCOMPARE(phone({"delete", "phone-1"}), "");
         syncOk(*folderA, "Task lists: 0 sent, 1 received, 0 conflicts");
         QCOMPARE(listLines(*folderA), (QStringList{"Bread|||0|", "Water the plants|1/20/2027|1|1|"}));
+    }
+
+    // The program's runs and chronella-cli's take the task lists after the events.
+    void runsTakeTheTaskListsAfterTheEvents()
+    {
+        writeList(*folderA, {"Bread|||0|"});
+        QVERIFY(LinkTaskList(ListName, collection.toString()));
+        WriteSyncSettings(settings);
+        {
+            SyncService service;
+            service.setPassword(password);
+            QSignalSpy finished(&service, &SyncControl::finished);
+            service.synchroniseNow();
+            QVERIFY(finished.wait(30000));
+            const QString result = finished.first().at(1).toString();
+            QVERIFY2(result.startsWith("Synchronised ") && result.endsWith("\nTask lists: 1 sent, 0 received, 0 conflicts"),
+                     qPrintable(result));
+        }
+        writeList(*folderA, {"Bread|||1|"});
+        const QString passwordFile = folderA->filePath("password");
+        QFile file(passwordFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(password.toUtf8() + "\n");
+        file.close();
+        SettingsStore::closeInstance();
+        const CliRun run = RunCliCommand({"sync", "--password-file", passwordFile});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.endsWith("\nTask lists: 1 sent, 0 received, 0 conflicts\n"), qPrintable(run.out + run.err));
+        QCOMPARE(phone({"list"}), "Bread|COMPLETED");
     }
 
     // The same task's text changed in both folders: the server's stays as it
