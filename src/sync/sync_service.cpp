@@ -265,42 +265,49 @@ QString SyncService::taskCollectionsProblem() const
     return {};
 }
 
+void SyncService::discoverTaskCollections(
+    const std::function<void(CalDavConnection* connection, const Discovery& discovery)>& found)
+{
+    if (const QString problem = taskCollectionsProblem(); !problem.isEmpty())
+        return found(nullptr, {{}, {}, SyncFailure::NotSetUp, problem});
+    const SyncSettings current = settings();
+    const QUrl address(current.url.trimmed());
+    auto* connection = new CalDavConnection(address, current.user, password.value_or(QString()), this);
+    DiscoverCalendars(
+        *connection, address, [connection, found](const Discovery& discovery) { found(connection, discovery); },
+        DiscoveryAim::Tasks);
+}
+
 void SyncService::findTaskCollections()
 {
-    if (const QString problem = taskCollectionsProblem(); !problem.isEmpty()) {
-        emit taskCollectionsFound(false, problem, {});
-        return;
-    }
-    const SyncSettings current = settings();
-    auto* connection = new CalDavConnection(QUrl(current.url.trimmed()), current.user, password.value_or(QString()), this);
-    DiscoverCalendars(*connection, QUrl(current.url.trimmed()), [this, connection](const Discovery& discovery) {
-        connection->deleteLater();
-        if (discovery.failure != SyncFailure::None) {
-            emit taskCollectionsFound(false, discovery.problem, {});
-            return;
-        }
+    discoverTaskCollections([this](CalDavConnection* connection, const Discovery& discovery) {
+        if (connection)
+            connection->deleteLater();
+        if (discovery.failure != SyncFailure::None)
+            return emit taskCollectionsFound(false, discovery.problem, {});
         QList<CalendarChoice> collections;
         for (const DiscoveredCalendar& collection : discovery.calendars)
             collections << CalendarChoice{collection.url.toString(), collection.name};
-        emit taskCollectionsFound(true, collections.size() == 1 ? tr("%n task collection found.", nullptr, 1)
-                                                                 : tr("%n task collections found.", nullptr, collections.size()), collections);
-    }, DiscoveryAim::Tasks);
+        const int count = int(collections.size());
+        emit taskCollectionsFound(true,
+                                  count == 1 ? tr("%n task collection found.", nullptr, count)
+                                             : tr("%n task collections found.", nullptr, count),
+                                  collections);
+    });
 }
 
 void SyncService::createTaskCollection(const QString& name)
 {
-    if (const QString problem = taskCollectionsProblem(); !problem.isEmpty()) {
-        emit taskCollectionCreated(false, problem, {});
-        return;
-    }
-    const SyncSettings current = settings();
-    auto* connection = new CalDavConnection(QUrl(current.url.trimmed()), current.user, password.value_or(QString()), this);
-    DiscoverCalendars(*connection, QUrl(current.url.trimmed()), [this, connection, name](const Discovery& discovery) {
+    discoverTaskCollections([this, name](CalDavConnection* connection, const Discovery& discovery) {
         if (discovery.failure != SyncFailure::None || !discovery.home.isValid()) {
-            connection->deleteLater();
-            emit taskCollectionCreated(false, discovery.failure != SyncFailure::None ? discovery.problem
-                                                                                  : tr("The server shows no calendar home to make a task collection in."), {});
-            return;
+            if (connection)
+                connection->deleteLater();
+            return emit taskCollectionCreated(
+                false,
+                discovery.failure != SyncFailure::None
+                    ? discovery.problem
+                    : tr("The server shows no calendar home to make a task collection in."),
+                {});
         }
         QUrl home = discovery.home;
         if (!home.path().endsWith(QLatin1Char('/')))
@@ -311,14 +318,15 @@ void SyncService::createTaskCollection(const QString& name)
                          [this, connection, made, name](const DavReply& reply) {
                              connection->deleteLater();
                              if (!reply.ok()) {
-                                 emit taskCollectionCreated(false, tr("The task collection could not be made: %1")
-                                                                       .arg(reply.problem.isEmpty() ? StatusProblem(reply.status, made) : reply.problem), {});
-                                 return;
+                                 const QString why = reply.problem.isEmpty() ? StatusProblem(reply.status, made)
+                                                                             : reply.problem;
+                                 return emit taskCollectionCreated(
+                                     false, tr("The task collection could not be made: %1").arg(why), {});
                              }
                              emit taskCollectionCreated(true, tr("The task collection \"%1\" is made.").arg(name),
                                                         CalendarChoice{made.toString(), name});
                          });
-    }, DiscoveryAim::Tasks);
+    });
 }
 
 extern "C" Q_DECL_EXPORT SyncControl* CreateSyncControl()

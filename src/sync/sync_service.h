@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/sync/sync_control.h"
+#include "sync/calendar_discovery.h"
 
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class PasswordStore;
@@ -45,6 +47,9 @@ private:
     void ended(SyncFailure failure, const QString& line);
     // Why the task collections cannot be asked for now, or empty.
     QString taskCollectionsProblem() const;
+    // The calendar home's task collections, found on a connection of their
+    // own (none when they may not be asked for: the failure says why).
+    void discoverTaskCollections(const std::function<void(CalDavConnection* connection, const Discovery& discovery)>& found);
     void needPassword(bool asked);
     void followInterval();
     void lookUp();

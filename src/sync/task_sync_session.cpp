@@ -92,17 +92,39 @@ void TaskSyncSession::startList()
                     });
 }
 
+// A collection gone or refused leaves its list for the next run; a refused
+// password or a server out of reach ends the run.
+void TaskSyncSession::failWith(const DavReply& reply)
+{
+    if (reply.failure == SyncFailure::WrongPassword || reply.failure == SyncFailure::Unreachable
+        || reply.failure == SyncFailure::Insecure)
+        return fail(reply.failure, reply.problem);
+    skipList(reply.problem.isEmpty() ? StatusProblem(reply.status, collectionUrl()) : reply.problem);
+}
+
 void TaskSyncSession::listed(const DavReply& reply)
 {
     if (!reply.ok())
-        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+        return failWith(reply);
     const DavXml::Multistatus read = DavXml::Parse(reply.body);
     if (!read.problem.isEmpty())
         return skipList(tr("the server's list of to-dos could not be read: %1").arg(read.problem));
     QHash<QString, qsizetype> syncedByHref;
     for (qsizetype i = 0; i < synced.size(); ++i)
         syncedByHref.insert(HrefKey(synced[i].href), i);
+    // An answer without the collection itself is of a collection gone (xandikos
+    // answers so): its list is not emptied.
+    bool collectionThere = false;
+    const auto pathKey = [](const QString& path) {
+        QString key = HrefKey(path);
+        while (key.endsWith(QLatin1Char('/')))
+            key.chop(1);
+        return key;
+    };
+    const QString collectionKey = pathKey(collectionUrl().path());
     for (const DavXml::Response& response : read.responses) {
+        const bool itself = pathKey(collectionUrl().resolved(QUrl(response.href)).path()) == collectionKey;
+        collectionThere = collectionThere || (itself && response.status >= 200 && response.status < 300);
         if (MemberUrl(collectionUrl(), response.href).isEmpty() || response.collection || response.status == 404)
             continue;
         const auto known = syncedByHref.constFind(HrefKey(response.href));
@@ -113,6 +135,8 @@ void TaskSyncSession::listed(const DavReply& reply)
             toFetch << response.href;
         }
     }
+    if (!collectionThere)
+        return skipList(tr("its task collection %1 is not on the server any more").arg(link.collection));
     fetchNext();
 }
 
@@ -128,8 +152,7 @@ void TaskSyncSession::fetchNext()
                         if (!alive || done)
                             return;
                         if (!reply.ok())
-                            return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure,
-                                        reply.problem);
+                            return failWith(reply);
                         const DavXml::Multistatus got = DavXml::Parse(reply.body);
                         if (!got.problem.isEmpty())
                             return skipList(tr("the server's to-dos could not be read: %1").arg(got.problem));
@@ -243,7 +266,7 @@ void TaskSyncSession::sent(const TaskSyncPlan::Upload& upload, const QUrl& url, 
         break;
     }
     case UploadAnswer::Outcome::Failed:
-        return fail(reply.failure == SyncFailure::None ? SyncFailure::ServerError : reply.failure, reply.problem);
+        return failWith(reply);
     }
     sendNext();
 }

@@ -46,6 +46,7 @@ private:
     void sent(const TaskSyncPlan::Upload& upload, const QUrl& url, const QByteArray& body, const DavReply& reply);
     void listDone();
     void skipList(const QString& problem);
+    void failWith(const DavReply& reply);
     QUrl collectionUrl() const;
     void fail(SyncFailure failure, const QString& problem);
     void succeed();

@@ -235,6 +235,23 @@ private slots:
         QCOMPARE(listLines(*folderA), (QStringList{"Bread|||0|", "Water the plants|1/20/2027|1|1|"}));
     }
 
+    // A collection deleted on the server empties no list: the list waits,
+    // told in the result line.
+    void aCollectionGoneLeavesTheListAsItIs()
+    {
+        writeList(*folderA, {"Bread|||0|", "Milk|||1|"});
+        QVERIFY(LinkTaskList(ListName, collection.toString()));
+        syncOk(*folderA, "Task lists: 2 sent, 0 received, 0 conflicts");
+        const LoopbackReply gone = radicale ? radicale->send("DELETE", collection.toString())
+                                            : xandikos->send("DELETE", collection.toString());
+        QVERIFY2(gone.status / 100 == 2, qPrintable(QString::number(gone.status)));
+        const SyncRun run = sync(*folderA);
+        QVERIFY2(run.failure == SyncFailure::Refused, qPrintable(run.line));
+        QVERIFY2(run.line.startsWith("Task lists: 0 sent, 0 received, 0 conflicts; not synchronised: Home/Shopping ("),
+                 qPrintable(run.line));
+        QCOMPARE(listLines(*folderA), (QStringList{"Bread|||0|", "Milk|||1|"}));
+    }
+
     // The program's runs and chronella-cli's take the task lists after the events.
     void runsTakeTheTaskListsAfterTheEvents()
     {
