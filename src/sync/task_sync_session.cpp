@@ -168,7 +168,12 @@ void TaskSyncSession::fetchNext()
                             if (!todo)
                                 continue;
                             const QString href = syncedHref.value(HrefKey(response.href), response.href);
-                            server << ServerTodo{href, response.etag, todo->uid.isEmpty() ? href : todo->uid,
+                            // The state knows a task by its identity: a to-do without
+                            // one, or with another's, is known by its resource.
+                            const bool taken = std::any_of(server.cbegin(), server.cend(), [&](const ServerTodo& other) {
+                                return other.uid == todo->uid;
+                            });
+                            server << ServerTodo{href, response.etag, todo->uid.isEmpty() || taken ? href : todo->uid,
                                                  todo->task, response.calendarData};
                         }
                         fetchNext();
@@ -229,8 +234,11 @@ void TaskSyncSession::sendNext()
         headers.ifMatch = upload.etag.toUtf8();
         break;
     }
-    if (upload.kind != Kind::Delete)
+    if (upload.kind != Kind::Delete) {
+        if (body.isEmpty())
+            return sendNext(); // nothing readable to patch: the next run fetches it again
         headers.contentType = "text/calendar; charset=utf-8";
+    }
     QPointer<TaskSyncSession> alive(this);
     connection.send(upload.kind == Kind::Delete ? "DELETE" : "PUT", url, body, headers,
                     [this, alive, upload, url, body](const DavReply& reply) {
