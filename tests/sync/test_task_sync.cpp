@@ -14,6 +14,7 @@
 #include "sync/sync_service.h"
 #include "sync/task_sync_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -250,6 +251,61 @@ private slots:
         QVERIFY2(run.line.startsWith("Task lists: 0 sent, 0 received, 0 conflicts; not synchronised: Home/Shopping ("),
                  qPrintable(run.line));
         QCOMPARE(listLines(*folderA), (QStringList{"Bread|||0|", "Milk|||1|"}));
+    }
+
+    // chronella-cli killed (SIGKILL) at moments through its run, again and
+    // again, while it sends new tasks and then their ticks: a run to the end
+    // then finds every task once, ticked, here and on the server.
+    void aKilledProgramLosesNothing()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i)
+            lines << QStringLiteral("Task %1|||0|").arg(i);
+        writeList(*folderA, lines);
+        QVERIFY(LinkTaskList(ListName, collection.toString()));
+        WriteSyncSettings(settings);
+        const QString passwordFile = folderA->filePath("password");
+        QFile file(passwordFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(password.toUtf8() + "\n");
+        file.close();
+        SettingsStore::closeInstance();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CHRONELLA_HOME", folderA->path());
+        const auto killedRuns = [&] {
+            for (const int ms : {20, 40, 60, 90, 120, 160, 200, 260}) {
+                QProcess cli;
+                cli.setProcessEnvironment(environment);
+                cli.start(QCoreApplication::applicationDirPath() + "/chronella-cli",
+                          {"sync", "--password-file", passwordFile});
+                QVERIFY(cli.waitForStarted());
+                QTest::qWait(ms);
+                cli.kill();
+                cli.waitForFinished();
+            }
+        };
+        killedRuns();
+        QStringList ticked;
+        for (const QString& line : listLines(*folderA))
+            ticked << QString(line).replace("|0|", "|1|");
+        QCOMPARE(ticked.size(), 20);
+        writeList(*folderA, ticked);
+        SettingsStore::closeInstance();
+        killedRuns();
+
+        const SyncRun last = sync(*folderA);
+        QVERIFY2(last.failure == SyncFailure::None, qPrintable(last.line));
+        const QStringList here = listLines(*folderA);
+        QCOMPARE(here.size(), 20);
+        QVERIFY2(std::all_of(here.cbegin(), here.cend(), [](const QString& line) { return line.endsWith("|1|"); }),
+                 qPrintable(here.join('\n')));
+        const QStringList there = phone({"list"}).split('\n');
+        QCOMPARE(there.size(), 20);
+        QVERIFY2(std::all_of(there.cbegin(), there.cend(), [](const QString& line) { return line.endsWith("|COMPLETED"); }),
+                 qPrintable(there.join('\n')));
+        linkNewList(*folderB);
+        syncOk(*folderB, "Task lists: 0 sent, 20 received, 0 conflicts");
+        QCOMPARE(listLines(*folderB), listLines(*folderA));
     }
 
     // The program's runs and chronella-cli's take the task lists after the events.
