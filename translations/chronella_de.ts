@@ -2315,68 +2315,68 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message numerus="yes">
         <location filename="../src/core/platform/shell_file_operation.cpp" line="+44"/>
         <source>Are you sure you want to delete these %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich löschen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete the folder &quot;%1&quot; and everything in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Ordner „%1“ mit seinem gesamten Inhalt wirklich löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>Are you sure you want to move these %n items into &quot;%1&quot;?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich nach „%1“ verschieben?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich nach „%1“ verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to move &quot;%1&quot; into &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich nach „%2“ verschieben?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%2“ existiert nicht (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the destination folder is inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: Der Zielordner liegt darin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: &quot;%2&quot; already holds an item of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: „%2“ enthält bereits ein Element dieses Namens.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>some of it is still there</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil davon ist noch vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot delete &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelöscht werden: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot move &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2384,57 +2384,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/snooze_state.cpp" line="+9"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>45 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
 </context>
 <context>
@@ -2442,19 +2442,21 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+21"/>
         <source>Snoozing for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummert für %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This alarm is snoozing. Do you want to just hide this alarm?
 <byte value="xd"/>
 <byte value="xd"/>Clicking the &quot;No&quot; button will disable the snooze timer and cancel this alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm schlummert. Möchten Sie ihn nur ausblenden?
+<byte value="xd"/>
+<byte value="xd"/>Ein Klick auf „Nein“ beendet das Schlummern und bricht diesen Alarm ab.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/snooze_state.h" line="+18"/>
         <source>Snooze time is over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlummerzeit ist vorbei!</translation>
     </message>
 </context>
 <context>
@@ -2462,30 +2464,30 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/spoken_day.cpp" line="+10"/>
         <source>, week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kalenderwoche %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, 1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n Termin</numerusform>
+            <numerusform>, %n Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, holiday: </source>
-        <translation type="unfinished"></translation>
+        <translation>, Feiertag: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, today</source>
-        <translation type="unfinished"></translation>
+        <translation>, heute</translation>
     </message>
 </context>
 <context>
@@ -2493,32 +2495,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_open.cpp" line="-154"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>another program holds the settings store locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält den Einstellungsspeicher gesperrt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the settings store is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the settings file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei ist beschädigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a disk error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datenträgerfehler (%1)</translation>
     </message>
 </context>
 <context>
@@ -2526,12 +2528,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+98"/>
         <source>Chronella could not save your changes to its settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte Ihre Änderungen nicht in seinem Einstellungsspeicher speichern (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chronella could not read its settings store (%1). What it shows may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Einstellungsspeicher nicht lesen (%1). Was es anzeigt, ist möglicherweise unvollständig.</translation>
     </message>
 </context>
 <context>
@@ -2539,12 +2541,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/sync_module.cpp" line="+45"/>
         <source>Calendar synchronisation could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalendersynchronisation konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar synchronisation is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalendersynchronisation ist nicht verfügbar (%1).</translation>
     </message>
 </context>
 <context>
@@ -2552,27 +2554,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/sync_service.cpp" line="+133"/>
         <source>Connected: the calendar is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: Der Kalender wurde gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected: %1 calendars found; choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: %1 Kalender gefunden; wählen Sie einen aus.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Nothing is synchronised: no calendar server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts synchronisiert: Es ist kein Kalenderserver eingerichtet.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Not synchronised: no password is kept for %1; type it in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert: Für %1 ist kein Passwort gespeichert; geben Sie es im Fenster „Synchronisation“ ein.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Not synchronised (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2580,73 +2582,73 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/sync_session.cpp" line="+57"/>
         <source>The server holds %1 calendars: choose one in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server enthält %1 Kalender: Wählen Sie im Fenster „Synchronisation“ einen aus.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The calendar could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+181"/>
         <location line="+120"/>
         <source>The synchronisation state could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="-225"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungsliste des Servers konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server&apos;s events could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Termine des Servers konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+194"/>
         <source>The server&apos;s changes could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen des Servers konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>the server took it but shows no version of it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat ihn angenommen, zeigt aber keine Fassung davon</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The synchronisation with %1 was stopped after %2: the server answers too slowly. What arrived is kept; the next run goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisation mit %1 wurde nach %2 abgebrochen: Der Server antwortet zu langsam. Was angekommen ist, bleibt erhalten; der nächste Durchlauf macht dort weiter.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Synchronised %1: %2 sent, %3 received, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert um %1: %2 gesendet, %3 empfangen, %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Konflikt</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Konflikt</numerusform>
+            <numerusform>%n Konflikte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not taken (unreadable, or of a kind the calendar cannot keep)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht übernommen (unlesbar oder von einer Art, die der Kalender nicht aufnehmen kann)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not sent (the server refused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht gesendet (vom Server abgelehnt: %2)</translation>
     </message>
 </context>
 <context>
@@ -2654,22 +2656,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/sync_settings.cpp" line="+91"/>
         <source>%1 is not a server address such as https://example.org/dav/.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Serveradresse wie https://example.org/dav/.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The address %1 holds a user name or password, which would be kept readable: remove them from it and give the user name and password in their own boxes (chronella-cli: --user NAME --password-file FILE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse %1 enthält einen Benutzernamen oder ein Passwort, die so lesbar gespeichert würden: Entfernen Sie sie daraus und tragen Sie Benutzername und Passwort in ihre eigenen Felder ein (chronella-cli: --user NAME --password-file FILE).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine http://- oder https://-Adresse.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Plain http:// to %1 would send your password and calendar readable by anyone on the network between; use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches http:// zu %1 würde Ihr Passwort und Ihren Kalender für jeden im Netz dazwischen lesbar übertragen; verwenden Sie https://.</translation>
     </message>
 </context>
 <context>
@@ -2677,7 +2679,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/system_printer.cpp" line="+14"/>
         <source>The list could not be printed: printing is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht gedruckt werden: Drucken ist nicht verfügbar (%1).</translation>
     </message>
 </context>
 <context>
@@ -2685,47 +2687,47 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/main_form.cpp" line="+91"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Termin...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demnächst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ynchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;larm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben&amp;listen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2735,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/tasks/task_folders.h" line="+22"/>
         <source>Unable to rename the selected list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Liste kann nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to rename the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner kann nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not delete this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner dürfen Sie nicht löschen.</translation>
     </message>
 </context>
 <context>
@@ -2751,7 +2753,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2759,43 +2761,43 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_panel.cpp" line="+38"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Zurück</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorität:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabe:</translation>
     </message>
 </context>
 <context>
@@ -2804,18 +2806,18 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/print/task_print.cpp" line="+39"/>
         <location line="+1"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2823,17 +2825,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_rows_model.cpp" line="+115"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2841,22 +2843,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/help/about_box.cpp" line="+35"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>On the Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Web:</translation>
     </message>
 </context>
 <context>
@@ -2864,29 +2866,29 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarm_window.cpp" line="+36"/>
         <source>&lt;- Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- Schlummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+1"/>
         <location line="+1"/>
         <source>Snooze time</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummerzeit</translation>
     </message>
 </context>
 <context>
@@ -2894,150 +2896,150 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarms_window.cpp" line="+64"/>
         <source>Create Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm erstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+287"/>
         <location line="+8"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="-294"/>
         <source>Daily Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglicher Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Quick Pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwahl:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a time from now creates an alarm at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl einer Zeit ab jetzt erstellt sofort einen Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Active &amp;Alarms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive &amp;Alarme:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -3056,7 +3058,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3066,7 +3068,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3144,12 +3146,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3164,12 +3166,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+0"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3237,7 +3239,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3361,7 +3363,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3381,12 +3383,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aufgaben&amp;listen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Demnächst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3416,12 +3418,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Neuer Termin...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3514,7 +3516,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="-252"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3524,12 +3526,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3549,7 +3551,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+242"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&lt;-Zurück</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -3577,7 +3579,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3587,17 +3589,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3607,7 +3609,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+7"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3641,7 +3643,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3704,7 +3706,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3714,17 +3716,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+4"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3770,17 +3772,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3820,17 +3822,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3858,12 +3860,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3873,7 +3875,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+4"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3891,12 +3893,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/reminder_window.cpp" line="+46"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3929,12 +3931,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4049,7 +4051,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4059,17 +4061,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4094,7 +4096,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+30"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Priorität</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -4146,7 +4148,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="-42"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4166,7 +4168,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Terminkalender</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4191,7 +4193,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4239,7 +4241,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4249,12 +4251,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+3"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4264,7 +4266,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4302,7 +4304,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/zones_window.cpp" line="+39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
