@@ -3048,87 +3048,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/calendar/cal_prefs_window.cpp" line="+47"/>
         <location line="+1"/>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendereinstellungen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weekday Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe Wochentage:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekend Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe Wochenende:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Tageszahlen:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Feiertagszahlen:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The locale&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie im Gebietsschema (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Week starts on:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woche beginnt am:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show week &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalenderwochen anzeigen</translation>
     </message>
 </context>
 <context>
@@ -3136,87 +3136,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/prefs_window.cpp" line="+29"/>
         <source>Start Chronella when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella bei der Anmeldung starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show alarms and reminders as desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme und Erinnerungen als Desktop-Benachrichtigungen anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chronella Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Einstellungen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished">Alarmverwaltung</translation>
+        <translation>Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished">Aufgabenlisten</translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol im Infobereich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window to open when double clicking Tray Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Doppelklick auf das Symbol im Infobereich:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Startup Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Start</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Windows to open when &quot;Chronella&quot; launches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von „Chronella“ zu öffnende Fenster:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Window to open when double clicking the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Doppelklick auf das Symbol im Infobereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows to open when Chronella launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von Chronella zu öffnende Fenster</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitserver:</translation>
     </message>
 </context>
 <context>
@@ -3224,57 +3224,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage einbeziehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Event Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoptionen für Termine</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Week Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diese Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Month as a Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat als Raster</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The month could not be printed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat konnte nicht gedruckt werden. </translation>
     </message>
 </context>
 <context>
@@ -3282,286 +3282,288 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/events_ical.cpp" line="+19"/>
         <source>Enter name for new iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der neuen iCalendar-Datei eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iCalendar File (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei (*.ics)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+120"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Importing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird importiert...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei importieren</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="-304"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalendereinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feiertagseditor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine &amp;suchen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print List of Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminliste &amp;drucken...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendertermine s&amp;peichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import Calendar Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendertermine &amp;importieren...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei &amp;exportieren...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imp&amp;ort iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei imp&amp;ortieren...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Delete All Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Kalendertermine löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chronella beenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished">Aufgaben&amp;listen</translation>
+        <translation>Aufgaben&amp;listen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished">&amp;Demnächst</translation>
+        <translation>&amp;Demnächst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronisation...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchronisation...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Float Events Calendar Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender im &amp;Vordergrund halten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished">Über &amp;Chronella</translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished">&amp;Neuer Termin...</translation>
+        <translation>&amp;Neuer Termin...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Day&apos;s Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagessymbol &amp;entfernen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Create &amp;Alarm to remind me of this event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm zur Erinnerung an diesen Termin erstellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben nach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren nach</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Holiday - </source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag - </translation>
     </message>
     <message>
         <location line="+145"/>
         <source> already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter name for new Calendar Events File</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der neuen Kalendertermin-Datei eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar File (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdatei (*.kal)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This will overwrite any matching Calendar events.
 <byte value="xd"/>
 <byte value="xd"/>To continue, click Yes below, and select the Calendar file you wish to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabei werden alle übereinstimmenden Kalendertermine überschrieben.
+<byte value="xd"/>
+<byte value="xd"/>Klicken Sie zum Fortfahren unten auf „Ja“ und wählen Sie die Kalenderdatei aus, die Sie importieren möchten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calendar Files (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdateien (*.kal)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete all Calendar Events? Click Yes to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalendertermine löschen? Klicken Sie zur Bestätigung auf „Ja“.</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
         <source>Previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tag</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+252"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <location line="-252"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished">Neu</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Events of the selected day</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine des ausgewählten Tages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter edits the selected event; the list&apos;s menu creates an alarm for it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste bearbeitet den ausgewählten Termin; das Menü der Liste erstellt einen Alarm dafür</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished">&lt;-Zurück</translation>
+        <translation>&lt;-Zurück</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>The events of %1 were changed elsewhere meanwhile. The list shows them as they are now; please make your change again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Termine von %1 wurden inzwischen an anderer Stelle geändert. Die Liste zeigt sie so, wie sie jetzt sind; bitte nehmen Sie Ihre Änderung erneut vor.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Nothing selected to edit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zum Bearbeiten ausgewählt!</translation>
     </message>
 </context>
 <context>
@@ -3569,63 +3571,63 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/holidays_window.cpp" line="+38"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Jahr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished">Neu</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertagseditor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+6"/>
         <source>Every Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Jahr</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Holidays of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage des Jahres</translation>
     </message>
 </context>
 <context>
@@ -3633,67 +3635,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/import_holidays_dialog.cpp" line="+36"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage importieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;iCalendar file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;iCalendar-Datei:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von Jahr:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;To year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis Jahr:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Jahr</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You must choose an iCalendar file first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst eine iCalendar-Datei auswählen!</translation>
     </message>
 </context>
 <context>
@@ -3701,49 +3703,49 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/missed_alarms_window.cpp" line="+37"/>
         <source>Dismiss All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verwerfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Missed Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasste Alarme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished">Uhrzeit</translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasste Alarme</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>1 alarm came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Alarm wurde fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie darauf oder drücken Sie die Eingabetaste, um ihn zu öffnen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n alarms came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alarm wurde fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie darauf oder drücken Sie die Eingabetaste, um ihn zu öffnen.</numerusform>
+            <numerusform>%n Alarme wurden fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie auf einen oder drücken Sie die Eingabetaste, um ihn zu öffnen.</numerusform>
         </translation>
     </message>
 </context>
@@ -3797,7 +3799,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nur dieser Tag</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4056,7 +4058,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4127,7 +4129,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+1"/>
         <location line="+8"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Neu</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -4135,7 +4137,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+25"/>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bearb&amp;eiten</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -4143,7 +4145,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+24"/>
         <location line="+12"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Löschen</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -4163,7 +4165,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4173,7 +4175,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4183,12 +4185,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Chronella-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4223,12 +4225,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+9"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Verschieben nach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Kopieren nach</translation>
     </message>
 </context>
 <context>
