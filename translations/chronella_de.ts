@@ -3754,102 +3754,102 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="-281"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Monat vorher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished">Nur dieser Tag</translation>
+        <translation>Nur an diesem Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished">Datum:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished">Uhrzeit:</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>You already have an event for this date and time. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits einen Termin zu diesem Datum und dieser Uhrzeit. Möchten Sie ihn ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -3857,37 +3857,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/new_holiday_dialog.cpp" line="+22"/>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jedes Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add New Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Feiertag hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date:</source>
-        <translation type="unfinished">Datum:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holiday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>You must enter a description first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst eine Beschreibung eingeben!</translation>
     </message>
 </context>
 <context>
@@ -3895,17 +3895,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/reminder_window.cpp" line="+46"/>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The reminder&apos;s month</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat der Erinnerung</translation>
     </message>
 </context>
 <context>
@@ -3913,123 +3913,123 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Synchronisation wartet, bis das Passwort berichtigt ist.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No keyring can keep it: the password is kept in memory until Chronella ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüsselbund kann es aufnehmen: Das Passwort bleibt bis zum Ende von Chronella im Speicher.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &amp;testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose one of the calendars found</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen der gefundenen Kalender auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf Anforderung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Last synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Synchronisation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveradresse:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Synchronise &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisieren &amp;alle:</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+129"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert...</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Type the address of your calendar server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The synchronisation settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisationseinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A password is kept; type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort ist gespeichert; zum Ersetzen tippen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No password is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort gespeichert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asking your desktop&apos;s keyring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund der Arbeitsumgebung wird gefragt...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The password is kept in your desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wird im Schlüsselbund Ihrer Arbeitsumgebung aufbewahrt.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird getestet...</translation>
     </message>
 </context>
 <context>
@@ -4038,98 +4038,99 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/tasks/task_window.cpp" line="+42"/>
         <source>You currently do not have a Task List selected.
 <byte value="xd"/> Would you like to create a new Task List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit ist keine Aufgabenliste ausgewählt.
+<byte value="xd"/> Möchten Sie eine neue Aufgabenliste anlegen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Previous task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Aufgabenliste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Aufgabenliste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished">Bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished">Neu</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task Lists</source>
-        <translation type="unfinished">Aufgabenlisten</translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Task folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Folders and their task lists; Enter opens the selected list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und ihre Aufgabenlisten; die Eingabetaste öffnet die ausgewählte Liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tasks of the open list; Enter edits the selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben der geöffneten Liste; die Eingabetaste bearbeitet die ausgewählte Aufgabe</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Priority</source>
-        <translation type="unfinished">Priorität</translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Close the Task Lists and lose the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
         <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
         <source>This Folder may not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No list selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Liste ausgewählt!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not drop an item here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können Sie nichts ablegen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Neu</translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -4137,7 +4138,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+25"/>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished">Bearb&amp;eiten</translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -4145,92 +4146,92 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+24"/>
         <location line="+12"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;drucken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished">E&amp;xtras</translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished">&amp;Terminkalender</translation>
+        <translation>&amp;Terminkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished">&amp;Alarmverwaltung</translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Float Task List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten im &amp;Vordergrund halten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished">Chronella-&amp;Hilfe</translation>
+        <translation>Chronella-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished">Über &amp;Chronella</translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Task &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabenl&amp;iste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Aufgabe...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create &amp;Alarm to remind me of this task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm zur Erinnerung an diese Aufgabe erstellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Aufgabe...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished">&amp;Verschieben nach</translation>
+        <translation>&amp;Verschieben nach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished">&amp;Kopieren nach</translation>
+        <translation>&amp;Kopieren nach</translation>
     </message>
 </context>
 <context>
@@ -4238,67 +4239,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
         <source>&amp;Show in Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Im Kalender zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished">Uhrzeit</translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upcoming events and alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Termine und Alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the selected day in the Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste zeigt den ausgewählten Tag im Terminkalender</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Nothing is due from now to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von jetzt bis %1 steht nichts an.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 &amp;things due from now on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten %1 &amp;anstehenden Einträge:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Due from now to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anstehend von jetzt bis %1:</translation>
     </message>
 </context>
 <context>
@@ -4306,32 +4307,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/zones_window.cpp" line="+39"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
 </context>
 <context>
@@ -4339,40 +4340,40 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_client.cpp" line="+144"/>
         <source>No time server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Zeitserver eingestellt.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+48"/>
         <source>The time server &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+47"/>
         <location line="+45"/>
         <source>The time server &quot;%1&quot; could not be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ ist nicht erreichbar: %2.</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>The time server &quot;%1&quot; refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat die Verbindung abgelehnt.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>The time server &quot;%1&quot; closed the connection without sending the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat die Verbindung getrennt, ohne die Uhrzeit zu senden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The time server &quot;%1&quot; sent no time within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat innerhalb von %2 ms keine Uhrzeit gesendet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No connection to the time server &quot;%1&quot; within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von %2 ms keine Verbindung zum Zeitserver „%1“.</translation>
     </message>
 </context>
 <context>
@@ -4380,22 +4381,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
         <source>This feature will synchronize your system clock with the network time server </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Systemuhr mit diesem Netzwerk-Zeitserver synchronisieren: </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion synchronisiert Ihre Systemuhr mit dem Netzwerk-Zeitserver des U.S. Naval Observatory. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to connect to server. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server möglich. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Zeitservers war nicht lesbar.</translation>
     </message>
 </context>
 <context>
@@ -4403,12 +4404,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/timedate_clock_setter.cpp" line="+29"/>
         <source>the system&apos;s date and time service (%1) is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datums- und Uhrzeitdienst des Systems (%1) ist nicht verfügbar</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>there is no system bus to reach the system&apos;s date and time service</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Systembus, über den der Datums- und Uhrzeitdienst des Systems erreichbar wäre</translation>
     </message>
 </context>
 <context>
@@ -4416,27 +4417,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/tray_sync.cpp" line="+57"/>
         <source>Your calendar is not synchronised automatically. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Kalender wird nicht automatisch synchronisiert. %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calendar synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendersynchronisation</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The password for your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Ihren Kalenderserver:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password for %1 on your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für %1 auf Ihrem Kalenderserver:</translation>
     </message>
 </context>
 <context>
@@ -4444,37 +4445,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/upcoming.cpp" line="+128"/>
         <source>alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>täglicher Alarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>einmalig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>wöchentlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>monatlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>jährlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederkehrend</translation>
     </message>
 </context>
 <context>
@@ -4482,12 +4483,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/upload_answer.cpp" line="+26"/>
         <source>an answer without a status</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Antwort ohne Status</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>its answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Antwort war nicht lesbar: %1</translation>
     </message>
 </context>
 </TS>
