@@ -2315,68 +2315,68 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message numerus="yes">
         <location filename="../src/core/platform/shell_file_operation.cpp" line="+44"/>
         <source>Are you sure you want to delete these %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich löschen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete the folder &quot;%1&quot; and everything in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Ordner „%1“ mit seinem gesamten Inhalt wirklich löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>Are you sure you want to move these %n items into &quot;%1&quot;?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich nach „%1“ verschieben?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich nach „%1“ verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to move &quot;%1&quot; into &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich nach „%2“ verschieben?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%2“ existiert nicht (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the destination folder is inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: Der Zielordner liegt darin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: &quot;%2&quot; already holds an item of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: „%2“ enthält bereits ein Element dieses Namens.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>some of it is still there</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil davon ist noch vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot delete &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelöscht werden: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot move &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2384,57 +2384,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/snooze_state.cpp" line="+9"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>45 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
 </context>
 <context>
@@ -2442,19 +2442,21 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+21"/>
         <source>Snoozing for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummert für %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This alarm is snoozing. Do you want to just hide this alarm?
 <byte value="xd"/>
 <byte value="xd"/>Clicking the &quot;No&quot; button will disable the snooze timer and cancel this alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm schlummert. Möchten Sie ihn nur ausblenden?
+<byte value="xd"/>
+<byte value="xd"/>Ein Klick auf „Nein“ beendet das Schlummern und bricht diesen Alarm ab.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/snooze_state.h" line="+18"/>
         <source>Snooze time is over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlummerzeit ist vorbei!</translation>
     </message>
 </context>
 <context>
@@ -2462,30 +2464,30 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/spoken_day.cpp" line="+10"/>
         <source>, week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kalenderwoche %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, 1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n Termin</numerusform>
+            <numerusform>, %n Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, holiday: </source>
-        <translation type="unfinished"></translation>
+        <translation>, Feiertag: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, today</source>
-        <translation type="unfinished"></translation>
+        <translation>, heute</translation>
     </message>
 </context>
 <context>
@@ -2493,32 +2495,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_open.cpp" line="-154"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>another program holds the settings store locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält den Einstellungsspeicher gesperrt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the settings store is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the settings file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei ist beschädigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a disk error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datenträgerfehler (%1)</translation>
     </message>
 </context>
 <context>
@@ -2526,12 +2528,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+98"/>
         <source>Chronella could not save your changes to its settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte Ihre Änderungen nicht in seinem Einstellungsspeicher speichern (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chronella could not read its settings store (%1). What it shows may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Einstellungsspeicher nicht lesen (%1). Was es anzeigt, ist möglicherweise unvollständig.</translation>
     </message>
 </context>
 <context>
@@ -2539,12 +2541,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/sync_module.cpp" line="+45"/>
         <source>Calendar synchronisation could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalendersynchronisation konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar synchronisation is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalendersynchronisation ist nicht verfügbar (%1).</translation>
     </message>
 </context>
 <context>
@@ -2552,27 +2554,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/sync_service.cpp" line="+133"/>
         <source>Connected: the calendar is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: Der Kalender wurde gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected: %1 calendars found; choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: %1 Kalender gefunden; wählen Sie einen aus.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Nothing is synchronised: no calendar server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts synchronisiert: Es ist kein Kalenderserver eingerichtet.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Not synchronised: no password is kept for %1; type it in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert: Für %1 ist kein Passwort gespeichert; geben Sie es im Fenster „Synchronisation“ ein.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Not synchronised (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2580,73 +2582,73 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/sync_session.cpp" line="+57"/>
         <source>The server holds %1 calendars: choose one in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server enthält %1 Kalender: Wählen Sie im Fenster „Synchronisation“ einen aus.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The calendar could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+181"/>
         <location line="+120"/>
         <source>The synchronisation state could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="-225"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungsliste des Servers konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server&apos;s events could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Termine des Servers konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+194"/>
         <source>The server&apos;s changes could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen des Servers konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>the server took it but shows no version of it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat ihn angenommen, zeigt aber keine Fassung davon</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The synchronisation with %1 was stopped after %2: the server answers too slowly. What arrived is kept; the next run goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisation mit %1 wurde nach %2 abgebrochen: Der Server antwortet zu langsam. Was angekommen ist, bleibt erhalten; der nächste Durchlauf macht dort weiter.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Synchronised %1: %2 sent, %3 received, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert um %1: %2 gesendet, %3 empfangen, %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Konflikt</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Konflikt</numerusform>
+            <numerusform>%n Konflikte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not taken (unreadable, or of a kind the calendar cannot keep)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht übernommen (unlesbar oder von einer Art, die der Kalender nicht aufnehmen kann)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not sent (the server refused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht gesendet (vom Server abgelehnt: %2)</translation>
     </message>
 </context>
 <context>
@@ -2654,22 +2656,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/sync_settings.cpp" line="+91"/>
         <source>%1 is not a server address such as https://example.org/dav/.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Serveradresse wie https://example.org/dav/.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The address %1 holds a user name or password, which would be kept readable: remove them from it and give the user name and password in their own boxes (chronella-cli: --user NAME --password-file FILE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse %1 enthält einen Benutzernamen oder ein Passwort, die so lesbar gespeichert würden: Entfernen Sie sie daraus und tragen Sie Benutzername und Passwort in ihre eigenen Felder ein (chronella-cli: --user NAME --password-file FILE).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine http://- oder https://-Adresse.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Plain http:// to %1 would send your password and calendar readable by anyone on the network between; use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches http:// zu %1 würde Ihr Passwort und Ihren Kalender für jeden im Netz dazwischen lesbar übertragen; verwenden Sie https://.</translation>
     </message>
 </context>
 <context>
@@ -2677,7 +2679,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/system_printer.cpp" line="+14"/>
         <source>The list could not be printed: printing is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht gedruckt werden: Drucken ist nicht verfügbar (%1).</translation>
     </message>
 </context>
 <context>
@@ -2685,47 +2687,47 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/main_form.cpp" line="+91"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Termin...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demnächst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ynchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;larm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben&amp;listen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2735,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/tasks/task_folders.h" line="+22"/>
         <source>Unable to rename the selected list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Liste kann nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to rename the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner kann nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not delete this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner dürfen Sie nicht löschen.</translation>
     </message>
 </context>
 <context>
@@ -2751,7 +2753,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2759,43 +2761,43 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_panel.cpp" line="+38"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Zurück</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorität:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabe:</translation>
     </message>
 </context>
 <context>
@@ -2804,18 +2806,18 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/print/task_print.cpp" line="+39"/>
         <location line="+1"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2823,17 +2825,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_rows_model.cpp" line="+115"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2841,22 +2843,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/help/about_box.cpp" line="+35"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>On the Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Web:</translation>
     </message>
 </context>
 <context>
@@ -2864,29 +2866,29 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarm_window.cpp" line="+36"/>
         <source>&lt;- Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- Schlummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+1"/>
         <location line="+1"/>
         <source>Snooze time</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummerzeit</translation>
     </message>
 </context>
 <context>
@@ -2894,150 +2896,150 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarms_window.cpp" line="+64"/>
         <source>Create Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm erstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+287"/>
         <location line="+8"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="-294"/>
         <source>Daily Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglicher Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Quick Pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwahl:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a time from now creates an alarm at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl einer Zeit ab jetzt erstellt sofort einen Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Active &amp;Alarms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive &amp;Alarme:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -3046,87 +3048,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/calendar/cal_prefs_window.cpp" line="+47"/>
         <location line="+1"/>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendereinstellungen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weekday Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe Wochentage:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekend Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe Wochenende:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Tageszahlen:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Feiertagszahlen:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The locale&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie im Gebietsschema (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Week starts on:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woche beginnt am:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show week &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalenderwochen anzeigen</translation>
     </message>
 </context>
 <context>
@@ -3134,87 +3136,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/prefs_window.cpp" line="+29"/>
         <source>Start Chronella when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella bei der Anmeldung starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show alarms and reminders as desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme und Erinnerungen als Desktop-Benachrichtigungen anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chronella Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Einstellungen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol im Infobereich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window to open when double clicking Tray Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Doppelklick auf das Symbol im Infobereich:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Startup Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Start</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Windows to open when &quot;Chronella&quot; launches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von „Chronella“ zu öffnende Fenster:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Window to open when double clicking the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Doppelklick auf das Symbol im Infobereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows to open when Chronella launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von Chronella zu öffnende Fenster</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitserver:</translation>
     </message>
 </context>
 <context>
@@ -3222,57 +3224,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage einbeziehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Event Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoptionen für Termine</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Week Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diese Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Month as a Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat als Raster</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The month could not be printed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat konnte nicht gedruckt werden. </translation>
     </message>
 </context>
 <context>
@@ -3280,286 +3282,288 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/events_ical.cpp" line="+19"/>
         <source>Enter name for new iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der neuen iCalendar-Datei eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iCalendar File (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei (*.ics)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+120"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Importing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird importiert...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei importieren</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="-304"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalendereinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feiertagseditor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine &amp;suchen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print List of Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminliste &amp;drucken...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendertermine s&amp;peichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import Calendar Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendertermine &amp;importieren...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei &amp;exportieren...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imp&amp;ort iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei imp&amp;ortieren...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Delete All Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Kalendertermine löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chronella beenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben&amp;listen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demnächst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronisation...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchronisation...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Float Events Calendar Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender im &amp;Vordergrund halten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Termin...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Day&apos;s Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagessymbol &amp;entfernen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Create &amp;Alarm to remind me of this event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm zur Erinnerung an diesen Termin erstellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben nach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren nach</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Holiday - </source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag - </translation>
     </message>
     <message>
         <location line="+145"/>
         <source> already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter name for new Calendar Events File</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der neuen Kalendertermin-Datei eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar File (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdatei (*.kal)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This will overwrite any matching Calendar events.
 <byte value="xd"/>
 <byte value="xd"/>To continue, click Yes below, and select the Calendar file you wish to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabei werden alle übereinstimmenden Kalendertermine überschrieben.
+<byte value="xd"/>
+<byte value="xd"/>Klicken Sie zum Fortfahren unten auf „Ja“ und wählen Sie die Kalenderdatei aus, die Sie importieren möchten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calendar Files (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdateien (*.kal)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete all Calendar Events? Click Yes to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalendertermine löschen? Klicken Sie zur Bestätigung auf „Ja“.</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
         <source>Previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tag</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+252"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <location line="-252"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Events of the selected day</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine des ausgewählten Tages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter edits the selected event; the list&apos;s menu creates an alarm for it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste bearbeitet den ausgewählten Termin; das Menü der Liste erstellt einen Alarm dafür</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Zurück</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>The events of %1 were changed elsewhere meanwhile. The list shows them as they are now; please make your change again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Termine von %1 wurden inzwischen an anderer Stelle geändert. Die Liste zeigt sie so, wie sie jetzt sind; bitte nehmen Sie Ihre Änderung erneut vor.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Nothing selected to edit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zum Bearbeiten ausgewählt!</translation>
     </message>
 </context>
 <context>
@@ -3567,63 +3571,63 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/holidays_window.cpp" line="+38"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Jahr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertagseditor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+6"/>
         <source>Every Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Jahr</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Holidays of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage des Jahres</translation>
     </message>
 </context>
 <context>
@@ -3631,67 +3635,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/import_holidays_dialog.cpp" line="+36"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage importieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;iCalendar file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;iCalendar-Datei:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von Jahr:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;To year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis Jahr:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Jahr</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You must choose an iCalendar file first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst eine iCalendar-Datei auswählen!</translation>
     </message>
 </context>
 <context>
@@ -3699,49 +3703,49 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/missed_alarms_window.cpp" line="+37"/>
         <source>Dismiss All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verwerfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Missed Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasste Alarme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasste Alarme</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>1 alarm came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Alarm wurde fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie darauf oder drücken Sie die Eingabetaste, um ihn zu öffnen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n alarms came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alarm wurde fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie darauf oder drücken Sie die Eingabetaste, um ihn zu öffnen.</numerusform>
+            <numerusform>%n Alarme wurden fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie auf einen oder drücken Sie die Eingabetaste, um ihn zu öffnen.</numerusform>
         </translation>
     </message>
 </context>
@@ -3750,102 +3754,102 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="-281"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Monat vorher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur an diesem Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>You already have an event for this date and time. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits einen Termin zu diesem Datum und dieser Uhrzeit. Möchten Sie ihn ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -3853,37 +3857,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/new_holiday_dialog.cpp" line="+22"/>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jedes Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add New Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Feiertag hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holiday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>You must enter a description first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst eine Beschreibung eingeben!</translation>
     </message>
 </context>
 <context>
@@ -3891,17 +3895,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/reminder_window.cpp" line="+46"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The reminder&apos;s month</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat der Erinnerung</translation>
     </message>
 </context>
 <context>
@@ -3909,123 +3913,123 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Synchronisation wartet, bis das Passwort berichtigt ist.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No keyring can keep it: the password is kept in memory until Chronella ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüsselbund kann es aufnehmen: Das Passwort bleibt bis zum Ende von Chronella im Speicher.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &amp;testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose one of the calendars found</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen der gefundenen Kalender auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf Anforderung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Last synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Synchronisation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveradresse:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Synchronise &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisieren &amp;alle:</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+129"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert...</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Type the address of your calendar server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The synchronisation settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisationseinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A password is kept; type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort ist gespeichert; zum Ersetzen tippen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No password is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort gespeichert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asking your desktop&apos;s keyring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund der Arbeitsumgebung wird gefragt...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The password is kept in your desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wird im Schlüsselbund Ihrer Arbeitsumgebung aufbewahrt.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird getestet...</translation>
     </message>
 </context>
 <context>
@@ -4034,98 +4038,99 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/tasks/task_window.cpp" line="+42"/>
         <source>You currently do not have a Task List selected.
 <byte value="xd"/> Would you like to create a new Task List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit ist keine Aufgabenliste ausgewählt.
+<byte value="xd"/> Möchten Sie eine neue Aufgabenliste anlegen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Previous task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Aufgabenliste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Aufgabenliste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Task folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Folders and their task lists; Enter opens the selected list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und ihre Aufgabenlisten; die Eingabetaste öffnet die ausgewählte Liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tasks of the open list; Enter edits the selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben der geöffneten Liste; die Eingabetaste bearbeitet die ausgewählte Aufgabe</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Close the Task Lists and lose the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
         <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
         <source>This Folder may not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No list selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Liste ausgewählt!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not drop an item here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können Sie nichts ablegen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -4133,7 +4138,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+25"/>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -4141,92 +4146,92 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+24"/>
         <location line="+12"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;drucken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Float Task List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten im &amp;Vordergrund halten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Task &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabenl&amp;iste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Aufgabe...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create &amp;Alarm to remind me of this task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm zur Erinnerung an diese Aufgabe erstellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Aufgabe...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben nach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren nach</translation>
     </message>
 </context>
 <context>
@@ -4234,67 +4239,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
         <source>&amp;Show in Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Im Kalender zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upcoming events and alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Termine und Alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the selected day in the Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste zeigt den ausgewählten Tag im Terminkalender</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Nothing is due from now to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von jetzt bis %1 steht nichts an.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 &amp;things due from now on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten %1 &amp;anstehenden Einträge:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Due from now to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anstehend von jetzt bis %1:</translation>
     </message>
 </context>
 <context>
@@ -4302,32 +4307,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/zones_window.cpp" line="+39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
 </context>
 <context>
@@ -4335,40 +4340,40 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_client.cpp" line="+144"/>
         <source>No time server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Zeitserver eingestellt.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+48"/>
         <source>The time server &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+47"/>
         <location line="+45"/>
         <source>The time server &quot;%1&quot; could not be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ ist nicht erreichbar: %2.</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>The time server &quot;%1&quot; refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat die Verbindung abgelehnt.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>The time server &quot;%1&quot; closed the connection without sending the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat die Verbindung getrennt, ohne die Uhrzeit zu senden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The time server &quot;%1&quot; sent no time within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat innerhalb von %2 ms keine Uhrzeit gesendet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No connection to the time server &quot;%1&quot; within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von %2 ms keine Verbindung zum Zeitserver „%1“.</translation>
     </message>
 </context>
 <context>
@@ -4376,22 +4381,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
         <source>This feature will synchronize your system clock with the network time server </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Systemuhr mit diesem Netzwerk-Zeitserver synchronisieren: </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion synchronisiert Ihre Systemuhr mit dem Netzwerk-Zeitserver des U.S. Naval Observatory. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to connect to server. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server möglich. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Zeitservers war nicht lesbar.</translation>
     </message>
 </context>
 <context>
@@ -4399,12 +4404,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/timedate_clock_setter.cpp" line="+29"/>
         <source>the system&apos;s date and time service (%1) is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datums- und Uhrzeitdienst des Systems (%1) ist nicht verfügbar</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>there is no system bus to reach the system&apos;s date and time service</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Systembus, über den der Datums- und Uhrzeitdienst des Systems erreichbar wäre</translation>
     </message>
 </context>
 <context>
@@ -4412,27 +4417,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/tray_sync.cpp" line="+57"/>
         <source>Your calendar is not synchronised automatically. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Kalender wird nicht automatisch synchronisiert. %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calendar synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendersynchronisation</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The password for your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Ihren Kalenderserver:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password for %1 on your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für %1 auf Ihrem Kalenderserver:</translation>
     </message>
 </context>
 <context>
@@ -4440,37 +4445,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/upcoming.cpp" line="+128"/>
         <source>alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>täglicher Alarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>einmalig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>wöchentlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>monatlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>jährlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederkehrend</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4483,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/upload_answer.cpp" line="+26"/>
         <source>an answer without a status</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Antwort ohne Status</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>its answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Antwort war nicht lesbar: %1</translation>
     </message>
 </context>
 </TS>
