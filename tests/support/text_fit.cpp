@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 namespace {
 
@@ -269,6 +271,37 @@ public:
         }
     }
 
+    // The rows in view of a list: a cell's text must fit its column, unless
+    // the list's edge crosses the column (it is whole when scrolled to).
+    void cells(QTreeView* view)
+    {
+        const QAbstractItemModel* model = view->model();
+        if (!model || !view->isVisibleTo(window))
+            return;
+        const int width = view->viewport()->width();
+        for (QModelIndex row = view->indexAt(QPoint(1, 1)); row.isValid(); row = view->indexBelow(row)) {
+            if (view->visualRect(row).top() >= view->viewport()->height())
+                break;
+            for (int column = 0; column < model->columnCount(row.parent()); ++column) {
+                const QModelIndex cell = row.siblingAtColumn(column);
+                const QRect rect = view->visualRect(cell);
+                const QString text = cell.data().toString();
+                if (view->isColumnHidden(column) || rect.isEmpty() || rect.right() >= width || text.isEmpty())
+                    continue;
+                // The delegate's own measure: text, icon, check mark and margins.
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.rect = rect;
+                option.font = view->font();
+                option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+                option.showDecorationSelected = true;
+                const int needed = view->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+                if (needed > rect.width())
+                    add(view, text, needed, rect.width());
+            }
+        }
+    }
+
     void comboBox(QComboBox* box)
     {
         QStyleOptionComboBox option;
@@ -314,6 +347,8 @@ public:
                 header(h);
             else if (auto* combo = qobject_cast<QComboBox*>(widget))
                 comboBox(combo);
+            else if (auto* view = qobject_cast<QTreeView*>(widget))
+                cells(view);
         }
         // Menus are windows of their own, shown when opened.
         for (QMenu* m : window->findChildren<QMenu*>())
