@@ -6,27 +6,27 @@
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="+158"/>
         <source>Saved the daily alarm at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme quotidienne de %1 enregistrée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the alarm at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme du %2 à %1 enregistrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, which has already passed: it rings now as missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>, mais cette heure est déjà passée&#xa0;: elle sonne maintenant comme manquée.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_store.h" line="+70"/>
         <source>This alarm is no longer set: it has gone off, or it was deleted elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette alarme n&apos;est plus programmée&#xa0;: elle a déjà sonné, ou elle a été supprimée ailleurs.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You already have an alarm set for the selected date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà une alarme programmée à la date et à l&apos;heure choisies.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
         <source>The Following Alarm Expired at </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme suivante a expiré le </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
         <source>The Following Alarm has Expired:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme suivante a expiré&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -47,12 +47,12 @@
     <message>
         <location filename="../src/core/platform/atomic_file.cpp" line="+191"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier, mais un périphérique ou un tube.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est protégé en écriture.</translation>
     </message>
 </context>
 <context>
@@ -60,22 +60,22 @@
     <message>
         <location filename="../src/core/platform/autostart.cpp" line="+121"/>
         <source>The folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;a pas pu être créé&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est protégé en écriture.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chronella could not be set to start when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella n&apos;a pas pu être configuré pour démarrer à l&apos;ouverture de session. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella could not be kept from starting when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le démarrage de Chronella à l&apos;ouverture de session n&apos;a pas pu être désactivé. </translation>
     </message>
 </context>
 <context>
@@ -83,83 +83,83 @@
     <message>
         <location filename="../src/sync/caldav_connection.cpp" line="+52"/>
         <source>The server %1 refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 does not let this user use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 n&apos;autorise pas cet utilisateur à accéder à %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 has nothing at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 n&apos;a rien à l&apos;adresse %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 failed (HTTP %2); try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a échoué (HTTP %2)&#xa0;; réessayez plus tard.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server %1 answered HTTP %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a répondu HTTP %2 pour %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 seconde</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The server %1 named %2, another server; nothing was sent there, so that your password goes to no other server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a indiqué %2, un autre serveur&#xa0;; rien n&apos;y a été envoyé, afin que votre mot de passe ne parte vers aucun autre serveur.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>The server %1 sent more than %2 MB for %3, more than a calendar answer or event may hold; nothing of it was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a envoyé plus de %2 Mo pour %3, plus que ne peut en contenir une réponse de calendrier ou un événement&#xa0;; rien n&apos;en a été utilisé.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server %1 did not finish answering for %2 within %3; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 n&apos;a pas terminé sa réponse pour %2 en moins de %3&#xa0;; réessayez plus tard.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The connection to %1 was refused as unsafe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à %1 a été refusée, car elle n&apos;est pas sûre&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The server %1 could not be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 est injoignable&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server %1 sent %2 on to %3, which is not followed: give the calendar&apos;s new address, or test the connection again to find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a redirigé %2 vers %3, ce qui n&apos;est pas suivi&#xa0;: indiquez la nouvelle adresse du calendrier, ou testez de nouveau la connexion pour la trouver.</translation>
     </message>
 </context>
 <context>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../src/core/files/calendar_backup.cpp" line="+51"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>All Calendar Events were deleted. A copy of them was saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les événements du calendrier ont été supprimés. Une copie en a été enregistrée dans </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; to get them back, import that file with Import Calendar Events.</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; pour les récupérer, importez ce fichier avec Importer des événements de calendrier.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The calendar could not be backed up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier n&apos;a pas pu être sauvegardé dans </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Nothing was deleted. </source>
-        <translation type="unfinished"></translation>
+        <translation>. Rien n&apos;a été supprimé. </translation>
     </message>
 </context>
 <context>
@@ -195,27 +195,27 @@
     <message>
         <location filename="../src/sync/calendar_discovery.cpp" line="+40"/>
         <source>The server %1 sent the connection on to %2, another server; it was not followed, so that your password goes to no other server. Give that address instead if you trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a redirigé la connexion vers %2, un autre serveur&#xa0;; elle n&apos;a pas été suivie, afin que votre mot de passe ne parte vers aucun autre serveur. Indiquez plutôt cette adresse si vous lui faites confiance.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The server %1 sent the connection on more than %2 times; give the calendar&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur %1 a redirigé la connexion plus de %2 fois&#xa0;; indiquez l&apos;adresse du calendrier lui-même.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The answer of the server %1 for %2 could not be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur %1 pour %2 n&apos;a pas pu être lue&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calendrier n&apos;a été trouvé à l&apos;adresse %1&#xa0;: indiquez l&apos;adresse d&apos;un calendrier ou d&apos;un serveur de calendriers.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The calendar home %1 holds no calendar for events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de calendriers %1 ne contient aucun calendrier d&apos;événements.</translation>
     </message>
 </context>
 <context>
@@ -223,32 +223,32 @@
     <message>
         <location filename="../src/core/files/calendar_file_reader.cpp" line="+77"/>
         <source>The settings store refused %1 of the values (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de réglages a refusé %1 des valeurs (%2).</translation>
     </message>
     <message>
         <location line="+168"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier, mais un périphérique ou un tube.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The text is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte n&apos;est pas un fichier de calendrier.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu jusqu&apos;au bout.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The file %1 is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est pas un fichier de calendrier.</translation>
     </message>
     <message>
         <location filename="../src/core/files/calendar_file_reader.h" line="+45"/>
         <source>An error occurred trying to import the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;importation du fichier indiqué.</translation>
     </message>
 </context>
 <context>
@@ -256,22 +256,22 @@
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
         <source>The Calendar Events file </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des événements du calendrier </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An error occurred while trying to write to </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;écriture dans </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Make sure the disk is not full or write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Vérifiez que le disque n&apos;est ni plein ni protégé en écriture.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calendar could not be read from the settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier n&apos;a pas pu être lu dans la base de réglages (%1).</translation>
     </message>
 </context>
 <context>
@@ -279,12 +279,12 @@
     <message>
         <location filename="../src/ui/calendar/calendar_grid.cpp" line="+33"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The days of the month. Arrow keys move by day, Page Up and Page Down by month; Enter adds an event on the selected day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours du mois. Les flèches changent de jour, Page précédente et Page suivante de mois&#xa0;; Entrée ajoute un événement au jour sélectionné.</translation>
     </message>
 </context>
 <context>
@@ -292,17 +292,17 @@
     <message>
         <location filename="../src/cli/cli_arguments.cpp" line="+43"/>
         <source>&apos;%1&apos; is not a date; give it as %2 or yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date&#xa0;; donnez-la sous la forme %2 ou yyyy-mm-dd.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time in hours and minutes; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure en heures et minutes&#xa0;; donnez-la sous la forme %2 ou HH:MM.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure&#xa0;; donnez-la sous la forme %2 ou HH:MM.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,72 @@ Commands:
                         events at the same date and time, keeping the others,
                         and says how many values it stored
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: chronella-cli COMMANDE [ARGUMENTS]
+Lit et écrit le calendrier de Chronella depuis un terminal, même pendant que
+Chronella tourne.
+
+Commandes&#xa0;:
+  events DATE [JOURS]   les événements de DATE, ou de JOURS jours à partir de
+                        DATE, un par ligne&#xa0;: heure, description, lieu, texte
+                        de la date et type (once, weekly, monthly, yearly,
+                        repeating), séparés par des tabulations&#xa0;; avec JOURS
+                        supérieur à 1, chaque ligne commence par sa date.
+                        Les événements de toute la journée viennent en premier,
+                        avec l&apos;heure «&#xa0;Toute la journée&#xa0;»&#xa0;; un événement qui a
+                        une fin, une règle, un fuseau ou des rappels avant son
+                        début apparaît à chaque date qu&apos;il couvre, son texte de
+                        date est la date de son début, et trois champs suivent&#xa0;:
+                        la fin, la répétition en toutes lettres et le fuseau
+                        (vide s&apos;il n&apos;en a pas)
+  holidays ANNÉE        les jours fériés d&apos;ANNÉE&#xa0;: date et nom, par date
+  alarms                les alarmes&#xa0;: heure, date (ou Daily), description, son
+  next [N]              les N prochaines échéances (5 si N n&apos;est pas donné) dans
+                        l&apos;année&#xa0;: date, heure, type (alarm, daily alarm, once,
+                        weekly, monthly, yearly, repeating) et description, dans
+                        l&apos;ordre chronologique&#xa0;; les événements de toute la
+                        journée d&apos;aujourd&apos;hui comptent&#xa0;; fin, répétition et
+                        fuseau suivent comme pour events
+  search TEXTE          les événements dont la description ou le lieu contient
+                        TEXTE, quels que soient majuscules et accents («&#xa0;cafe&#xa0;»
+                        trouve «&#xa0;Café&#xa0;»)&#xa0;: date, heure, type, description et
+                        lieu, dans l&apos;ordre chronologique, à toute date&#xa0;; pour
+                        un événement récurrent, ses occurrences d&apos;un an en
+                        arrière à deux ans en avant
+  add-event DATE (HEURE|--all-day) DESCRIPTION [--location TEXTE] [--end HEURE]
+            [--daily|--weekly|--monthly|--yearly] [--every N]
+            [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d]
+            [--icon N] [--replace]
+                        ajoute un événement&#xa0;; un événement déjà présent à cette
+                        heure et de ce type n&apos;est remplacé qu&apos;avec --replace.
+                        --end donne l&apos;heure de fin (celle du lendemain si elle
+                        précède HEURE), avec --all-day sa dernière date.
+                        --weekly seul répète chaque semaine, y compris les
+                        semaines passées&#xa0;; --every N (toutes les N semaines
+                        avec --weekly), --until DATE et --count N répètent à
+                        partir de DATE. --remind prend les quatre rappels
+                        anticipés et des délais avant le début en minutes
+                        (15m), heures (2h) ou jours (1d), qui sonnent tant que
+                        Chronella tourne
+  add-alarm (DATE|daily) HEURE DESCRIPTION [--sound FICHIER] [--replace]
+                        ajoute une alarme (une DESCRIPTION vide est remplacée
+                        par une description toute faite)&#xa0;; FICHIER est le nom
+                        de l&apos;un des sons d&apos;alarme&#xa0;; une alarme unique dont
+                        l&apos;heure est passée sonne comme manquée
+  delete-event DATE (HEURE|--all-day) [--kind once|weekly|monthly|yearly|repeating]
+                        supprime l&apos;événement de ce type (once s&apos;il n&apos;est pas
+                        donné)&#xa0;; un événement qui a une fin, de toute la
+                        journée, avec une règle, un fuseau ou des délais de
+                        rappel est supprimé en entier, avec toutes ses
+                        occurrences
+  export FICHIER [--force]
+                        enregistre le calendrier dans un fichier de calendrier
+                        (.kal)&#xa0;; un fichier existant n&apos;est remplacé qu&apos;avec
+                        --force
+  import FICHIER        lit un fichier de calendrier dans le calendrier, en
+                        remplaçant les événements aux mêmes date et heure et en
+                        gardant les autres, et indique combien de valeurs il a
+                        enregistrées
+</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -393,48 +458,83 @@ Tabs, line breaks and backslashes inside a field print as \t, \n and \\.
 Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.
 Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help                ce texte
+  --version             la version
+
+events, holidays, alarms, next et search acceptent --json&#xa0;: un tableau JSON
+d&apos;objets, avec les dates en yyyy-mm-dd, les heures en HH:MM (sur 24 heures), le
+type et, pour les événements, leur lieu et leur uid (null si l&apos;événement n&apos;en a
+pas). Les événements qui ont une fin, une règle, un fuseau ou des délais de
+rappel (et tous ceux que trouve search) portent aussi allDay, start et end
+(ISO 8601 dans le fuseau de l&apos;événement&#xa0;; la fin d&apos;un événement de toute la
+journée est la date qui suit son dernier jour), zone, repeat (en toutes
+lettres), rrule (la règle iCalendar) et remindMinutes.
+
+Exemples&#xa0;:
+  chronella-cli events 2026-12-15 7
+  chronella-cli next 3 --json
+  chronella-cli search dentiste
+  chronella-cli add-event 2026-12-24 19:00 &quot;Chants de Noël&quot; --location &quot;Saint-Pierre&quot; --yearly
+  chronella-cli add-event 2027-01-06 18:30 &quot;Cours du soir&quot; --end 20:00 --every 2 --weekly --count 10 --remind 15m
+  chronella-cli add-event 2027-04-14 --all-day &quot;Conférence&quot; --end 2027-04-16
+  chronella-cli add-alarm daily 06:45 &quot;Réveil&quot; --sound Bell.wav
+  chronella-cli delete-event 2026-12-24 19:00 --kind yearly
+  chronella-cli sync --url https://dav.example.org/alice/calendar/ --user alice --password-file ~/.dav
+
+DATE est une date telle que Chronella l&apos;affiche (par exemple 24/12/2026) ou
+yyyy-mm-dd&#xa0;; HEURE, une heure telle que Chronella l&apos;affiche (par exemple 14:30)
+ou HH:MM, sans les secondes.
+Dans un champ, les tabulations, sauts de ligne et barres obliques inverses
+s&apos;écrivent \t, \n et \\.
+Les dates suivent LC_ALL, LC_TIME ou LANG s&apos;ils sont définis, sinon les
+paramètres régionaux avec lesquels Chronella a tourné en dernier.
+Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erreur),
+2 mauvaise utilisation.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>1 valeur</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n values</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur</numerusform>
+            <numerusform>%n valeurs</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %1 from %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Importé depuis %2&#xa0;: %1.
+</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Unknown command &apos;%1&apos;; see chronella-cli --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Commande inconnue «&#xa0;%1&#xa0;»&#xa0;; voir chronella-cli --help.
+</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Chronella&apos;s settings store could not be read: %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La base de réglages de Chronella n&apos;a pas pu être lue&#xa0;: %1.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Usage: chronella-cli </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: chronella-cli </translation>
     </message>
 </context>
 <context>
@@ -442,104 +542,106 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type d&apos;événement&#xa0;; indiquez once, weekly, monthly, yearly ou repeating.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>&apos;%1&apos; is not an icon number; give one from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro d&apos;icône&#xa0;; indiquez un nombre de 0 à %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; is not an alarm sound; give one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un son d&apos;alarme&#xa0;; indiquez l&apos;un de ceux-ci&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Saved the event at %1 on %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement enregistré&#xa0;: %2 à %1%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>Événement de toute la journée enregistré&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement enregistré&#xa0;: %2 à %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> au </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>An event already exists at </source>
-        <translation type="unfinished"></translation>
+        <translation>Un événement existe déjà à </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> le </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The all-day event on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement de toute la journée du %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement du %2 à %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>événement de toute la journée du </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>événement du %2 à %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The event at %1 on %2 could not be deleted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement du %2 à %1 n&apos;a pas pu être supprimé&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleted the event at %1 on %2%3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Événement supprimé&#xa0;: %2 à %1%3.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;%1 n&apos;a pas pu être supprimé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Deleted the %1%2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé&#xa0;: l&apos;%1%2.
+</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The alarm at %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme de %1 n&apos;a pas pu être enregistrée&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -547,7 +649,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -559,7 +661,16 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
                         and says what it imported, updated and removed, and
                         which events it could not take and why
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  export-ics FICHIER [--force]
+                        enregistre les événements dans un fichier iCalendar
+                        (.ics) pour d&apos;autres agendas&#xa0;; un fichier existant
+                        n&apos;est remplacé qu&apos;avec --force (les couleurs et les
+                        icônes des jours restent dans les fichiers .kal)
+  import-ics FICHIER    lit les événements d&apos;un fichier iCalendar dans le
+                        calendrier et indique ce qu&apos;il a importé, mis à jour et
+                        supprimé, et quels événements il n&apos;a pas pu prendre et
+                        pourquoi
+</translation>
     </message>
 </context>
 <context>
@@ -567,22 +678,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de jours de 1 à 3660.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>&apos;%1&apos; is not a year.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une année.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;éléments de 1 à 10000.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The calendar could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier n&apos;a pas pu être lu en entier.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +701,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/main.cpp" line="+48"/>
         <source>Chronella&apos;s settings store %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de réglages de Chronella %1 ne peut pas être ouverte&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -598,37 +709,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend un nombre de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--every, --until and --count need --daily, --weekly, --monthly or --yearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>--every, --until et --count demandent --daily, --weekly, --monthly ou --yearly.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Give --until or --count, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez --until ou --count, pas les deux.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--until is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--until précède la date.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>--end is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end précède la date.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--end is the start time; leave it out for an event without an end.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end est l&apos;heure de début&#xa0;; omettez-le pour un événement sans fin.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&apos;%1&apos; is not a reminder; give day, week, 2weeks or month, or a time before the start such as 15m, 2h or 1d (at most 366 days), separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un rappel&#xa0;; indiquez day, week, 2weeks ou month, ou un délai avant le début tel que 15m, 2h ou 1d (366 jours au plus), séparés par des virgules.</translation>
     </message>
 </context>
 <context>
@@ -636,17 +747,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de mot de passe&#xa0;: indiquez --password-file FICHIER, ou gardez le mot de passe dans votre trousseau depuis la fenêtre Synchronisation de Chronella.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The server settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages du serveur n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No calendar server is set: give one with --url ADDRESS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de calendrier n&apos;est défini&#xa0;: indiquez-en un avec --url ADRESSE.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -657,7 +768,14 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  sync [--url URL] [--user NOM] [--password-file FICHIER]
+                        synchronise une fois les événements avec le serveur de
+                        calendrier et affiche le résultat&#xa0;; --url et --user
+                        sont aussi gardés pour les fois suivantes&#xa0;; le mot de
+                        passe vient de la première ligne de FICHIER, sinon du
+                        trousseau où Chronella le garde (jamais de l&apos;URL)&#xa0;; il
+                        ne part que vers le serveur de l&apos;URL
+</translation>
     </message>
 </context>
 <context>
