@@ -783,12 +783,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/platform/clock_face.cpp" line="+61"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1:%2:%3 elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé&#xa0;: %1:%2:%3</translation>
     </message>
 </context>
 <context>
@@ -796,12 +796,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
         <source>The system clock was not changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge système n&apos;a pas été modifiée&#xa0;: </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
         <source>The system clock was not changed: the system keeps it in step automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge système n&apos;a pas été modifiée&#xa0;: le système la tient à l&apos;heure automatiquement.</translation>
     </message>
 </context>
 <context>
@@ -809,12 +809,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/platform/date_edit.cpp" line="+39"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une date</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
@@ -822,17 +822,17 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/platform/date_format.cpp" line="+392"/>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date valide</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure valide</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -840,12 +840,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/sync/dav_xml.cpp" line="+17"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse déclare son propre type de document, ce qu&apos;aucun serveur de calendrier n&apos;envoie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is no WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse n&apos;est pas un multistatus WebDAV</translation>
     </message>
 </context>
 <context>
@@ -853,22 +853,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/day_custom_panel.cpp" line="+19"/>
         <source>Customize Selected Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser la date sélectionnée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;icône</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/day_list_model.cpp" line="+15"/>
         <source>does not contain any events. Do you want to remove the day&apos;s icon also?</source>
-        <translation type="unfinished"></translation>
+        <translation>ne contient aucun événement. Voulez-vous aussi retirer l&apos;icône du jour&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/day_row.h" line="+58"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la journée</translation>
     </message>
 </context>
 <context>
@@ -892,7 +892,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/day_titles.cpp" line="+77"/>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 autres</translation>
     </message>
 </context>
 <context>
@@ -900,34 +900,34 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/desktop_notice.cpp" line="+27"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 alarm was missed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alarme manquée</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alarms were missed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme manquée</numerusform>
+            <numerusform>%n alarmes manquées</numerusform>
         </translation>
     </message>
 </context>
@@ -936,7 +936,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/event_book.cpp" line="+383"/>
         <source>the event could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;événement n&apos;a pas pu être enregistré</translation>
     </message>
 </context>
 <context>
@@ -944,7 +944,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/event_key_formats.cpp" line="+443"/>
         <source>The calendar&apos;s dates are stored in the formats of another locale, and Chronella could not move them to the formats of this one: %1. Until it can, it shows dates in the stored formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates du calendrier sont enregistrées dans les formats d&apos;autres paramètres régionaux, et Chronella n&apos;a pas pu les convertir aux formats des paramètres actuels&#xa0;: %1. En attendant, il affiche les dates dans les formats enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -952,57 +952,57 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/event_list.cpp" line="+46"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>La veille</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Une semaine avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>repeats </source>
-        <translation type="unfinished"></translation>
+        <translation>se répète </translation>
     </message>
 </context>
 <context>
@@ -1010,228 +1010,228 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/event_more_fields.cpp" line="+28"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>premier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>troisième</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>quatrième</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>cinquième</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 heures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la journée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat by rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter selon une règle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ends at</source>
-        <translation type="unfinished"></translation>
+        <translation>Se termine à</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter tous les</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de répétition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat from</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter à partir du</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat until</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter jusqu&apos;au</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other lead times in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres délais en minutes</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+114"/>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Lasts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ends at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se termine à&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>ans</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on date</source>
-        <translation type="unfinished"></translation>
+        <translation>le</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> times</source>
-        <translation type="unfinished"></translation>
+        <translation> fois</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir du&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les&#xa0;:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monthly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also remind me before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler aussi avant le début</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>e.g. 45, 90</source>
-        <translation type="unfinished"></translation>
+        <translation>ex.&#xa0;: 45, 90</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Other (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre (minutes)&#xa0;:</translation>
     </message>
     <message>
         <location line="+37"/>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on the %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>on the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le dernier %1</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/event_more_fields.h" line="+90"/>
         <source>The repeat cannot end before its first date. Please choose a later last date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La répétition ne peut pas se terminer avant sa première date. Choisissez une dernière date plus tardive.</translation>
     </message>
 </context>
 <context>
@@ -1239,34 +1239,34 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/print/event_print.cpp" line="+111"/>
         <source>Week of </source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine du </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> thru </source>
-        <translation type="unfinished"></translation>
+        <translation> au </translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
@@ -1274,89 +1274,89 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/event_search_panel.cpp" line="+33"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search descriptions and locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les descriptions et les lieux</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des événements</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Back to the selected day&apos;s events</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux événements du jour sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events found</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements trouvés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the event&apos;s day</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée affiche le jour de l&apos;événement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events that repeat are searched from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements récurrents sont recherchés du %1 au %2.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The calendar could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No events found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement trouvé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 of %2 found; type more to narrow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 premiers sur %2 trouvés&#xa0;; tapez davantage pour affiner.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 event found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 événement trouvé.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n events found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement trouvé.</numerusform>
+            <numerusform>%n événements trouvés.</numerusform>
         </translation>
     </message>
 </context>
