@@ -1365,7 +1365,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/event_store.h" line="+99"/>
         <source>You must enter a description before saving this new event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir une description avant d&apos;enregistrer ce nouvel événement.</translation>
     </message>
 </context>
 <context>
@@ -1373,42 +1373,42 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/platform/file_problem.cpp" line="+17"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit de lire %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est protégé en écriture.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large for the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour le disque.</translation>
     </message>
 </context>
 <context>
@@ -1417,37 +1417,37 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location filename="../src/ui/help/help_window.cpp" line="+70"/>
         <location line="+81"/>
         <source>Could not find the Chronella help file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide de Chronella est introuvable&#xa0;!</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Chronella Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Chronella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot-clé</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find in the index</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l&apos;index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrique d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1455,22 +1455,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/holidays/holiday_calendar_file.cpp" line="+36"/>
         <source>the calendar cancels it</source>
-        <translation type="unfinished"></translation>
+        <translation>le calendrier l&apos;annule</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier, mais un périphérique ou un tube.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a holiday calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour un calendrier de jours fériés.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu jusqu&apos;au bout.</translation>
     </message>
 </context>
 <context>
@@ -1478,85 +1478,85 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/holidays/holiday_import.cpp" line="+86"/>
         <source>Choose at most %1 years at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au plus %1 années à la fois.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No holidays were imported from %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jour férié n&apos;a été importé depuis %1. %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>sans date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holidays from %1 for %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours fériés de %1 (%2)&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour férié</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n holidays</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour férié</numerusform>
+            <numerusform>%n jours fériés</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> added.</source>
-        <translation type="unfinished"></translation>
+        <translation> ajouté(s).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>already there</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà présent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the date has another holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>la date a un autre jour férié</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not all-day</source>
-        <translation type="unfinished"></translation>
+        <translation>pas sur toute la journée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outside </source>
-        <translation type="unfinished"></translation>
+        <translation>hors des années </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Skipped, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importés, %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (it has &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (elle a «&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>  and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>  et %1 de plus</translation>
     </message>
 </context>
 <context>
@@ -1564,58 +1564,58 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/files/ical_event_mapping.cpp" line="+73"/>
         <source>its %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sa propriété %1 est illisible</translation>
     </message>
     <message>
         <location line="+158"/>
         <location line="+5"/>
         <source>its start (DTSTART) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>son début (DTSTART) est illisible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>it has no start (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas de début (DTSTART)</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>its repeat rule (RRULE) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sa règle de répétition (RRULE) est illisible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it repeats more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>il se répète plus d&apos;une fois par jour</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its repeat rule follows another calendar (RSCALE)</source>
-        <translation type="unfinished"></translation>
+        <translation>sa règle de répétition suit un autre calendrier (RSCALE)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its repeat rule sets hours or minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>sa règle de répétition fixe des heures ou des minutes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its repeat rule names a leap month</source>
-        <translation type="unfinished"></translation>
+        <translation>sa règle de répétition nomme un mois intercalaire</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the end of its repeat rule (UNTIL) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la fin de sa règle de répétition (UNTIL) est illisible</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>it repeats on dates of its own (RDATE)</source>
-        <translation type="unfinished"></translation>
+        <translation>il se répète à des dates qui lui sont propres (RDATE)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it repeats by more than one rule</source>
-        <translation type="unfinished"></translation>
+        <translation>il se répète selon plus d&apos;une règle</translation>
     </message>
 </context>
 <context>
@@ -1623,32 +1623,32 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/files/ical_export.cpp" line="+102"/>
         <source>The iCalendar file %1 was created successfully with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier iCalendar %1 a bien été créé, avec %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 événement</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> 1 event whose date or time could not be read was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 événement dont la date ou l&apos;heure est illisible a été laissé de côté.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> %n events whose date or time could not be read were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n événement dont la date ou l&apos;heure est illisible a été laissé de côté.</numerusform>
+            <numerusform> %n événements dont la date ou l&apos;heure est illisible ont été laissés de côté.</numerusform>
         </translation>
     </message>
 </context>
@@ -1658,134 +1658,134 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location filename="../src/core/files/ical_import.cpp" line="+89"/>
         <location line="+65"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier, mais un périphérique ou un tube.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour un fichier de calendrier.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu jusqu&apos;au bout.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The iCalendar file %1 was not imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier iCalendar %1 n&apos;a pas été importé. %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 événement</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported from the iCalendar file %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Import du fichier iCalendar %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no events (the file holds none).</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun événement (le fichier n&apos;en contient pas).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> imported</source>
-        <translation type="unfinished"></translation>
+        <translation> importé(s)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> updated, each with all its occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation> mis à jour, chacun avec toutes ses occurrences</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> removed: the file cancels them</source>
-        <translation type="unfinished"></translation>
+        <translation> supprimé(s)&#xa0;: le fichier les annule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 cancelled event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 événement annulé</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n cancelled events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement annulé</numerusform>
+            <numerusform>%n événements annulés</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> not taken</source>
-        <translation type="unfinished"></translation>
+        <translation> non repris</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> not taken:</source>
-        <translation type="unfinished"></translation>
+        <translation> non repris&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>sans date</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>1 to-do</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tâche</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n to-dos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche</numerusform>
+            <numerusform>%n tâches</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée de journal</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n journal entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée de journal</numerusform>
+            <numerusform>%n entrées de journal</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>passed over, as no events: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non repris, car ce ne sont pas des événements&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is not UTF-8: its text was read as Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas en UTF-8&#xa0;: son texte a été lu comme du Windows-1252.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The zone &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fuseau «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1793,7 +1793,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/files/ical_pieces.cpp" line="+61"/>
         <source>It is not a complete iCalendar file: libical found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier iCalendar complet&#xa0;: libical n&apos;y a trouvé aucun calendrier de BEGIN:VCALENDAR à END:VCALENDAR.</translation>
     </message>
 </context>
 <context>
@@ -1801,32 +1801,32 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/files/ical_zones.cpp" line="+167"/>
         <source>the Windows zone name read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de fuseau Windows, lu comme %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a zone without a VTIMEZONE that is not known here: its times were read as floating (the same wall time in every zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>fuseau inconnu ici et sans VTIMEZONE&#xa0;: ses heures ont été lues comme flottantes (la même heure affichée dans tous les fuseaux)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>read as %1, the place its VTIMEZONE names</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme %1, le lieu que nomme son VTIMEZONE</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>read as %1, whose offsets and changes its VTIMEZONE has</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme %1, dont son VTIMEZONE a les décalages et les changements d&apos;heure</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>read as the fixed offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme le décalage fixe %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>like no zone known here: its times were converted to UTC by its VTIMEZONE, and repeating events keep that UTC time</source>
-        <translation type="unfinished"></translation>
+        <translation>ne ressemble à aucun fuseau connu ici&#xa0;: ses heures ont été converties en UTC d&apos;après son VTIMEZONE, et les événements récurrents gardent cette heure UTC</translation>
     </message>
 </context>
 <context>
