@@ -1834,7 +1834,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/icon_picker.cpp" line="+51"/>
         <source>Day icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes du jour</translation>
     </message>
 </context>
 <context>
@@ -1842,12 +1842,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/tasks/list_file_io.cpp" line="+10"/>
         <source>Cannot open file </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot create file </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier </translation>
     </message>
 </context>
 <context>
@@ -1855,17 +1855,17 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/app/main.cpp" line="+60"/>
         <source>Chronella is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella est déjà lancé, mais ne répond pas.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Chronella could not open its settings store &quot;%1&quot; (%2). It runs on, but nothing you change can be saved until this is mended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella n&apos;a pas pu ouvrir sa base de réglages «&#xa0;%1&#xa0;» (%2). Il continue de fonctionner, mais aucune modification ne pourra être enregistrée tant que ce problème n&apos;est pas réglé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Chronella can read its settings but cannot save changes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella peut lire ses réglages, mais ne peut pas enregistrer les modifications&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1873,27 +1873,27 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/month_view.cpp" line="+36"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>dim.</translation>
     </message>
 </context>
 <context>
@@ -1901,7 +1901,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/platform/named_widgets.h" line="+39"/>
         <source>Cancel &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;uler</translation>
     </message>
 </context>
 <context>
@@ -1909,7 +1909,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de tâches %1 n&apos;a pas pu être lue&#xa0;; elle ne peut donc pas être enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -1918,27 +1918,27 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location filename="../src/sync/password_store.cpp" line="+167"/>
         <location line="+25"/>
         <source>The desktop&apos;s keyring is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau du bureau est verrouillé.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The desktop&apos;s keyring has no default collection to keep the password in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau du bureau n&apos;a pas de collection par défaut où garder le mot de passe.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chronella calendar server %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de calendrier Chronella %1 (%2)</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>The Secret Service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Secret Service n&apos;a pas répondu.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>No Secret Service (desktop keyring) is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun Secret Service (trousseau du bureau) n&apos;est en cours d&apos;exécution.</translation>
     </message>
 </context>
 <context>
@@ -1946,7 +1946,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/platform/paths.cpp" line="+37"/>
         <source>Chronella could not create its data folder &quot;%1&quot;. Check that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella n&apos;a pas pu créer son dossier de données «&#xa0;%1&#xa0;». Vérifiez que vous avez le droit d&apos;y écrire.</translation>
     </message>
 </context>
 <context>
@@ -1954,32 +1954,32 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/print/printer_canvas.cpp" line="+97"/>
         <source>the printer &quot;%1&quot; did not take the job</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas accepté la tâche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante a signalé une erreur</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No printer is set up. The list was saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est configurée. La liste a été enregistrée sous </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The list could not be printed: </source>
-        <translation type="unfinished"></translation>
+        <translation>La liste n&apos;a pas pu être imprimée&#xa0;: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>une nouvelle page n&apos;a pas pu être commencée</translation>
     </message>
 </context>
 <context>
@@ -1987,12 +1987,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/sync/password_store.cpp" line="-263"/>
         <source>The Secret Service failed without saying why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Secret Service a échoué sans en donner la raison.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Secret Service failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Secret Service a échoué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2000,42 +2000,42 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="-42"/>
         <source>In 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 5 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 10 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 15 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 20 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 30 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 45 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 1 heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 2 heures</translation>
     </message>
 </context>
 <context>
@@ -2043,7 +2043,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/record_occurrences.cpp" line="+54"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la journée</translation>
     </message>
 </context>
 <context>
@@ -2051,12 +2051,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+18"/>
         <source>%1 Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reminder - </source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel - </translation>
     </message>
 </context>
 <context>
@@ -2064,22 +2064,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/event_store.h" line="-73"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>la veille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>une semaine avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>un mois avant</translation>
     </message>
 </context>
 <context>
@@ -2087,58 +2087,58 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+113"/>
         <source>At the Start</source>
-        <translation type="unfinished"></translation>
+        <translation>au début</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semaine avant</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Weeks Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semaine avant</numerusform>
+            <numerusform>%n semaines avant</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour avant</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Days Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour avant</numerusform>
+            <numerusform>%n jours avant</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Hour Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure avant</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Hours Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure avant</numerusform>
+            <numerusform>%n heures avant</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Minute Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute avant</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n Minutes Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute avant</numerusform>
+            <numerusform>%n minutes avant</numerusform>
         </translation>
     </message>
 </context>
@@ -2148,96 +2148,96 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
         <location line="+4"/>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1er</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> last</source>
-        <translation type="unfinished"></translation>
+        <translation> dernier</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+13"/>
         <source>the </source>
-        <translation type="unfinished"></translation>
+        <translation>le </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les jours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les semaines</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les mois</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les ans</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tous les %n jours</numerusform>
+            <numerusform>tous les %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>toutes les %n semaines</numerusform>
+            <numerusform>toutes les %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tous les %n mois</numerusform>
+            <numerusform>tous les %n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tous les %n ans</numerusform>
+            <numerusform>tous les %n ans</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source> in </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2246,66 +2246,66 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location line="+7"/>
         <location line="+4"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> le </translation>
     </message>
     <message>
         <location line="-15"/>
         <source>day of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>jour de l&apos;année</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>jours de l&apos;année</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+3"/>
         <source> on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation> le %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>, the </source>
-        <translation type="unfinished"></translation>
+        <translation>, le </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> of them</source>
-        <translation type="unfinished"></translation>
+        <translation> d&apos;entre eux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, une fois</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>, %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n fois</numerusform>
+            <numerusform>, %n fois</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, until </source>
-        <translation type="unfinished"></translation>
+        <translation>, jusqu&apos;au </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>chaque </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every month on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les mois le %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every year on </source>
-        <translation type="unfinished"></translation>
+        <translation>tous les ans&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -2313,42 +2313,42 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/repeat_rule_text.cpp" line="+154"/>
         <source>&quot;%1&quot; is no part of a repeat rule</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne fait pas partie d&apos;une règle de répétition</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle de répétition donne %1 deux fois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s %1 &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie %1 «&#xa0;%2&#xa0;» de la règle de répétition n&apos;est pas valide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the event repeats %1, more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;événement se répète selon la fréquence %1, plus d&apos;une fois par jour</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>the repeat rule sets its own times (%1), which this calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle de répétition fixe ses propres heures (%1), ce que ce calendrier ne peut pas enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s part %1 is not known here</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie %1 de la règle de répétition est inconnue ici</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives no FREQ</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle de répétition ne donne pas de FREQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule gives both COUNT and UNTIL</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle de répétition donne à la fois COUNT et UNTIL</translation>
     </message>
 </context>
 <context>
@@ -2356,43 +2356,43 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="+312"/>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>copier</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+244"/>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimer</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/series_question.cpp" line="+16"/>
         <source>&quot;%1&quot; repeats. Which of its occurrences do you want to %2?</source>
         <extracomment>%1 is the event&apos;s description, %2 one of the verbs &quot;move&quot;, &quot;change&quot;, &quot;copy&quot; or &quot;delete&quot; of this context.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» se répète. Quelles occurrences voulez-vous %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle-ci seulement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This and later ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle-ci et les suivantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
 </context>
 <context>
@@ -2400,32 +2400,32 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/store/store_open.cpp" line="+80"/>
         <source>the settings file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de réglages n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>saved changes wait in &quot;%1-wal&quot;, which cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>des modifications enregistrées attendent dans «&#xa0;%1-wal&#xa0;», qui est illisible</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>the settings file &quot;%1&quot; is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de réglages «&#xa0;%1&#xa0;» est en lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>the file is not a Chronella settings store</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas une base de réglages Chronella</translation>
     </message>
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+140"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de réglages n&apos;est pas ouverte</translation>
     </message>
 </context>
 <context>
