@@ -1344,7 +1344,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+2"/>
         <source>The first %1 of %2 found; type more to narrow it.</source>
-        <translation>Les %1 premiers sur %2 trouvés&#xa0;; tapez davantage pour affiner.</translation>
+        <translation>Les %1 premiers des %2 trouvés&#xa0;; tapez davantage pour affiner.</translation>
     </message>
     <message>
         <location line="+3"/>
