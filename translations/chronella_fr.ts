@@ -2315,68 +2315,68 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message numerus="yes">
         <location filename="../src/core/platform/shell_file_operation.cpp" line="+44"/>
         <source>Are you sure you want to delete these %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n élément&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer ces %n éléments&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete the folder &quot;%1&quot; and everything in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le dossier «&#xa0;%1&#xa0;» et tout son contenu&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>Are you sure you want to move these %n items into &quot;%1&quot;?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous vraiment déplacer %n élément dans «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment déplacer ces %n éléments dans «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to move &quot;%1&quot; into &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment déplacer «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération «&#xa0;%1&#xa0;» impossible&#xa0;: «&#xa0;%2&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the destination folder is inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: le dossier de destination se trouve à l&apos;intérieur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: &quot;%2&quot; already holds an item of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: «&#xa0;%2&#xa0;» contient déjà un élément de ce nom.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>some of it is still there</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie subsiste encore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot delete &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot move &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2384,57 +2384,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/snooze_state.cpp" line="+9"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>20 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>45 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
 </context>
 <context>
@@ -2442,19 +2442,21 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+21"/>
         <source>Snoozing for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme reportée de %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This alarm is snoozing. Do you want to just hide this alarm?
 <byte value="xd"/>
 <byte value="xd"/>Clicking the &quot;No&quot; button will disable the snooze timer and cancel this alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette alarme est reportée. Voulez-vous seulement la masquer&#xa0;?
+<byte value="xd"/>
+<byte value="xd"/>Si vous cliquez sur le bouton «&#xa0;Non&#xa0;», le report sera désactivé et cette alarme annulée.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/snooze_state.h" line="+18"/>
         <source>Snooze time is over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le report est terminé&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2462,30 +2464,30 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/spoken_day.cpp" line="+10"/>
         <source>, week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, semaine %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, 1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 événement</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n événement</numerusform>
+            <numerusform>, %n événements</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, holiday: </source>
-        <translation type="unfinished"></translation>
+        <translation>, jour férié&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, today</source>
-        <translation type="unfinished"></translation>
+        <translation>, aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
@@ -2493,32 +2495,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_open.cpp" line="-154"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>la base des réglages n&apos;est pas ouverte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>another program holds the settings store locked</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme verrouille la base des réglages</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the settings store is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>la base des réglages est en lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the settings file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des réglages est endommagé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a disk error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une erreur de disque (%1)</translation>
     </message>
 </context>
 <context>
@@ -2526,12 +2528,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+98"/>
         <source>Chronella could not save your changes to its settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella n&apos;a pas pu enregistrer vos modifications dans sa base des réglages (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chronella could not read its settings store (%1). What it shows may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella n&apos;a pas pu lire sa base des réglages (%1). Ce qui est affiché est peut-être incomplet.</translation>
     </message>
 </context>
 <context>
@@ -2539,12 +2541,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/sync_module.cpp" line="+45"/>
         <source>Calendar synchronisation could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation du calendrier n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar synchronisation is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation du calendrier n&apos;est pas disponible (%1).</translation>
     </message>
 </context>
 <context>
@@ -2552,27 +2554,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/sync_service.cpp" line="+133"/>
         <source>Connected: the calendar is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté&#xa0;: le calendrier a été trouvé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected: %1 calendars found; choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté&#xa0;: %1 calendriers trouvés&#xa0;; choisissez-en un.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Nothing is synchronised: no calendar server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est synchronisé&#xa0;: aucun serveur de calendrier n&apos;est défini.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Not synchronised: no password is kept for %1; type it in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé&#xa0;: aucun mot de passe n&apos;est conservé pour %1&#xa0;; saisissez-le dans la fenêtre Synchronisation.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Not synchronised (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé (%1)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2580,73 +2582,73 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/sync_session.cpp" line="+57"/>
         <source>The server holds %1 calendars: choose one in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur contient %1 calendriers&#xa0;: choisissez-en un dans la fenêtre Synchronisation.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The calendar could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+181"/>
         <location line="+120"/>
         <source>The synchronisation state could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-225"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des modifications du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server&apos;s events could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements du serveur n&apos;ont pas pu être lus&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+194"/>
         <source>The server&apos;s changes could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications du serveur n&apos;ont pas pu être enregistrées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>the server took it but shows no version of it</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur l&apos;a accepté mais n&apos;en indique aucune version</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The synchronisation with %1 was stopped after %2: the server answers too slowly. What arrived is kept; the next run goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation avec %1 a été interrompue au bout de %2&#xa0;: le serveur répond trop lentement. Ce qui est arrivé est conservé&#xa0;; la prochaine synchronisation reprendra à partir de là.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Synchronised %1: %2 sent, %3 received, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé à %1&#xa0;: %2 envoyé(s), %3 reçu(s), %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>1 conflit</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not taken (unreadable, or of a kind the calendar cannot keep)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ignoré(s) (illisible(s) ou d&apos;un type que le calendrier ne peut pas conserver)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not sent (the server refused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 non envoyé(s) (refus du serveur&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -2654,22 +2656,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/sync_settings.cpp" line="+91"/>
         <source>%1 is not a server address such as https://example.org/dav/.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse de serveur comme https://example.org/dav/.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The address %1 holds a user name or password, which would be kept readable: remove them from it and give the user name and password in their own boxes (chronella-cli: --user NAME --password-file FILE).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse %1 contient un nom d&apos;utilisateur ou un mot de passe, qui seraient conservés en clair&#xa0;: retirez-les de l&apos;adresse et indiquez le nom d&apos;utilisateur et le mot de passe dans leurs propres champs (chronella-cli&#xa0;: --user NAME --password-file FILE).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse http:// ou https://.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Plain http:// to %1 would send your password and calendar readable by anyone on the network between; use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>En simple http://, votre mot de passe et votre calendrier seraient envoyés à %1 lisibles par quiconque sur le réseau intermédiaire&#xa0;; utilisez https://.</translation>
     </message>
 </context>
 <context>
@@ -2677,7 +2679,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/system_printer.cpp" line="+14"/>
         <source>The list could not be printed: printing is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste n&apos;a pas pu être imprimée&#xa0;: l&apos;impression n&apos;est pas disponible (%1).</translation>
     </message>
 </context>
 <context>
@@ -2685,47 +2687,47 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/main_form.cpp" line="+91"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>À pr&amp;opos de Chronella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel événement...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;venir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ynchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchroniser maintenant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;larm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listes de tâches</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2735,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/tasks/task_folders.h" line="+22"/>
         <source>Unable to rename the selected list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer la liste sélectionnée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to rename the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le dossier sélectionné.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not delete this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer ce dossier.</translation>
     </message>
 </context>
 <context>
@@ -2751,7 +2753,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
@@ -2759,43 +2761,43 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_panel.cpp" line="+38"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Retour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorité&#xa0;:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tâche&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2804,18 +2806,18 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/print/task_print.cpp" line="+39"/>
         <location line="+1"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
@@ -2823,17 +2825,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_rows_model.cpp" line="+115"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
@@ -2841,22 +2843,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/help/about_box.cpp" line="+35"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>On the Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le Web&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2864,29 +2866,29 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarm_window.cpp" line="+36"/>
         <source>&lt;- Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- Reporter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+1"/>
         <location line="+1"/>
         <source>Snooze time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du report</translation>
     </message>
 </context>
 <context>
@@ -2894,150 +2896,150 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarms_window.cpp" line="+64"/>
         <source>Create Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+287"/>
         <location line="+8"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <location line="-294"/>
         <source>Daily Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme quotidienne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Quick Pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix rapide&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a time from now creates an alarm at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un délai à partir de maintenant crée aussitôt une alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Active &amp;Alarms:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmes actives&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque jour</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -3046,87 +3048,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/calendar/cal_prefs_window.cpp" line="+47"/>
         <location line="+1"/>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les jours fériés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences du calendrier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weekday Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond des jours de semaine&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekend Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond du week-end&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des numéros de jour&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des jours fériés&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The locale&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la région (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Week starts on:</source>
-        <translation type="unfinished"></translation>
+        <translation>La &amp;semaine commence le&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show week &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;numéros de semaine</translation>
     </message>
 </context>
 <context>
@@ -3134,87 +3136,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/prefs_window.cpp" line="+29"/>
         <source>Start Chronella when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Chronella à l&apos;ouverture de session</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show alarms and reminders as desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les alarmes et les rappels en notifications du bureau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chronella Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de Chronella</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier des événements</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de la zone de notification</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window to open when double clicking Tray Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre à ouvrir par un double clic sur l&apos;icône&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Startup Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres au démarrage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Windows to open when &quot;Chronella&quot; launches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres à ouvrir au lancement de «&#xa0;Chronella&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Window to open when double clicking the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre à ouvrir par un double clic sur l&apos;icône de la zone de notification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows to open when Chronella launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres à ouvrir au lancement de Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveur de temps&#xa0;:</translation>
     </message>
 </context>
 <context>
