@@ -3224,57 +3224,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les jours fériés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Event Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;impression des événements</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jour seulement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Week Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine seulement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Month as a Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci en grille</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The month could not be printed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois n&apos;a pas pu être imprimé. </translation>
     </message>
 </context>
 <context>
@@ -3282,286 +3282,288 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/events_ical.cpp" line="+19"/>
         <source>Enter name for new iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du nouveau fichier iCalendar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iCalendar File (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier iCalendar (*.ics)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+120"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Importing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier iCalendar</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="-304"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences du calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de &amp;jours fériés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher des événements...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print List of Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la liste des événements...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les événements du calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import Calendar Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter des événements de calendrier...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter un fichier iCalendar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imp&amp;ort iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un &amp;fichier iCalendar...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Delete All Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer tous les événements du calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter &amp;Chronella</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listes de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;venir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronisation...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchronisation...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Float Events Calendar Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le &amp;calendrier au premier plan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide de Chronella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Chronella</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel événement...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Day&apos;s Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer l&apos;icône du jour</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Create &amp;Alarm to remind me of this event...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme pour me &amp;rappeler cet événement...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer vers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier vers</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Holiday - </source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié - </translation>
     </message>
     <message>
         <location line="+145"/>
         <source> already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter name for new Calendar Events File</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du nouveau fichier d&apos;événements du calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar File (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de calendrier (*.kal)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This will overwrite any matching Calendar events.
 <byte value="xd"/>
 <byte value="xd"/>To continue, click Yes below, and select the Calendar file you wish to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements du calendrier correspondants seront remplacés.
+<byte value="xd"/>
+<byte value="xd"/>Pour continuer, cliquez sur Oui ci-dessous, puis choisissez le fichier de calendrier à importer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calendar Files (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calendrier (*.kal)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete all Calendar Events? Click Yes to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les événements du calendrier&#xa0;? Cliquez sur Oui pour confirmer.</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
         <source>Previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour suivant</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+252"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser</translation>
     </message>
     <message>
         <location line="-252"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier des événements</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Events of the selected day</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements du jour sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter edits the selected event; the list&apos;s menu creates an alarm for it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée modifie l&apos;événement sélectionné&#xa0;; le menu de la liste crée une alarme pour celui-ci</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Retour</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>The events of %1 were changed elsewhere meanwhile. The list shows them as they are now; please make your change again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements du %1 ont été modifiés ailleurs entre-temps. La liste les montre tels qu&apos;ils sont maintenant&#xa0;; veuillez refaire votre modification.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Nothing selected to edit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément sélectionné à modifier&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3569,63 +3571,63 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/holidays_window.cpp" line="+38"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de jours fériés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+6"/>
         <source>Every Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque année</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Holidays of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours fériés de l&apos;année</translation>
     </message>
 </context>
 <context>
@@ -3633,67 +3635,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/import_holidays_dialog.cpp" line="+36"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des jours fériés</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;iCalendar file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &amp;iCalendar&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;To year:</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;&amp;année&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier iCalendar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;année</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You must choose an iCalendar file first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord choisir un fichier iCalendar&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3701,49 +3703,49 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/missed_alarms_window.cpp" line="+37"/>
         <source>Dismiss All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Missed Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes manquées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes manquées</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>1 alarm came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alarme est arrivée à échéance pendant que Chronella ne pouvait pas sonner. Double-cliquez dessus, ou appuyez sur Entrée, pour l&apos;ouvrir.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n alarms came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme est arrivée à échéance pendant que Chronella ne pouvait pas sonner. Double-cliquez dessus, ou appuyez sur Entrée, pour l&apos;ouvrir.</numerusform>
+            <numerusform>%n alarmes sont arrivées à échéance pendant que Chronella ne pouvait pas sonner. Double-cliquez sur l&apos;une d&apos;elles, ou appuyez sur Entrée, pour l&apos;ouvrir.</numerusform>
         </translation>
     </message>
 </context>
@@ -3752,102 +3754,102 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="-281"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>La veille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Une semaine avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jour seulement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône&#xa0;:</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>You already have an event for this date and time. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà un événement à cette date et à cette heure. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3855,37 +3857,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/new_holiday_dialog.cpp" line="+22"/>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chaque année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add New Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un jour férié</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holiday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié&#xa0;:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>You must enter a description first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord saisir une description&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3893,17 +3895,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/reminder_window.cpp" line="+46"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The reminder&apos;s month</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois du rappel</translation>
     </message>
 </context>
 <context>
