@@ -3913,123 +3913,123 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation automatique attend que le mot de passe soit corrigé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No keyring can keep it: the password is kept in memory until Chronella ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau ne peut le conserver&#xa0;: le mot de passe reste en mémoire jusqu&apos;à la fermeture de Chronella.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ester la connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchroniser maintenant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose one of the calendars found</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;un des calendriers trouvés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement sur demande</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Last synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchronisation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse du serveur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Synchronise &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser &amp;toutes les&#xa0;:</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+129"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation en cours...</translation>
     </message>
     <message>
         <location line="-95"/>
         <source>Type the address of your calendar server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d&apos;abord l&apos;adresse de votre serveur de calendrier.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The synchronisation settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de synchronisation n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A password is kept; type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe conservé&#xa0;; tapez-en un autre pour le remplacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No password is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe conservé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asking your desktop&apos;s keyring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation du trousseau de votre bureau...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The password is kept in your desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est conservé dans le trousseau de votre bureau.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de la connexion...</translation>
     </message>
 </context>
 <context>
@@ -4038,98 +4038,99 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/tasks/task_window.cpp" line="+42"/>
         <source>You currently do not have a Task List selected.
 <byte value="xd"/> Would you like to create a new Task List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de tâches n&apos;est sélectionnée.
+<byte value="xd"/> Voulez-vous créer une nouvelle liste de tâches&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Previous task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches précédente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches suivante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Task folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Folders and their task lists; Enter opens the selected list</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers et leurs listes de tâches&#xa0;; Entrée ouvre la liste sélectionnée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tasks of the open list; Enter edits the selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches de la liste ouverte&#xa0;; Entrée modifie la tâche sélectionnée</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Close the Task Lists and lose the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les listes de tâches et perdre les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
         <source>This Folder may not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne peut pas être renommé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No list selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste sélectionnée&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not drop an item here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas déposer d&apos;élément ici.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -4137,7 +4138,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+25"/>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -4145,92 +4146,92 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+24"/>
         <location line="+12"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la liste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Float Task List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la liste de tâches au premier &amp;plan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide de Chronella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Task &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;liste de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;tâche...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create &amp;Alarm to remind me of this task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme pour me &amp;rappeler cette tâche...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle tâche...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer vers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier vers</translation>
     </message>
 </context>
 <context>
@@ -4238,67 +4239,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
         <source>&amp;Show in Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher dans le calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À venir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upcoming events and alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements et alarmes à venir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the selected day in the Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée affiche le jour sélectionné dans le calendrier des événements</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Nothing is due from now to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est prévu d&apos;ici au %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 &amp;things due from now on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 &amp;prochaines échéances&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Due from now to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;venir d&apos;ici au %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4306,32 +4307,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/zones_window.cpp" line="+39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseaux horaires</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseaux horaires</translation>
     </message>
 </context>
 <context>
@@ -4339,40 +4340,40 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_client.cpp" line="+144"/>
         <source>No time server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de temps n&apos;est défini.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+48"/>
         <source>The time server &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+47"/>
         <location line="+45"/>
         <source>The time server &quot;%1&quot; could not be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» n&apos;a pas pu être joint&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>The time server &quot;%1&quot; refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» a refusé la connexion.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>The time server &quot;%1&quot; closed the connection without sending the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» a fermé la connexion sans envoyer l&apos;heure.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The time server &quot;%1&quot; sent no time within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» n&apos;a pas envoyé l&apos;heure en %2 ms.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No connection to the time server &quot;%1&quot; within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion au serveur de temps «&#xa0;%1&#xa0;» en %2 ms.</translation>
     </message>
 </context>
 <context>
@@ -4380,22 +4381,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
         <source>This feature will synchronize your system clock with the network time server </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction va synchroniser l&apos;horloge de votre système avec le serveur de temps </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction va synchroniser l&apos;horloge de votre système avec le serveur de temps de l&apos;U.S. Naval Observatory. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to connect to server. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur. Réessayez plus tard.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur de temps n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
@@ -4403,12 +4404,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/timedate_clock_setter.cpp" line="+29"/>
         <source>the system&apos;s date and time service (%1) is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>le service de date et d&apos;heure du système (%1) n&apos;est pas disponible</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>there is no system bus to reach the system&apos;s date and time service</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun bus système ne permet de joindre le service de date et d&apos;heure du système</translation>
     </message>
 </context>
 <context>
@@ -4416,27 +4417,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/tray_sync.cpp" line="+57"/>
         <source>Your calendar is not synchronised automatically. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre calendrier n&apos;est pas synchronisé automatiquement. %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation en cours...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calendar synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation du calendrier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The password for your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe de votre serveur de calendrier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password for %1 on your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe de %1 sur votre serveur de calendrier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4444,37 +4445,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/upcoming.cpp" line="+128"/>
         <source>alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>alarme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>alarme quotidienne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>unique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>hebdomadaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensuel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>annuel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>récurrent</translation>
     </message>
 </context>
 <context>
@@ -4482,12 +4483,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/upload_answer.cpp" line="+26"/>
         <source>an answer without a status</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse sans statut</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>its answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sa réponse n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
