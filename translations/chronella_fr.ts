@@ -4289,7 +4289,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+76"/>
         <source>Nothing is due from now to %1.</source>
-        <translation>Rien n&apos;est prévu d&apos;ici au %1.</translation>
+        <translation>Rien n&apos;est prévu jusqu&apos;au %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4299,7 +4299,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>&amp;Due from now to %1:</source>
-        <translation>À &amp;venir d&apos;ici au %1&#xa0;:</translation>
+        <translation>À &amp;venir jusqu&apos;au %1&#xa0;:</translation>
     </message>
 </context>
 <context>
