@@ -4,7 +4,9 @@
 
 #include "core/platform/file_problem.h"
 #include "sync/password_store.h"
+#include "core/sync/task_sync_state.h"
 #include "sync/sync_session.h"
+#include "sync/task_sync_session.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -51,6 +53,22 @@ QString keptPassword(const SyncSettings& settings)
     return *found;
 }
 
+// Runs the session (of events or of task lists) and gives how it ended.
+template <typename Session>
+std::pair<SyncFailure, QString> runToItsEnd(Session& session)
+{
+    QEventLoop loop;
+    std::optional<std::pair<SyncFailure, QString>> end;
+    QObject::connect(&session, &Session::finished, &loop, [&](SyncFailure failure, const QString& text) {
+        end = std::pair(failure, text);
+        loop.quit();
+    });
+    session.start();
+    if (!end)
+        loop.exec();
+    return *end;
+}
+
 } // namespace
 
 void SyncCommand(const QStringList& arguments, QTextStream& out)
@@ -75,27 +93,26 @@ void SyncCommand(const QStringList& arguments, QTextStream& out)
                                : keptPassword(settings);
 
     SyncSession session(settings, password);
-    QEventLoop loop;
-    SyncFailure failure = SyncFailure::None;
-    QString result;
-    QObject::connect(&session, &SyncSession::finished, &loop, [&](SyncFailure f, const QString& text) {
-        failure = f;
-        result = text;
-        loop.quit();
-    });
-    session.start();
-    if (result.isEmpty())
-        loop.exec();
+    const auto [failure, result] = runToItsEnd(session);
     if (failure != SyncFailure::None)
         throw CliError{result};
     out << result << '\n';
+    // Then the task lists synchronised with task collections of the server.
+    if (ReadTaskListLinks().isEmpty())
+        return;
+    TaskSyncSession tasks(settings, password);
+    const auto [taskFailure, taskResult] = runToItsEnd(tasks);
+    if (taskFailure != SyncFailure::None && taskFailure != SyncFailure::Refused)
+        throw CliError{taskResult};
+    out << taskResult << '\n';
 }
 
 QString SyncCommandUsage()
 {
     return QCoreApplication::translate("CliSyncCommand", "  sync [--url URL] [--user NAME] [--password-file FILE]\n"
-        "                        synchronises the events with the calendar server once\n"
-        "                        and prints the result; --url and --user are also kept\n"
+        "                        synchronises the events, then the task lists chosen in\n"
+        "                        the Synchronisation window, with the calendar server once\n"
+        "                        and prints the results; --url and --user are also kept\n"
         "                        for later runs; the password comes from FILE's first line,\n"
         "                        else from the keyring where Chronella keeps it (never\n"
         "                        in URL); it goes to URL's server only\n");

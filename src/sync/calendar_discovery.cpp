@@ -12,8 +12,8 @@ constexpr int MostRedirects = 5;
 // One discovery, kept alive by the requests it has running.
 class Discoverer : public std::enable_shared_from_this<Discoverer> {
 public:
-    Discoverer(CalDavConnection& c, const QUrl& a, std::function<void(const Discovery&)> d)
-        : connection(c), address(a), done(std::move(d))
+    Discoverer(CalDavConnection& c, const QUrl& a, std::function<void(const Discovery&)> d, DiscoveryAim m)
+        : connection(c), address(a), done(std::move(d)), aim(m)
     {
     }
 
@@ -60,10 +60,14 @@ private:
                                                       .arg(url.host(), url.path(), found.problem));
         if (step == Step::Home)
             return listed(url, found);
+        bool addressIsCalendar = false;
         for (const DavXml::Response& response : found.responses) {
             // Asked with depth 0, the one answer is of the address itself.
-            if (step == Step::Address && response.calendar)
-                return finish({{url, response.displayName, response.syncCollection}});
+            if (step == Step::Address && response.calendar) {
+                if (aim == DiscoveryAim::Events)
+                    return finish({{url, response.displayName, response.syncCollection}});
+                addressIsCalendar = true;
+            }
         }
         for (const DavXml::Response& response : found.responses) {
             if (!response.calendarHome.isEmpty())
@@ -71,6 +75,10 @@ private:
             if (!response.principal.isEmpty() && step != Step::Principal)
                 return askAbout(url.resolved(QUrl(response.principal)), Step::Principal, MostRedirects);
         }
+        // A calendar that names no home lies in it.
+        if (addressIsCalendar)
+            return askAbout(url.resolved(QUrl(url.path().endsWith(QLatin1Char('/')) ? QStringLiteral("..") : QStringLiteral("."))),
+                            Step::Home, MostRedirects);
         if (step == Step::Address) {
             QUrl wellKnown = url;
             wellKnown.setPath(QStringLiteral("/.well-known/caldav"));
@@ -84,29 +92,32 @@ private:
     void listed(const QUrl& home, const DavXml::Multistatus& found)
     {
         Discovery discovery;
+        discovery.home = home;
         for (const DavXml::Response& response : found.responses) {
             const QUrl calendar = home.resolved(QUrl(response.href));
-            if (response.calendar && response.holdsEvents && SameServer(calendar, home))
+            const bool holds = aim == DiscoveryAim::Events ? response.holdsEvents : response.holdsTodos;
+            if (response.calendar && holds && SameServer(calendar, home))
                 discovery.calendars << DiscoveredCalendar{calendar, response.displayName, response.syncCollection};
         }
-        if (discovery.calendars.isEmpty())
+        if (discovery.calendars.isEmpty() && aim == DiscoveryAim::Events)
             return fail(SyncFailure::ServerError,
                         QCoreApplication::translate("CalendarDiscovery", "The calendar home %1 holds no calendar for events.").arg(home.toDisplayString()));
         done(discovery);
     }
 
-    void finish(const QList<DiscoveredCalendar>& calendars) { done({calendars, SyncFailure::None, {}}); }
-    void fail(SyncFailure failure, const QString& problem) { done({{}, failure, problem}); }
+    void finish(const QList<DiscoveredCalendar>& calendars) { done({calendars, {}, SyncFailure::None, {}}); }
+    void fail(SyncFailure failure, const QString& problem) { done({{}, {}, failure, problem}); }
 
     CalDavConnection& connection;
     QUrl address;
     std::function<void(const Discovery&)> done;
+    DiscoveryAim aim;
 };
 
 } // namespace
 
 void DiscoverCalendars(CalDavConnection& connection, const QUrl& address,
-                       const std::function<void(const Discovery&)>& done)
+                       const std::function<void(const Discovery&)>& done, DiscoveryAim aim)
 {
-    std::make_shared<Discoverer>(connection, address, done)->start();
+    std::make_shared<Discoverer>(connection, address, done, aim)->start();
 }

@@ -17,10 +17,16 @@ struct DiscoveredCalendar {
 };
 
 struct Discovery {
-    QList<DiscoveredCalendar> calendars; // only those that hold events
+    QList<DiscoveredCalendar> calendars; // only those that hold what was asked for
+    QUrl home; // where they were found: the calendar home, when the address led to one
     SyncFailure failure = SyncFailure::None;
     QString problem;
 };
 
+// Events: an address that is a calendar is the one calendar found. Tasks:
+// the collections for to-dos of the address's calendar home (that of the
+// calendar it names, too), none found being no failure.
+enum class DiscoveryAim { Events, Tasks };
+
 void DiscoverCalendars(CalDavConnection& connection, const QUrl& address,
-                       const std::function<void(const Discovery&)>& done);
+                       const std::function<void(const Discovery&)>& done, DiscoveryAim aim = DiscoveryAim::Events);

@@ -6,6 +6,12 @@
 #include "sync/calendar_discovery.h"
 #include "sync/password_store.h"
 #include "sync/sync_session.h"
+#include "sync/task_sync_session.h"
+
+#include "core/sync/dav_xml.h"
+#include "core/sync/task_sync_state.h"
+
+#include <QUuid>
 
 namespace {
 
@@ -27,6 +33,11 @@ SyncService::SyncService(QObject* parent) : SyncControl(parent), passwords(new P
 }
 
 SyncService::~SyncService() = default;
+
+bool SyncService::busy() const
+{
+    return session != nullptr || taskSession != nullptr;
+}
 
 SyncSettings SyncService::settings() const
 {
@@ -199,20 +210,123 @@ void SyncService::needPassword(bool asked)
 void SyncService::runWith(const QString& given)
 {
     session = new SyncSession(settings(), given, this);
-    connect(session, &SyncSession::finished, this, [this](SyncFailure failure, const QString& line) {
+    connect(session, &SyncSession::finished, this, [this, given](SyncFailure failure, const QString& line) {
         session->deleteLater();
         session = nullptr;
-        result = failure == SyncFailure::None || failure == SyncFailure::Refused
-                   ? line
-                   : tr("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
-        if (failure == SyncFailure::WrongPassword) {
-            paused = true;
-            password.reset();
-        }
-        emit finished(failure, result);
+        runTasks(given, failure, line);
     });
     emit started();
     session->start();
+}
+
+void SyncService::runTasks(const QString& given, SyncFailure eventFailure, const QString& eventLine)
+{
+    // Another try would meet the same refusal, silence or insecure address.
+    const bool serverAnswers = eventFailure != SyncFailure::WrongPassword && eventFailure != SyncFailure::Unreachable
+                            && eventFailure != SyncFailure::Insecure;
+    if (!serverAnswers || ReadTaskListLinks().isEmpty())
+        return ended(eventFailure, eventLine);
+    taskSession = new TaskSyncSession(settings(), given, this);
+    connect(taskSession, &TaskSyncSession::finished, this,
+            [this, eventFailure, eventLine](SyncFailure failure, const QString& line) {
+                taskSession->deleteLater();
+                taskSession = nullptr;
+                const bool eventsOk = eventFailure == SyncFailure::None;
+                const bool tasksOk = failure == SyncFailure::None || failure == SyncFailure::Refused;
+                // The events' failure is the one told, unless only the tasks failed.
+                const SyncFailure worst = !eventsOk ? eventFailure : failure;
+                const QString taskLine = tasksOk ? line : tr("Task lists not synchronised: %1").arg(line);
+                ended(worst, eventLine + QLatin1Char('\n') + taskLine);
+            });
+    taskSession->start();
+}
+
+void SyncService::ended(SyncFailure failure, const QString& line)
+{
+    result = failure == SyncFailure::None || failure == SyncFailure::Refused
+               ? line
+               : tr("Not synchronised (%1): %2").arg(FormatDateTime(QStringLiteral("t"), Clock::now()), line);
+    if (failure == SyncFailure::WrongPassword) {
+        paused = true;
+        password.reset();
+    }
+    emit finished(failure, result);
+}
+
+QString SyncService::taskCollectionsProblem() const
+{
+    const SyncSettings current = settings();
+    if (!current.configured())
+        return tr("Type the address of your calendar server first.");
+    if (const QString problem = InsecureAddressProblem(current.url); !problem.isEmpty())
+        return problem;
+    if (!password && !current.user.isEmpty())
+        return tr("No password is kept for %1: type it and test the connection first.").arg(ServerOf(current.url));
+    return {};
+}
+
+void SyncService::discoverTaskCollections(
+    const std::function<void(CalDavConnection* connection, const Discovery& discovery)>& found)
+{
+    if (const QString problem = taskCollectionsProblem(); !problem.isEmpty())
+        return found(nullptr, {{}, {}, SyncFailure::NotSetUp, problem});
+    const SyncSettings current = settings();
+    const QUrl address(current.url.trimmed());
+    auto* connection = new CalDavConnection(address, current.user, password.value_or(QString()), this);
+    DiscoverCalendars(
+        *connection, address, [connection, found](const Discovery& discovery) { found(connection, discovery); },
+        DiscoveryAim::Tasks);
+}
+
+void SyncService::findTaskCollections()
+{
+    discoverTaskCollections([this](CalDavConnection* connection, const Discovery& discovery) {
+        if (connection)
+            connection->deleteLater();
+        if (discovery.failure != SyncFailure::None)
+            return emit taskCollectionsFound(false, discovery.problem, {});
+        QList<CalendarChoice> collections;
+        for (const DiscoveredCalendar& collection : discovery.calendars)
+            collections << CalendarChoice{collection.url.toString(), collection.name};
+        const int count = int(collections.size());
+        emit taskCollectionsFound(true,
+                                  count == 1 ? tr("%n task collection found.", nullptr, count)
+                                             : tr("%n task collections found.", nullptr, count),
+                                  collections);
+    });
+}
+
+void SyncService::createTaskCollection(const QString& name)
+{
+    discoverTaskCollections([this, name](CalDavConnection* connection, const Discovery& discovery) {
+        if (discovery.failure != SyncFailure::None || !discovery.home.isValid()) {
+            if (connection)
+                connection->deleteLater();
+            return emit taskCollectionCreated(
+                false,
+                discovery.failure != SyncFailure::None
+                    ? discovery.problem
+                    : tr("The server shows no calendar home to make a task collection in."),
+                {});
+        }
+        QUrl home = discovery.home;
+        if (!home.path().endsWith(QLatin1Char('/')))
+            home.setPath(home.path() + QLatin1Char('/'));
+        // A name of its own: the list's name may be taken, or hold what no path may.
+        const QUrl made = home.resolved(QUrl(QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('/')));
+        connection->send("MKCALENDAR", made, DavXml::MakeTaskCollection(name), {},
+                         [this, connection, made, name](const DavReply& reply) {
+                             connection->deleteLater();
+                             if (!reply.ok()) {
+                                 const QString why = reply.problem.isEmpty() ? StatusProblem(reply.status, made)
+                                                                             : reply.problem;
+                                 return emit taskCollectionCreated(
+                                     false, tr("The task collection could not be made: %1").arg(why), {});
+                             }
+                             emit taskCollectionCreated(true, tr("The task collection \"%1\" is made.").arg(name),
+                                                        CalendarChoice{made.toString(), name});
+                         });
+    });
 }
 
 extern "C" Q_DECL_EXPORT SyncControl* CreateSyncControl()

@@ -119,8 +119,8 @@ private slots:
             auto* window = new Tfrm_Sync(control);
             control->setParent(window);
             return window;
-        }) << QStringList{"edt_Url", "edt_User", "edt_Password", "spn_Interval", "btn_Test", "btn_SyncNow", "btn_Close",
-                          "btn_Help"};
+        }) << QStringList{"edt_Url", "edt_User", "edt_Password", "spn_Interval", "tre_TaskLists", // no list: no choice
+                          "btn_FindCollections", "btn_Test", "btn_SyncNow", "btn_Close", "btn_Help"};
         QTest::newRow("Event") << Open([] {
             auto* editor = new Tfrm_NewEvent(nullptr, std::nullopt);
             editor->setDateText("12/15/2026");

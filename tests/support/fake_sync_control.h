@@ -20,7 +20,8 @@ public:
     bool paused = false;
     QString last;
     QString refusal; // not empty: setSettings refuses with it
-    // "settings URL|user|minutes", "password TEXT", "test URL|user|password", "synchronise"
+    // "settings URL|user|minutes", "password TEXT", "test URL|user|password", "synchronise",
+    // "find task collections", "create task collection NAME"
     QStringList calls;
 
     SyncSettings settings() const override { return stored; }
@@ -56,6 +57,8 @@ public:
     bool busy() const override { return running; }
     QString lastResult() const override { return last; }
     bool automaticPaused() const override { return paused; }
+    void findTaskCollections() override { calls << QStringLiteral("find task collections"); }
+    void createTaskCollection(const QString& name) override { calls << QStringLiteral("create task collection ") + name; }
 
     void start()
     {

@@ -13,10 +13,12 @@ struct SyncRun {
     QString line;
 };
 
-// Starts the session and waits for its end, a minute at most.
-inline SyncRun RunSyncSession(SyncSession& session)
+// Starts the session (of events or of task lists) and waits for its end, a
+// minute at most.
+template <typename Session>
+SyncRun RunSyncSession(Session& session)
 {
-    QSignalSpy finished(&session, &SyncSession::finished);
+    QSignalSpy finished(&session, &Session::finished);
     session.start();
     if (finished.isEmpty() && !finished.wait(60000))
         return {SyncFailure::Unreachable, "no answer in time"};

@@ -110,12 +110,17 @@ void readProp(QXmlStreamReader& xml, Response& response)
             }
         } else if (is(xml, CalDav, "supported-calendar-component-set")) {
             bool events = false;
+            bool todos = false;
             while (xml.readNextStartElement()) {
-                if (is(xml, CalDav, "comp"))
-                    events = events || xml.attributes().value(QStringLiteral("name")).compare(u"VEVENT", Qt::CaseInsensitive) == 0;
+                if (is(xml, CalDav, "comp")) {
+                    const QStringView name = xml.attributes().value(QStringLiteral("name"));
+                    events = events || name.compare(u"VEVENT", Qt::CaseInsensitive) == 0;
+                    todos = todos || name.compare(u"VTODO", Qt::CaseInsensitive) == 0;
+                }
                 xml.skipCurrentElement();
             }
             response.holdsEvents = events;
+            response.holdsTodos = todos;
         } else if (is(xml, Dav, "supported-report-set")) {
             // <supported-report><report><sync-collection/></report></supported-report>
             int level = 1;
@@ -361,6 +366,23 @@ QByteArray CalendarMultiget(const QStringList& hrefs)
         properties(xml, {{Dav, QStringLiteral("getetag")}, {CalDav, QStringLiteral("calendar-data")}});
         for (const QString& href : hrefs)
             xml.writeTextElement(Dav, QStringLiteral("href"), href);
+        xml.writeEndElement();
+    });
+}
+
+QByteArray MakeTaskCollection(const QString& displayName)
+{
+    return document([&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(CalDav, QStringLiteral("mkcalendar"));
+        xml.writeStartElement(Dav, QStringLiteral("set"));
+        xml.writeStartElement(Dav, QStringLiteral("prop"));
+        xml.writeTextElement(Dav, QStringLiteral("displayname"), displayName);
+        xml.writeStartElement(CalDav, QStringLiteral("supported-calendar-component-set"));
+        xml.writeEmptyElement(CalDav, QStringLiteral("comp"));
+        xml.writeAttribute(QStringLiteral("name"), QStringLiteral("VTODO"));
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndElement();
         xml.writeEndElement();
     });
 }

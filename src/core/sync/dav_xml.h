@@ -24,6 +24,7 @@ struct Response {
     bool collection = false;
     bool calendar = false;        // a calendar collection
     bool holdsEvents = true;      // its supported components include VEVENT (or are not named)
+    bool holdsTodos = true;       // they include VTODO (or are not named)
     QString displayName;
     QString principal;            // current-user-principal's href
     QString calendarHome;         // calendar-home-set's href
@@ -79,6 +80,8 @@ QByteArray EtagProperties();       // resourcetype and getetag of each member
 // REPORT bodies.
 QByteArray SyncCollection(const QString& token);
 QByteArray CalendarMultiget(const QStringList& hrefs);
+// MKCALENDAR body: a collection for to-dos only, with its name.
+QByteArray MakeTaskCollection(const QString& displayName);
 
 // The HTTP status in "HTTP/1.1 404 Not Found"; 0 when unreadable.
 int StatusCode(QStringView statusLine);

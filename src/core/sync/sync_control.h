@@ -63,10 +63,20 @@ public:
     // True after a refused password: automatic runs wait until the user acts.
     virtual bool automaticPaused() const = 0;
 
+    // The collections for to-dos in the calendar home of the server kept in
+    // the settings, asked with the password at hand; answers with
+    // taskCollectionsFound.
+    virtual void findTaskCollections() = 0;
+    // Makes a collection for to-dos only in that calendar home, named
+    // `name` (MKCALENDAR); answers with taskCollectionCreated.
+    virtual void createTaskCollection(const QString& name) = 0;
+
 signals:
     void started();
     void finished(SyncFailure failure, const QString& result);
     void connectionTested(bool ok, const QString& message, const QList<CalendarChoice>& calendars);
+    void taskCollectionsFound(bool ok, const QString& message, const QList<CalendarChoice>& collections);
+    void taskCollectionCreated(bool ok, const QString& message, const CalendarChoice& collection);
     // An automatic run needs the password and nothing keeps one: ask once.
     void passwordNeeded();
     // The keyring answered: passwordPlace() and hasPassword() may say otherwise now.

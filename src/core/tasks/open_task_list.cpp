@@ -1,6 +1,7 @@
 #include "core/tasks/open_task_list.h"
 
 #include "core/tasks/task_folders.h"
+#include "core/tasks/task_list_merge.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -149,7 +150,24 @@ Outcome OpenTaskList::save()
 {
     if (!isOpen() || fileUnreadable || !changedSinceRead() || !QFileInfo::exists(filePath))
         return Outcome::done();
-    const QList<Task> current = tasks();
+    QList<Task> current = tasks();
+    // Written meanwhile by someone else: their change is kept beside ours.
+    if (const TaskListRead onDisk = ReadTaskList(filePath); onDisk && onDisk.tasks != stored) {
+        current = MergeListChanges(stored, current, onDisk.tasks);
+        QList<Row> rows;
+        QList<Row> old = shown;
+        for (const Task& task : std::as_const(current)) {
+            const auto same = std::find_if(old.begin(), old.end(), [&](const Row& row) { return row.task == task; });
+            if (same != old.end()) {
+                rows << *same;
+                old.erase(same);
+            } else {
+                rows << Row{++lastId, task};
+            }
+        }
+        shown = rows;
+        outsideChanges = true;
+    }
     const Outcome written = WriteTaskList(filePath, current);
     if (written)
         stored = current;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // The task list open in the Task Lists window: its file, its tasks in the
 // order shown and the tasks as last read or written. A list is written back
 // only when it changed since, so that one only looked at keeps its file as it
@@ -61,7 +63,9 @@ public:
 
     // Whether the tasks differ from what was last read or written.
     bool changedSinceRead() const;
-    // Writes the list when it changed since it was read or written. Done also
+    // Writes the list when it changed since it was read or written; changes
+    // made to the file meanwhile (by a synchronisation, say) are kept too
+    // (MergeListChanges), and the rows then follow the file. Done also
     // when nothing was to be written: no list open, an unreadable one, one
     // removed from outside (it stays removed) or one without a change. Fails
     // when the file could not be replaced; the change stays to be written
@@ -69,6 +73,9 @@ public:
     Outcome save();
     // The change is let go: the tasks count as written.
     void letGoOfChanges();
+    // True once after a save that took in changes made to the file meanwhile:
+    // the rows are not those shown any more.
+    bool takeOutsideChanges() { return std::exchange(outsideChanges, false); }
 
     // Sends the rows' tasks to the list file at `targetPath`, appended to its
     // lines; moved tasks land in the reverse of their order here. Onto this
@@ -108,4 +115,5 @@ private:
     RowId lastId = 0;
     bool panelNew = false;
     RowId panelId = 0;
+    bool outsideChanges = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/platform/placement_widgets.h"
 #include "ui/platform/program_icon.h"
 #include "ui/platform/sync_module.h"
+#include "ui/sync/task_list_links.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,7 +34,7 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
     : FormDialog(parent), control(syncControl), edt_Url(Named<QLineEdit>("edt_Url")),
       cmb_Calendars(Named<QComboBox>("cmb_Calendars")), edt_User(Named<QLineEdit>("edt_User")),
       edt_Password(Named<QLineEdit>("edt_Password")), lbl_PasswordNote(Named<QLabel>("lbl_PasswordNote")),
-      spn_Interval(Named<QSpinBox>("spn_Interval")),
+      spn_Interval(Named<QSpinBox>("spn_Interval")), grp_TaskLists(new TaskListLinks(syncControl, [this] { return keepTyped(); })),
       btn_Test(NamedButton("btn_Test", tr("&Test Connection"))),
       btn_SyncNow(Named<QPushButton>("btn_SyncNow", tr("&Synchronise Now"))),
       btn_Close(NamedButton("btn_Close", tr("Close"))),
@@ -90,6 +91,7 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(grp_TaskLists);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     layout->addWidget(lbl_Result);
@@ -101,6 +103,10 @@ Tfrm_Sync::Tfrm_Sync(SyncControl* syncControl, QWidget* parent)
                                  2 * lbl_Result->margin());
     resize(std::max(480, sizeHint().width()), sizeHint().height());
 
+    setTabOrder(spn_Interval, grp_TaskLists->firstControl());
+    setTabOrder(grp_TaskLists->lastControl(), btn_Test);
+
+    connect(grp_TaskLists, &TaskListLinks::tell, this, Guarded(this, &Tfrm_Sync::showResult));
     connect(btn_Test, &QPushButton::clicked, this, Guarded(this, &Tfrm_Sync::btn_TestClick));
     connect(btn_SyncNow, &QPushButton::clicked, this, Guarded(this, &Tfrm_Sync::btn_SyncNowClick));
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::reject);
@@ -122,6 +128,7 @@ void Tfrm_Sync::FormShow()
     // The keyring may have been unlocked, or a password kept there, since it last answered.
     control->askKeyring();
     showResult(control->busy() ? tr("Synchronising...") : control->lastResult());
+    grp_TaskLists->refresh();
     enableActions();
     RestoreWindowPlacement(this, StoreKeys::SyncWindow, false);
     edt_Url->setFocus();
@@ -227,12 +234,19 @@ void Tfrm_Sync::btn_TestClick()
     control->testConnection(tested.url, tested.user, testedPassword);
 }
 
-void Tfrm_Sync::btn_SyncNowClick()
+bool Tfrm_Sync::keepTyped()
 {
     const SyncSettings settings = typedSettings();
     if (!addressAllowed(settings.url))
-        return;
+        return false;
     keep(settings, edt_Password->text());
+    return true;
+}
+
+void Tfrm_Sync::btn_SyncNowClick()
+{
+    if (!keepTyped())
+        return;
     control->synchroniseNow();
     enableActions();
 }

@@ -11,10 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class TaskListLinks;
 
 // The Synchronisation window: the calendar server, the user and password,
-// how often to synchronise, a test of the connection and how the last run
-// went. What is typed is kept when the user synchronises, closes the window
+// how often to synchronise, the task lists and their task collections, a
+// test of the connection and how the last run went. What is typed is kept when the user synchronises, closes the window
 // or a test succeeds; an address that would send the password in the clear
 // is refused before anything is sent.
 class Tfrm_Sync : public FormDialog {
@@ -42,6 +43,8 @@ private:
     // Stores the settings when they changed, and a typed password; a refusal
     // is shown with its reason.
     void keep(const SyncSettings& settings, const QString& password);
+    // Keeps what the boxes hold, once the address is allowed.
+    bool keepTyped();
     void showPasswordState();
     void showResult(const QString& text);
     void enableActions();
@@ -53,6 +56,7 @@ private:
     QLineEdit* edt_Password;  // empty: the kept password stays
     QLabel* lbl_PasswordNote;
     QSpinBox* spn_Interval;
+    TaskListLinks* grp_TaskLists;
     QPushButton* btn_Test;
     QPushButton* btn_SyncNow;
     QPushButton* btn_Close;

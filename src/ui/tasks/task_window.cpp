@@ -264,7 +264,20 @@ void Tfrm_Task::btn_DeleteClick()
     taskList.remove({row});
     ListView1->removeRows({row});
     TellFileFailure(taskList.save());
+    followOutsideChanges();
     rowsRemoved();
+}
+
+// A save that took in what a synchronisation wrote to the file meanwhile
+// shows those tasks too.
+void Tfrm_Task::followOutsideChanges()
+{
+    if (!taskList.takeOutsideChanges())
+        return;
+    const RowId selected = ListView1->selectedRowId();
+    ListView1->showRows(taskList.rows());
+    if (selected && taskList.contains(selected))
+        ListView1->selectRow(selected);
 }
 
 void Tfrm_Task::rowsRemoved()
@@ -375,6 +388,7 @@ bool Tfrm_Task::savePanel()
     pnl_Task->setChanged(false);
     const Outcome saved = taskList.save();
     TellFileFailure(saved);
+    followOutsideChanges();
     return bool(saved);
 }
 

@@ -71,6 +71,7 @@ private:
     void mnu_TaskCreateAlarmClick();
     void printList();
     void setFloating(bool on);
+    void followOutsideChanges();
     void rowsRemoved();
 
     // The task panel.

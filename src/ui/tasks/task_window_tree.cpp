@@ -5,6 +5,7 @@
 #include "ui/tasks/task_window.h"
 
 #include "core/platform/dialogs.h"
+#include "core/sync/task_sync_state.h"
 #include "core/tasks/task_folders.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
@@ -219,6 +220,7 @@ void Tfrm_Task::TreeView1Edited(QTreeWidgetItem* node, const QString& text)
         return;
     // The open list follows its file, also when a folder above it was renamed.
     taskList.followMove(oldPath, *renamed.newPath);
+    FollowTaskListMove(oldPath, *renamed.newPath);
     node->setText(0, text);
     TreeView1->placeSorted(node->parent(), node);
     if (TreeView1->currentItem() == node)
@@ -294,6 +296,7 @@ void Tfrm_Task::TreeView1DragDrop(QWidget* source, const QPoint& point)
     if (!move || !ConfirmShellFileOperation(*move))
         return;
     taskList.followMove(sourcePath, MovedTaskNodePath(sourcePath, targetPath));
+    FollowTaskListMove(sourcePath, MovedTaskNodePath(sourcePath, targetPath));
     TreeView1->placeSorted(target, dragged);
 }
 

@@ -282,6 +282,25 @@ private slots:
         QCOMPARE(readBytes(file("Shopping.lst")), ShoppingBytes);
     }
 
+    // A synchronisation (or another program) wrote the file while the list
+    // was open with a change not yet written: the save keeps both, not only
+    // what the window shows.
+    void changesMadeToTheFileMeanwhileAreKept()
+    {
+        OpenTaskList list;
+        list.open(writeShopping());
+        list.setDone(rowOf(list, "Bread"), true);
+        WriteTestFile(file("Shopping.lst"), "Apples|12/20/2026|High|0|\r\nCheese|1/5/2027|Low|0|\r\n"
+                                            "Bread|12/14/2026|2|0|\r\nCall the vet|1/20/2027|1|0|\r\n");
+        QVERIFY(list.save());
+        QCOMPARE(readBytes(file("Shopping.lst")), QByteArray("Cheese|1/5/2027|Low|0|\r\nBread|12/14/2026|2|1|\r\n"
+                                                             "Apples|12/20/2026|High|0|\r\nCall the vet|1/20/2027|1|0|\r\n"));
+        QCOMPARE(textsOf(list), (QStringList{"Cheese", "Bread", "Apples", "Call the vet"}));
+        QVERIFY(list.takeOutsideChanges());
+        QVERIFY(!list.takeOutsideChanges());
+        QVERIFY(!list.changedSinceRead());
+    }
+
     void aListRemovedFromOutsideStaysRemoved()
     {
         OpenTaskList list;

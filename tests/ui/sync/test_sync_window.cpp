@@ -1,3 +1,5 @@
+#include "core/sync/task_sync_state.h"
+#include "core/tasks/task_folders.h"
 #include "ui/calendar/events_window.h"
 #include "ui/sync/sync_window.h"
 #include "support/fake_sync_control.h"
@@ -8,8 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <optional>
@@ -28,6 +33,34 @@ void type(QWidget* window, const char* name, const QString& text)
 QString resultText(const QWidget* window)
 {
     return child<QLabel>(window, "lbl_Result")->text();
+}
+
+// Each list and what it is synchronised with, as the window shows them.
+QStringList taskListRows(const QWidget* window)
+{
+    QStringList rows;
+    auto* tree = child<QTreeWidget>(window, "tre_TaskLists");
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        rows << tree->topLevelItem(i)->text(0) + " = " + tree->topLevelItem(i)->text(1);
+    return rows;
+}
+
+void clickRow(QWidget* window, const QString& list)
+{
+    auto* tree = child<QTreeWidget>(window, "tre_TaskLists");
+    const QList<QTreeWidgetItem*> found = tree->findItems(list, Qt::MatchExactly);
+    QVERIFY(found.size() == 1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    QCOMPARE(tree->currentItem(), found.first());
+}
+
+QStringList links()
+{
+    QStringList found;
+    for (const TaskListLink& link : ReadTaskListLinks())
+        found << link.list + " = " + link.collection;
+    found.sort();
+    return found;
 }
 
 bool actionsEnabled(const QWidget* window)
@@ -239,6 +272,62 @@ private slots:
         QCOMPARE(resultText(window), QString("The server refused the user name or password.\n"
                                              "Automatic synchronisation waits until the password is corrected."));
         QVERIFY(actionsEnabled(window));
+    }
+
+    // The lists of the Task Folders beside the server's task collections:
+    // one chosen is linked at once, one made for a list on the server is
+    // linked to it, and "Not synchronised" unlinks.
+    void taskListsAreLinkedToCollections()
+    {
+        QDir().mkpath(TaskRootFolder() + "/Home");
+        for (const QString& list : {"Home/Shopping", "Work"}) {
+            QFile file(TaskListFile(list));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Tfrm_Sync* window = open();
+        QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Not synchronised", "Work = Not synchronised"}));
+
+        // The server is asked with what the boxes hold.
+        fillIn(window, Server);
+        QTest::mouseClick(child<QPushButton>(window, "btn_FindCollections"), Qt::LeftButton);
+        QCOMPARE(control->calls, (QStringList{"settings https://dav.example.org/|ann|30", "password secret",
+                                              "find task collections"}));
+        QCOMPARE(resultText(window), QString("Looking for task collections..."));
+        emit control->taskCollectionsFound(true, "2 task collections found.",
+                                           {{Server + "chores/", "Chores"}, {Server + "errands/", "Errands"}});
+        QCOMPARE(resultText(window), QString("2 task collections found."));
+        auto* collections = child<QComboBox>(window, "cmb_TaskCollection");
+        QCOMPARE(collections->count(), 3);
+        QCOMPARE(collections->currentText(), QString("Not synchronised"));
+
+        clickRow(window, "Work");
+        collections->setFocus();
+        QTest::keyClick(collections, Qt::Key_Down);
+        QCOMPARE(links(), QStringList{"Work = " + Server + "chores/"});
+        QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Not synchronised", "Work = Chores"}));
+
+        clickRow(window, "Home/Shopping");
+        auto* make = child<QPushButton>(window, "btn_CreateCollection");
+        QTest::mouseClick(make, Qt::LeftButton);
+        QCOMPARE(control->calls.last(), QString("create task collection Shopping"));
+        QVERIFY(!make->isEnabled()); // one at a time
+        emit control->taskCollectionCreated(true, "The task collection \"Shopping\" is made.", {Server + "new/", "Shopping"});
+        QVERIFY(make->isEnabled());
+        QCOMPARE(resultText(window), QString("The task collection \"Shopping\" is made."));
+        QCOMPARE(links(), (QStringList{"Home/Shopping = " + Server + "new/", "Work = " + Server + "chores/"}));
+        QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Shopping", "Work = Chores"}));
+        QCOMPARE(collections->currentText(), QString("Shopping"));
+
+        // A failure links nothing.
+        clickRow(window, "Work");
+        QTest::mouseClick(make, Qt::LeftButton);
+        emit control->taskCollectionCreated(false, "The task collection could not be made: 403 Forbidden", {});
+        QCOMPARE(links(), (QStringList{"Home/Shopping = " + Server + "new/", "Work = " + Server + "chores/"}));
+
+        collections->setFocus();
+        QTest::keyClick(collections, Qt::Key_Home);
+        QCOMPARE(links(), QStringList{"Home/Shopping = " + Server + "new/"});
+        QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Shopping", "Work = Not synchronised"}));
     }
 
     void toolsMenuOpensOneWindow()

@@ -1,3 +1,4 @@
+#include "core/sync/task_sync_state.h"
 #include "ui/tasks/task_window.h"
 
 #include "app/main_form.h"
@@ -491,6 +492,22 @@ private slots:
         QVERIFY(panel(window)->isVisible());
     }
 
+    // A synchronisation wrote the open list's file: the next change made in
+    // the window keeps what arrived and shows it.
+    void tasksWrittenMeanwhileSurviveTheNextSave()
+    {
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4");
+        Tfrm_Task* window = open();
+        QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Bread", "Apples"}));
+        writeFile("Home/Shopping.lst", QByteArray(ShoppingBytes) + "Call the vet|1/20/2027|1|0|\r\n");
+        clickRow(window, 1);
+        button(window, "btn_Delete")->click();
+        QCOMPARE(readFile("Home/Shopping.lst"),
+                 QByteArray("Cheese|1/5/2027|Low|0|\r\nApples|12/20/2026|High|1|\r\nCall the vet|1/20/2027|1|0|\r\n"));
+        QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Apples", "Call the vet"}));
+    }
+
     void aDeletedTaskNeverComesBackOverAnother()
     {
         writeFixtureTree();
@@ -648,9 +665,14 @@ private slots:
     {
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
+        // Synchronised lists stay synchronised under their new names.
+        QVERIFY(LinkTaskList("Home/Shopping", "https://dav.example.org/shopping/"));
+        QVERIFY(WriteSyncedTasks("Home/Shopping", {{"uid-1", "/shopping/uid-1.ics", "\"1\"", {"Bread", "12/14/2026", "2", false}, "BEGIN:VCALENDAR"}}));
         Tfrm_Task* window = open();
         renameInPlace(window, menuItem(window, "mnu_ListEdit"), "Groceries");
         QTRY_COMPARE(nodeName(treeOf(window)->currentItem()), QString("Home/Groceries"));
+        QCOMPARE(ReadTaskListLinks(), (QList<TaskListLink>{{"Home/Groceries", "https://dav.example.org/shopping/"}}));
+        QCOMPARE(ReadSyncedTasks("Home/Groceries").size(), 1);
         QVERIFY(!exists("Home/Shopping.lst"));
         QCOMPARE(readFile("Home/Groceries.lst"), ShoppingBytes);
         QCOMPARE(treeOf(window)->currentItem()->parent()->indexOfChild(treeOf(window)->currentItem()), 1);
@@ -674,6 +696,9 @@ private slots:
         button(window, "btn_Close")->click();
         QVERIFY(readFile("House/Groceries.lst").startsWith("Cheese|1/5/2027|Low|1|"));
         QVERIFY(!exists("Home"));
+        QCOMPARE(ReadTaskListLinks(), (QList<TaskListLink>{{"House/Groceries", "https://dav.example.org/shopping/"}}));
+        QCOMPARE(ReadSyncedTasks("House/Groceries").first().task.text, QString("Bread"));
+        QVERIFY(ReadSyncedTasks("Home/Groceries").isEmpty());
     }
 
     void theTopFolderKeepsItsNameAndStays()

@@ -1,0 +1,185 @@
+#include "ui/sync/task_list_links.h"
+
+#include "core/platform/dialogs.h"
+#include "core/store/settings_store.h"
+#include "core/sync/task_sync_state.h"
+#include "ui/platform/guarded.h"
+#include "ui/platform/named_widgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ListRole = Qt::UserRole;
+
+} // namespace
+
+TaskListLinks::TaskListLinks(SyncControl* syncControl, std::function<bool()> keep, QWidget* parent)
+    : QGroupBox(tr("Task lists"), parent), control(syncControl), keepTyped(std::move(keep)), tre_TaskLists(Named<QTreeWidget>("tre_TaskLists")),
+      cmb_TaskCollection(Named<QComboBox>("cmb_TaskCollection")),
+      btn_FindCollections(NamedButton("btn_FindCollections", tr("&Find Task Collections"))),
+      btn_CreateCollection(NamedButton("btn_CreateCollection", tr("Make a Collection for the &List")))
+{
+    setObjectName(QStringLiteral("grp_TaskLists"));
+    tre_TaskLists->setHeaderLabels({tr("Task list"), tr("Synchronised with")});
+    tre_TaskLists->setRootIsDecorated(false);
+    tre_TaskLists->setUniformRowHeights(true);
+    tre_TaskLists->header()->setSectionResizeMode(QHeaderView::Stretch);
+    tre_TaskLists->setMinimumHeight(5 * tre_TaskLists->fontMetrics().lineSpacing());
+    cmb_TaskCollection->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmb_TaskCollection->setAccessibleName(tr("Task collection of the selected list"));
+
+    auto* choice = new QHBoxLayout;
+    auto* caption = new QLabel(tr("Task c&ollection:"));
+    caption->setBuddy(cmb_TaskCollection);
+    choice->addWidget(caption);
+    choice->addWidget(cmb_TaskCollection, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btn_FindCollections);
+    buttons->addWidget(btn_CreateCollection);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tre_TaskLists);
+    layout->addLayout(choice);
+    layout->addLayout(buttons);
+    setTabOrder(tre_TaskLists, cmb_TaskCollection);
+    setTabOrder(cmb_TaskCollection, btn_FindCollections);
+    setTabOrder(btn_FindCollections, btn_CreateCollection);
+
+    connect(tre_TaskLists, &QTreeWidget::currentItemChanged, this, Guarded(this, &TaskListLinks::selectionChanged));
+    connect(cmb_TaskCollection, &QComboBox::activated, this, Guarded(this, &TaskListLinks::cmb_TaskCollectionActivated));
+    connect(btn_FindCollections, &QPushButton::clicked, this, Guarded(this, &TaskListLinks::btn_FindCollectionsClick));
+    connect(btn_CreateCollection, &QPushButton::clicked, this, Guarded(this, &TaskListLinks::btn_CreateCollectionClick));
+    connect(control, &SyncControl::taskCollectionsFound, this, Guarded(this, &TaskListLinks::collectionsFound));
+    connect(control, &SyncControl::taskCollectionCreated, this, Guarded(this, &TaskListLinks::collectionCreated));
+}
+
+QWidget* TaskListLinks::firstControl() const
+{
+    return tre_TaskLists;
+}
+
+QWidget* TaskListLinks::lastControl() const
+{
+    return btn_CreateCollection;
+}
+
+void TaskListLinks::refresh()
+{
+    const QString selected = selectedList();
+    QHash<QString, QString> linked;
+    for (const TaskListLink& each : ReadTaskListLinks())
+        linked.insert(each.list, each.collection);
+    tre_TaskLists->clear();
+    for (const QString& list : TaskListNames()) {
+        const QString url = linked.value(list);
+        auto* row = new QTreeWidgetItem(tre_TaskLists, {list, url.isEmpty() ? tr("Not synchronised") : collectionName(url)});
+        row->setData(0, ListRole, list);
+        row->setToolTip(1, url);
+        if (list == selected)
+            tre_TaskLists->setCurrentItem(row);
+    }
+    if (!tre_TaskLists->currentItem() && tre_TaskLists->topLevelItemCount() > 0)
+        tre_TaskLists->setCurrentItem(tre_TaskLists->topLevelItem(0));
+    selectionChanged();
+}
+
+QString TaskListLinks::selectedList() const
+{
+    const QTreeWidgetItem* row = tre_TaskLists->currentItem();
+    return row ? row->data(0, ListRole).toString() : QString();
+}
+
+QString TaskListLinks::collectionName(const QString& url) const
+{
+    for (const CalendarChoice& collection : collections)
+        if (collection.url == url && !collection.name.isEmpty())
+            return collection.name;
+    return url;
+}
+
+void TaskListLinks::selectionChanged()
+{
+    fillChoices();
+    const bool any = !selectedList().isEmpty();
+    cmb_TaskCollection->setEnabled(any);
+    btn_CreateCollection->setEnabled(any && !control->busy() && creatingFor.isEmpty());
+}
+
+// "Not synchronised", the collections found, and the list's own when it was
+// not among them.
+void TaskListLinks::fillChoices()
+{
+    const QString list = selectedList();
+    QString current;
+    for (const TaskListLink& each : ReadTaskListLinks())
+        if (each.list == list)
+            current = each.collection;
+    cmb_TaskCollection->clear();
+    cmb_TaskCollection->addItem(tr("Not synchronised"), QString());
+    for (const CalendarChoice& collection : std::as_const(collections))
+        cmb_TaskCollection->addItem(collection.name.isEmpty() ? collection.url : collection.name, collection.url);
+    if (!current.isEmpty() && cmb_TaskCollection->findData(current) < 0)
+        cmb_TaskCollection->addItem(current, current);
+    cmb_TaskCollection->setCurrentIndex(std::max(0, cmb_TaskCollection->findData(current)));
+}
+
+void TaskListLinks::link(const QString& list, const QString& url)
+{
+    const CallerTellsStoreFailures toldByCaller(SettingsStore::instance());
+    if (!LinkTaskList(list, url))
+        Dialogs::warn(tr("The task list %1 could not be linked: %2").arg(list, SettingsStore::instance().lastError()));
+    refresh();
+}
+
+void TaskListLinks::cmb_TaskCollectionActivated(int index)
+{
+    const QString list = selectedList();
+    if (index >= 0 && !list.isEmpty())
+        link(list, cmb_TaskCollection->itemData(index).toString());
+}
+
+void TaskListLinks::btn_FindCollectionsClick()
+{
+    if (!keepTyped())
+        return;
+    emit tell(tr("Looking for task collections..."));
+    control->findTaskCollections();
+}
+
+void TaskListLinks::btn_CreateCollectionClick()
+{
+    const QString list = selectedList();
+    if (list.isEmpty() || !keepTyped())
+        return;
+    creatingFor = list;
+    selectionChanged();
+    emit tell(tr("Making a task collection for %1...").arg(list));
+    control->createTaskCollection(list.section(QLatin1Char('/'), -1));
+}
+
+void TaskListLinks::collectionsFound(bool ok, const QString& message, const QList<CalendarChoice>& found)
+{
+    if (ok)
+        collections = found;
+    emit tell(message);
+    refresh();
+}
+
+void TaskListLinks::collectionCreated(bool ok, const QString& message, const CalendarChoice& collection)
+{
+    const QString list = creatingFor;
+    creatingFor.clear();
+    emit tell(message);
+    if (ok && !list.isEmpty()) {
+        collections << collection;
+        link(list, collection.url);
+    }
+    selectionChanged();
+}
