@@ -2552,7 +2552,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
         <translation>Connecté&#xa0;: le calendrier a été trouvé.</translation>
     </message>
@@ -2572,9 +2572,55 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Non synchronisé&#xa0;: aucun mot de passe n&apos;est conservé pour %1&#xa0;; saisissez-le dans la fenêtre Synchronisation.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation>Listes de tâches non synchronisées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
         <translation>Non synchronisé (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation>Saisissez d&apos;abord l&apos;adresse de votre serveur de calendrier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation>Aucun mot de passe n&apos;est conservé pour %1&#xa0;: saisissez-le et testez d&apos;abord la connexion.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation>
+            <numerusform>%n collection de tâches trouvée.</numerusform>
+            <numerusform>%n collections de tâches trouvées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation>
+            <numerusform>%n collection de tâches trouvée.</numerusform>
+            <numerusform>%n collections de tâches trouvées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation>Le serveur n&apos;indique aucun espace de calendriers où créer une collection de tâches.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation>La collection de tâches n&apos;a pas pu être créée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
+        <translation>La collection de tâches «&#xa0;%1&#xa0;» est créée.</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2795,65 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation>Listes de tâches</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation>&amp;Rechercher les collections de tâches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation>Créer une collection pour la &amp;liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation>Liste de tâches</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation>Synchronisée avec</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation>Collection de tâches de la liste sélectionnée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation>C&amp;ollection de tâches&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation>Non synchronisée</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation>La liste de tâches %1 n&apos;a pas pu être liée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation>Recherche des collections de tâches...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation>Création d&apos;une collection de tâches pour %1...</translation>
+    </message>
+</context>
+<context>
     <name>TaskListView</name>
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
@@ -2836,6 +2941,85 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+2"/>
         <source>Priority</source>
         <translation>Priorité</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSync</name>
+    <message>
+        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
+        <source> (conflicting copy)</source>
+        <translation> (conflicting copy)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation>sa collection de tâches %1 n&apos;est pas sur le serveur de calendrier %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation>%1 n&apos;est plus synchronisée&#xa0;: la liste a été supprimée</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation>la liste des tâches du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation>sa collection de tâches %1 n&apos;est plus sur le serveur</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation>les tâches du serveur n&apos;ont pas pu être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation>elle a changé pendant sa synchronisation</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflit</numerusform>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflit</numerusform>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation>&#xa0;; listes non synchronisées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
+        <translation>&#xa0;; %1 non envoyée(s) (refus du serveur&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -3911,7 +4095,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
         <translation>La synchronisation automatique attend que le mot de passe soit corrigé.</translation>
     </message>
@@ -3991,13 +4175,13 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Synchroniser &amp;toutes les&#xa0;:</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
         <translation>Synchronisation en cours...</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
         <translation>Saisissez d&apos;abord l&apos;adresse de votre serveur de calendrier.</translation>
     </message>
@@ -4107,7 +4291,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Fermer les listes de tâches et perdre les modifications de %1&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
         <translation>Ce dossier ne peut pas être renommé.</translation>
     </message>
