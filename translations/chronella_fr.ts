@@ -2433,68 +2433,68 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message numerus="yes">
         <location filename="../src/core/platform/shell_file_operation.cpp" line="+44"/>
         <source>Are you sure you want to delete these %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n élément&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer ces %n éléments&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete the folder &quot;%1&quot; and everything in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le dossier «&#xa0;%1&#xa0;» et tout son contenu&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>Are you sure you want to move these %n items into &quot;%1&quot;?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous vraiment déplacer %n élément dans «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment déplacer ces %n éléments dans «&#xa0;%1&#xa0;»&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to move &quot;%1&quot; into &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment déplacer «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération «&#xa0;%1&#xa0;» impossible&#xa0;: «&#xa0;%2&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the destination folder is inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: le dossier de destination se trouve à l&apos;intérieur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: &quot;%2&quot; already holds an item of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: «&#xa0;%2&#xa0;» contient déjà un élément de ce nom.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>some of it is still there</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie subsiste encore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot delete &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot move &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2502,57 +2502,57 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/snooze_state.cpp" line="+9"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>20 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>45 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
 </context>
 <context>
@@ -2560,19 +2560,21 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+21"/>
         <source>Snoozing for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme reportée de %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This alarm is snoozing. Do you want to just hide this alarm?
 <byte value="xd"/>
 <byte value="xd"/>Clicking the &quot;No&quot; button will disable the snooze timer and cancel this alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette alarme est reportée. Voulez-vous seulement la masquer&#xa0;?
+<byte value="xd"/>
+<byte value="xd"/>Si vous cliquez sur le bouton «&#xa0;Non&#xa0;», le report sera désactivé et cette alarme annulée.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/snooze_state.h" line="+18"/>
         <source>Snooze time is over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le report est terminé&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2580,30 +2582,30 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/spoken_day.cpp" line="+10"/>
         <source>, week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, semaine %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, 1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 événement</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n événement</numerusform>
+            <numerusform>, %n événements</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, holiday: </source>
-        <translation type="unfinished"></translation>
+        <translation>, jour férié&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, today</source>
-        <translation type="unfinished"></translation>
+        <translation>, aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
@@ -2611,32 +2613,32 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/store/store_open.cpp" line="-154"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>la base des réglages n&apos;est pas ouverte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>another program holds the settings store locked</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme verrouille la base des réglages</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the settings store is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>la base des réglages est en lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the settings file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier des réglages est endommagé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a disk error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une erreur de disque (%1)</translation>
     </message>
 </context>
 <context>
@@ -2644,12 +2646,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+98"/>
         <source>Chronella could not save your changes to its settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella n&apos;a pas pu enregistrer vos modifications dans sa base des réglages (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chronella could not read its settings store (%1). What it shows may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella n&apos;a pas pu lire sa base des réglages (%1). Ce qui est affiché est peut-être incomplet.</translation>
     </message>
 </context>
 <context>
@@ -2657,40 +2659,86 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/platform/sync_module.cpp" line="+45"/>
         <source>Calendar synchronisation could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation du calendrier n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar synchronisation is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation du calendrier n&apos;est pas disponible (%1).</translation>
     </message>
 </context>
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté&#xa0;: le calendrier a été trouvé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected: %1 calendars found; choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté&#xa0;: %1 calendriers trouvés&#xa0;; choisissez-en un.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Nothing is synchronised: no calendar server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est synchronisé&#xa0;: aucun serveur de calendrier n&apos;est défini.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Not synchronised: no password is kept for %1; type it in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé&#xa0;: aucun mot de passe n&apos;est conservé pour %1&#xa0;; saisissez-le dans la fenêtre Synchronisation.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation>Listes de tâches non synchronisées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation>Saisissez d&apos;abord l&apos;adresse de votre serveur de calendrier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation>Aucun mot de passe n&apos;est conservé pour %1&#xa0;: saisissez-le et testez d&apos;abord la connexion.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation>
+            <numerusform>%n collection de tâches trouvée.</numerusform>
+            <numerusform>%n collections de tâches trouvées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation>
+            <numerusform>%n collection de tâches trouvée.</numerusform>
+            <numerusform>%n collections de tâches trouvées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation>Le serveur n&apos;indique aucun espace de calendriers où créer une collection de tâches.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation>La collection de tâches n&apos;a pas pu être créée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
+        <translation>La collection de tâches «&#xa0;%1&#xa0;» est créée.</translation>
     </message>
 </context>
 <context>
@@ -2698,73 +2746,73 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/sync/sync_session.cpp" line="+57"/>
         <source>The server holds %1 calendars: choose one in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur contient %1 calendriers&#xa0;: choisissez-en un dans la fenêtre Synchronisation.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The calendar could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+181"/>
         <location line="+120"/>
         <source>The synchronisation state could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-225"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des modifications du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server&apos;s events could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements du serveur n&apos;ont pas pu être lus&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+194"/>
         <source>The server&apos;s changes could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications du serveur n&apos;ont pas pu être enregistrées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>the server took it but shows no version of it</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur l&apos;a accepté mais n&apos;en indique aucune version</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The synchronisation with %1 was stopped after %2: the server answers too slowly. What arrived is kept; the next run goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation avec %1 a été interrompue au bout de %2&#xa0;: le serveur répond trop lentement. Ce qui est arrivé est conservé&#xa0;; la prochaine synchronisation reprendra à partir de là.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Synchronised %1: %2 sent, %3 received, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé à %1&#xa0;: %2 envoyé(s), %3 reçu(s), %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>1 conflit</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not taken (unreadable, or of a kind the calendar cannot keep)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ignoré(s) (illisible(s) ou d&apos;un type que le calendrier ne peut pas conserver)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not sent (the server refused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 non envoyé(s) (refus du serveur&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -2772,22 +2820,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/sync/sync_settings.cpp" line="+91"/>
         <source>%1 is not a server address such as https://example.org/dav/.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse de serveur comme https://example.org/dav/.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The address %1 holds a user name or password, which would be kept readable: remove them from it and give the user name and password in their own boxes (chronella-cli: --user NAME --password-file FILE).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse %1 contient un nom d&apos;utilisateur ou un mot de passe, qui seraient conservés en clair&#xa0;: retirez-les de l&apos;adresse et indiquez le nom d&apos;utilisateur et le mot de passe dans leurs propres champs (chronella-cli&#xa0;: --user NAME --password-file FILE).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse http:// ou https://.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Plain http:// to %1 would send your password and calendar readable by anyone on the network between; use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>En simple http://, votre mot de passe et votre calendrier seraient envoyés à %1 lisibles par quiconque sur le réseau intermédiaire&#xa0;; utilisez https://.</translation>
     </message>
 </context>
 <context>
@@ -2795,7 +2843,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/platform/system_printer.cpp" line="+14"/>
         <source>The list could not be printed: printing is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste n&apos;a pas pu être imprimée&#xa0;: l&apos;impression n&apos;est pas disponible (%1).</translation>
     </message>
 </context>
 <context>
@@ -2803,47 +2851,47 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/app/main_form.cpp" line="+91"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>À pr&amp;opos de Chronella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel événement...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;venir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ynchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchroniser maintenant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;larm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listes de tâches</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -2851,17 +2899,76 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/tasks/task_folders.h" line="+22"/>
         <source>Unable to rename the selected list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer la liste sélectionnée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to rename the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le dossier sélectionné.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not delete this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer ce dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation>Listes de tâches</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation>&amp;Rechercher les collections de tâches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation>Créer une collection pour la &amp;liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation>Liste de tâches</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation>Synchronisée avec</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation>Collection de tâches de la liste sélectionnée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation>C&amp;ollection de tâches&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation>Non synchronisée</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation>La liste de tâches %1 n&apos;a pas pu être liée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation>Recherche des collections de tâches...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation>Création d&apos;une collection de tâches pour %1...</translation>
     </message>
 </context>
 <context>
@@ -2869,7 +2976,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
@@ -2877,43 +2984,43 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/tasks/task_panel.cpp" line="+38"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Retour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorité&#xa0;:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tâche&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2922,18 +3029,18 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location filename="../src/core/print/task_print.cpp" line="+39"/>
         <location line="+1"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
@@ -2941,17 +3048,96 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/tasks/task_rows_model.cpp" line="+115"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSync</name>
+    <message>
+        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
+        <source> (conflicting copy)</source>
+        <translation> (conflicting copy)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation>sa collection de tâches %1 n&apos;est pas sur le serveur de calendrier %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation>%1 n&apos;est plus synchronisée&#xa0;: la liste a été supprimée</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation>la liste des tâches du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation>sa collection de tâches %1 n&apos;est plus sur le serveur</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation>les tâches du serveur n&apos;ont pas pu être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation>elle a changé pendant sa synchronisation</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflit</numerusform>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflit</numerusform>
+            <numerusform>Listes de tâches&#xa0;: %1 envoyée(s), %2 reçue(s), %n conflits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation>&#xa0;; listes non synchronisées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
+        <translation>&#xa0;; %1 non envoyée(s) (refus du serveur&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -2959,22 +3145,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/help/about_box.cpp" line="+35"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>On the Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le Web&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2982,29 +3168,29 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/alarms/alarm_window.cpp" line="+36"/>
         <source>&lt;- Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- Reporter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+1"/>
         <location line="+1"/>
         <source>Snooze time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du report</translation>
     </message>
 </context>
 <context>
@@ -3012,150 +3198,150 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/alarms/alarms_window.cpp" line="+64"/>
         <source>Create Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+287"/>
         <location line="+8"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <location line="-294"/>
         <source>Daily Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme quotidienne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Quick Pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix rapide&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a time from now creates an alarm at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un délai à partir de maintenant crée aussitôt une alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Active &amp;Alarms:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmes actives&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque jour</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -3164,87 +3350,87 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location filename="../src/ui/calendar/cal_prefs_window.cpp" line="+47"/>
         <location line="+1"/>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les jours fériés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences du calendrier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weekday Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond des jours de semaine&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekend Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond du week-end&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des numéros de jour&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des jours fériés&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The locale&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la région (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Week starts on:</source>
-        <translation type="unfinished"></translation>
+        <translation>La &amp;semaine commence le&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show week &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;numéros de semaine</translation>
     </message>
 </context>
 <context>
@@ -3252,87 +3438,87 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/app/prefs_window.cpp" line="+29"/>
         <source>Start Chronella when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Chronella à l&apos;ouverture de session</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show alarms and reminders as desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les alarmes et les rappels en notifications du bureau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chronella Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de Chronella</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier des événements</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de la zone de notification</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window to open when double clicking Tray Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre à ouvrir par un double clic sur l&apos;icône&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Startup Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres au démarrage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Windows to open when &quot;Chronella&quot; launches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres à ouvrir au lancement de «&#xa0;Chronella&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Window to open when double clicking the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre à ouvrir par un double clic sur l&apos;icône de la zone de notification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows to open when Chronella launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres à ouvrir au lancement de Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveur de temps&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3340,57 +3526,57 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les jours fériés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Event Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;impression des événements</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jour seulement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Week Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine seulement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Month as a Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci en grille</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The month could not be printed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois n&apos;a pas pu être imprimé. </translation>
     </message>
 </context>
 <context>
@@ -3398,286 +3584,288 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/events_ical.cpp" line="+19"/>
         <source>Enter name for new iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du nouveau fichier iCalendar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iCalendar File (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier iCalendar (*.ics)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+120"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Importing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier iCalendar</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="-304"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences du calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de &amp;jours fériés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher des événements...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print List of Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la liste des événements...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les événements du calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import Calendar Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporter des événements de calendrier...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter un fichier iCalendar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imp&amp;ort iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un &amp;fichier iCalendar...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Delete All Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer tous les événements du calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter &amp;Chronella</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listes de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;venir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronisation...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchronisation...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Float Events Calendar Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le &amp;calendrier au premier plan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide de Chronella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Chronella</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel événement...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Day&apos;s Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer l&apos;icône du jour</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Create &amp;Alarm to remind me of this event...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme pour me &amp;rappeler cet événement...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer vers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier vers</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Holiday - </source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié - </translation>
     </message>
     <message>
         <location line="+145"/>
         <source> already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter name for new Calendar Events File</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du nouveau fichier d&apos;événements du calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar File (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de calendrier (*.kal)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This will overwrite any matching Calendar events.
 <byte value="xd"/>
 <byte value="xd"/>To continue, click Yes below, and select the Calendar file you wish to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements du calendrier correspondants seront remplacés.
+<byte value="xd"/>
+<byte value="xd"/>Pour continuer, cliquez sur Oui ci-dessous, puis choisissez le fichier de calendrier à importer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calendar Files (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calendrier (*.kal)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete all Calendar Events? Click Yes to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les événements du calendrier&#xa0;? Cliquez sur Oui pour confirmer.</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
         <source>Previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour suivant</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+252"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser</translation>
     </message>
     <message>
         <location line="-252"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier des événements</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Events of the selected day</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements du jour sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter edits the selected event; the list&apos;s menu creates an alarm for it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée modifie l&apos;événement sélectionné&#xa0;; le menu de la liste crée une alarme pour celui-ci</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Retour</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>The events of %1 were changed elsewhere meanwhile. The list shows them as they are now; please make your change again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements du %1 ont été modifiés ailleurs entre-temps. La liste les montre tels qu&apos;ils sont maintenant&#xa0;; veuillez refaire votre modification.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Nothing selected to edit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément sélectionné à modifier&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3685,63 +3873,63 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/holidays/holidays_window.cpp" line="+38"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de jours fériés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+6"/>
         <source>Every Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque année</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Holidays of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours fériés de l&apos;année</translation>
     </message>
 </context>
 <context>
@@ -3749,67 +3937,67 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/holidays/import_holidays_dialog.cpp" line="+36"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des jours fériés</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;iCalendar file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &amp;iCalendar&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;To year:</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;&amp;année&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier iCalendar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;année</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You must choose an iCalendar file first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord choisir un fichier iCalendar&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3817,49 +4005,49 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/alarms/missed_alarms_window.cpp" line="+37"/>
         <source>Dismiss All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Missed Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes manquées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes manquées</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>1 alarm came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alarme est arrivée à échéance pendant que Chronella ne pouvait pas sonner. Double-cliquez dessus, ou appuyez sur Entrée, pour l&apos;ouvrir.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n alarms came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alarme est arrivée à échéance pendant que Chronella ne pouvait pas sonner. Double-cliquez dessus, ou appuyez sur Entrée, pour l&apos;ouvrir.</numerusform>
+            <numerusform>%n alarmes sont arrivées à échéance pendant que Chronella ne pouvait pas sonner. Double-cliquez sur l&apos;une d&apos;elles, ou appuyez sur Entrée, pour l&apos;ouvrir.</numerusform>
         </translation>
     </message>
 </context>
@@ -3868,102 +4056,102 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="-281"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>La veille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Une semaine avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 semaines avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jour seulement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône&#xa0;:</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>You already have an event for this date and time. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà un événement à cette date et à cette heure. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3971,37 +4159,37 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/holidays/new_holiday_dialog.cpp" line="+22"/>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chaque année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add New Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un jour férié</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holiday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour férié&#xa0;:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>You must enter a description first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord saisir une description&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -4009,141 +4197,141 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/alarms/reminder_window.cpp" line="+46"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The reminder&apos;s month</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois du rappel</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation automatique attend que le mot de passe soit corrigé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No keyring can keep it: the password is kept in memory until Chronella ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau ne peut le conserver&#xa0;: le mot de passe reste en mémoire jusqu&apos;à la fermeture de Chronella.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ester la connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchroniser maintenant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose one of the calendars found</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;un des calendriers trouvés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement sur demande</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Last synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchronisation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse du serveur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Synchronise &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser &amp;toutes les&#xa0;:</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation en cours...</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d&apos;abord l&apos;adresse de votre serveur de calendrier.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The synchronisation settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de synchronisation n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A password is kept; type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe conservé&#xa0;; tapez-en un autre pour le remplacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No password is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe conservé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asking your desktop&apos;s keyring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation du trousseau de votre bureau...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The password is kept in your desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est conservé dans le trousseau de votre bureau.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de la connexion...</translation>
     </message>
 </context>
 <context>
@@ -4152,98 +4340,99 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location filename="../src/ui/tasks/task_window.cpp" line="+42"/>
         <source>You currently do not have a Task List selected.
 <byte value="xd"/> Would you like to create a new Task List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de tâches n&apos;est sélectionnée.
+<byte value="xd"/> Voulez-vous créer une nouvelle liste de tâches&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Previous task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches précédente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches suivante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Task folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Folders and their task lists; Enter opens the selected list</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers et leurs listes de tâches&#xa0;; Entrée ouvre la liste sélectionnée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tasks of the open list; Enter edits the selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches de la liste ouverte&#xa0;; Entrée modifie la tâche sélectionnée</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Close the Task Lists and lose the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les listes de tâches et perdre les modifications de %1&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne peut pas être renommé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No list selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste sélectionnée&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not drop an item here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas déposer d&apos;élément ici.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -4251,7 +4440,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location line="+25"/>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -4259,92 +4448,92 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location line="+24"/>
         <location line="+12"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la liste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier des événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestionnaire d&apos;alarmes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Float Task List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la liste de tâches au premier &amp;plan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide de Chronella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Task &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;liste de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;tâche...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create &amp;Alarm to remind me of this task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme pour me &amp;rappeler cette tâche...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle tâche...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer vers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier vers</translation>
     </message>
 </context>
 <context>
@@ -4352,67 +4541,67 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
         <source>&amp;Show in Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher dans le calendrier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À venir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upcoming events and alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements et alarmes à venir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the selected day in the Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée affiche le jour sélectionné dans le calendrier des événements</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Nothing is due from now to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est prévu jusqu&apos;au %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 &amp;things due from now on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 &amp;prochaines échéances&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Due from now to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;venir jusqu&apos;au %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4420,32 +4609,32 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/alarms/zones_window.cpp" line="+39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseaux horaires</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseaux horaires</translation>
     </message>
 </context>
 <context>
@@ -4453,40 +4642,40 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/time_client.cpp" line="+144"/>
         <source>No time server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de temps n&apos;est défini.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+48"/>
         <source>The time server &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+47"/>
         <location line="+45"/>
         <source>The time server &quot;%1&quot; could not be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» n&apos;a pas pu être joint&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>The time server &quot;%1&quot; refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» a refusé la connexion.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>The time server &quot;%1&quot; closed the connection without sending the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» a fermé la connexion sans envoyer l&apos;heure.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The time server &quot;%1&quot; sent no time within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de temps «&#xa0;%1&#xa0;» n&apos;a pas envoyé l&apos;heure en %2 ms.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No connection to the time server &quot;%1&quot; within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion au serveur de temps «&#xa0;%1&#xa0;» en %2 ms.</translation>
     </message>
 </context>
 <context>
@@ -4494,22 +4683,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
         <source>This feature will synchronize your system clock with the network time server </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction va synchroniser l&apos;horloge de votre système avec le serveur de temps </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction va synchroniser l&apos;horloge de votre système avec le serveur de temps de l&apos;U.S. Naval Observatory. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to connect to server. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au serveur. Réessayez plus tard.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur de temps n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
@@ -4517,12 +4706,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/platform/timedate_clock_setter.cpp" line="+29"/>
         <source>the system&apos;s date and time service (%1) is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>le service de date et d&apos;heure du système (%1) n&apos;est pas disponible</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>there is no system bus to reach the system&apos;s date and time service</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun bus système ne permet de joindre le service de date et d&apos;heure du système</translation>
     </message>
 </context>
 <context>
@@ -4530,27 +4719,27 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/app/tray_sync.cpp" line="+57"/>
         <source>Your calendar is not synchronised automatically. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre calendrier n&apos;est pas synchronisé automatiquement. %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation en cours...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calendar synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation du calendrier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The password for your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe de votre serveur de calendrier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password for %1 on your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe de %1 sur votre serveur de calendrier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4558,37 +4747,37 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/calendar/upcoming.cpp" line="+128"/>
         <source>alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>alarme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>alarme quotidienne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>unique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>hebdomadaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensuel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>annuel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>récurrent</translation>
     </message>
 </context>
 <context>
@@ -4596,12 +4785,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/sync/upload_answer.cpp" line="+26"/>
         <source>an answer without a status</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse sans statut</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>its answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sa réponse n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
