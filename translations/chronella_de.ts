@@ -6,27 +6,27 @@
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="+158"/>
         <source>Saved the daily alarm at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der tägliche Alarm um %1 wurde gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the alarm at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm um %1 am %2 wurde gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, which has already passed: it rings now as missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>; dieser Zeitpunkt ist schon vorbei, daher ertönt er jetzt als verpasster Alarm.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_store.h" line="+70"/>
         <source>This alarm is no longer set: it has gone off, or it was deleted elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm ist nicht mehr gestellt: Er wurde bereits ausgelöst oder anderswo gelöscht.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You already have an alarm set for the selected date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das gewählte Datum und die gewählte Uhrzeit ist bereits ein Alarm gestellt.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
         <source>The Following Alarm Expired at </source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Alarm ist abgelaufen am </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
         <source>The Following Alarm has Expired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Alarm ist abgelaufen:</translation>
     </message>
 </context>
 <context>
@@ -47,12 +47,12 @@
     <message>
         <location filename="../src/core/platform/atomic_file.cpp" line="+191"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -60,22 +60,22 @@
     <message>
         <location filename="../src/core/platform/autostart.cpp" line="+121"/>
         <source>The folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chronella could not be set to start when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte nicht für den Start bei der Anmeldung eingerichtet werden. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella could not be kept from starting when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start von Chronella bei der Anmeldung konnte nicht abgeschaltet werden. </translation>
     </message>
 </context>
 <context>
@@ -83,83 +83,83 @@
     <message>
         <location filename="../src/sync/caldav_connection.cpp" line="+52"/>
         <source>The server %1 refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 does not let this user use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 gewährt diesem Benutzer keinen Zugriff auf %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 has nothing at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server %1 gibt es unter %2 nichts.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 failed (HTTP %2); try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server %1 ist ein Fehler aufgetreten (HTTP %2); versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server %1 answered HTTP %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat auf %3 mit HTTP %2 geantwortet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The server %1 named %2, another server; nothing was sent there, so that your password goes to no other server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat auf %2 verwiesen, einen anderen Server; dorthin wurde nichts gesendet, damit Ihr Passwort an keinen anderen Server geht.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>The server %1 sent more than %2 MB for %3, more than a calendar answer or event may hold; nothing of it was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat für %3 mehr als %2 MB gesendet, mehr als eine Kalenderantwort oder ein Termin enthalten darf; nichts davon wurde verwendet.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server %1 did not finish answering for %2 within %3; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat seine Antwort für %2 nicht innerhalb von %3 abgeschlossen; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The connection to %1 was refused as unsafe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wurde als unsicher abgelehnt: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The server %1 could not be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 war nicht erreichbar: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server %1 sent %2 on to %3, which is not followed: give the calendar&apos;s new address, or test the connection again to find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat %2 an %3 weitergeleitet; dem wird nicht gefolgt: Geben Sie die neue Adresse des Kalenders an oder testen Sie die Verbindung erneut, um sie zu finden.</translation>
     </message>
 </context>
 <context>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../src/core/files/calendar_backup.cpp" line="+51"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>All Calendar Events were deleted. A copy of them was saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalendertermine wurden gelöscht. Eine Kopie davon wurde gespeichert unter </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; to get them back, import that file with Import Calendar Events.</source>
-        <translation type="unfinished"></translation>
+        <translation>; um sie zurückzuholen, importieren Sie diese Datei mit „Kalendertermine importieren“.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The calendar could not be backed up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Sichern des Kalenders nach </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Nothing was deleted. </source>
-        <translation type="unfinished"></translation>
+        <translation>. Es wurde nichts gelöscht. </translation>
     </message>
 </context>
 <context>
@@ -195,27 +195,27 @@
     <message>
         <location filename="../src/sync/calendar_discovery.cpp" line="+40"/>
         <source>The server %1 sent the connection on to %2, another server; it was not followed, so that your password goes to no other server. Give that address instead if you trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Verbindung an %2 weitergeleitet, einen anderen Server; dem wurde nicht gefolgt, damit Ihr Passwort an keinen anderen Server geht. Geben Sie stattdessen diese Adresse an, wenn Sie ihr vertrauen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The server %1 sent the connection on more than %2 times; give the calendar&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Verbindung mehr als %2-mal weitergeleitet; geben Sie die eigene Adresse des Kalenders an.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The answer of the server %1 for %2 could not be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers %1 für %2 konnte nicht gelesen werden: %3</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 wurde kein Kalender gefunden: Geben Sie die Adresse eines Kalenders oder eines Kalenderservers an.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The calendar home %1 holds no calendar for events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalenderverzeichnis %1 enthält keinen Kalender für Termine.</translation>
     </message>
 </context>
 <context>
@@ -223,32 +223,32 @@
     <message>
         <location filename="../src/core/files/calendar_file_reader.cpp" line="+77"/>
         <source>The settings store refused %1 of the values (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher hat %1 der Werte abgelehnt (%2).</translation>
     </message>
     <message>
         <location line="+168"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The text is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist keine Kalenderdatei.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The file %1 is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Kalenderdatei.</translation>
     </message>
     <message>
         <location filename="../src/core/files/calendar_file_reader.h" line="+45"/>
         <source>An error occurred trying to import the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren der angegebenen Datei ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -256,22 +256,22 @@
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
         <source>The Calendar Events file </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei mit den Kalenderterminen </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An error occurred while trying to write to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben in </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Make sure the disk is not full or write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Stellen Sie sicher, dass der Datenträger nicht voll oder schreibgeschützt ist.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calendar could not be read from the settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht aus dem Einstellungsspeicher gelesen werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -279,12 +279,12 @@
     <message>
         <location filename="../src/ui/calendar/calendar_grid.cpp" line="+33"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The days of the month. Arrow keys move by day, Page Up and Page Down by month; Enter adds an event on the selected day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tage des Monats. Die Pfeiltasten wechseln den Tag, Bild auf und Bild ab den Monat; die Eingabetaste trägt am gewählten Tag einen Termin ein.</translation>
     </message>
 </context>
 <context>
@@ -292,17 +292,17 @@
     <message>
         <location filename="../src/cli/cli_arguments.cpp" line="+43"/>
         <source>&apos;%1&apos; is not a date; give it as %2 or yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum; geben Sie es als %2 oder yyyy-mm-dd an.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time in hours and minutes; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Uhrzeit in Stunden und Minuten; geben Sie sie als %2 oder HH:MM an.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Uhrzeit; geben Sie sie als %2 oder HH:MM an.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,68 @@ Commands:
                         events at the same date and time, keeping the others,
                         and says how many values it stored
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: chronella-cli COMMAND [ARGUMENTS]
+Liest und schreibt den Kalender von Chronella aus einer Shell, auch während
+Chronella läuft.
+
+Befehle:
+  events DATE [DAYS]    die Termine von DATE oder von DAYS Tagen ab DATE, einer
+                        je Zeile: Uhrzeit, Beschreibung, Ort, Datumstext und Art
+                        (once, weekly, monthly, yearly, repeating), durch
+                        Tabulatoren getrennt; bei DAYS über 1 beginnt jede Zeile
+                        mit ihrem Datum. Ganztägige Termine kommen zuerst, mit
+                        der Uhrzeit „Ganztägig“; ein Termin mit Ende, Regel,
+                        Zeitzone oder Vorlauf-Erinnerungen erscheint an jedem
+                        Datum, das er umfasst, sein Datumstext ist das Datum
+                        seines Beginns, und drei Felder folgen: das Ende, die
+                        Wiederholung in Worten und die Zeitzone (leer, wenn er
+                        keine hat)
+  holidays YEAR         die Feiertage von YEAR: Datum und Name, nach Datum
+  alarms                die Alarme: Uhrzeit, Datum (oder Daily), Beschreibung,
+                        Ton
+  next [N]              die nächsten N fälligen Einträge (5, wenn nicht
+                        angegeben) innerhalb eines Jahres: Datum, Uhrzeit, Art
+                        (alarm, daily alarm, once, weekly, monthly, yearly,
+                        repeating) und Beschreibung, zeitlich geordnet; die
+                        ganztägigen Termine von heute zählen mit; Ende,
+                        Wiederholung und Zeitzone folgen wie bei events
+  search TEXT           die Termine, deren Beschreibung oder Ort TEXT enthält,
+                        ohne Rücksicht auf Groß-/Kleinschreibung und Akzente
+                        („cafe“ findet „Café“): Datum, Uhrzeit, Art,
+                        Beschreibung und Ort, zeitlich geordnet, an jedem Datum;
+                        von einem wiederkehrenden Termin die Vorkommen von einem
+                        Jahr zurück bis zwei Jahre voraus
+  add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME]
+            [--daily|--weekly|--monthly|--yearly] [--every N]
+            [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d]
+            [--icon N] [--replace]
+                        trägt einen Termin ein; ein Termin, der zu dieser Zeit
+                        und in dieser Art schon besteht, wird nur mit --replace
+                        ersetzt. --end gibt die Endzeit an (die des nächsten
+                        Tages, wenn vor TIME), mit --all-day das letzte Datum.
+                        --weekly allein wiederholt jede Woche, auch vergangene;
+                        --every N (alle N Wochen mit --weekly), --until DATE
+                        und --count N wiederholen ab DATE. --remind nimmt die
+                        vier Erinnerungen im Voraus und Zeiten vor dem Beginn
+                        in Minuten (15m), Stunden (2h) oder Tagen (1d), die
+                        ertönen, während Chronella läuft
+  add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]
+                        stellt einen Alarm (für eine leere DESCRIPTION wird
+                        eine erzeugt); FILE ist der Name eines der Alarmtöne;
+                        ein einmaliger Alarm für eine vergangene Zeit ertönt
+                        als verpasst
+  delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]
+                        löscht den Termin dieser Art (once, wenn nicht
+                        angegeben); ein Termin mit Ende, ganztägig, mit Regel,
+                        Zeitzone oder Vorlaufzeiten wird ganz gelöscht, mit
+                        jedem Vorkommen
+  export FILE [--force] speichert den Kalender in einer Kalenderdatei (.kal);
+                        eine vorhandene Datei wird nur mit --force ersetzt
+  import FILE           liest eine Kalenderdatei in den Kalender ein, ersetzt
+                        Termine mit gleichem Datum und gleicher Uhrzeit, behält
+                        die anderen und meldet, wie viele Werte es gespeichert
+                        hat
+</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -393,48 +454,83 @@ Tabs, line breaks and backslashes inside a field print as \t, \n and \\.
 Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.
 Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help                dieser Text
+  --version             die Version
+
+events, holidays, alarms, next und search nehmen --json: ein JSON-Array von
+Objekten mit Datumsangaben als yyyy-mm-dd, Uhrzeiten als HH:MM (24 Stunden),
+der Art und bei Terminen location und uid (null, wenn der Termin keine hat).
+Die Termine mit Ende, Regel, Zeitzone oder Vorlaufzeiten (und jeder Termin, den
+search findet) tragen außerdem allDay, start und end (ISO 8601 in der Zeitzone
+des Termins; das end eines ganztägigen Termins ist das Datum nach seinem
+letzten), zone, repeat (in Worten), rrule (die iCalendar-Regel) und
+remindMinutes.
+
+Beispiele:
+  chronella-cli events 2026-12-15 7
+  chronella-cli next 3 --json
+  chronella-cli search Zahnarzt
+  chronella-cli add-event 2026-12-24 19:00 &quot;Christmette&quot; --location &quot;St. Marien&quot; --yearly
+  chronella-cli add-event 2027-01-06 18:30 &quot;Abendkurs&quot; --end 20:00 --every 2 --weekly --count 10 --remind 15m
+  chronella-cli add-event 2027-04-14 --all-day &quot;Konferenz&quot; --end 2027-04-16
+  chronella-cli add-alarm daily 06:45 &quot;Aufstehen&quot; --sound Bell.wav
+  chronella-cli delete-event 2026-12-24 19:00 --kind yearly
+  chronella-cli sync --url https://dav.example.org/alice/calendar/ --user alice --password-file ~/.dav
+
+DATE ist ein Datum, wie Chronella es anzeigt (zum Beispiel 24.12.2026), oder
+yyyy-mm-dd; TIME eine Uhrzeit, wie Chronella sie anzeigt (zum Beispiel 14:30),
+oder HH:MM, ohne Sekunden.
+Tabulatoren, Zeilenumbrüche und Backslashes in einem Feld werden als \t, \n
+und \\ ausgegeben.
+Datumsangaben folgen LC_ALL, LC_TIME oder LANG, wenn gesetzt, sonst dem
+Gebietsschema, mit dem Chronella zuletzt lief.
+Exit-Status: 0 erledigt, 1 fehlgeschlagen (der Grund auf der
+Standardfehlerausgabe), 2 falscher Aufruf.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n values</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert</numerusform>
+            <numerusform>%n Werte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %1 from %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 importiert.
+</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Unknown command &apos;%1&apos;; see chronella-cli --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl „%1“; siehe chronella-cli --help.
+</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Chronella&apos;s settings store could not be read: %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher von Chronella konnte nicht gelesen werden: %1.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Usage: chronella-cli </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: chronella-cli </translation>
     </message>
 </context>
 <context>
@@ -442,104 +538,106 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Terminart; geben Sie once, weekly, monthly, yearly oder repeating an.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>&apos;%1&apos; is not an icon number; give one from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Symbolnummer; geben Sie eine von 0 bis %2 an.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; is not an alarm sound; give one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Alarmton; geben Sie einen davon an: %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Saved the event at %1 on %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: Termin um %1 am %2%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: ganztägiger Termin am </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> bis </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>An event already exists at </source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits einen Termin um </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> am </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The all-day event on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ganztägige Termin am %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>ganztägiger Termin am </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The event at %1 on %2 could not be deleted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin um %1 am %2 konnte nicht gelöscht werden: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleted the event at %1 on %2%3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht: Termin um %1 am %2%3.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelöscht: %1 (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Deleted the %1%2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht: %1%2.
+</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The alarm at %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm um %1 konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -547,7 +645,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -559,7 +657,16 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
                         and says what it imported, updated and removed, and
                         which events it could not take and why
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  export-ics FILE [--force]
+                        speichert die Termine in einer iCalendar-Datei (.ics)
+                        für andere Kalenderprogramme; eine vorhandene Datei
+                        wird nur mit --force ersetzt (Tagesfarben und
+                        -symbole bleiben in .kal-Dateien)
+  import-ics FILE       liest die Termine einer iCalendar-Datei in den Kalender
+                        ein und meldet, was importiert, aktualisiert und
+                        entfernt wurde und welche Termine nicht übernommen
+                        werden konnten und warum
+</translation>
     </message>
 </context>
 <context>
@@ -567,22 +674,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Tagen zwischen 1 und 3660.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>&apos;%1&apos; is not a year.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Jahr.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Einträgen zwischen 1 und 10000.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The calendar could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht vollständig gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +697,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/main.cpp" line="+48"/>
         <source>Chronella&apos;s settings store %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher %1 von Chronella kann nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -598,37 +705,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Zahl von 1 bis %2, nicht „%3“.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--every, --until and --count need --daily, --weekly, --monthly or --yearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>--every, --until und --count brauchen --daily, --weekly, --monthly oder --yearly.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Give --until or --count, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --until oder --count an, nicht beides.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--until is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--until liegt vor dem Datum.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>--end is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end liegt vor dem Datum.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--end is the start time; leave it out for an event without an end.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end ist die Anfangszeit; lassen Sie es bei einem Termin ohne Ende weg.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&apos;%1&apos; is not a reminder; give day, week, 2weeks or month, or a time before the start such as 15m, 2h or 1d (at most 366 days), separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Erinnerung; geben Sie day, week, 2weeks oder month an oder eine Zeit vor dem Beginn wie 15m, 2h oder 1d (höchstens 366 Tage), durch Kommas getrennt.</translation>
     </message>
 </context>
 <context>
@@ -636,17 +743,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort: Geben Sie --password-file FILE an oder legen Sie das Passwort im Fenster „Synchronisation“ von Chronella in Ihrem Schlüsselbund ab.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The server settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Servereinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No calendar server is set: give one with --url ADDRESS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Kalenderserver eingestellt: Geben Sie einen mit --url ADDRESS an.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -657,7 +764,14 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  sync [--url URL] [--user NAME] [--password-file FILE]
+                        synchronisiert die Termine einmal mit dem
+                        Kalenderserver und gibt das Ergebnis aus; --url und
+                        --user werden auch für spätere Aufrufe behalten; das
+                        Passwort kommt aus der ersten Zeile von FILE, sonst aus
+                        dem Schlüsselbund, in dem Chronella es aufbewahrt (nie
+                        in URL); es geht nur an den Server von URL
+</translation>
     </message>
 </context>
 <context>
@@ -665,12 +779,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/clock_face.cpp" line="+61"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1:%2:%3 elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3 vergangen</translation>
     </message>
 </context>
 <context>
@@ -678,12 +792,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
         <source>The system clock was not changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr wurde nicht geändert: </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
         <source>The system clock was not changed: the system keeps it in step automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr wurde nicht geändert: Das System stellt sie automatisch.</translation>
     </message>
 </context>
 <context>
@@ -691,12 +805,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/date_edit.cpp" line="+39"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum wählen</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
@@ -704,17 +818,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/platform/date_format.cpp" line="+392"/>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Uhrzeit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -722,12 +836,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/dav_xml.cpp" line="+17"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort erklärt einen eigenen Dokumenttyp, den kein Kalenderserver sendet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is no WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort ist kein WebDAV-Multistatus</translation>
     </message>
 </context>
 <context>
@@ -735,22 +849,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/day_custom_panel.cpp" line="+19"/>
         <source>Customize Selected Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Tag anpassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol entfernen</translation>
     </message>
 </context>
 <context>
@@ -758,7 +872,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_list_model.cpp" line="+15"/>
         <source>does not contain any events. Do you want to remove the day&apos;s icon also?</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Termine. Möchten Sie auch das Tagessymbol entfernen?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +880,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_row.h" line="+58"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
 </context>
 <context>
@@ -774,7 +888,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_titles.cpp" line="+77"/>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 weitere</translation>
     </message>
 </context>
 <context>
@@ -782,34 +896,34 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/desktop_notice.cpp" line="+27"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 alarm was missed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Alarm wurde verpasst</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alarms were missed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alarm wurde verpasst</numerusform>
+            <numerusform>%n Alarme wurden verpasst</numerusform>
         </translation>
     </message>
 </context>
@@ -818,7 +932,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_book.cpp" line="+383"/>
         <source>the event could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>der Termin konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -826,7 +940,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_key_formats.cpp" line="+443"/>
         <source>The calendar&apos;s dates are stored in the formats of another locale, and Chronella could not move them to the formats of this one: %1. Until it can, it shows dates in the stored formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datumsangaben des Kalenders sind in den Formaten eines anderen Gebietsschemas gespeichert, und Chronella konnte sie nicht in die Formate des aktuellen umstellen: %1. Bis das gelingt, zeigt es Datumsangaben in den gespeicherten Formaten.</translation>
     </message>
 </context>
 <context>
@@ -834,57 +948,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_list.cpp" line="+46"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>repeats </source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholt sich </translation>
     </message>
 </context>
 <context>
@@ -957,7 +1071,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+39"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ganztägig</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1132,23 +1246,23 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+27"/>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
 </context>
 <context>
@@ -1181,22 +1295,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1342,7 +1456,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+14"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1352,7 +1466,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1545,7 +1659,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+13"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1555,7 +1669,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1925,7 +2039,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/record_occurrences.cpp" line="+54"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ganztägig</translation>
     </message>
 </context>
 <context>
@@ -1946,22 +2060,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="-73"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Monat vorher</translation>
     </message>
 </context>
 <context>
@@ -2128,7 +2242,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+7"/>
         <location line="+4"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> am </translation>
     </message>
     <message>
         <location line="-15"/>
