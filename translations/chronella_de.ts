@@ -1006,228 +1006,228 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/ui/calendar/event_more_fields.cpp" line="+28"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>ersten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>zweiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>dritten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>vierten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>fünften</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>All day</source>
-        <translation type="unfinished">Ganztägig</translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat by rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Regel wiederholen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ends at</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen alle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Wiederholung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat from</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat until</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen bis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other lead times in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Vorlaufzeiten in Minuten</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+114"/>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Lasts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ends at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on date</source>
-        <translation type="unfinished"></translation>
+        <translation>am</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> times</source>
-        <translation type="unfinished"></translation>
+        <translation> Mal</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On:</source>
-        <translation type="unfinished"></translation>
+        <translation>Am:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monthly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also remind me before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch vor Beginn erinnern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>e.g. 45, 90</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 45, 90</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Other (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere (Minuten):</translation>
     </message>
     <message>
         <location line="+37"/>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on the %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>on the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am letzten %1</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/event_more_fields.h" line="+90"/>
         <source>The repeat cannot end before its first date. Please choose a later last date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederholung kann nicht vor ihrem ersten Datum enden. Bitte wählen Sie ein späteres letztes Datum.</translation>
     </message>
 </context>
 <context>
@@ -1235,34 +1235,34 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/print/event_print.cpp" line="+111"/>
         <source>Week of </source>
-        <translation type="unfinished"></translation>
+        <translation>Woche: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> thru </source>
-        <translation type="unfinished"></translation>
+        <translation> bis </translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished">Uhrzeit</translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished">Ort</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -1270,89 +1270,89 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/ui/calendar/event_search_panel.cpp" line="+33"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search descriptions and locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungen und Orte durchsuchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine suchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Back to the selected day&apos;s events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Terminen des gewählten Tages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished">Uhrzeit</translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished">Ort</translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the event&apos;s day</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste zeigt den Tag des Termins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events that repeat are searched from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrende Termine werden vom %1 bis zum %2 durchsucht.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The calendar could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No events found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Termine gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 of %2 found; type more to narrow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 von %2 Treffern; geben Sie mehr ein, um die Suche einzugrenzen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 event found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin gefunden.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n events found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin gefunden.</numerusform>
+            <numerusform>%n Termine gefunden.</numerusform>
         </translation>
     </message>
 </context>
@@ -1361,7 +1361,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="+99"/>
         <source>You must enter a description before saving this new event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Beschreibung eingeben, bevor Sie diesen neuen Termin speichern.</translation>
     </message>
 </context>
 <context>
@@ -1369,42 +1369,42 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/platform/file_problem.cpp" line="+17"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen %1 nicht lesen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nicht in %1 schreiben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large for the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für den Datenträger.</translation>
     </message>
 </context>
 <context>
@@ -1413,37 +1413,37 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location filename="../src/ui/help/help_window.cpp" line="+70"/>
         <location line="+81"/>
         <source>Could not find the Chronella help file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei von Chronella wurde nicht gefunden!</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Chronella Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find in the index</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Index suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema</translation>
     </message>
 </context>
 <context>
@@ -1451,22 +1451,22 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/holidays/holiday_calendar_file.cpp" line="+36"/>
         <source>the calendar cancels it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kalender sagt ihn ab</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished">%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a holiday calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für einen Feiertagskalender.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished">%1 konnte nicht bis zum Ende gelesen werden.</translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1474,85 +1474,85 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/holidays/holiday_import.cpp" line="+86"/>
         <source>Choose at most %1 years at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie höchstens %1 Jahre auf einmal.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No holidays were imported from %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 wurden keine Feiertage importiert. %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holidays from %1 for %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage aus %1 für %2:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Feiertag</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n holidays</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feiertag</numerusform>
+            <numerusform>%n Feiertage</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> added.</source>
-        <translation type="unfinished"></translation>
+        <translation> hinzugefügt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>already there</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the date has another holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum hat einen anderen Feiertag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not all-day</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht ganztägig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outside </source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb von </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Skipped, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen, %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (it has &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vorhanden: „%1“)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>  and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>  und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -1560,58 +1560,58 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/files/ical_event_mapping.cpp" line="+73"/>
         <source>its %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein %1 ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+158"/>
         <location line="+5"/>
         <source>its start (DTSTART) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Beginn (DTSTART) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>it has no start (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>er hat keinen Beginn (DTSTART)</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>its repeat rule (RRULE) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel (RRULE) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it repeats more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich öfter als täglich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its repeat rule follows another calendar (RSCALE)</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel folgt einem anderen Kalender (RSCALE)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its repeat rule sets hours or minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel legt Stunden oder Minuten fest</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its repeat rule names a leap month</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel nennt einen Schaltmonat</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the end of its repeat rule (UNTIL) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende seiner Wiederholungsregel (UNTIL) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>it repeats on dates of its own (RDATE)</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich an eigenen Daten (RDATE)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it repeats by more than one rule</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich nach mehr als einer Regel</translation>
     </message>
 </context>
 <context>
@@ -1619,32 +1619,32 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/files/ical_export.cpp" line="+102"/>
         <source>The iCalendar file %1 was created successfully with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die iCalendar-Datei %1 wurde erfolgreich mit %2 erstellt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin</numerusform>
+            <numerusform>%n Terminen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> 1 event whose date or time could not be read was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 Termin, dessen Datum oder Uhrzeit nicht lesbar war, wurde ausgelassen.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> %n events whose date or time could not be read were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n Termin, dessen Datum oder Uhrzeit nicht lesbar war, wurde ausgelassen.</numerusform>
+            <numerusform> %n Termine, deren Datum oder Uhrzeit nicht lesbar war, wurden ausgelassen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1654,134 +1654,134 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location filename="../src/core/files/ical_import.cpp" line="+89"/>
         <location line="+65"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished">%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für eine Kalenderdatei.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished">%1 konnte nicht bis zum Ende gelesen werden.</translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The iCalendar file %1 was not imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die iCalendar-Datei %1 wurde nicht importiert. %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin</numerusform>
+            <numerusform>%n Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported from the iCalendar file %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der iCalendar-Datei %1 importiert:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no events (the file holds none).</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Termine (die Datei enthält keine).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> imported</source>
-        <translation type="unfinished"></translation>
+        <translation> importiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> updated, each with all its occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation> aktualisiert, jeweils mit allen Vorkommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> removed: the file cancels them</source>
-        <translation type="unfinished"></translation>
+        <translation> entfernt: Die Datei sagt sie ab</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 cancelled event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 abgesagter Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n cancelled events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abgesagter Termin</numerusform>
+            <numerusform>%n abgesagte Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> not taken</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht übernommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> not taken:</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht übernommen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>1 to-do</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Aufgabe</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n to-dos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Journaleintrag</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n journal entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Journaleintrag</numerusform>
+            <numerusform>%n Journaleinträge</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>passed over, as no events: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übergangen, da keine Termine: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is not UTF-8: its text was read as Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht in UTF-8: Ihr Text wurde als Windows-1252 gelesen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The zone &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone „%1“: %2.</translation>
     </message>
 </context>
 <context>
@@ -1789,7 +1789,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/files/ical_pieces.cpp" line="+61"/>
         <source>It is not a complete iCalendar file: libical found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine vollständige iCalendar-Datei: libical hat darin keinen Kalender von BEGIN:VCALENDAR bis END:VCALENDAR gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1797,32 +1797,32 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/files/ical_zones.cpp" line="+167"/>
         <source>the Windows zone name read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Windows-Zonenname, gelesen als %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a zone without a VTIMEZONE that is not known here: its times were read as floating (the same wall time in every zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine hier unbekannte Zeitzone ohne VTIMEZONE: Ihre Uhrzeiten wurden als gleitend gelesen (dieselbe Uhrzeit in jeder Zeitzone)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>read as %1, the place its VTIMEZONE names</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als %1, der Ort, den ihre VTIMEZONE nennt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>read as %1, whose offsets and changes its VTIMEZONE has</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als %1, deren UTC-Abstände und Umstellungen ihre VTIMEZONE enthält</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>read as the fixed offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als fester UTC-Abstand %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>like no zone known here: its times were converted to UTC by its VTIMEZONE, and repeating events keep that UTC time</source>
-        <translation type="unfinished"></translation>
+        <translation>wie keine hier bekannte Zeitzone: Ihre Uhrzeiten wurden anhand ihrer VTIMEZONE in UTC umgerechnet, und wiederkehrende Termine behalten diese UTC-Zeit</translation>
     </message>
 </context>
 <context>
@@ -1830,7 +1830,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/ui/calendar/icon_picker.cpp" line="+51"/>
         <source>Day icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagessymbole</translation>
     </message>
 </context>
 <context>
@@ -1838,12 +1838,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/tasks/list_file_io.cpp" line="+10"/>
         <source>Cannot open file </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot create file </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht angelegt werden: </translation>
     </message>
 </context>
 <context>
@@ -1851,17 +1851,17 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/app/main.cpp" line="+60"/>
         <source>Chronella is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella läuft bereits, antwortet aber nicht.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Chronella could not open its settings store &quot;%1&quot; (%2). It runs on, but nothing you change can be saved until this is mended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Einstellungsspeicher „%1“ nicht öffnen (%2). Es läuft weiter, aber Änderungen können erst gespeichert werden, wenn dies behoben ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Chronella can read its settings but cannot save changes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella kann seine Einstellungen lesen, aber keine Änderungen speichern: </translation>
     </message>
 </context>
 <context>
@@ -1869,27 +1869,27 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/ui/calendar/month_view.cpp" line="+36"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>So.</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1897,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/ui/platform/named_widgets.h" line="+39"/>
         <source>Cancel &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menü schließen</translation>
     </message>
 </context>
 <context>
@@ -1905,7 +1905,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste %1 konnte nicht gelesen werden und kann daher nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1914,27 +1914,27 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location filename="../src/sync/password_store.cpp" line="+167"/>
         <location line="+25"/>
         <source>The desktop&apos;s keyring is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops ist gesperrt.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The desktop&apos;s keyring has no default collection to keep the password in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops hat keine Standardsammlung, in der das Passwort abgelegt werden kann.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chronella calendar server %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Kalenderserver %1 (%2)</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>The Secret Service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service hat nicht geantwortet.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>No Secret Service (desktop keyring) is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Secret Service (Schlüsselbund des Desktops).</translation>
     </message>
 </context>
 <context>
@@ -1942,7 +1942,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/platform/paths.cpp" line="+37"/>
         <source>Chronella could not create its data folder &quot;%1&quot;. Check that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Datenordner „%1“ nicht anlegen. Prüfen Sie, ob Sie dort schreiben dürfen.</translation>
     </message>
 </context>
 <context>
@@ -1950,32 +1950,32 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/print/printer_canvas.cpp" line="+97"/>
         <source>the printer &quot;%1&quot; did not take the job</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker „%1“ hat den Auftrag nicht angenommen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No printer is set up. The list was saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker eingerichtet. Die Liste wurde gespeichert als </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The list could not be printed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht gedruckt werden: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Seite konnte nicht begonnen werden</translation>
     </message>
 </context>
 <context>
@@ -1983,12 +1983,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/sync/password_store.cpp" line="-263"/>
         <source>The Secret Service failed without saying why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service ist ohne Angabe eines Grundes fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Secret Service failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1996,42 +1996,42 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="-42"/>
         <source>In 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 20 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 30 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 45 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2 Stunden</translation>
     </message>
 </context>
 <context>
@@ -2039,7 +2039,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/calendar/record_occurrences.cpp" line="+54"/>
         <source>All day</source>
-        <translation type="unfinished">Ganztägig</translation>
+        <translation>Ganztägig</translation>
     </message>
 </context>
 <context>
@@ -2047,12 +2047,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+18"/>
         <source>%1 Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reminder - </source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung - </translation>
     </message>
 </context>
 <context>
@@ -2060,22 +2060,22 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="-73"/>
         <source>Day Before</source>
-        <translation type="unfinished">Tag vorher</translation>
+        <translation>einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished">Woche vorher</translation>
+        <translation>eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished">2 Wochen vorher</translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished">Monat vorher</translation>
+        <translation>einen Monat vorher</translation>
     </message>
 </context>
 <context>
@@ -2083,58 +2083,58 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+113"/>
         <source>At the Start</source>
-        <translation type="unfinished"></translation>
+        <translation>zu Beginn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Weeks Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche vorher</numerusform>
+            <numerusform>%n Wochen vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Days Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag vorher</numerusform>
+            <numerusform>%n Tage vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Hour Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Hours Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde vorher</numerusform>
+            <numerusform>%n Stunden vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Minute Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n Minutes Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute vorher</numerusform>
+            <numerusform>%n Minuten vorher</numerusform>
         </translation>
     </message>
 </context>
@@ -2144,96 +2144,96 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
         <location line="+4"/>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> last</source>
-        <translation type="unfinished"></translation>
+        <translation> letzten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+13"/>
         <source>the </source>
-        <translation type="unfinished"></translation>
+        <translation>am </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Tage</numerusform>
+            <numerusform>alle %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Wochen</numerusform>
+            <numerusform>alle %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Monate</numerusform>
+            <numerusform>alle %n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Jahre</numerusform>
+            <numerusform>alle %n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source> in </source>
-        <translation type="unfinished"></translation>
+        <translation> im </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2242,66 +2242,66 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="+7"/>
         <location line="+4"/>
         <source> on </source>
-        <translation type="unfinished"> am </translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-15"/>
         <source>day of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage des Jahres</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+3"/>
         <source> on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation> am %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>, the </source>
-        <translation type="unfinished"></translation>
+        <translation>, davon das </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> of them</source>
-        <translation type="unfinished"></translation>
+        <translation> Vorkommen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, einmal</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>, %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n Mal</numerusform>
+            <numerusform>, %n Mal</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, until </source>
-        <translation type="unfinished"></translation>
+        <translation>, bis </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>jeden </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every month on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat am %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every year on </source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr, </translation>
     </message>
 </context>
 <context>
@@ -2309,42 +2309,42 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/calendar/repeat_rule_text.cpp" line="+154"/>
         <source>&quot;%1&quot; is no part of a repeat rule</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gehört nicht zu einer Wiederholungsregel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt %1 zweimal an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s %1 &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert „%2“ für %1 in der Wiederholungsregel ist ungültig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the event repeats %1, more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>der Termin wiederholt sich öfter als täglich (%1)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>the repeat rule sets its own times (%1), which this calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel legt eigene Uhrzeiten fest (%1), die dieser Kalender nicht speichern kann</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s part %1 is not known here</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 der Wiederholungsregel ist hier unbekannt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives no FREQ</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt kein FREQ an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule gives both COUNT and UNTIL</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt sowohl COUNT als auch UNTIL an</translation>
     </message>
 </context>
 <context>
@@ -2352,43 +2352,43 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="+312"/>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>ändern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+244"/>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>löschen</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/series_question.cpp" line="+16"/>
         <source>&quot;%1&quot; repeats. Which of its occurrences do you want to %2?</source>
         <extracomment>%1 is the event&apos;s description, %2 one of the verbs &quot;move&quot;, &quot;change&quot;, &quot;copy&quot; or &quot;delete&quot; of this context.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wiederholt sich. Welche Vorkommen möchten Sie %2?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This and later ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen und alle späteren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -2396,32 +2396,32 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/store/store_open.cpp" line="+80"/>
         <source>the settings file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>saved changes wait in &quot;%1-wal&quot;, which cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Änderungen liegen in „%1-wal“, die nicht gelesen werden kann</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>the settings file &quot;%1&quot; is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei „%1“ ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>the file is not a Chronella settings store</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein Einstellungsspeicher von Chronella</translation>
     </message>
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+140"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
