@@ -864,7 +864,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location line="+1"/>
         <source>Clear Icon</source>
-        <translation>Symbol entfernen</translation>
+        <translation>Kein Symbol</translation>
     </message>
 </context>
 <context>
