@@ -182,7 +182,7 @@
     <message>
         <location line="+5"/>
         <source>The calendar could not be backed up to </source>
-        <translation>Fehler beim Sichern des Kalenders nach </translation>
+        <translation>Fehler beim Sichern des Kalenders in </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -797,7 +797,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
         <source>The system clock was not changed: the system keeps it in step automatically.</source>
-        <translation>Die Systemuhr wurde nicht geändert: Das System stellt sie automatisch.</translation>
+        <translation>Die Systemuhr wurde nicht geändert: Das System hält sie automatisch synchron.</translation>
     </message>
 </context>
 <context>
