@@ -208,12 +208,12 @@
         <translation>Die Antwort des Servers %1 für %2 konnte nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
         <translation>Unter %1 wurde kein Kalender gefunden: Geben Sie die Adresse eines Kalenders oder eines Kalenderservers an.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The calendar home %1 holds no calendar for events.</source>
         <translation>Das Kalenderverzeichnis %1 enthält keinen Kalender für Termine.</translation>
     </message>
@@ -682,7 +682,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>„%1“ ist kein Jahr.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation>„%1“ ist keine Anzahl von Einträgen zwischen 1 und 10000.</translation>
     </message>
@@ -741,12 +741,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+37"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation>Kein Passwort: Geben Sie --password-file FILE an oder legen Sie das Passwort im Fenster „Synchronisation“ von Chronella in Ihrem Schlüsselbund ab.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <source>The server settings could not be saved: %1</source>
         <translation>Die Servereinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -756,22 +756,16 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Es ist kein Kalenderserver eingestellt: Geben Sie einen mit --url ADDRESS an.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronises the events with the calendar server once
-                        and prints the result; --url and --user are also kept
+                        synchronises the events, then the task lists chosen in
+                        the Synchronisation window, with the calendar server once
+                        and prints the results; --url and --user are also kept
                         for later runs; the password comes from FILE&apos;s first line,
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronisiert die Termine einmal mit dem
-                        Kalenderserver und gibt das Ergebnis aus; --url und
-                        --user werden auch für spätere Aufrufe behalten; das
-                        Passwort kommt aus der ersten Zeile von FILE, sonst aus
-                        dem Schlüsselbund, in dem Chronella es aufbewahrt (nie
-                        in URL); es geht nur an den Server von URL
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1903,7 +1897,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
         <translation>Die Aufgabenliste %1 konnte nicht gelesen werden und kann daher nicht gespeichert werden.</translation>
     </message>
@@ -2666,7 +2660,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
         <translation>Verbunden: Der Kalender wurde gefunden.</translation>
     </message>
@@ -2686,9 +2680,55 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Nicht synchronisiert: Für %1 ist kein Passwort gespeichert; geben Sie es im Fenster „Synchronisation“ ein.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
         <translation>Nicht synchronisiert (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation type="unfinished">Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2903,65 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
 </context>
 <context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskListView</name>
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
@@ -2950,6 +3049,85 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="+2"/>
         <source>Priority</source>
         <translation>Priorität</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSync</name>
+    <message>
+        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
+        <source> (conflicting copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation type="unfinished">Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4025,7 +4203,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
         <translation>Die automatische Synchronisation wartet, bis das Passwort berichtigt ist.</translation>
     </message>
@@ -4105,13 +4283,13 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Synchronisieren &amp;alle:</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
         <translation>Wird synchronisiert...</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
         <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
@@ -4221,7 +4399,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
         <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>

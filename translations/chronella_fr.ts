@@ -208,12 +208,12 @@
         <translation>La réponse du serveur %1 pour %2 n&apos;a pas pu être lue&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
         <translation>Aucun calendrier n&apos;a été trouvé à l&apos;adresse %1&#xa0;: indiquez l&apos;adresse d&apos;un calendrier ou d&apos;un serveur de calendriers.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The calendar home %1 holds no calendar for events.</source>
         <translation>Le dossier de calendriers %1 ne contient aucun calendrier d&apos;événements.</translation>
     </message>
@@ -686,7 +686,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une année.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;éléments de 1 à 10000.</translation>
     </message>
@@ -745,12 +745,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+37"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation>Pas de mot de passe&#xa0;: indiquez --password-file FICHIER, ou gardez le mot de passe dans votre trousseau depuis la fenêtre Synchronisation de Chronella.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <source>The server settings could not be saved: %1</source>
         <translation>Les réglages du serveur n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
@@ -760,22 +760,16 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Aucun serveur de calendrier n&apos;est défini&#xa0;: indiquez-en un avec --url ADRESSE.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronises the events with the calendar server once
-                        and prints the result; --url and --user are also kept
+                        synchronises the events, then the task lists chosen in
+                        the Synchronisation window, with the calendar server once
+                        and prints the results; --url and --user are also kept
                         for later runs; the password comes from FILE&apos;s first line,
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation>  sync [--url URL] [--user NOM] [--password-file FICHIER]
-                        synchronise une fois les événements avec le serveur de
-                        calendrier et affiche le résultat&#xa0;; --url et --user
-                        sont aussi gardés pour les fois suivantes&#xa0;; le mot de
-                        passe vient de la première ligne de FICHIER, sinon du
-                        trousseau où Chronella le garde (jamais de l&apos;URL)&#xa0;; il
-                        ne part que vers le serveur de l&apos;URL
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1907,7 +1901,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
         <translation>La liste de tâches %1 n&apos;a pas pu être lue&#xa0;; elle ne peut donc pas être enregistrée.</translation>
     </message>
