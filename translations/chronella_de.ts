@@ -6,27 +6,27 @@
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="+158"/>
         <source>Saved the daily alarm at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der tägliche Alarm um %1 wurde gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the alarm at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm um %1 am %2 wurde gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, which has already passed: it rings now as missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>; dieser Zeitpunkt ist schon vorbei, daher ertönt er jetzt als verpasster Alarm.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_store.h" line="+70"/>
         <source>This alarm is no longer set: it has gone off, or it was deleted elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm ist nicht mehr gestellt: Er wurde bereits ausgelöst oder anderswo gelöscht.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You already have an alarm set for the selected date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das gewählte Datum und die gewählte Uhrzeit ist bereits ein Alarm gestellt.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
         <source>The Following Alarm Expired at </source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Alarm ist abgelaufen am </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
         <source>The Following Alarm has Expired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Alarm ist abgelaufen:</translation>
     </message>
 </context>
 <context>
@@ -47,12 +47,12 @@
     <message>
         <location filename="../src/core/platform/atomic_file.cpp" line="+191"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -60,22 +60,22 @@
     <message>
         <location filename="../src/core/platform/autostart.cpp" line="+121"/>
         <source>The folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chronella could not be set to start when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte nicht für den Start bei der Anmeldung eingerichtet werden. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella could not be kept from starting when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start von Chronella bei der Anmeldung konnte nicht abgeschaltet werden. </translation>
     </message>
 </context>
 <context>
@@ -83,83 +83,83 @@
     <message>
         <location filename="../src/sync/caldav_connection.cpp" line="+52"/>
         <source>The server %1 refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 does not let this user use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 gewährt diesem Benutzer keinen Zugriff auf %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 has nothing at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server %1 gibt es unter %2 nichts.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 failed (HTTP %2); try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server %1 ist ein Fehler aufgetreten (HTTP %2); versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server %1 answered HTTP %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat auf %3 mit HTTP %2 geantwortet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The server %1 named %2, another server; nothing was sent there, so that your password goes to no other server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat auf %2 verwiesen, einen anderen Server; dorthin wurde nichts gesendet, damit Ihr Passwort an keinen anderen Server geht.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>The server %1 sent more than %2 MB for %3, more than a calendar answer or event may hold; nothing of it was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat für %3 mehr als %2 MB gesendet, mehr als eine Kalenderantwort oder ein Termin enthalten darf; nichts davon wurde verwendet.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server %1 did not finish answering for %2 within %3; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat seine Antwort für %2 nicht innerhalb von %3 abgeschlossen; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The connection to %1 was refused as unsafe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wurde als unsicher abgelehnt: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The server %1 could not be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 war nicht erreichbar: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server %1 sent %2 on to %3, which is not followed: give the calendar&apos;s new address, or test the connection again to find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat %2 an %3 weitergeleitet; dem wird nicht gefolgt: Geben Sie die neue Adresse des Kalenders an oder testen Sie die Verbindung erneut, um sie zu finden.</translation>
     </message>
 </context>
 <context>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../src/core/files/calendar_backup.cpp" line="+51"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>All Calendar Events were deleted. A copy of them was saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalendertermine wurden gelöscht. Eine Kopie davon wurde gespeichert unter </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; to get them back, import that file with Import Calendar Events.</source>
-        <translation type="unfinished"></translation>
+        <translation>; um sie zurückzuholen, importieren Sie diese Datei mit „Kalendertermine importieren“.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The calendar could not be backed up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Sichern des Kalenders in </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Nothing was deleted. </source>
-        <translation type="unfinished"></translation>
+        <translation>. Es wurde nichts gelöscht. </translation>
     </message>
 </context>
 <context>
@@ -195,27 +195,27 @@
     <message>
         <location filename="../src/sync/calendar_discovery.cpp" line="+40"/>
         <source>The server %1 sent the connection on to %2, another server; it was not followed, so that your password goes to no other server. Give that address instead if you trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Verbindung an %2 weitergeleitet, einen anderen Server; dem wurde nicht gefolgt, damit Ihr Passwort an keinen anderen Server geht. Geben Sie stattdessen diese Adresse an, wenn Sie ihr vertrauen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The server %1 sent the connection on more than %2 times; give the calendar&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Verbindung mehr als %2-mal weitergeleitet; geben Sie die eigene Adresse des Kalenders an.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The answer of the server %1 for %2 could not be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers %1 für %2 konnte nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 wurde kein Kalender gefunden: Geben Sie die Adresse eines Kalenders oder eines Kalenderservers an.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The calendar home %1 holds no calendar for events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalenderverzeichnis %1 enthält keinen Kalender für Termine.</translation>
     </message>
 </context>
 <context>
@@ -223,32 +223,32 @@
     <message>
         <location filename="../src/core/files/calendar_file_reader.cpp" line="+77"/>
         <source>The settings store refused %1 of the values (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher hat %1 der Werte abgelehnt (%2).</translation>
     </message>
     <message>
         <location line="+168"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The text is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist keine Kalenderdatei.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The file %1 is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Kalenderdatei.</translation>
     </message>
     <message>
         <location filename="../src/core/files/calendar_file_reader.h" line="+45"/>
         <source>An error occurred trying to import the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren der angegebenen Datei ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -256,22 +256,22 @@
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
         <source>The Calendar Events file </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei mit den Kalenderterminen </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An error occurred while trying to write to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben in </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Make sure the disk is not full or write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Stellen Sie sicher, dass der Datenträger nicht voll oder schreibgeschützt ist.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calendar could not be read from the settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht aus dem Einstellungsspeicher gelesen werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -279,12 +279,12 @@
     <message>
         <location filename="../src/ui/calendar/calendar_grid.cpp" line="+33"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The days of the month. Arrow keys move by day, Page Up and Page Down by month; Enter adds an event on the selected day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tage des Monats. Die Pfeiltasten wechseln den Tag, Bild auf und Bild ab den Monat; die Eingabetaste trägt am gewählten Tag einen Termin ein.</translation>
     </message>
 </context>
 <context>
@@ -292,17 +292,17 @@
     <message>
         <location filename="../src/cli/cli_arguments.cpp" line="+43"/>
         <source>&apos;%1&apos; is not a date; give it as %2 or yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum; geben Sie es als %2 oder yyyy-mm-dd an.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time in hours and minutes; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Uhrzeit in Stunden und Minuten; geben Sie sie als %2 oder HH:MM an.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Uhrzeit; geben Sie sie als %2 oder HH:MM an.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,68 @@ Commands:
                         events at the same date and time, keeping the others,
                         and says how many values it stored
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: chronella-cli COMMAND [ARGUMENTS]
+Liest und schreibt den Kalender von Chronella aus einer Shell, auch während
+Chronella läuft.
+
+Befehle:
+  events DATE [DAYS]    die Termine von DATE oder von DAYS Tagen ab DATE, einer
+                        je Zeile: Uhrzeit, Beschreibung, Ort, Datumstext und Art
+                        (once, weekly, monthly, yearly, repeating), durch
+                        Tabulatoren getrennt; bei DAYS über 1 beginnt jede Zeile
+                        mit ihrem Datum. Ganztägige Termine kommen zuerst, mit
+                        der Uhrzeit „Ganztägig“; ein Termin mit Ende, Regel,
+                        Zeitzone oder Vorlauf-Erinnerungen erscheint an jedem
+                        Datum, das er umfasst, sein Datumstext ist das Datum
+                        seines Beginns, und drei Felder folgen: das Ende, die
+                        Wiederholung in Worten und die Zeitzone (leer, wenn er
+                        keine hat)
+  holidays YEAR         die Feiertage von YEAR: Datum und Name, nach Datum
+  alarms                die Alarme: Uhrzeit, Datum (oder Daily), Beschreibung,
+                        Ton
+  next [N]              die nächsten N fälligen Einträge (5, wenn nicht
+                        angegeben) innerhalb eines Jahres: Datum, Uhrzeit, Art
+                        (alarm, daily alarm, once, weekly, monthly, yearly,
+                        repeating) und Beschreibung, zeitlich geordnet; die
+                        ganztägigen Termine von heute zählen mit; Ende,
+                        Wiederholung und Zeitzone folgen wie bei events
+  search TEXT           die Termine, deren Beschreibung oder Ort TEXT enthält,
+                        ohne Rücksicht auf Groß-/Kleinschreibung und Akzente
+                        („cafe“ findet „Café“): Datum, Uhrzeit, Art,
+                        Beschreibung und Ort, zeitlich geordnet, an jedem Datum;
+                        von einem wiederkehrenden Termin die Vorkommen von einem
+                        Jahr zurück bis zwei Jahre voraus
+  add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME]
+            [--daily|--weekly|--monthly|--yearly] [--every N]
+            [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d]
+            [--icon N] [--replace]
+                        trägt einen Termin ein; ein Termin, der zu dieser Zeit
+                        und in dieser Art schon besteht, wird nur mit --replace
+                        ersetzt. --end gibt die Endzeit an (die des nächsten
+                        Tages, wenn vor TIME), mit --all-day das letzte Datum.
+                        --weekly allein wiederholt jede Woche, auch vergangene;
+                        --every N (alle N Wochen mit --weekly), --until DATE
+                        und --count N wiederholen ab DATE. --remind nimmt die
+                        vier Erinnerungen im Voraus und Zeiten vor dem Beginn
+                        in Minuten (15m), Stunden (2h) oder Tagen (1d), die
+                        ertönen, während Chronella läuft
+  add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]
+                        stellt einen Alarm (für eine leere DESCRIPTION wird
+                        eine erzeugt); FILE ist der Name eines der Alarmtöne;
+                        ein einmaliger Alarm für eine vergangene Zeit ertönt
+                        als verpasst
+  delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]
+                        löscht den Termin dieser Art (once, wenn nicht
+                        angegeben); ein Termin mit Ende, ganztägig, mit Regel,
+                        Zeitzone oder Vorlaufzeiten wird ganz gelöscht, mit
+                        jedem Vorkommen
+  export FILE [--force] speichert den Kalender in einer Kalenderdatei (.kal);
+                        eine vorhandene Datei wird nur mit --force ersetzt
+  import FILE           liest eine Kalenderdatei in den Kalender ein, ersetzt
+                        Termine mit gleichem Datum und gleicher Uhrzeit, behält
+                        die anderen und meldet, wie viele Werte es gespeichert
+                        hat
+</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -393,48 +454,83 @@ Tabs, line breaks and backslashes inside a field print as \t, \n and \\.
 Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.
 Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help                dieser Text
+  --version             die Version
+
+events, holidays, alarms, next und search nehmen --json: ein JSON-Array von
+Objekten mit Datumsangaben als yyyy-mm-dd, Uhrzeiten als HH:MM (24 Stunden),
+der Art und bei Terminen location und uid (null, wenn der Termin keine hat).
+Die Termine mit Ende, Regel, Zeitzone oder Vorlaufzeiten (und jeder Termin, den
+search findet) tragen außerdem allDay, start und end (ISO 8601 in der Zeitzone
+des Termins; das end eines ganztägigen Termins ist das Datum nach seinem
+letzten), zone, repeat (in Worten), rrule (die iCalendar-Regel) und
+remindMinutes.
+
+Beispiele:
+  chronella-cli events 2026-12-15 7
+  chronella-cli next 3 --json
+  chronella-cli search Zahnarzt
+  chronella-cli add-event 2026-12-24 19:00 &quot;Christmette&quot; --location &quot;St. Marien&quot; --yearly
+  chronella-cli add-event 2027-01-06 18:30 &quot;Abendkurs&quot; --end 20:00 --every 2 --weekly --count 10 --remind 15m
+  chronella-cli add-event 2027-04-14 --all-day &quot;Konferenz&quot; --end 2027-04-16
+  chronella-cli add-alarm daily 06:45 &quot;Aufstehen&quot; --sound Bell.wav
+  chronella-cli delete-event 2026-12-24 19:00 --kind yearly
+  chronella-cli sync --url https://dav.example.org/alice/calendar/ --user alice --password-file ~/.dav
+
+DATE ist ein Datum, wie Chronella es anzeigt (zum Beispiel 24.12.2026), oder
+yyyy-mm-dd; TIME eine Uhrzeit, wie Chronella sie anzeigt (zum Beispiel 14:30),
+oder HH:MM, ohne Sekunden.
+Tabulatoren, Zeilenumbrüche und Backslashes in einem Feld werden als \t, \n
+und \\ ausgegeben.
+Datumsangaben folgen LC_ALL, LC_TIME oder LANG, wenn gesetzt, sonst dem
+Gebietsschema, mit dem Chronella zuletzt lief.
+Exit-Status: 0 erledigt, 1 fehlgeschlagen (der Grund auf der
+Standardfehlerausgabe), 2 falscher Aufruf.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n values</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert</numerusform>
+            <numerusform>%n Werte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %1 from %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 importiert.
+</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Unknown command &apos;%1&apos;; see chronella-cli --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl „%1“; siehe chronella-cli --help.
+</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Chronella&apos;s settings store could not be read: %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher von Chronella konnte nicht gelesen werden: %1.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Usage: chronella-cli </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: chronella-cli </translation>
     </message>
 </context>
 <context>
@@ -442,104 +538,106 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Terminart; geben Sie once, weekly, monthly, yearly oder repeating an.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>&apos;%1&apos; is not an icon number; give one from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Symbolnummer; geben Sie eine von 0 bis %2 an.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; is not an alarm sound; give one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Alarmton; geben Sie einen davon an: %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Saved the event at %1 on %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: Termin um %1 am %2%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: ganztägiger Termin am </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> bis </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>An event already exists at </source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits einen Termin um </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> am </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The all-day event on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ganztägige Termin am %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>ganztägiger Termin am </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The event at %1 on %2 could not be deleted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin um %1 am %2 konnte nicht gelöscht werden: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleted the event at %1 on %2%3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht: Termin um %1 am %2%3.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelöscht: %1 (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Deleted the %1%2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht: %1%2.
+</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The alarm at %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm um %1 konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -547,7 +645,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -559,7 +657,16 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
                         and says what it imported, updated and removed, and
                         which events it could not take and why
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  export-ics FILE [--force]
+                        speichert die Termine in einer iCalendar-Datei (.ics)
+                        für andere Kalenderprogramme; eine vorhandene Datei
+                        wird nur mit --force ersetzt (Tagesfarben und
+                        -symbole bleiben in .kal-Dateien)
+  import-ics FILE       liest die Termine einer iCalendar-Datei in den Kalender
+                        ein und meldet, was importiert, aktualisiert und
+                        entfernt wurde und welche Termine nicht übernommen
+                        werden konnten und warum
+</translation>
     </message>
 </context>
 <context>
@@ -567,22 +674,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Tagen zwischen 1 und 3660.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>&apos;%1&apos; is not a year.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Jahr.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Einträgen zwischen 1 und 10000.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The calendar could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht vollständig gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +697,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/main.cpp" line="+48"/>
         <source>Chronella&apos;s settings store %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher %1 von Chronella kann nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -598,61 +705,62 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Zahl von 1 bis %2, nicht „%3“.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--every, --until and --count need --daily, --weekly, --monthly or --yearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>--every, --until und --count brauchen --daily, --weekly, --monthly oder --yearly.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Give --until or --count, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --until oder --count an, nicht beides.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--until is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--until liegt vor dem Datum.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>--end is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end liegt vor dem Datum.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--end is the start time; leave it out for an event without an end.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end ist die Anfangszeit; lassen Sie es bei einem Termin ohne Ende weg.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&apos;%1&apos; is not a reminder; give day, week, 2weeks or month, or a time before the start such as 15m, 2h or 1d (at most 366 days), separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Erinnerung; geben Sie day, week, 2weeks oder month an oder eine Zeit vor dem Beginn wie 15m, 2h oder 1d (höchstens 366 Tage), durch Kommas getrennt.</translation>
     </message>
 </context>
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+37"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort: Geben Sie --password-file FILE an oder legen Sie das Passwort im Fenster „Synchronisation“ von Chronella in Ihrem Schlüsselbund ab.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <source>The server settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Servereinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No calendar server is set: give one with --url ADDRESS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Kalenderserver eingestellt: Geben Sie einen mit --url ADDRESS an.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronises the events with the calendar server once
-                        and prints the result; --url and --user are also kept
+                        synchronises the events, then the task lists chosen in
+                        the Synchronisation window, with the calendar server once
+                        and prints the results; --url and --user are also kept
                         for later runs; the password comes from FILE&apos;s first line,
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
@@ -665,12 +773,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/clock_face.cpp" line="+61"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1:%2:%3 elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3 vergangen</translation>
     </message>
 </context>
 <context>
@@ -678,12 +786,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
         <source>The system clock was not changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr wurde nicht geändert: </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
         <source>The system clock was not changed: the system keeps it in step automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr wurde nicht geändert: Das System hält sie automatisch synchron.</translation>
     </message>
 </context>
 <context>
@@ -691,12 +799,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/date_edit.cpp" line="+39"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum wählen</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
@@ -704,17 +812,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/platform/date_format.cpp" line="+392"/>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Uhrzeit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -722,12 +830,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/dav_xml.cpp" line="+17"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort erklärt einen eigenen Dokumenttyp, den kein Kalenderserver sendet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is no WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort ist kein WebDAV-Multistatus</translation>
     </message>
 </context>
 <context>
@@ -735,22 +843,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/day_custom_panel.cpp" line="+19"/>
         <source>Customize Selected Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Tag anpassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Symbol</translation>
     </message>
 </context>
 <context>
@@ -758,7 +866,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_list_model.cpp" line="+15"/>
         <source>does not contain any events. Do you want to remove the day&apos;s icon also?</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Termine. Möchten Sie auch das Tagessymbol entfernen?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +874,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_row.h" line="+58"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
 </context>
 <context>
@@ -774,7 +882,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_titles.cpp" line="+77"/>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 weitere</translation>
     </message>
 </context>
 <context>
@@ -782,34 +890,34 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/desktop_notice.cpp" line="+27"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 alarm was missed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Alarm wurde verpasst</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alarms were missed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alarm wurde verpasst</numerusform>
+            <numerusform>%n Alarme wurden verpasst</numerusform>
         </translation>
     </message>
 </context>
@@ -818,7 +926,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_book.cpp" line="+383"/>
         <source>the event could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>der Termin konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -826,7 +934,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_key_formats.cpp" line="+443"/>
         <source>The calendar&apos;s dates are stored in the formats of another locale, and Chronella could not move them to the formats of this one: %1. Until it can, it shows dates in the stored formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datumsangaben des Kalenders sind in den Formaten eines anderen Gebietsschemas gespeichert, und Chronella konnte sie nicht in die Formate des aktuellen umstellen: %1. Bis das gelingt, zeigt es Datumsangaben in den gespeicherten Formaten.</translation>
     </message>
 </context>
 <context>
@@ -834,57 +942,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_list.cpp" line="+46"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>repeats </source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholt sich </translation>
     </message>
 </context>
 <context>
@@ -892,228 +1000,228 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_more_fields.cpp" line="+28"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>ersten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>zweiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>dritten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>vierten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>fünften</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat by rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Regel wiederholen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ends at</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen alle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Wiederholung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat from</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat until</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen bis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other lead times in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Vorlaufzeiten in Minuten</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+114"/>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Lasts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ends at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on date</source>
-        <translation type="unfinished"></translation>
+        <translation>am</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> times</source>
-        <translation type="unfinished"></translation>
+        <translation> Mal</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On:</source>
-        <translation type="unfinished"></translation>
+        <translation>Am:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monthly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also remind me before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch vor Beginn erinnern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>e.g. 45, 90</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 45, 90</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Other (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere (Minuten):</translation>
     </message>
     <message>
         <location line="+37"/>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on the %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>on the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am letzten %1</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/event_more_fields.h" line="+90"/>
         <source>The repeat cannot end before its first date. Please choose a later last date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederholung kann nicht vor ihrem ersten Datum enden. Bitte wählen Sie ein späteres letztes Datum.</translation>
     </message>
 </context>
 <context>
@@ -1121,34 +1229,34 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/print/event_print.cpp" line="+111"/>
         <source>Week of </source>
-        <translation type="unfinished"></translation>
+        <translation>Woche: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> thru </source>
-        <translation type="unfinished"></translation>
+        <translation> bis </translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -1156,89 +1264,89 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_search_panel.cpp" line="+33"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search descriptions and locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungen und Orte durchsuchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine suchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Back to the selected day&apos;s events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Terminen des gewählten Tages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the event&apos;s day</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste zeigt den Tag des Termins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events that repeat are searched from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrende Termine werden vom %1 bis zum %2 durchsucht.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The calendar could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No events found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Termine gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 of %2 found; type more to narrow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 von %2 Treffern; geben Sie mehr ein, um die Suche einzugrenzen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 event found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin gefunden.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n events found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin gefunden.</numerusform>
+            <numerusform>%n Termine gefunden.</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,7 +1355,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="+99"/>
         <source>You must enter a description before saving this new event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Beschreibung eingeben, bevor Sie diesen neuen Termin speichern.</translation>
     </message>
 </context>
 <context>
@@ -1255,42 +1363,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/platform/file_problem.cpp" line="+17"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen %1 nicht lesen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nicht in %1 schreiben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large for the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für den Datenträger.</translation>
     </message>
 </context>
 <context>
@@ -1299,37 +1407,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/help/help_window.cpp" line="+70"/>
         <location line="+81"/>
         <source>Could not find the Chronella help file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei von Chronella wurde nicht gefunden!</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Chronella Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find in the index</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Index suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema</translation>
     </message>
 </context>
 <context>
@@ -1337,22 +1445,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/holidays/holiday_calendar_file.cpp" line="+36"/>
         <source>the calendar cancels it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kalender sagt ihn ab</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a holiday calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für einen Feiertagskalender.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1360,85 +1468,85 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/holidays/holiday_import.cpp" line="+86"/>
         <source>Choose at most %1 years at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie höchstens %1 Jahre auf einmal.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No holidays were imported from %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 wurden keine Feiertage importiert. %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holidays from %1 for %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage aus %1 für %2:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Feiertag</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n holidays</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feiertag</numerusform>
+            <numerusform>%n Feiertage</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> added.</source>
-        <translation type="unfinished"></translation>
+        <translation> hinzugefügt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>already there</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the date has another holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum hat einen anderen Feiertag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not all-day</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht ganztägig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outside </source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb von </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Skipped, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen, %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (it has &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vorhanden: „%1“)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>  and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>  und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -1446,58 +1554,58 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_event_mapping.cpp" line="+73"/>
         <source>its %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein %1 ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+158"/>
         <location line="+5"/>
         <source>its start (DTSTART) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Beginn (DTSTART) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>it has no start (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>er hat keinen Beginn (DTSTART)</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>its repeat rule (RRULE) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel (RRULE) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it repeats more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich öfter als täglich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its repeat rule follows another calendar (RSCALE)</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel folgt einem anderen Kalender (RSCALE)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its repeat rule sets hours or minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel legt Stunden oder Minuten fest</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its repeat rule names a leap month</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel nennt einen Schaltmonat</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the end of its repeat rule (UNTIL) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende seiner Wiederholungsregel (UNTIL) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>it repeats on dates of its own (RDATE)</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich an eigenen Daten (RDATE)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it repeats by more than one rule</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich nach mehr als einer Regel</translation>
     </message>
 </context>
 <context>
@@ -1505,32 +1613,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_export.cpp" line="+102"/>
         <source>The iCalendar file %1 was created successfully with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die iCalendar-Datei %1 wurde erfolgreich mit %2 erstellt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin</numerusform>
+            <numerusform>%n Terminen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> 1 event whose date or time could not be read was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 Termin, dessen Datum oder Uhrzeit nicht lesbar war, wurde ausgelassen.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> %n events whose date or time could not be read were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n Termin, dessen Datum oder Uhrzeit nicht lesbar war, wurde ausgelassen.</numerusform>
+            <numerusform> %n Termine, deren Datum oder Uhrzeit nicht lesbar war, wurden ausgelassen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1540,134 +1648,134 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/files/ical_import.cpp" line="+89"/>
         <location line="+65"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für eine Kalenderdatei.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The iCalendar file %1 was not imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die iCalendar-Datei %1 wurde nicht importiert. %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin</numerusform>
+            <numerusform>%n Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported from the iCalendar file %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der iCalendar-Datei %1 importiert:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no events (the file holds none).</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Termine (die Datei enthält keine).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> imported</source>
-        <translation type="unfinished"></translation>
+        <translation> importiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> updated, each with all its occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation> aktualisiert, jeweils mit allen Vorkommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> removed: the file cancels them</source>
-        <translation type="unfinished"></translation>
+        <translation> entfernt: Die Datei sagt sie ab</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 cancelled event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 abgesagter Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n cancelled events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abgesagter Termin</numerusform>
+            <numerusform>%n abgesagte Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> not taken</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht übernommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> not taken:</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht übernommen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>1 to-do</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Aufgabe</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n to-dos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Journaleintrag</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n journal entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Journaleintrag</numerusform>
+            <numerusform>%n Journaleinträge</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>passed over, as no events: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übergangen, da keine Termine: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is not UTF-8: its text was read as Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht in UTF-8: Ihr Text wurde als Windows-1252 gelesen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The zone &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone „%1“: %2.</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1783,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_pieces.cpp" line="+61"/>
         <source>It is not a complete iCalendar file: libical found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine vollständige iCalendar-Datei: libical hat darin keinen Kalender von BEGIN:VCALENDAR bis END:VCALENDAR gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1683,32 +1791,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_zones.cpp" line="+167"/>
         <source>the Windows zone name read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Windows-Zonenname, gelesen als %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a zone without a VTIMEZONE that is not known here: its times were read as floating (the same wall time in every zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine hier unbekannte Zeitzone ohne VTIMEZONE: Ihre Uhrzeiten wurden als gleitend gelesen (dieselbe Uhrzeit in jeder Zeitzone)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>read as %1, the place its VTIMEZONE names</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als %1, der Ort, den ihre VTIMEZONE nennt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>read as %1, whose offsets and changes its VTIMEZONE has</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als %1, deren UTC-Abstände und Umstellungen ihre VTIMEZONE enthält</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>read as the fixed offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als fester UTC-Abstand %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>like no zone known here: its times were converted to UTC by its VTIMEZONE, and repeating events keep that UTC time</source>
-        <translation type="unfinished"></translation>
+        <translation>wie keine hier bekannte Zeitzone: Ihre Uhrzeiten wurden anhand ihrer VTIMEZONE in UTC umgerechnet, und wiederkehrende Termine behalten diese UTC-Zeit</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1824,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/icon_picker.cpp" line="+51"/>
         <source>Day icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagessymbole</translation>
     </message>
 </context>
 <context>
@@ -1724,12 +1832,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/tasks/list_file_io.cpp" line="+10"/>
         <source>Cannot open file </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot create file </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht angelegt werden: </translation>
     </message>
 </context>
 <context>
@@ -1737,17 +1845,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/main.cpp" line="+60"/>
         <source>Chronella is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella läuft bereits, antwortet aber nicht.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Chronella could not open its settings store &quot;%1&quot; (%2). It runs on, but nothing you change can be saved until this is mended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Einstellungsspeicher „%1“ nicht öffnen (%2). Es läuft weiter, aber Änderungen können erst gespeichert werden, wenn dies behoben ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Chronella can read its settings but cannot save changes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella kann seine Einstellungen lesen, aber keine Änderungen speichern: </translation>
     </message>
 </context>
 <context>
@@ -1755,27 +1863,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/month_view.cpp" line="+36"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>So.</translation>
     </message>
 </context>
 <context>
@@ -1783,15 +1891,15 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/named_widgets.h" line="+39"/>
         <source>Cancel &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menü schließen</translation>
     </message>
 </context>
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste %1 konnte nicht gelesen werden und kann daher nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1800,27 +1908,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/sync/password_store.cpp" line="+167"/>
         <location line="+25"/>
         <source>The desktop&apos;s keyring is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops ist gesperrt.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The desktop&apos;s keyring has no default collection to keep the password in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops hat keine Standardsammlung, in der das Passwort abgelegt werden kann.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chronella calendar server %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Kalenderserver %1 (%2)</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>The Secret Service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service hat nicht geantwortet.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>No Secret Service (desktop keyring) is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Secret Service (Schlüsselbund des Desktops).</translation>
     </message>
 </context>
 <context>
@@ -1828,7 +1936,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/platform/paths.cpp" line="+37"/>
         <source>Chronella could not create its data folder &quot;%1&quot;. Check that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Datenordner „%1“ nicht anlegen. Prüfen Sie, ob Sie dort schreiben dürfen.</translation>
     </message>
 </context>
 <context>
@@ -1836,32 +1944,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/print/printer_canvas.cpp" line="+97"/>
         <source>the printer &quot;%1&quot; did not take the job</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker „%1“ hat den Auftrag nicht angenommen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No printer is set up. The list was saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker eingerichtet. Die Liste wurde gespeichert als </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The list could not be printed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht gedruckt werden: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Seite konnte nicht begonnen werden</translation>
     </message>
 </context>
 <context>
@@ -1869,12 +1977,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/password_store.cpp" line="-263"/>
         <source>The Secret Service failed without saying why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service ist ohne Angabe eines Grundes fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Secret Service failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1882,42 +1990,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="-42"/>
         <source>In 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 20 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 30 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 45 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2 Stunden</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +2033,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/record_occurrences.cpp" line="+54"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
 </context>
 <context>
@@ -1933,12 +2041,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+18"/>
         <source>%1 Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reminder - </source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung - </translation>
     </message>
 </context>
 <context>
@@ -1946,22 +2054,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="-73"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Monat vorher</translation>
     </message>
 </context>
 <context>
@@ -1969,58 +2077,58 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+113"/>
         <source>At the Start</source>
-        <translation type="unfinished"></translation>
+        <translation>zu Beginn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Weeks Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche vorher</numerusform>
+            <numerusform>%n Wochen vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Days Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag vorher</numerusform>
+            <numerusform>%n Tage vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Hour Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Hours Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde vorher</numerusform>
+            <numerusform>%n Stunden vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Minute Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n Minutes Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute vorher</numerusform>
+            <numerusform>%n Minuten vorher</numerusform>
         </translation>
     </message>
 </context>
@@ -2030,96 +2138,96 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
         <location line="+4"/>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> last</source>
-        <translation type="unfinished"></translation>
+        <translation> letzten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+13"/>
         <source>the </source>
-        <translation type="unfinished"></translation>
+        <translation>am </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Tage</numerusform>
+            <numerusform>alle %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Wochen</numerusform>
+            <numerusform>alle %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Monate</numerusform>
+            <numerusform>alle %n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Jahre</numerusform>
+            <numerusform>alle %n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source> in </source>
-        <translation type="unfinished"></translation>
+        <translation> im </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2128,66 +2236,66 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+7"/>
         <location line="+4"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-15"/>
         <source>day of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage des Jahres</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+3"/>
         <source> on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation> am %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>, the </source>
-        <translation type="unfinished"></translation>
+        <translation>, davon das </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> of them</source>
-        <translation type="unfinished"></translation>
+        <translation> Vorkommen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, einmal</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>, %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n Mal</numerusform>
+            <numerusform>, %n Mal</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, until </source>
-        <translation type="unfinished"></translation>
+        <translation>, bis </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>jeden </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every month on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat am %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every year on </source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr, </translation>
     </message>
 </context>
 <context>
@@ -2195,42 +2303,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/repeat_rule_text.cpp" line="+154"/>
         <source>&quot;%1&quot; is no part of a repeat rule</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gehört nicht zu einer Wiederholungsregel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt %1 zweimal an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s %1 &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert „%2“ für %1 in der Wiederholungsregel ist ungültig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the event repeats %1, more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>der Termin wiederholt sich öfter als täglich (%1)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>the repeat rule sets its own times (%1), which this calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel legt eigene Uhrzeiten fest (%1), die dieser Kalender nicht speichern kann</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s part %1 is not known here</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 der Wiederholungsregel ist hier unbekannt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives no FREQ</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt kein FREQ an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule gives both COUNT and UNTIL</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt sowohl COUNT als auch UNTIL an</translation>
     </message>
 </context>
 <context>
@@ -2238,43 +2346,43 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="+312"/>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>ändern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+244"/>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>löschen</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/series_question.cpp" line="+16"/>
         <source>&quot;%1&quot; repeats. Which of its occurrences do you want to %2?</source>
         <extracomment>%1 is the event&apos;s description, %2 one of the verbs &quot;move&quot;, &quot;change&quot;, &quot;copy&quot; or &quot;delete&quot; of this context.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wiederholt sich. Welche Vorkommen möchten Sie %2?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This and later ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen und alle späteren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -2282,32 +2390,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_open.cpp" line="+80"/>
         <source>the settings file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>saved changes wait in &quot;%1-wal&quot;, which cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Änderungen liegen in „%1-wal“, die nicht gelesen werden kann</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>the settings file &quot;%1&quot; is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei „%1“ ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>the file is not a Chronella settings store</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein Einstellungsspeicher von Chronella</translation>
     </message>
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+140"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -2552,7 +2660,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
         <translation>Verbunden: Der Kalender wurde gefunden.</translation>
     </message>
@@ -2572,9 +2680,55 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Nicht synchronisiert: Für %1 ist kein Passwort gespeichert; geben Sie es im Fenster „Synchronisation“ ein.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
         <translation>Nicht synchronisiert (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation type="unfinished">Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2903,65 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskListView</name>
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
@@ -2836,6 +3049,85 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+2"/>
         <source>Priority</source>
         <translation>Priorität</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSync</name>
+    <message>
+        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
+        <source> (conflicting copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation type="unfinished">Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3911,7 +4203,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
         <translation>Die automatische Synchronisation wartet, bis das Passwort berichtigt ist.</translation>
     </message>
@@ -3991,13 +4283,13 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Synchronisieren &amp;alle:</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
         <translation>Wird synchronisiert...</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
         <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
@@ -4107,7 +4399,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
         <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>
