@@ -71,3 +71,16 @@ QString InstalledLanguage()
 {
     return installedLanguage();
 }
+
+EnglishTexts::EnglishTexts()
+{
+    for (QTranslator* translator : std::as_const(installed()))
+        QCoreApplication::removeTranslator(translator);
+}
+
+EnglishTexts::~EnglishTexts()
+{
+    // In the order first installed, so that the program's texts come first again.
+    for (QTranslator* translator : std::as_const(installed()))
+        QCoreApplication::installTranslator(translator);
+}
