@@ -765,7 +765,15 @@ Standardfehlerausgabe), 2 falscher Aufruf.
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  sync [--url URL] [--user NAME] [--password-file FILE]
+                        synchronisiert einmal die Termine, dann die im Fenster
+                        Synchronisation gewählten Aufgabenlisten mit dem
+                        Kalenderserver und gibt die Ergebnisse aus; --url und
+                        --user werden auch für spätere Aufrufe behalten; das
+                        Passwort kommt aus der ersten Zeile von FILE, sonst aus
+                        dem Schlüsselbund, in dem Chronella es aufbewahrt (nie
+                        in URL); es geht nur an den Server von URL
+</translation>
     </message>
 </context>
 <context>
@@ -2682,7 +2690,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location line="+38"/>
         <source>Task lists not synchronised: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten nicht synchronisiert: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2692,43 +2700,43 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location line="+12"/>
         <source>Type the address of your calendar server first.</source>
-        <translation type="unfinished">Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
+        <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No password is kept for %1: type it and test the connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ist kein Passwort gespeichert: Geben Sie es ein und testen Sie zuerst die Verbindung.</translation>
     </message>
     <message numerus="yes">
         <location line="+29"/>
         <source>%n task collection found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabensammlung gefunden.</numerusform>
+            <numerusform>%n Aufgabensammlungen gefunden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n task collections found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabensammlung gefunden.</numerusform>
+            <numerusform>%n Aufgabensammlungen gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The server shows no calendar home to make a task collection in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server nennt keinen Kalenderbereich, in dem eine Aufgabensammlung angelegt werden kann.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The task collection could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabensammlung konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The task collection &quot;%1&quot; is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabensammlung „%1“ ist angelegt.</translation>
     </message>
 </context>
 <context>
@@ -2907,58 +2915,58 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
         <source>Task lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Find Task Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabensammlungen s&amp;uchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make a Collection for the &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlung für die &amp;Liste anlegen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenliste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Synchronised with</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert mit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Task collection of the selected list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabensammlung der gewählten Liste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task c&amp;ollection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;gabensammlung:</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+43"/>
         <source>Not synchronised</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The task list %1 could not be linked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste %1 konnte nicht verknüpft werden: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Looking for task collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabensammlungen werden gesucht...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Making a task collection for %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabensammlung für %1 wird angelegt...</translation>
     </message>
 </context>
 <context>
@@ -3052,82 +3060,74 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
 </context>
 <context>
-    <name>TaskSync</name>
-    <message>
-        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
-        <source> (conflicting copy)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TaskSyncSession</name>
     <message>
         <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
         <source>its task collection %1 is not on the calendar server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Aufgabensammlung %1 ist nicht auf dem Kalenderserver %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+124"/>
         <location line="+73"/>
         <source>The synchronisation state could not be saved: %1</source>
-        <translation type="unfinished">Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
+        <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="-195"/>
         <source>%1 is no longer synchronised: the list was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht mehr synchronisiert: Die Liste wurde gelöscht</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>the server&apos;s list of to-dos could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgabenübersicht des Servers konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>its task collection %1 is not on the server any more</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Aufgabensammlung %1 ist nicht mehr auf dem Server</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the server&apos;s to-dos could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Aufgaben des Servers konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>it changed while it was being synchronised</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde während der Synchronisation geändert</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <location line="+19"/>
         <source>Task lists: %1 sent, %2 received, %n conflict</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikt</numerusform>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Task lists: %1 sent, %2 received, %n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikt</numerusform>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>; not synchronised: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; nicht synchronisiert: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; %1 not sent (the server refused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 nicht gesendet (vom Server abgelehnt: %2)</translation>
     </message>
 </context>
 <context>

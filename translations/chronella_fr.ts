@@ -769,7 +769,15 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  sync [--url URL] [--user NOM] [--password-file FICHIER]
+                        synchronise une fois les événements, puis les listes de
+                        tâches choisies dans la fenêtre Synchronisation, avec le
+                        serveur de calendrier et affiche les résultats&#xa0;; --url
+                        et --user sont aussi gardés pour les fois suivantes&#xa0;; le
+                        mot de passe vient de la première ligne de FICHIER, sinon
+                        du trousseau où Chronella le garde (jamais de l&apos;URL)&#xa0;; il
+                        ne part que vers le serveur de l&apos;URL
+</translation>
     </message>
 </context>
 <context>
@@ -3053,14 +3061,6 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location line="+2"/>
         <source>Priority</source>
         <translation>Priorité</translation>
-    </message>
-</context>
-<context>
-    <name>TaskSync</name>
-    <message>
-        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
-        <source> (conflicting copy)</source>
-        <translation> (conflicting copy)</translation>
     </message>
 </context>
 <context>
