@@ -1,7 +1,8 @@
-// Under LANGUAGE=de, with the program's own German translation, no window or
-// dialog at the size it opens with cuts a text off: each visible control's
-// text fits the room the control has (support/text_fit.h says how that is
-// measured). A failure lists every cut text with its window and control.
+// Under LANGUAGE=de (and fr), with the program's own translation as built,
+// no window or dialog at the size it opens with cuts a text off: each
+// visible control's text fits the room the control has (support/text_fit.h
+// says how that is measured). A failure lists every cut text with its window
+// and control.
 #include "app/prefs_window.h"
 #include "core/alarms/alarm_tick.h"
 #include "core/platform/translations.h"
@@ -97,12 +98,15 @@ class TestTextsFit : public QObject {
     QByteArray language;
 
 private slots:
-    void initTestCase()
+    // Every test in German, where texts run longest, and in French.
+    void initTestCase_data()
     {
-        language = qgetenv("LANGUAGE");
-        qputenv("LANGUAGE", "de");
-        QCOMPARE(InstallTranslations(), QString("de"));
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
     }
+
+    void initTestCase() { language = qgetenv("LANGUAGE"); }
 
     void cleanupTestCase()
     {
@@ -112,6 +116,9 @@ private slots:
 
     void init()
     {
+        QFETCH_GLOBAL(QString, shown);
+        qputenv("LANGUAGE", shown.toUtf8());
+        QCOMPARE(InstallTranslations(), shown);
         env.emplace();
         sound.emplace();
         WriteSetting("Events\\12/15/2026\\Events", "9:00 AM", "Staff meeting");
@@ -125,7 +132,7 @@ private slots:
         env.reset();
     }
 
-    void nothingCutOffInGerman_data()
+    void nothingCutOff_data()
     {
         using Cuts = std::function<QStringList()>;
         QTest::addColumn<Cuts>("cuts");
@@ -196,7 +203,7 @@ private slots:
         });
     }
 
-    void nothingCutOffInGerman()
+    void nothingCutOff()
     {
         QFETCH(std::function<QStringList()>, cuts);
         const QStringList found = cuts();
