@@ -108,7 +108,7 @@
     <message>
         <location line="+7"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Minute</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -208,12 +208,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The calendar home %1 holds no calendar for events.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -255,7 +255,7 @@
     <name>CalendarFileWriter</name>
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
-        <source>The Calendar Events file </source>
+        <source>The Calendar Events file %1 was created successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -396,12 +396,24 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
+        <source>export FILE [--force]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source> already exists; add --force to replace it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>import FILE</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>1 value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,14 +445,62 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+6"/>
-        <source>Usage: chronella-cli </source>
+        <source>Usage: chronella-cli %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
+        <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_list_commands.cpp" line="+59"/>
+        <source>events DATE [DAYS]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>holidays YEAR</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>alarms</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>next [N]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>search TEXT [--json]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_new_event.cpp" line="+175"/>
+        <source>add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] [--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CliEditCommands</name>
     <message>
-        <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="-161"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -500,7 +560,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>all-day event on </source>
         <translation type="unfinished"></translation>
     </message>
@@ -537,7 +597,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The alarm at %1 could not be saved: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -545,12 +605,24 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>CliIcalCommands</name>
     <message>
-        <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
+        <location filename="../src/cli/cli_ical_commands.cpp" line="+16"/>
+        <source>export-ics FILE [--force]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source> already exists; add --force to replace it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
+        <source>import-ics FILE</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>  export-ics FILE [--force]
                         saves the events to an iCalendar file (.ics) for other
                         calendar programs; an existing file is replaced only
@@ -565,22 +637,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>CliListCommands</name>
     <message>
-        <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
+        <location filename="../src/cli/cli_list_commands.cpp" line="-176"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>&apos;%1&apos; is not a year.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The calendar could not be read whole.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -596,7 +668,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>CliNewEvent</name>
     <message>
-        <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
+        <location filename="../src/cli/cli_new_event.cpp" line="-137"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,12 +706,18 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+36"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
+        <source>sync [--url URL] [--user NAME] [--password-file FILE]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The server settings could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -649,10 +727,11 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronises the events with the calendar server once
-                        and prints the result; --url and --user are also kept
+                        synchronises the events, then the task lists chosen in
+                        the Synchronisation window, with the calendar server once
+                        and prints the results; --url and --user are also kept
                         for later runs; the password comes from FILE&apos;s first line,
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
@@ -665,7 +744,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/clock_face.cpp" line="+61"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhr</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -834,42 +913,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_list.cpp" line="+46"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Tag vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Monat vorher</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -917,27 +996,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1046,6 +1125,16 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source> times</source>
         <translation type="unfinished"></translation>
@@ -1132,23 +1221,23 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+27"/>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
 </context>
 <context>
@@ -1181,22 +1270,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1755,7 +1844,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/month_view.cpp" line="+36"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vorheriges Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1770,7 +1859,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+171"/>
@@ -1789,7 +1878,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1946,22 +2035,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="-73"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Monat vorher</translation>
     </message>
 </context>
 <context>
@@ -2307,7 +2396,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+140"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -2552,7 +2641,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
         <translation>Verbunden: Der Kalender wurde gefunden.</translation>
     </message>
@@ -2572,9 +2661,55 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Nicht synchronisiert: Für %1 ist kein Passwort gespeichert; geben Sie es im Fenster „Synchronisation“ ein.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
         <translation>Nicht synchronisiert (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation type="unfinished">Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2884,65 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskListView</name>
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
@@ -2836,6 +3030,85 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+2"/>
         <source>Priority</source>
         <translation>Priorität</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSync</name>
+    <message>
+        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
+        <source> (conflicting copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation type="unfinished">Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3911,7 +4184,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
         <translation>Die automatische Synchronisation wartet, bis das Passwort berichtigt ist.</translation>
     </message>
@@ -3991,13 +4264,13 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Synchronisieren &amp;alle:</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
         <translation>Wird synchronisiert...</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
         <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
@@ -4107,7 +4380,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
         <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>

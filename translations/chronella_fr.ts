@@ -208,12 +208,12 @@
         <translation>La réponse du serveur %1 pour %2 n&apos;a pas pu être lue&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
         <translation>Aucun calendrier n&apos;a été trouvé à l&apos;adresse %1&#xa0;: indiquez l&apos;adresse d&apos;un calendrier ou d&apos;un serveur de calendriers.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The calendar home %1 holds no calendar for events.</source>
         <translation>Le dossier de calendriers %1 ne contient aucun calendrier d&apos;événements.</translation>
     </message>
@@ -255,8 +255,8 @@
     <name>CalendarFileWriter</name>
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
-        <source>The Calendar Events file </source>
-        <translation>Le fichier des événements du calendrier </translation>
+        <source>The Calendar Events file %1 was created successfully.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
@@ -493,12 +493,24 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
+        <source>export FILE [--force]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source> already exists; add --force to replace it.</source>
         <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>import FILE</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>1 value</source>
         <translation>1 valeur</translation>
     </message>
@@ -533,14 +545,62 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+6"/>
-        <source>Usage: chronella-cli </source>
-        <translation>Utilisation&#xa0;: chronella-cli </translation>
+        <source>Usage: chronella-cli %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
+        <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_list_commands.cpp" line="+59"/>
+        <source>events DATE [DAYS]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>holidays YEAR</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>alarms</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>next [N]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>search TEXT [--json]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_new_event.cpp" line="+175"/>
+        <source>add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] [--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CliEditCommands</name>
     <message>
-        <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="-161"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type d&apos;événement&#xa0;; indiquez once, weekly, monthly, yearly ou repeating.</translation>
     </message>
@@ -600,7 +660,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>%1 n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>all-day event on </source>
         <translation>événement de toute la journée du </translation>
     </message>
@@ -639,7 +699,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The alarm at %1 could not be saved: %2.</source>
         <translation>L&apos;alarme de %1 n&apos;a pas pu être enregistrée&#xa0;: %2.</translation>
     </message>
@@ -647,12 +707,24 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliIcalCommands</name>
     <message>
-        <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
+        <location filename="../src/cli/cli_ical_commands.cpp" line="+16"/>
+        <source>export-ics FILE [--force]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source> already exists; add --force to replace it.</source>
         <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
+        <source>import-ics FILE</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>  export-ics FILE [--force]
                         saves the events to an iCalendar file (.ics) for other
                         calendar programs; an existing file is replaced only
@@ -676,22 +748,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliListCommands</name>
     <message>
-        <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
+        <location filename="../src/cli/cli_list_commands.cpp" line="-176"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de jours de 1 à 3660.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>&apos;%1&apos; is not a year.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une année.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;éléments de 1 à 10000.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The calendar could not be read whole.</source>
         <translation>Le calendrier n&apos;a pas pu être lu en entier.</translation>
     </message>
@@ -707,7 +779,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliNewEvent</name>
     <message>
-        <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
+        <location filename="../src/cli/cli_new_event.cpp" line="-137"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
         <translation>%1 prend un nombre de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
     </message>
@@ -745,12 +817,18 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+36"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation>Pas de mot de passe&#xa0;: indiquez --password-file FICHIER, ou gardez le mot de passe dans votre trousseau depuis la fenêtre Synchronisation de Chronella.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
+        <source>sync [--url URL] [--user NAME] [--password-file FILE]</source>
+        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The server settings could not be saved: %1</source>
         <translation>Les réglages du serveur n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
@@ -760,22 +838,16 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Aucun serveur de calendrier n&apos;est défini&#xa0;: indiquez-en un avec --url ADRESSE.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronises the events with the calendar server once
-                        and prints the result; --url and --user are also kept
+                        synchronises the events, then the task lists chosen in
+                        the Synchronisation window, with the calendar server once
+                        and prints the results; --url and --user are also kept
                         for later runs; the password comes from FILE&apos;s first line,
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation>  sync [--url URL] [--user NOM] [--password-file FICHIER]
-                        synchronise une fois les événements avec le serveur de
-                        calendrier et affiche le résultat&#xa0;; --url et --user
-                        sont aussi gardés pour les fois suivantes&#xa0;; le mot de
-                        passe vient de la première ligne de FICHIER, sinon du
-                        trousseau où Chronella le garde (jamais de l&apos;URL)&#xa0;; il
-                        ne part que vers le serveur de l&apos;URL
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1234,16 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location line="+2"/>
         <source>on date</source>
         <translation>le</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>after</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1907,7 +1989,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
         <translation>La liste de tâches %1 n&apos;a pas pu être lue&#xa0;; elle ne peut donc pas être enregistrée.</translation>
     </message>
@@ -2502,57 +2584,57 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/alarms/snooze_state.cpp" line="+9"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 minutes {2 ?}</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 minutes {3 ?}</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 minutes {4 ?}</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">15 minutes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 minutes {20 ?}</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 minutes {45 ?}</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 heure</translation>
     </message>
 </context>
 <context>
@@ -2611,7 +2693,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/core/store/store_open.cpp" line="-154"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">la base de réglages n&apos;est pas ouverte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2668,7 +2750,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2688,8 +2770,54 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2865,6 +2993,65 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
 </context>
 <context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskListView</name>
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
@@ -2927,7 +3114,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2946,11 +3133,90 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskSync</name>
+    <message>
+        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
+        <source> (conflicting copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3040,7 +3306,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location line="+1"/>
         <location line="+69"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Heure</translation>
     </message>
     <message>
         <location line="-67"/>
@@ -3125,12 +3391,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+23"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Description</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3327,7 +3593,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+4"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Horloge</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3685,12 +3951,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/ui/holidays/holidays_window.cpp" line="+38"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Année précédente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Année suivante</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3725,7 +3991,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+7"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3832,17 +4098,17 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+4"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Description</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3878,7 +4144,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 semaines avant</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4025,7 +4291,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4105,13 +4371,13 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4220,7 +4486,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4367,12 +4633,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+3"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Heure</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4382,12 +4648,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lieu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4440,7 +4706,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lieu</translation>
     </message>
     <message>
         <location line="+3"/>
