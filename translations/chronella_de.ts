@@ -1861,11 +1861,6 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <source>Next year</source>
         <translation type="unfinished">Nächstes Jahr</translation>
     </message>
-    <message>
-        <location line="+171"/>
-        <source>Sun</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>NamedWidgets</name>

@@ -1972,11 +1972,6 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <source>Next year</source>
         <translation>Année suivante</translation>
     </message>
-    <message>
-        <location line="+171"/>
-        <source>Sun</source>
-        <translation>dim.</translation>
-    </message>
 </context>
 <context>
     <name>NamedWidgets</name>
