@@ -1208,7 +1208,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>EventPrint</name>
     <message>
-        <location filename="../src/core/print/event_print.cpp" line="+111"/>
+        <location filename="../src/core/print/event_print.cpp" line="+112"/>
         <source>Week of </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2111,9 +2111,10 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>RepeatDescription</name>
     <message>
-        <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
+        <location filename="../src/core/calendar/repeat_description.cpp" line="+39"/>
         <location line="+4"/>
         <source>%1th</source>
+        <extracomment>The ending of a number above 5 by its last digits: 21st, 22nd, 23rd, 11th, 24th</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2132,23 +2133,135 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source> last</source>
+        <location line="-11"/>
+        <source>1st</source>
+        <extracomment>Ordinal numbers: the 1st Monday, the 2nd last day, the 1st and last of them</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source> and </source>
+        <location line="+0"/>
+        <source>2nd</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, %2</source>
+        <extracomment>All but the last two of a list: &quot;Monday, Tuesday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list: &quot;Monday, Tuesday and Friday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the last %1</source>
+        <extracomment>%1 a weekday: the last Friday of the month (or of the year)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the %1 %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the %1 last %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd last Friday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+13"/>
-        <source>the </source>
+        <source>day %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+0"/>
+        <source>days %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>week %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weeks %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>day of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>days of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the %1 last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>last</source>
+        <extracomment>Of the days a rule gives in each period: the last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 last</source>
+        <extracomment>%1 an ordinal number; of the days a rule gives in each period: the 2nd last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>every day</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2200,77 +2313,94 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         </translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+3"/>
-        <source> in </source>
+        <location line="+10"/>
+        <source>%1 in %2</source>
+        <comment>months</comment>
+        <extracomment>%2 one or more months: every year in January and July</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+7"/>
         <location line="+4"/>
-        <source> on </source>
+        <source>%1 in %2</source>
+        <comment>weeks of the year</comment>
+        <extracomment>%2 weeks of the year: every year in weeks 1 and 21, the last week</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>day of the year</source>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the year</comment>
+        <extracomment>%2 days of the year: every year on day of the year 100</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>days of the year</source>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the month</comment>
+        <extracomment>%2 days of the month: every month on days 1 and 15, the last day</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>%1 on %2</source>
+        <comment>weekdays</comment>
+        <extracomment>%2 one or more weekdays: every week on Monday and Friday, every month on the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source> on day %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+6"/>
-        <source>, the </source>
+        <source>%1 on day %2</source>
+        <extracomment>%2 a day of the month: every month on day 6</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> of them</source>
+        <location line="-2"/>
+        <source>%1 on %2</source>
+        <comment>day and month</comment>
+        <extracomment>%2 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, the %2 of them</source>
+        <extracomment>%2 positions among the days a rule gives in each period: every month on Monday and Friday, the last of them</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>, once</source>
+        <source>%1, once</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <source>, %n times</source>
+        <source>%1, %n times</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>, until </source>
+        <location line="+3"/>
+        <source>%1, until %2</source>
+        <extracomment>%2 the last date: every week on Monday, until 6/30/2027</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>every </source>
+        <location line="+15"/>
+        <source>every %1</source>
+        <extracomment>%1 a weekday: every Wednesday</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>every year on %1</source>
+        <extracomment>%1 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>every month on day %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>every year on </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2992,7 +3122,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>TaskPrint</name>
     <message>
-        <location filename="../src/core/print/task_print.cpp" line="+39"/>
+        <location filename="../src/core/print/task_print.cpp" line="+40"/>
         <location line="+1"/>
         <source>Task</source>
         <translation>Aufgabe</translation>
@@ -3490,7 +3620,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>Tfrm_EventPrint</name>
     <message>
-        <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
+        <location filename="../src/ui/calendar/event_print_window.cpp" line="+58"/>
         <source>Events</source>
         <translation>Termine</translation>
     </message>
@@ -3768,7 +3898,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Alle Kalendertermine löschen? Klicken Sie zur Bestätigung auf „Ja“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
+        <location filename="../src/ui/calendar/events_window.cpp" line="+57"/>
         <source>Previous day</source>
         <translation>Vorheriger Tag</translation>
     </message>
@@ -4505,7 +4635,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>Tfrm_Upcoming</name>
     <message>
-        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
+        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+38"/>
         <source>&amp;Show in Calendar</source>
         <translation>&amp;Im Kalender zeigen</translation>
     </message>

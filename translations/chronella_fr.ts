@@ -1319,7 +1319,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>EventPrint</name>
     <message>
-        <location filename="../src/core/print/event_print.cpp" line="+111"/>
+        <location filename="../src/core/print/event_print.cpp" line="+112"/>
         <source>Week of </source>
         <translation>Semaine du </translation>
     </message>
@@ -2222,9 +2222,10 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>RepeatDescription</name>
     <message>
-        <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
+        <location filename="../src/core/calendar/repeat_description.cpp" line="+39"/>
         <location line="+4"/>
         <source>%1th</source>
+        <extracomment>The ending of a number above 5 by its last digits: 21st, 22nd, 23rd, 11th, 24th</extracomment>
         <translation>%1e</translation>
     </message>
     <message>
@@ -2243,23 +2244,135 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>%1e</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source> last</source>
-        <translation> dernier</translation>
+        <location line="-11"/>
+        <source>1st</source>
+        <extracomment>Ordinal numbers: the 1st Monday, the 2nd last day, the 1st and last of them</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source> and </source>
-        <translation> et </translation>
+        <location line="+0"/>
+        <source>2nd</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, %2</source>
+        <extracomment>All but the last two of a list: &quot;Monday, Tuesday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list: &quot;Monday, Tuesday and Friday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the last %1</source>
+        <extracomment>%1 a weekday: the last Friday of the month (or of the year)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the %1 %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the %1 last %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd last Friday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+13"/>
-        <source>the </source>
-        <translation>le </translation>
+        <source>day %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+0"/>
+        <source>days %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>week %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weeks %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>day of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>days of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the %1 last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>last</source>
+        <extracomment>Of the days a rule gives in each period: the last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 last</source>
+        <extracomment>%1 an ordinal number; of the days a rule gives in each period: the 2nd last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>every day</source>
         <translation>tous les jours</translation>
     </message>
@@ -2311,78 +2424,95 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         </translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+3"/>
-        <source> in </source>
-        <translation> en </translation>
+        <location line="+10"/>
+        <source>%1 in %2</source>
+        <comment>months</comment>
+        <extracomment>%2 one or more months: every year in January and July</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+7"/>
         <location line="+4"/>
-        <source> on </source>
-        <translation> le </translation>
+        <source>%1 in %2</source>
+        <comment>weeks of the year</comment>
+        <extracomment>%2 weeks of the year: every year in weeks 1 and 21, the last week</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>day of the year</source>
-        <translation>jour de l&apos;année</translation>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the year</comment>
+        <extracomment>%2 days of the year: every year on day of the year 100</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>days of the year</source>
-        <translation>jours de l&apos;année</translation>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the month</comment>
+        <extracomment>%2 days of the month: every month on days 1 and 15, the last day</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>%1 on %2</source>
+        <comment>weekdays</comment>
+        <extracomment>%2 one or more weekdays: every week on Monday and Friday, every month on the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source> on day %1</source>
-        <translation> le %1</translation>
-    </message>
-    <message>
         <location line="+6"/>
-        <source>, the </source>
-        <translation>, le </translation>
+        <source>%1 on day %2</source>
+        <extracomment>%2 a day of the month: every month on day 6</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> of them</source>
-        <translation> d&apos;entre eux</translation>
+        <location line="-2"/>
+        <source>%1 on %2</source>
+        <comment>day and month</comment>
+        <extracomment>%2 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, the %2 of them</source>
+        <extracomment>%2 positions among the days a rule gives in each period: every month on Monday and Friday, the last of them</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>, once</source>
-        <translation>, une fois</translation>
+        <source>%1, once</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <source>, %n times</source>
-        <translation>
-            <numerusform>, %n fois</numerusform>
-            <numerusform>, %n fois</numerusform>
+        <source>%1, %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>, until </source>
-        <translation>, jusqu&apos;au </translation>
+        <location line="+3"/>
+        <source>%1, until %2</source>
+        <extracomment>%2 the last date: every week on Monday, until 6/30/2027</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>every </source>
-        <translation>chaque </translation>
+        <location line="+15"/>
+        <source>every %1</source>
+        <extracomment>%1 a weekday: every Wednesday</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>every year on %1</source>
+        <extracomment>%1 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>every month on day %1</source>
         <translation>tous les mois le %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>every year on </source>
-        <translation>tous les ans&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -3101,7 +3231,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>TaskPrint</name>
     <message>
-        <location filename="../src/core/print/task_print.cpp" line="+39"/>
+        <location filename="../src/core/print/task_print.cpp" line="+40"/>
         <location line="+1"/>
         <source>Task</source>
         <translation type="unfinished"></translation>
@@ -3599,7 +3729,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>Tfrm_EventPrint</name>
     <message>
-        <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
+        <location filename="../src/ui/calendar/event_print_window.cpp" line="+58"/>
         <source>Events</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3875,7 +4005,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
+        <location filename="../src/ui/calendar/events_window.cpp" line="+57"/>
         <source>Previous day</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4611,7 +4741,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>Tfrm_Upcoming</name>
     <message>
-        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
+        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+38"/>
         <source>&amp;Show in Calendar</source>
         <translation type="unfinished"></translation>
     </message>
