@@ -495,7 +495,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+40"/>
         <source>export FILE [--force]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -506,7 +506,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+9"/>
         <source>import FILE</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -551,49 +551,43 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
         <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+36"/>
         <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/cli/cli_list_commands.cpp" line="+59"/>
         <source>events DATE [DAYS]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+49"/>
         <source>holidays YEAR</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>alarms</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+45"/>
         <source>next [N]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+50"/>
         <source>search TEXT [--json]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/cli/cli_new_event.cpp" line="+175"/>
         <source>add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] [--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -709,7 +703,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location filename="../src/cli/cli_ical_commands.cpp" line="+16"/>
         <source>export-ics FILE [--force]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -720,7 +714,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+11"/>
         <source>import-ics FILE</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -748,7 +742,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliListCommands</name>
     <message>
-        <location filename="../src/cli/cli_list_commands.cpp" line="-176"/>
+        <location filename="../src/cli/cli_list_commands.cpp" line="-175"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de jours de 1 à 3660.</translation>
     </message>
@@ -758,7 +752,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une année.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;éléments de 1 à 10000.</translation>
     </message>
@@ -817,14 +811,14 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+36"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation>Pas de mot de passe&#xa0;: indiquez --password-file FICHIER, ou gardez le mot de passe dans votre trousseau depuis la fenêtre Synchronisation de Chronella.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>sync [--url URL] [--user NAME] [--password-file FILE]</source>
-        <extracomment>The words in capitals as chronella-cli --help writes them</extracomment>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -114,7 +114,7 @@ void requireArguments(const QStringList& arguments, int least, int most, const Q
 
 void exportCalendar(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const QString usage = QCoreApplication::translate("CliCommands", "export FILE [--force]");
     requireArguments(arguments, 1, 2, usage);
     const bool force = arguments.size() > 2 && arguments[2] == QLatin1String("--force");
@@ -131,7 +131,7 @@ void exportCalendar(const QStringList& arguments, QTextStream& out)
 
 void importCalendar(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     requireArguments(arguments, 1, 1, QCoreApplication::translate("CliCommands", "import FILE"));
     const CalendarImport imported = ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]);
     if (!imported)

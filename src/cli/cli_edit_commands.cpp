@@ -161,7 +161,7 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
 
 void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const QString usage = QCoreApplication::translate("CliCommands", "delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]");
     const QString allDayFlag = QStringLiteral("--all-day");
     const CommandLine line = ParseCommandLine(arguments, usage, 1, 2, {allDayFlag}, {QStringLiteral("--kind")});
@@ -197,7 +197,7 @@ void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
 void AddAlarm(const QStringList& arguments, QTextStream& out)
 {
     const CommandLine line =
-        //: The words in capitals as chronella-cli --help writes them
+        //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
         ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]"),
                          3, 3, {ReplaceFlag}, {QStringLiteral("--sound")});
     NewAlarm alarm;

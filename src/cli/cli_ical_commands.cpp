@@ -12,7 +12,7 @@
 
 void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const QString usage = QCoreApplication::translate("CliIcalCommands", "export-ics FILE [--force]");
     if (arguments.size() < 2 || arguments.size() > 3)
         throw UsageError{usage};
@@ -32,7 +32,7 @@ void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
 void ImportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
     if (arguments.size() != 2)
-        //: The words in capitals as chronella-cli --help writes them
+        //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
         throw UsageError{QCoreApplication::translate("CliIcalCommands", "import-ics FILE")};
     const IcalImportReport report = ReadIcalendarFile(arguments[1]);
     if (!report)

@@ -55,7 +55,7 @@ bool isDaily(const AlarmRow& row)
 
 void ListEvents(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const CommandLine line = ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "events DATE [DAYS]"), 1, 2, {JsonFlag});
     const QDate first = ParseCliDate(line.words[0]);
     const int days = line.words.size() > 1 ? parseDays(line.words[1]) : 1;
@@ -104,7 +104,7 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
 
 void ListHolidays(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const CommandLine line = ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "holidays YEAR"), 1, 1, {JsonFlag});
     bool ok = false;
     const int year = line.words[0].toInt(&ok);
@@ -128,8 +128,7 @@ void ListHolidays(const QStringList& arguments, QTextStream& out)
 
 void ListAlarms(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
-    const CommandLine line = ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "alarms"), 0, 0, {JsonFlag});
+    const CommandLine line = ParseCommandLine(arguments, QStringLiteral("alarms"), 0, 0, {JsonFlag});
     QJsonArray items;
     for (const AlarmRow& row : CollectAlarmRows()) {
         if (!line.has(JsonFlag)) {
@@ -150,7 +149,7 @@ void ListAlarms(const QStringList& arguments, QTextStream& out)
 
 void ListUpcoming(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const CommandLine line = ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "next [N]"), 0, 1, {JsonFlag});
     int count = 5;
     if (!line.words.isEmpty()) {
@@ -200,7 +199,7 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
 void SearchEvents(const QStringList& arguments, QTextStream& out)
 {
     // The words need no quotes: "search team meeting" looks for both together.
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const QString usage = QCoreApplication::translate("CliCommands", "search TEXT [--json]");
     const CommandLine line = ParseCommandLine(arguments, usage, 1, 1000, {JsonFlag});
     const QString typed = line.words.join(u' ');

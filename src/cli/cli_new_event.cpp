@@ -171,7 +171,7 @@ RequestedEvent ReadRequestedEvent(const CommandLine& line)
 
 QString AddEventUsage()
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     return QCoreApplication::translate("CliCommands",
         "add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] "
         "[--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] "

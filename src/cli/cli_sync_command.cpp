@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The first line of the file: a password file holds nothing else.
 QString passwordFrom(const QString& fileName)
 {
@@ -72,7 +71,7 @@ std::pair<SyncFailure, QString> runToItsEnd(Session& session)
 
 void SyncCommand(const QStringList& arguments, QTextStream& out)
 {
-    //: The words in capitals as chronella-cli --help writes them
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
     const QString usage = QCoreApplication::translate("CliSyncCommand", "sync [--url URL] [--user NAME] [--password-file FILE]");
     const CommandLine line = ParseCommandLine(arguments, usage, 0, 0, {},
                                               {QStringLiteral("--url"), QStringLiteral("--user"),
