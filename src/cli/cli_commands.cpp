@@ -114,10 +114,12 @@ void requireArguments(const QStringList& arguments, int least, int most, const Q
 
 void exportCalendar(const QStringList& arguments, QTextStream& out)
 {
-    requireArguments(arguments, 1, 2, QStringLiteral("export FILE [--force]"));
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const QString usage = QCoreApplication::translate("CliCommands", "export FILE [--force]");
+    requireArguments(arguments, 1, 2, usage);
     const bool force = arguments.size() > 2 && arguments[2] == QLatin1String("--force");
     if (arguments.size() > 2 && !force)
-        throw UsageError{QStringLiteral("export FILE [--force]")};
+        throw UsageError{usage};
     const QString fileName = arguments[1];
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
@@ -129,7 +131,8 @@ void exportCalendar(const QStringList& arguments, QTextStream& out)
 
 void importCalendar(const QStringList& arguments, QTextStream& out)
 {
-    requireArguments(arguments, 1, 1, QStringLiteral("import FILE"));
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    requireArguments(arguments, 1, 1, QCoreApplication::translate("CliCommands", "import FILE"));
     const CalendarImport imported = ReadCalendarFile(StoreKeys::EventsBranch, arguments[1]);
     if (!imported)
         throw CliError{ImportFailedMessage(imported)};
@@ -210,7 +213,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out << printed;
         return 0;
     } catch (const UsageError& error) {
-        err << QCoreApplication::translate("CliCommands", "Usage: chronella-cli ") << error.usage << '\n';
+        err << QCoreApplication::translate("CliCommands", "Usage: chronella-cli %1").arg(error.usage) << '\n';
         return WrongUsage;
     } catch (const CliError& error) {
         err << error.message << '\n';

@@ -124,7 +124,7 @@ QString savedEventText(const CalendarEvent& event, const QString& type, bool inL
 
 void AddEvent(const QStringList& arguments, QTextStream& out)
 {
-    const CommandLine line = ParseCommandLine(arguments, AddEventUsage, 2, 3, AddEventFlags, AddEventValued);
+    const CommandLine line = ParseCommandLine(arguments, AddEventUsage(), 2, 3, AddEventFlags, AddEventValued);
     RequestedEvent requested = ReadRequestedEvent(line);
     CalendarEvent& event = requested.event;
     if (line.values.contains(QStringLiteral("--icon")))
@@ -161,7 +161,8 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
 
 void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
 {
-    const QString usage = QStringLiteral("delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]");
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const QString usage = QCoreApplication::translate("CliCommands", "delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]");
     const QString allDayFlag = QStringLiteral("--all-day");
     const CommandLine line = ParseCommandLine(arguments, usage, 1, 2, {allDayFlag}, {QStringLiteral("--kind")});
     // An all-day event has no time: its date alone finds it.
@@ -196,7 +197,8 @@ void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
 void AddAlarm(const QStringList& arguments, QTextStream& out)
 {
     const CommandLine line =
-        ParseCommandLine(arguments, QStringLiteral("add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]"),
+        //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+        ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]"),
                          3, 3, {ReplaceFlag}, {QStringLiteral("--sound")});
     NewAlarm alarm;
     alarm.daily = line.words[0].compare(DailyKeyName, Qt::CaseInsensitive) == 0;

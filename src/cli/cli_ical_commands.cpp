@@ -12,7 +12,8 @@
 
 void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
-    const QString usage = QStringLiteral("export-ics FILE [--force]");
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const QString usage = QCoreApplication::translate("CliIcalCommands", "export-ics FILE [--force]");
     if (arguments.size() < 2 || arguments.size() > 3)
         throw UsageError{usage};
     const bool force = arguments.size() > 2 && arguments[2] == QLatin1String("--force");
@@ -31,7 +32,8 @@ void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
 void ImportIcsCommand(const QStringList& arguments, QTextStream& out)
 {
     if (arguments.size() != 2)
-        throw UsageError{QStringLiteral("import-ics FILE")};
+        //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+        throw UsageError{QCoreApplication::translate("CliIcalCommands", "import-ics FILE")};
     const IcalImportReport report = ReadIcalendarFile(arguments[1]);
     if (!report)
         throw CliError{IcalImportReportText(arguments[1], report)};

@@ -55,7 +55,8 @@ bool isDaily(const AlarmRow& row)
 
 void ListEvents(const QStringList& arguments, QTextStream& out)
 {
-    const CommandLine line = ParseCommandLine(arguments, QStringLiteral("events DATE [DAYS]"), 1, 2, {JsonFlag});
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const CommandLine line = ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "events DATE [DAYS]"), 1, 2, {JsonFlag});
     const QDate first = ParseCliDate(line.words[0]);
     const int days = line.words.size() > 1 ? parseDays(line.words[1]) : 1;
     const bool json = line.has(JsonFlag);
@@ -103,7 +104,8 @@ void ListEvents(const QStringList& arguments, QTextStream& out)
 
 void ListHolidays(const QStringList& arguments, QTextStream& out)
 {
-    const CommandLine line = ParseCommandLine(arguments, QStringLiteral("holidays YEAR"), 1, 1, {JsonFlag});
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const CommandLine line = ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "holidays YEAR"), 1, 1, {JsonFlag});
     bool ok = false;
     const int year = line.words[0].toInt(&ok);
     if (!ok || year < 1 || year > 9999)
@@ -147,7 +149,8 @@ void ListAlarms(const QStringList& arguments, QTextStream& out)
 
 void ListUpcoming(const QStringList& arguments, QTextStream& out)
 {
-    const CommandLine line = ParseCommandLine(arguments, QStringLiteral("next [N]"), 0, 1, {JsonFlag});
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const CommandLine line = ParseCommandLine(arguments, QCoreApplication::translate("CliCommands", "next [N]"), 0, 1, {JsonFlag});
     int count = 5;
     if (!line.words.isEmpty()) {
         bool ok = false;
@@ -196,10 +199,12 @@ void ListUpcoming(const QStringList& arguments, QTextStream& out)
 void SearchEvents(const QStringList& arguments, QTextStream& out)
 {
     // The words need no quotes: "search team meeting" looks for both together.
-    const CommandLine line = ParseCommandLine(arguments, QStringLiteral("search TEXT [--json]"), 1, 1000, {JsonFlag});
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const QString usage = QCoreApplication::translate("CliCommands", "search TEXT [--json]");
+    const CommandLine line = ParseCommandLine(arguments, usage, 1, 1000, {JsonFlag});
     const QString typed = line.words.join(u' ');
     if (SearchText(typed).isEmpty())
-        throw UsageError{QStringLiteral("search TEXT [--json]")};
+        throw UsageError{usage};
     const std::optional<QList<BookOccurrence>> hits = FindEvents(typed, SearchSpanAround(Clock::today()));
     if (!hits)
         throw CliError{QCoreApplication::translate("CliListCommands", "The calendar could not be read whole.")};

@@ -49,7 +49,7 @@ const Frequency* frequencyOf(const CommandLine& line)
         if (!line.has(frequency.flag))
             continue;
         if (given)
-            throw UsageError{AddEventUsage};
+            throw UsageError{AddEventUsage()};
         given = &frequency;
     }
     return given;
@@ -156,7 +156,7 @@ RequestedEvent ReadRequestedEvent(const CommandLine& line)
     CalendarEvent& event = requested.event;
     event.allDay = line.has(AllDayFlag);
     if (line.words.size() != (event.allDay ? 2 : 3))
-        throw UsageError{AddEventUsage};
+        throw UsageError{AddEventUsage()};
     const QDate date = ParseCliDate(line.words[0]);
     event.start = QDateTime(date, event.allDay ? QTime(0, 0) : ParseCliTime(line.words[1]));
     event.description = line.words.last();
@@ -167,4 +167,13 @@ RequestedEvent ReadRequestedEvent(const CommandLine& line)
     event.reminders = ReadReminders(line.values.value(QStringLiteral("--remind")));
     requested.type = frequency ? frequency->type : EventType::Day;
     return requested;
+}
+
+QString AddEventUsage()
+{
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    return QCoreApplication::translate("CliCommands",
+        "add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] "
+        "[--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] "
+        "[--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]");
 }

@@ -10,10 +10,8 @@
 // add-event's words and options as the event they describe. Bad values
 // throw CliError with what is wrong, a wrong combination UsageError.
 
-inline const QString AddEventUsage = QStringLiteral(
-    "add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] "
-    "[--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] "
-    "[--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]");
+// Its usage line, in the user's language.
+QString AddEventUsage();
 
 // The options add-event knows: alone, and with a value.
 extern const QStringList AddEventFlags;

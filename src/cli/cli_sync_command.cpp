@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString Usage = QStringLiteral("sync [--url URL] [--user NAME] [--password-file FILE]");
-
 // The first line of the file: a password file holds nothing else.
 QString passwordFrom(const QString& fileName)
 {
@@ -73,7 +71,9 @@ std::pair<SyncFailure, QString> runToItsEnd(Session& session)
 
 void SyncCommand(const QStringList& arguments, QTextStream& out)
 {
-    const CommandLine line = ParseCommandLine(arguments, Usage, 0, 0, {},
+    //: Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay
+    const QString usage = QCoreApplication::translate("CliSyncCommand", "sync [--url URL] [--user NAME] [--password-file FILE]");
+    const CommandLine line = ParseCommandLine(arguments, usage, 0, 0, {},
                                               {QStringLiteral("--url"), QStringLiteral("--user"),
                                                QStringLiteral("--password-file")});
     SyncSettings settings = ReadSyncSettings();

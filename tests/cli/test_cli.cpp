@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_new_event.h"
 #include "support/cli_run.h"
+#include "support/fixed_translator.h"
 
 #include "core/calendar/event_book.h"
 #include "core/calendar/repeat_rule_text.h"
@@ -238,6 +239,27 @@ private slots:
             QVERIFY2(result.out.contains(command), command);
     }
 
+    // A translation reaches the usage line and the saved message whole, with
+    // the words in capitals the translated help uses.
+    void usageAndMessagesInTheUsersLanguage()
+    {
+        const FixedTranslator german({
+            {"CliCommands", "Usage: chronella-cli %1", "Aufruf: chronella-cli %1"},
+            {"CliCommands", "export FILE [--force]", "export DATEI [--force]"},
+            {"CliIcalCommands", "import-ics FILE", "import-ics DATEI"},
+            {"CliSyncCommand", "sync [--url URL] [--user NAME] [--password-file FILE]",
+             "sync [--url URL] [--user NAME] [--password-file DATEI]"},
+            {"CalendarFileWriter", "The Calendar Events file %1 was created successfully.",
+             "Die Kalenderdatei %1 wurde angelegt."},
+        });
+        QCOMPARE(run({"export", "a.kal", "--forse"}).err, QString("Aufruf: chronella-cli export DATEI [--force]\n"));
+        QCOMPARE(run({"import-ics"}).err, QString("Aufruf: chronella-cli import-ics DATEI\n"));
+        QCOMPARE(run({"sync", "now"}).err,
+                 QString("Aufruf: chronella-cli sync [--url URL] [--user NAME] [--password-file DATEI]\n"));
+        const QString file = home->path() + "/calendar.kal";
+        QCOMPARE(run({"export", file}).out, "Die Kalenderdatei " + file + " wurde angelegt.\n");
+    }
+
     // Changes through the real program, each seen by a listing after it. The
     // store holds the events of init() and a daily alarm at 6:45 AM.
     void changes_data()
@@ -248,7 +270,7 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::addColumn<QStringList>("listing");
         QTest::addColumn<QString>("listed");
-        const QString addEventUsage = "Usage: chronella-cli " + AddEventUsage + "\n";
+        const QString addEventUsage = "Usage: chronella-cli " + AddEventUsage() + "\n";
         const QString addAlarmUsage =
             "Usage: chronella-cli add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]\n";
         const QString deleteUsage =

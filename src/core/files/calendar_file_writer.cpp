@@ -70,7 +70,7 @@ FileWriteResult WriteCalendarFile(const QString& branchPath, const QString& file
 
 QString CalendarSavedText(const QString& fileName)
 {
-    return QCoreApplication::translate("CalendarFileWriter", "The Calendar Events file ") + fileName + QStringLiteral(" was created successfully.");
+    return QCoreApplication::translate("CalendarFileWriter", "The Calendar Events file %1 was created successfully.").arg(fileName);
 }
 
 QString CalendarWriteFailedText(const QString& fileName, const QString& why)

@@ -1,6 +1,7 @@
 #include "core/print/event_print.h"
 
 #include "core/platform/date_format.h"
+#include "core/platform/locale_date_pattern.h"
 #include "core/print/page_flow.h"
 #include "core/print/print_marks.h"
 #include "core/print/text_wrap.h"
@@ -73,7 +74,7 @@ void printDayBlock(PrintCanvas& canvas, PageFlow& flow, const QDate& day, const 
 {
     if (rows.isEmpty() && holiday.isEmpty())
         return;
-    const QString heading = FormatDateTime(QStringLiteral("dddd, mmmm d"), day);
+    const QString heading = FormatDateTime(LocaleDatePattern(DateParts::WeekdayDayMonth), day);
     // Measured in the font still in force: before the first day, the title's size.
     flow.y += canvas.textHeight(heading) + 25;
     flow.ready();
@@ -108,8 +109,8 @@ QDate weekStart(const QDate& date)
 QString WeekPrintTitle(const QDate& date)
 {
     const QDate sunday = weekStart(date);
-    return QCoreApplication::translate("EventPrint", "Week of ") + FormatDateTime(QStringLiteral("mmmm d"), sunday) + QCoreApplication::translate("EventPrint", " thru ") +
-           FormatDateTime(QStringLiteral("mmmm d"), sunday.addDays(6));
+    return QCoreApplication::translate("EventPrint", "Week of ") + FormatDateTime(LocaleDatePattern(DateParts::DayMonth), sunday) + QCoreApplication::translate("EventPrint", " thru ") +
+           FormatDateTime(LocaleDatePattern(DateParts::DayMonth), sunday.addDays(6));
 }
 
 void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<DayRow>& rows, const PrintedHoliday& holiday)

@@ -1,6 +1,7 @@
 #include "core/print/task_print.h"
 
 #include "core/platform/date_format.h"
+#include "core/platform/locale_date_pattern.h"
 #include "core/print/page_flow.h"
 #include "core/print/print_marks.h"
 #include "core/print/text_wrap.h"
@@ -31,7 +32,7 @@ void PrintTaskList(PrintCanvas& canvas, const QString& listName, const QList<Tas
     canvas.setBold(true);
     canvas.setPenWidth(2);
     canvas.setColor(PrintColor::Black);
-    const QString title = listName + FormatDateTime(QStringLiteral(" - mmmm d, yyyy"), today);
+    const QString title = listName + QStringLiteral(" - ") + FormatDateTime(LocaleDatePattern(DateParts::DayMonthYear), today);
     canvas.drawText((width - canvas.textWidth(title)) / 2, PageFlow::Top, title);
 
     canvas.setBold(false);

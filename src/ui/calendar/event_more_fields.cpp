@@ -108,7 +108,7 @@ EventMoreFields::EventMoreFields(QWidget* parent)
     cmb_Unit->addItems({tr("days"), tr("weeks"), tr("months"),
                         tr("years")});
     cmb_Unit->setCurrentIndex(1);
-    cmb_Ends->addItems({QStringLiteral("never"), tr("on date"), QStringLiteral("after")});
+    cmb_Ends->addItems({tr("never"), tr("on date"), tr("after")});
     spn_Count->setRange(1, 9999);
     spn_Count->setSuffix(tr(" times"));
     // The rule's parts show once a rule is chosen: the editor keeps its

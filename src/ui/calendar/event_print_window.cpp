@@ -4,6 +4,7 @@
 #include "core/files/calendar_file_writer.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/date_format.h"
+#include "core/platform/locale_date_pattern.h"
 #include "core/platform/dialogs.h"
 #include "core/print/event_print.h"
 #include "core/print/month_sheet_days.h"
@@ -35,7 +36,7 @@ QString documentName(EventPrintRange range, const QDate& date)
     QString what;
     switch (range) {
     case EventPrintRange::Day:
-        what = FormatDateTime(QStringLiteral("mmmm d, yyyy"), date);
+        what = FormatDateTime(LocaleDatePattern(DateParts::DayMonthYear), date);
         break;
     case EventPrintRange::Week:
         what = WeekPrintTitle(date);

@@ -5,6 +5,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
+#include "core/platform/locale_date_pattern.h"
 #include "core/platform/dialogs.h"
 #include "core/store/color_number.h"
 #include "core/store/preferences.h"
@@ -268,7 +269,7 @@ void Tfrm_Events::showDayLook()
     if (!holiday.isEmpty())
         pnl_Day->setText(FormatDateTime(QStringLiteral("ddddd - "), currentDate) + holiday);
     else
-        pnl_Day->setText(FormatDateTime(QStringLiteral("dddd, mmmm d"), currentDate));
+        pnl_Day->setText(FormatDateTime(LocaleDatePattern(DateParts::WeekdayDayMonth), currentDate));
     // A long holiday name does not fit the heading: hovering shows it whole.
     pnl_Day->setToolTip(pnl_Day->text());
     pnl_Day->setColors(ColorFromNumber(color),

@@ -209,8 +209,8 @@ QString MonthView::cellName(int column, int row)
 
 void MonthView::drawDayNames(QPainter& painter, int column, const QRect& rect)
 {
-    const int weekday = grid.weekdayOfColumn(column) % 7; // 0 = Sunday
-    const QString name = weekday == 0 ? tr("Sun") : FormatSettings::current().shortDayNames.value(weekday);
+    // The locale's names, as in the dates: LC_TIME, not the texts' language.
+    const QString name = FormatSettings::current().shortDayNames.value(grid.weekdayOfColumn(column) % 7); // Sunday 0
     const QColor face = ColorFromNumber(ColorNumber::ButtonFace);
     painter.fillRect(rect, face);
     painter.setPen(ReadableTextOn(ColorFromNumber(ColorNumber::ButtonText), face));

@@ -4,6 +4,7 @@
 #include "core/calendar/record_occurrences.h"
 #include "core/platform/clock.h"
 #include "core/platform/date_format.h"
+#include "core/platform/locale_date_pattern.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_keys.h"
 #include "ui/platform/grid_lines.h"
@@ -126,7 +127,7 @@ void Tfrm_Upcoming::fillList()
     const int again = kept ? int(items.indexOf(*kept)) : -1;
     if (!rows.isEmpty())
         lst_Upcoming->setCurrentItem(rows[std::max(again, 0)]);
-    const QString last = FormatDateTime(QStringLiteral("dddd, mmmm d"), now.date().addDays(Days - 1));
+    const QString last = FormatDateTime(LocaleDatePattern(DateParts::WeekdayDayMonth), now.date().addDays(Days - 1));
     if (items.isEmpty())
         lbl_Upcoming->setText(tr("Nothing is due from now to %1.").arg(last));
     else if (items.size() >= MostItems)

@@ -1,6 +1,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
+#include "core/platform/locale_date_pattern.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -244,6 +245,47 @@ private slots:
         QVERIFY2(mismatches.isEmpty(), qPrintable(QString("%1 mismatches, first: %2")
                                                       .arg(mismatches.size())
                                                       .arg(mismatches.mid(0, 10).join("; "))));
+    }
+
+    void partsInTheLocalesOrder_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("dayMonth");
+        QTest::addColumn<QString>("weekdayDayMonth");
+        QTest::addColumn<QString>("dayMonthYear");
+        QTest::newRow("us") << "us" << "April 14" << "Wednesday, April 14" << "April 14, 2027";
+        QTest::newRow("en_US") << "en_US" << "April 14" << "Wednesday, April 14" << "April 14, 2027";
+        QTest::newRow("de_DE") << "de_DE" << "14. April" << "Mittwoch, 14. April" << "14. April 2027";
+        QTest::newRow("fr_FR") << "fr_FR" << "14 avril" << "mercredi 14 avril" << "14 avril 2027";
+        QTest::newRow("es_ES") << "es_ES" << "14 de abril" << "miércoles, 14 de abril" << "14 de abril de 2027";
+        QTest::newRow("hu_HU") << "hu_HU" << "április 14." << "április 14., szerda" << "2027. április 14.";
+        QTest::newRow("ja_JP") << "ja_JP" << "4月14日" << "4月14日水曜日" << "2027年4月14日";
+    }
+
+    void partsInTheLocalesOrder()
+    {
+        QFETCH(QString, settings);
+        const FormatSettings formats = settingsNamed(settings);
+        const QDate date(2027, 4, 14);
+        QTEST(FormatDateTime(LocaleDatePattern(DateParts::DayMonth, formats), date, formats), "dayMonth");
+        QTEST(FormatDateTime(LocaleDatePattern(DateParts::WeekdayDayMonth, formats), date, formats), "weekdayDayMonth");
+        QTEST(FormatDateTime(LocaleDatePattern(DateParts::DayMonthYear, formats), date, formats), "dayMonthYear");
+    }
+
+    // In every locale the day and the month show, and the year does not.
+    void everyLocaleGivesDayAndMonth()
+    {
+        QStringList wrong;
+        for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                              QLocale::AnyTerritory)) {
+            const FormatSettings formats = FormatSettings::fromLocale(locale);
+            const QString pattern = LocaleDatePattern(DateParts::DayMonth, formats);
+            const QString april = FormatDateTime(pattern, QDate(2027, 4, 14), formats);
+            const QString may = FormatDateTime(pattern, QDate(2027, 5, 14), formats);
+            if (!april.contains("14") || april == may || april.contains("27"))
+                wrong << locale.name() + ": " + april;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 wrong, first: %2").arg(wrong.size()).arg(wrong.mid(0, 10).join("; "))));
     }
 
     void parseDecimal()

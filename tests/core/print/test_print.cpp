@@ -137,6 +137,41 @@ private slots:
                  (QStringList{"ab", "cd", "ef", "gh"}));
     }
 
+    // Day and month stand in the order of the locale's long dates.
+    void datesInTheLocalesOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("weekTitle");
+        QTest::addColumn<QString>("dayHeading");
+        QTest::addColumn<QString>("taskTitle");
+        QTest::newRow("en_US") << "en_US" << "Week of December 27 thru January 2" << "Tuesday, December 29"
+                               << "Shopping - December 15, 2026";
+        QTest::newRow("de_DE") << "de_DE" << "Week of 27. Dezember thru 2. Januar" << "Dienstag, 29. Dezember"
+                               << "Shopping - 15. Dezember 2026";
+        QTest::newRow("fr_FR") << "fr_FR" << "Week of 27 décembre thru 2 janvier" << "mardi 29 décembre"
+                               << "Shopping - 15 décembre 2026";
+    }
+
+    void datesInTheLocalesOrder()
+    {
+        QFETCH(QString, locale);
+        TestHome home;
+        const ScopedFormats formats(FormatSettings::fromLocale(QLocale(locale)));
+        RecordingCanvas week;
+        const DayRows dayRows = [](const QDate& day) {
+            return day == QDate(2026, 12, 29) ? QList<DayRow>{eventRow("1:00 PM", "Dentist", {}, "12/29/2026")}
+                                              : QList<DayRow>{};
+        };
+        PrintEventRange(week, EventPrintRange::Week, QDate(2026, 12, 30), dayRows, [](const QDate&) { return QString(); });
+        QTEST(WeekPrintTitle(QDate(2026, 12, 30)), "weekTitle");
+        QFETCH(QString, dayHeading);
+        QVERIFY2(week.find(dayHeading), qPrintable(dayHeading));
+        RecordingCanvas tasks;
+        PrintTaskList(tasks, "Shopping", {{"Buy milk", "", "High", false}}, Today);
+        QFETCH(QString, taskTitle);
+        QVERIFY2(tasks.find(taskTitle), qPrintable(taskTitle));
+    }
+
     void taskListLayout()
     {
         TestHome home; // US formats

@@ -7,6 +7,7 @@
 #include "core/platform/date_format.h"
 #include "core/platform/format_settings.h"
 #include "core/store/store_helpers.h"
+#include "support/fixed_translator.h"
 #include "support/window_test_support.h"
 
 #include <QCheckBox>
@@ -370,6 +371,18 @@ private slots:
         QCOMPARE(found[0].repeat.kind, EventRepeat::Kind::Rule);
         QCOMPARE(found[0].repeat.rule.interval, 2);
         QCOMPARE(found[0].repeat.rule.weekdays, (QList<RuleWeekday>{{0, Qt::Tuesday}}));
+    }
+
+    // Every choice of the repeat's end speaks the user's language.
+    void theRepeatEndChoicesAreTranslated()
+    {
+        const FixedTranslator french({{"EventMoreFields", "never", "jamais"},
+                                      {"EventMoreFields", "on date", "le"},
+                                      {"EventMoreFields", "after", "après"}});
+        openEditor();
+        auto* ends = control<QComboBox>("cmb_Ends");
+        QCOMPARE((QStringList{ends->itemText(0), ends->itemText(1), ends->itemText(2)}),
+                 (QStringList{"jamais", "le", "après"}));
     }
 
     // A last date before the first is refused with a reason, and the

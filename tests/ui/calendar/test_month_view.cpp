@@ -13,6 +13,7 @@
 #include "ui/platform/date_edit.h"
 #include "ui/platform/palette_colors.h"
 #include "ui/platform/panel_label.h"
+#include "support/fixed_translator.h"
 #include "support/window_test_support.h"
 
 #include <QApplication>
@@ -296,6 +297,23 @@ private slots:
         open();
         QCOMPARE(gridOf(window)->cellName(0, 0), QString("Monday"));
         QCOMPARE(gridOf(window)->cellName(6, 0), QString("Sunday"));
+    }
+
+    // Every heading is the locale's short day name, Sunday's too, whatever
+    // language the texts are shown in: dates follow LC_TIME alone.
+    void theHeadingsAreTheLocalesDayNames()
+    {
+        open();
+        const QRect sunday = gridOf(window)->cellRect(0, 0);
+        const QImage english = paintedGrid(window).copy(sunday);
+        {
+            const FixedTranslator french({{"MonthView", "Sun", "dim."}});
+            QCOMPARE(paintedGrid(window).copy(sunday), english);
+        }
+        FormatSettings german = FormatSettings::us();
+        german.shortDayNames[0] = "So";
+        const ScopedFormats formats(german);
+        QVERIFY(paintedGrid(window).copy(sunday) != english);
     }
 
     // Today's number meets the contrast rule, clear of the frames around it,
