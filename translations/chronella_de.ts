@@ -255,8 +255,8 @@
     <name>CalendarFileWriter</name>
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
-        <source>The Calendar Events file </source>
-        <translation>Die Datei mit den Kalenderterminen </translation>
+        <source>The Calendar Events file %1 was created successfully.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
@@ -489,12 +489,24 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
+        <source>export FILE [--force]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source> already exists; add --force to replace it.</source>
         <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>import FILE</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>1 value</source>
         <translation>1 Wert</translation>
     </message>
@@ -529,14 +541,56 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+6"/>
-        <source>Usage: chronella-cli </source>
-        <translation>Aufruf: chronella-cli </translation>
+        <source>Usage: chronella-cli %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
+        <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_list_commands.cpp" line="+59"/>
+        <source>events DATE [DAYS]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>holidays YEAR</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>next [N]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>search TEXT [--json]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_new_event.cpp" line="+175"/>
+        <source>add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] [--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CliEditCommands</name>
     <message>
-        <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="-161"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
         <translation>„%1“ ist keine Terminart; geben Sie once, weekly, monthly, yearly oder repeating an.</translation>
     </message>
@@ -596,7 +650,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>all-day event on </source>
         <translation>ganztägiger Termin am </translation>
     </message>
@@ -635,7 +689,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The alarm at %1 could not be saved: %2.</source>
         <translation>Der Alarm um %1 konnte nicht gespeichert werden: %2.</translation>
     </message>
@@ -643,12 +697,24 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>CliIcalCommands</name>
     <message>
-        <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
+        <location filename="../src/cli/cli_ical_commands.cpp" line="+16"/>
+        <source>export-ics FILE [--force]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source> already exists; add --force to replace it.</source>
         <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
+        <source>import-ics FILE</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>  export-ics FILE [--force]
                         saves the events to an iCalendar file (.ics) for other
                         calendar programs; an existing file is replaced only
@@ -672,22 +738,22 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>CliListCommands</name>
     <message>
-        <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
+        <location filename="../src/cli/cli_list_commands.cpp" line="-175"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
         <translation>„%1“ ist keine Anzahl von Tagen zwischen 1 und 3660.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>&apos;%1&apos; is not a year.</source>
         <translation>„%1“ ist kein Jahr.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation>„%1“ ist keine Anzahl von Einträgen zwischen 1 und 10000.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The calendar could not be read whole.</source>
         <translation>Der Kalender konnte nicht vollständig gelesen werden.</translation>
     </message>
@@ -703,7 +769,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>CliNewEvent</name>
     <message>
-        <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
+        <location filename="../src/cli/cli_new_event.cpp" line="-137"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
         <translation>%1 erwartet eine Zahl von 1 bis %2, nicht „%3“.</translation>
     </message>
@@ -741,12 +807,18 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+37"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation>Kein Passwort: Geben Sie --password-file FILE an oder legen Sie das Passwort im Fenster „Synchronisation“ von Chronella in Ihrem Schlüsselbund ab.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>sync [--url URL] [--user NAME] [--password-file FILE]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The server settings could not be saved: %1</source>
         <translation>Die Servereinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -1162,6 +1234,16 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>am</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source> times</source>
         <translation> Mal</translation>
@@ -1235,7 +1317,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>EventPrint</name>
     <message>
-        <location filename="../src/core/print/event_print.cpp" line="+111"/>
+        <location filename="../src/core/print/event_print.cpp" line="+112"/>
         <source>Week of </source>
         <translation>Woche: </translation>
     </message>
@@ -1888,11 +1970,6 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <source>Next year</source>
         <translation>Nächstes Jahr</translation>
     </message>
-    <message>
-        <location line="+171"/>
-        <source>Sun</source>
-        <translation>So.</translation>
-    </message>
 </context>
 <context>
     <name>NamedWidgets</name>
@@ -1905,7 +1982,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+294"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
         <translation>Die Aufgabenliste %1 konnte nicht gelesen werden und kann daher nicht gespeichert werden.</translation>
     </message>
@@ -2143,9 +2220,10 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>RepeatDescription</name>
     <message>
-        <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
+        <location filename="../src/core/calendar/repeat_description.cpp" line="+39"/>
         <location line="+4"/>
         <source>%1th</source>
+        <extracomment>The ending of a number above 5 by its last digits: 21st, 22nd, 23rd, 11th, 24th</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
@@ -2164,23 +2242,135 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source> last</source>
-        <translation> letzten</translation>
+        <location line="-11"/>
+        <source>1st</source>
+        <extracomment>Ordinal numbers: the 1st Monday, the 2nd last day, the 1st and last of them</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source> and </source>
-        <translation> und </translation>
+        <location line="+0"/>
+        <source>2nd</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, %2</source>
+        <extracomment>All but the last two of a list: &quot;Monday, Tuesday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list: &quot;Monday, Tuesday and Friday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the last %1</source>
+        <extracomment>%1 a weekday: the last Friday of the month (or of the year)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the %1 %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the %1 last %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd last Friday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+13"/>
-        <source>the </source>
-        <translation>am </translation>
+        <source>day %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+0"/>
+        <source>days %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>week %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weeks %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>day of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>days of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the %1 last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>last</source>
+        <extracomment>Of the days a rule gives in each period: the last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 last</source>
+        <extracomment>%1 an ordinal number; of the days a rule gives in each period: the 2nd last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>every day</source>
         <translation>jeden Tag</translation>
     </message>
@@ -2232,78 +2422,95 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         </translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+3"/>
-        <source> in </source>
-        <translation> im </translation>
+        <location line="+10"/>
+        <source>%1 in %2</source>
+        <comment>months</comment>
+        <extracomment>%2 one or more months: every year in January and July</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+7"/>
         <location line="+4"/>
-        <source> on </source>
-        <translation>, </translation>
+        <source>%1 in %2</source>
+        <comment>weeks of the year</comment>
+        <extracomment>%2 weeks of the year: every year in weeks 1 and 21, the last week</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>day of the year</source>
-        <translation>Tag des Jahres</translation>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the year</comment>
+        <extracomment>%2 days of the year: every year on day of the year 100</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>days of the year</source>
-        <translation>Tage des Jahres</translation>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the month</comment>
+        <extracomment>%2 days of the month: every month on days 1 and 15, the last day</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>%1 on %2</source>
+        <comment>weekdays</comment>
+        <extracomment>%2 one or more weekdays: every week on Monday and Friday, every month on the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source> on day %1</source>
-        <translation> am %1.</translation>
-    </message>
-    <message>
         <location line="+6"/>
-        <source>, the </source>
-        <translation>, davon das </translation>
+        <source>%1 on day %2</source>
+        <extracomment>%2 a day of the month: every month on day 6</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> of them</source>
-        <translation> Vorkommen</translation>
+        <location line="-2"/>
+        <source>%1 on %2</source>
+        <comment>day and month</comment>
+        <extracomment>%2 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, the %2 of them</source>
+        <extracomment>%2 positions among the days a rule gives in each period: every month on Monday and Friday, the last of them</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>, once</source>
-        <translation>, einmal</translation>
+        <source>%1, once</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <source>, %n times</source>
-        <translation>
-            <numerusform>, %n Mal</numerusform>
-            <numerusform>, %n Mal</numerusform>
+        <source>%1, %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>, until </source>
-        <translation>, bis </translation>
+        <location line="+3"/>
+        <source>%1, until %2</source>
+        <extracomment>%2 the last date: every week on Monday, until 6/30/2027</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>every </source>
-        <translation>jeden </translation>
+        <location line="+15"/>
+        <source>every %1</source>
+        <extracomment>%1 a weekday: every Wednesday</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>every year on %1</source>
+        <extracomment>%1 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>every month on day %1</source>
         <translation>jeden Monat am %1.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>every year on </source>
-        <translation>jedes Jahr, </translation>
     </message>
 </context>
 <context>
@@ -2972,7 +3179,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>TaskListView</name>
     <message>
-        <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
+        <location filename="../src/ui/tasks/task_list_view.cpp" line="+23"/>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -3024,7 +3231,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>TaskPrint</name>
     <message>
-        <location filename="../src/core/print/task_print.cpp" line="+39"/>
+        <location filename="../src/core/print/task_print.cpp" line="+40"/>
         <location line="+1"/>
         <source>Task</source>
         <translation>Aufgabe</translation>
@@ -3192,13 +3399,13 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+287"/>
+        <location line="+288"/>
         <location line="+8"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-295"/>
         <source>Daily Alarm</source>
         <translation>Täglicher Alarm</translation>
     </message>
@@ -3324,7 +3531,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Alarme</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+128"/>
         <source>Daily</source>
         <translation>Täglich</translation>
     </message>
@@ -3514,7 +3721,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>Tfrm_EventPrint</name>
     <message>
-        <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
+        <location filename="../src/ui/calendar/event_print_window.cpp" line="+58"/>
         <source>Events</source>
         <translation>Termine</translation>
     </message>
@@ -3792,7 +3999,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Alle Kalendertermine löschen? Klicken Sie zur Bestätigung auf „Ja“.</translation>
     </message>
     <message>
-        <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
+        <location filename="../src/ui/calendar/events_window.cpp" line="+64"/>
         <source>Previous day</source>
         <translation>Vorheriger Tag</translation>
     </message>
@@ -3803,12 +4010,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+4"/>
-        <location line="+252"/>
+        <location line="+254"/>
         <source>Custom</source>
         <translation>Anpassen</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-254"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -3843,7 +4050,8 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Die Eingabetaste bearbeitet den ausgewählten Termin; das Menü der Liste erstellt einen Alarm dafür</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="-14"/>
+        <location line="+258"/>
         <source>&lt;-Back</source>
         <translation>&lt;-Zurück</translation>
     </message>
@@ -4327,7 +4535,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>Tfrm_Task</name>
     <message>
-        <location filename="../src/ui/tasks/task_window.cpp" line="+42"/>
+        <location filename="../src/ui/tasks/task_window.cpp" line="+43"/>
         <source>You currently do not have a Task List selected.
 <byte value="xd"/> Would you like to create a new Task List?</source>
         <translation>Zurzeit ist keine Aufgabenliste ausgewählt.
@@ -4394,12 +4602,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Priorität</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Close the Task Lists and lose the changes to %1?</source>
         <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+27"/>
         <source>This Folder may not be renamed.</source>
         <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>
@@ -4529,7 +4737,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>Tfrm_Upcoming</name>
     <message>
-        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
+        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+38"/>
         <source>&amp;Show in Calendar</source>
         <translation>&amp;Im Kalender zeigen</translation>
     </message>
@@ -4579,7 +4787,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Die Eingabetaste zeigt den ausgewählten Tag im Terminkalender</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+83"/>
         <source>Nothing is due from now to %1.</source>
         <translation>Von jetzt bis %1 steht nichts an.</translation>
     </message>

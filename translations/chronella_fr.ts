@@ -255,8 +255,8 @@
     <name>CalendarFileWriter</name>
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
-        <source>The Calendar Events file </source>
-        <translation>Le fichier des événements du calendrier </translation>
+        <source>The Calendar Events file %1 was created successfully.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
@@ -493,12 +493,24 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 </translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
+        <source>export FILE [--force]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source> already exists; add --force to replace it.</source>
         <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+9"/>
+        <source>import FILE</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>1 value</source>
         <translation>1 valeur</translation>
     </message>
@@ -533,14 +545,56 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+6"/>
-        <source>Usage: chronella-cli </source>
-        <translation>Utilisation&#xa0;: chronella-cli </translation>
+        <source>Usage: chronella-cli %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
+        <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_list_commands.cpp" line="+59"/>
+        <source>events DATE [DAYS]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>holidays YEAR</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>next [N]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>search TEXT [--json]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/cli_new_event.cpp" line="+175"/>
+        <source>add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] [--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CliEditCommands</name>
     <message>
-        <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="-161"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type d&apos;événement&#xa0;; indiquez once, weekly, monthly, yearly ou repeating.</translation>
     </message>
@@ -600,7 +654,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>%1 n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>all-day event on </source>
         <translation>événement de toute la journée du </translation>
     </message>
@@ -639,7 +693,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The alarm at %1 could not be saved: %2.</source>
         <translation>L&apos;alarme de %1 n&apos;a pas pu être enregistrée&#xa0;: %2.</translation>
     </message>
@@ -647,12 +701,24 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliIcalCommands</name>
     <message>
-        <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
+        <location filename="../src/cli/cli_ical_commands.cpp" line="+16"/>
+        <source>export-ics FILE [--force]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source> already exists; add --force to replace it.</source>
         <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+11"/>
+        <source>import-ics FILE</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>  export-ics FILE [--force]
                         saves the events to an iCalendar file (.ics) for other
                         calendar programs; an existing file is replaced only
@@ -676,22 +742,22 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliListCommands</name>
     <message>
-        <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
+        <location filename="../src/cli/cli_list_commands.cpp" line="-175"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de jours de 1 à 3660.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+84"/>
         <source>&apos;%1&apos; is not a year.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une année.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;éléments de 1 à 10000.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>The calendar could not be read whole.</source>
         <translation>Le calendrier n&apos;a pas pu être lu en entier.</translation>
     </message>
@@ -707,7 +773,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliNewEvent</name>
     <message>
-        <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
+        <location filename="../src/cli/cli_new_event.cpp" line="-137"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
         <translation>%1 prend un nombre de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
     </message>
@@ -745,12 +811,18 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+37"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation>Pas de mot de passe&#xa0;: indiquez --password-file FICHIER, ou gardez le mot de passe dans votre trousseau depuis la fenêtre Synchronisation de Chronella.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
+        <source>sync [--url URL] [--user NAME] [--password-file FILE]</source>
+        <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The server settings could not be saved: %1</source>
         <translation>Les réglages du serveur n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
@@ -1166,6 +1238,16 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>le</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source> times</source>
         <translation> fois</translation>
@@ -1239,7 +1321,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>EventPrint</name>
     <message>
-        <location filename="../src/core/print/event_print.cpp" line="+111"/>
+        <location filename="../src/core/print/event_print.cpp" line="+112"/>
         <source>Week of </source>
         <translation>Semaine du </translation>
     </message>
@@ -1892,11 +1974,6 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <source>Next year</source>
         <translation>Année suivante</translation>
     </message>
-    <message>
-        <location line="+171"/>
-        <source>Sun</source>
-        <translation>dim.</translation>
-    </message>
 </context>
 <context>
     <name>NamedWidgets</name>
@@ -1909,7 +1986,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+294"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
         <translation>La liste de tâches %1 n&apos;a pas pu être lue&#xa0;; elle ne peut donc pas être enregistrée.</translation>
     </message>
@@ -2147,9 +2224,10 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>RepeatDescription</name>
     <message>
-        <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
+        <location filename="../src/core/calendar/repeat_description.cpp" line="+39"/>
         <location line="+4"/>
         <source>%1th</source>
+        <extracomment>The ending of a number above 5 by its last digits: 21st, 22nd, 23rd, 11th, 24th</extracomment>
         <translation>%1e</translation>
     </message>
     <message>
@@ -2168,23 +2246,135 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>%1e</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source> last</source>
-        <translation> dernier</translation>
+        <location line="-11"/>
+        <source>1st</source>
+        <extracomment>Ordinal numbers: the 1st Monday, the 2nd last day, the 1st and last of them</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source> and </source>
-        <translation> et </translation>
+        <location line="+0"/>
+        <source>2nd</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, %2</source>
+        <extracomment>All but the last two of a list: &quot;Monday, Tuesday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list: &quot;Monday, Tuesday and Friday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the last %1</source>
+        <extracomment>%1 a weekday: the last Friday of the month (or of the year)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the %1 %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the %1 last %2</source>
+        <extracomment>%1 an ordinal number, %2 a weekday: the 2nd last Friday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+13"/>
-        <source>the </source>
-        <translation>le </translation>
+        <source>day %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+0"/>
+        <source>days %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>week %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weeks %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the %1 last week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>day of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>days of the year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the %1 last day of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>last</source>
+        <extracomment>Of the days a rule gives in each period: the last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 last</source>
+        <extracomment>%1 an ordinal number; of the days a rule gives in each period: the 2nd last of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>every day</source>
         <translation>tous les jours</translation>
     </message>
@@ -2236,78 +2426,95 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         </translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+3"/>
-        <source> in </source>
-        <translation> en </translation>
+        <location line="+10"/>
+        <source>%1 in %2</source>
+        <comment>months</comment>
+        <extracomment>%2 one or more months: every year in January and July</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+7"/>
         <location line="+4"/>
-        <source> on </source>
-        <translation> le </translation>
+        <source>%1 in %2</source>
+        <comment>weeks of the year</comment>
+        <extracomment>%2 weeks of the year: every year in weeks 1 and 21, the last week</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>day of the year</source>
-        <translation>jour de l&apos;année</translation>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the year</comment>
+        <extracomment>%2 days of the year: every year on day of the year 100</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>days of the year</source>
-        <translation>jours de l&apos;année</translation>
+        <location line="+4"/>
+        <source>%1 on %2</source>
+        <comment>days of the month</comment>
+        <extracomment>%2 days of the month: every month on days 1 and 15, the last day</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>%1 on %2</source>
+        <comment>weekdays</comment>
+        <extracomment>%2 one or more weekdays: every week on Monday and Friday, every month on the 2nd Tuesday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source> on day %1</source>
-        <translation> le %1</translation>
-    </message>
-    <message>
         <location line="+6"/>
-        <source>, the </source>
-        <translation>, le </translation>
+        <source>%1 on day %2</source>
+        <extracomment>%2 a day of the month: every month on day 6</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> of them</source>
-        <translation> d&apos;entre eux</translation>
+        <location line="-2"/>
+        <source>%1 on %2</source>
+        <comment>day and month</comment>
+        <extracomment>%2 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, the %2 of them</source>
+        <extracomment>%2 positions among the days a rule gives in each period: every month on Monday and Friday, the last of them</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>, once</source>
-        <translation>, une fois</translation>
+        <source>%1, once</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <source>, %n times</source>
-        <translation>
-            <numerusform>, %n fois</numerusform>
-            <numerusform>, %n fois</numerusform>
+        <source>%1, %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>, until </source>
-        <translation>, jusqu&apos;au </translation>
+        <location line="+3"/>
+        <source>%1, until %2</source>
+        <extracomment>%2 the last date: every week on Monday, until 6/30/2027</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>every </source>
-        <translation>chaque </translation>
+        <location line="+15"/>
+        <source>every %1</source>
+        <extracomment>%1 a weekday: every Wednesday</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>every year on %1</source>
+        <extracomment>%1 a day and month as the locale writes them: every year on January 6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>every month on day %1</source>
         <translation>tous les mois le %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>every year on </source>
-        <translation>tous les ans&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -2976,7 +3183,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>TaskListView</name>
     <message>
-        <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
+        <location filename="../src/ui/tasks/task_list_view.cpp" line="+23"/>
         <source>Priority</source>
         <translation>Priorité</translation>
     </message>
@@ -3028,7 +3235,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>TaskPrint</name>
     <message>
-        <location filename="../src/core/print/task_print.cpp" line="+39"/>
+        <location filename="../src/core/print/task_print.cpp" line="+40"/>
         <location line="+1"/>
         <source>Task</source>
         <translation>Tâche</translation>
@@ -3196,13 +3403,13 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+3"/>
-        <location line="+287"/>
+        <location line="+288"/>
         <location line="+8"/>
         <source>Play</source>
         <translation>Écouter</translation>
     </message>
     <message>
-        <location line="-294"/>
+        <location line="-295"/>
         <source>Daily Alarm</source>
         <translation>Alarme quotidienne</translation>
     </message>
@@ -3328,7 +3535,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Alarmes</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+128"/>
         <source>Daily</source>
         <translation>Chaque jour</translation>
     </message>
@@ -3518,7 +3725,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>Tfrm_EventPrint</name>
     <message>
-        <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
+        <location filename="../src/ui/calendar/event_print_window.cpp" line="+58"/>
         <source>Events</source>
         <translation>Événements</translation>
     </message>
@@ -3796,7 +4003,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Supprimer tous les événements du calendrier&#xa0;? Cliquez sur Oui pour confirmer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
+        <location filename="../src/ui/calendar/events_window.cpp" line="+64"/>
         <source>Previous day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -3807,12 +4014,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+4"/>
-        <location line="+252"/>
+        <location line="+254"/>
         <source>Custom</source>
         <translation>Personnaliser</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-254"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -3847,7 +4054,8 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Entrée modifie l&apos;événement sélectionné&#xa0;; le menu de la liste crée une alarme pour celui-ci</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="-14"/>
+        <location line="+258"/>
         <source>&lt;-Back</source>
         <translation>&lt;-Retour</translation>
     </message>
@@ -4331,7 +4539,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>Tfrm_Task</name>
     <message>
-        <location filename="../src/ui/tasks/task_window.cpp" line="+42"/>
+        <location filename="../src/ui/tasks/task_window.cpp" line="+43"/>
         <source>You currently do not have a Task List selected.
 <byte value="xd"/> Would you like to create a new Task List?</source>
         <translation>Aucune liste de tâches n&apos;est sélectionnée.
@@ -4398,12 +4606,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Priorité</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Close the Task Lists and lose the changes to %1?</source>
         <translation>Fermer les listes de tâches et perdre les modifications de %1&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+27"/>
         <source>This Folder may not be renamed.</source>
         <translation>Ce dossier ne peut pas être renommé.</translation>
     </message>
@@ -4533,7 +4741,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>Tfrm_Upcoming</name>
     <message>
-        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
+        <location filename="../src/ui/calendar/upcoming_window.cpp" line="+38"/>
         <source>&amp;Show in Calendar</source>
         <translation>&amp;Afficher dans le calendrier</translation>
     </message>
@@ -4583,7 +4791,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Entrée affiche le jour sélectionné dans le calendrier des événements</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+83"/>
         <source>Nothing is due from now to %1.</source>
         <translation>Rien n&apos;est prévu jusqu&apos;au %1.</translation>
     </message>
