@@ -256,7 +256,7 @@
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
         <source>The Calendar Events file %1 was created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei mit den Kalenderterminen %1 wurde erstellt.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -492,7 +492,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="+40"/>
         <source>export FILE [--force]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>export FILE [--force]</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -503,7 +503,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="+9"/>
         <source>import FILE</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>import FILE</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -542,49 +542,49 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location line="+6"/>
         <source>Usage: chronella-cli %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: chronella-cli %1</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
         <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_list_commands.cpp" line="+59"/>
         <source>events DATE [DAYS]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>events DATE [DAYS]</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>holidays YEAR</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>holidays YEAR</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>next [N]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>next [N]</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>search TEXT [--json]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>search TEXT [--json]</translation>
     </message>
     <message>
         <location filename="../src/cli/cli_new_event.cpp" line="+175"/>
         <source>add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] [--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME] [--daily|--weekly|--monthly|--yearly] [--every N] [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d] [--icon N] [--replace]</translation>
     </message>
 </context>
 <context>
@@ -700,7 +700,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location filename="../src/cli/cli_ical_commands.cpp" line="+16"/>
         <source>export-ics FILE [--force]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>export-ics FILE [--force]</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -711,7 +711,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="+11"/>
         <source>import-ics FILE</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>import-ics FILE</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -815,7 +815,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="+40"/>
         <source>sync [--url URL] [--user NAME] [--password-file FILE]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sync [--url URL] [--user NAME] [--password-file FILE]</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1236,12 +1236,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location line="+0"/>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>nach</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2245,129 +2245,129 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="-11"/>
         <source>1st</source>
         <extracomment>Ordinal numbers: the 1st Monday, the 2nd last day, the 1st and last of them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1, %2</source>
         <extracomment>All but the last two of a list: &quot;Monday, Tuesday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 and %2</source>
         <extracomment>The last two of a list: &quot;Monday, Tuesday and Friday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the last %1</source>
         <extracomment>%1 a weekday: the last Friday of the month (or of the year)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>letzten %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 %2</source>
         <extracomment>%1 an ordinal number, %2 a weekday: the 2nd Tuesday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the %1 last %2</source>
         <extracomment>%1 an ordinal number, %2 a weekday: the 2nd last Friday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 letzten %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days %1</source>
-        <translation type="unfinished"></translation>
+        <translation>an den Tagen %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>am letzten Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the %1 last day</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1 letzten Tag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weeks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den Wochen %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the last week</source>
-        <translation type="unfinished"></translation>
+        <translation>der letzten Woche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the %1 last week</source>
-        <translation type="unfinished"></translation>
+        <translation>der %1 letzten Woche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>day of the year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1. Tag des Jahres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>days of the year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>an den Tagen %1 des Jahres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the last day of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>am letzten Tag des Jahres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 last day of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1 letzten Tag des Jahres</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>last</source>
         <extracomment>Of the days a rule gives in each period: the last of them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>letzte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 last</source>
         <extracomment>%1 an ordinal number; of the days a rule gives in each period: the 2nd last of them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 letzte</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2426,86 +2426,86 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <source>%1 in %2</source>
         <comment>months</comment>
         <extracomment>%2 one or more months: every year in January and July</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 im %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 in %2</source>
         <comment>weeks of the year</comment>
         <extracomment>%2 weeks of the year: every year in weeks 1 and 21, the last week</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 on %2</source>
         <comment>days of the year</comment>
         <extracomment>%2 days of the year: every year on day of the year 100</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 on %2</source>
         <comment>days of the month</comment>
         <extracomment>%2 days of the month: every month on days 1 and 15, the last day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 on %2</source>
         <comment>weekdays</comment>
         <extracomment>%2 one or more weekdays: every week on Monday and Friday, every month on the 2nd Tuesday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 am %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>%1 on day %2</source>
         <extracomment>%2 a day of the month: every month on day 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 am %2.</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>%1 on %2</source>
         <comment>day and month</comment>
         <extracomment>%2 a day and month as the locale writes them: every year on January 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 am %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1, the %2 of them</source>
         <extracomment>%2 positions among the days a rule gives in each period: every month on Monday and Friday, the last of them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, davon jeweils der %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, einmal</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1, %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n Mal</numerusform>
+            <numerusform>%1, %n Mal</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, until %2</source>
         <extracomment>%2 the last date: every week on Monday, until 6/30/2027</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, bis %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>every %1</source>
         <extracomment>%1 a weekday: every Wednesday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeden %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>every year on %1</source>
         <extracomment>%1 a day and month as the locale writes them: every year on January 6</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr am %1</translation>
     </message>
     <message>
         <location line="-3"/>
