@@ -4,6 +4,8 @@
 #include "core/platform/convert_error.h"
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString twoDigits(int n)
@@ -280,6 +282,43 @@ QString FormatDateTime(const QString& pattern, const QDate& date, const FormatSe
     QString out;
     appendFormat(out, pattern, date, QTime(0, 0), settings, 0);
     return out;
+}
+
+QString LongDayFormat(const FormatSettings& settings)
+{
+    // Where the day, month and year fields stand, quoted text passed over.
+    struct Field {
+        int from;
+        int to;
+        bool year;
+    };
+    const QString& pattern = settings.longDateFormat;
+    QList<Field> fields;
+    for (int i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int end = int(pattern.indexOf(c, i + 1));
+            i = end < 0 ? int(pattern.size()) : end + 1;
+            continue;
+        }
+        const QChar lower = c.toLower();
+        if (lower == QLatin1Char('d') || lower == QLatin1Char('m') || lower == QLatin1Char('y')) {
+            const int run = runLength(pattern, i, lower);
+            fields.append({i, i + run, lower == QLatin1Char('y')});
+            i += run;
+            continue;
+        }
+        ++i;
+    }
+    const auto year = std::find_if(fields.cbegin(), fields.cend(), [](const Field& field) { return field.year; });
+    if (year == fields.cend() || fields.size() == 1)
+        return pattern;
+    // The year leaves with the text that joins it on: what stands after the
+    // field before it when the year comes last ("d, yyyy", "d mmmm yyyy 'г'."),
+    // else what stands between it and the next field ("yyyy'年'm").
+    if (year + 1 == fields.cend())
+        return pattern.left((year - 1)->to);
+    return pattern.left(year->from) + pattern.mid((year + 1)->from);
 }
 
 std::optional<QDate> TryParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)

@@ -22,6 +22,11 @@ QString FormatDateTime(const QString& pattern, const QDateTime& moment,
 QString FormatDateTime(const QString& pattern, const QDate& date,
                        const FormatSettings& settings = FormatSettings::current());
 
+// The long date format without its year and the text that joins the year on:
+// "dddd, mmmm d" from "dddd, mmmm d, yyyy", "dddd, d. mmmm" from
+// "dddd, d. mmmm yyyy", for a day whose year goes without saying.
+QString LongDayFormat(const FormatSettings& settings = FormatSettings::current());
+
 // Parses a date in the order of the short date format ("12/14/1999", "12/14"
 // for this year). Text the format writes around the numbers may be typed or
 // left out ("1999. 12. 14." or "1999.12.14", "14.12.1999 г."). Years of one or

@@ -73,7 +73,7 @@ void printDayBlock(PrintCanvas& canvas, PageFlow& flow, const QDate& day, const 
 {
     if (rows.isEmpty() && holiday.isEmpty())
         return;
-    const QString heading = FormatDateTime(QStringLiteral("dddd, mmmm d"), day);
+    const QString heading = FormatDateTime(LongDayFormat(), day);
     // Measured in the font still in force: before the first day, the title's size.
     flow.y += canvas.textHeight(heading) + 25;
     flow.ready();

@@ -259,7 +259,7 @@ void Tfrm_Events::showDayLook()
     if (!holiday.isEmpty())
         pnl_Day->setText(FormatDateTime(QStringLiteral("ddddd - "), currentDate) + holiday);
     else
-        pnl_Day->setText(FormatDateTime(QStringLiteral("dddd, mmmm d"), currentDate));
+        pnl_Day->setText(FormatDateTime(LongDayFormat(), currentDate));
     // A long holiday name does not fit the heading: hovering shows it whole.
     pnl_Day->setToolTip(pnl_Day->text());
     pnl_Day->setColors(ColorFromNumber(color),
@@ -370,7 +370,7 @@ void Tfrm_Events::rewriteList()
     if (result == RewriteResult::DayChanged)
         Dialogs::inform(tr("The events of %1 were changed elsewhere meanwhile. The list shows them "
                                        "as they are now; please make your change again.")
-                            .arg(FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), currentDate)));
+                            .arg(FormatDateTime(QStringLiteral("dddddd"), currentDate)));
 }
 
 void Tfrm_Events::btn_NewClick()

@@ -119,7 +119,7 @@ void Tfrm_Upcoming::fillList()
     const int again = kept ? int(items.indexOf(*kept)) : -1;
     if (!rows.isEmpty())
         lst_Upcoming->setCurrentItem(rows[std::max(again, 0)]);
-    const QString last = FormatDateTime(QStringLiteral("dddd, mmmm d"), now.date().addDays(Days - 1));
+    const QString last = FormatDateTime(LongDayFormat(), now.date().addDays(Days - 1));
     if (items.isEmpty())
         lbl_Upcoming->setText(tr("Nothing is due from now to %1.").arg(last));
     else if (items.size() >= MostItems)

@@ -111,6 +111,25 @@ private slots:
         QCOMPARE(FormatDateTime(pattern, moment, settingsNamed(settings)), expected);
     }
 
+    // The year leaves the long date with the text that joins it on, wherever
+    // the locale puts it.
+    void longDayFormat_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("us") << "us" << "Tuesday, December 14";
+        QTest::newRow("dot") << "dot" << "Tuesday, 14. December";
+        QTest::newRow("year first") << "hu_HU" << "december 14., kedd";
+        QTest::newRow("year between") << "ja_JP" << "12\u670814\u65e5\u706b\u66dc\u65e5";
+        QTest::newRow("text after the year") << "ru_RU" << "\u0432\u0442\u043e\u0440\u043d\u0438\u043a, 14 \u0434\u0435\u043a\u0430\u0431\u0440\u044f";
+    }
+    void longDayFormat()
+    {
+        QFETCH(QString, settings);
+        const FormatSettings formats = settingsNamed(settings);
+        QTEST(FormatDateTime(LongDayFormat(formats), QDate(1999, 12, 14), formats), "day");
+    }
+
     void settingsFromLocale()
     {
         const FormatSettings c = FormatSettings::fromLocale(QLocale::c());
