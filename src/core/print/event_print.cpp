@@ -108,8 +108,8 @@ QDate weekStart(const QDate& date)
 QString WeekPrintTitle(const QDate& date)
 {
     const QDate sunday = weekStart(date);
-    return QCoreApplication::translate("EventPrint", "Week of ") + FormatDateTime(QStringLiteral("mmmm d"), sunday) + QCoreApplication::translate("EventPrint", " thru ") +
-           FormatDateTime(QStringLiteral("mmmm d"), sunday.addDays(6));
+    return QCoreApplication::translate("EventPrint", "Week of %1 thru %2")
+        .arg(FormatDateTime(QStringLiteral("mmmm d"), sunday), FormatDateTime(QStringLiteral("mmmm d"), sunday.addDays(6)));
 }
 
 void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<DayRow>& rows, const PrintedHoliday& holiday)
