@@ -268,6 +268,60 @@ int takeAmPmMarker(QString& rest, const FormatSettings& settings)
     return 0;
 }
 
+bool isYear(QChar letter, int)
+{
+    return letter == QLatin1Char('y');
+}
+
+bool isWeekday(QChar letter, int run)
+{
+    return letter == QLatin1Char('d') && run >= 3;
+}
+
+// A date pattern without one of its fields, which leaves with the text that
+// joins it on: when it comes last, what follows it and what stands between
+// it and the field before from the first space or comma on (", yyyy",
+// " yyyy 'г'.", but the day's "." and '日' stay in "d., dddd" and "d'日'dddd");
+// else what stands between it and the next field ("dddd, m", "yyyy'年'm").
+QString withoutField(const QString& pattern, bool (*isLeaving)(QChar letter, int run))
+{
+    // Where the day, month and year fields stand, quoted text passed over.
+    struct Field {
+        int from;
+        int to;
+        bool leaves;
+    };
+    QList<Field> fields;
+    for (int i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int end = int(pattern.indexOf(c, i + 1));
+            i = end < 0 ? int(pattern.size()) : end + 1;
+            continue;
+        }
+        const QChar lower = c.toLower();
+        if (lower == QLatin1Char('d') || lower == QLatin1Char('m') || lower == QLatin1Char('y')) {
+            const int run = runLength(pattern, i, lower);
+            fields.append({i, i + run, isLeaving(lower, run)});
+            i += run;
+            continue;
+        }
+        ++i;
+    }
+    const auto leaving = std::find_if(fields.cbegin(), fields.cend(), [](const Field& field) { return field.leaves; });
+    if (leaving == fields.cend() || fields.size() == 1)
+        return pattern;
+    if (leaving + 1 == fields.cend()) {
+        const int joinFrom = (leaving - 1)->to;
+        const QString join = pattern.mid(joinFrom, leaving->from - joinFrom);
+        qsizetype kept = 0;
+        while (kept < join.size() && join[kept] != QLatin1Char(' ') && join[kept] != QLatin1Char(','))
+            ++kept;
+        return pattern.left(joinFrom) + join.left(kept);
+    }
+    return pattern.left(leaving->from) + pattern.mid((leaving + 1)->from);
+}
+
 } // namespace
 
 QString FormatDateTime(const QString& pattern, const QDateTime& moment, const FormatSettings& settings)
@@ -286,39 +340,17 @@ QString FormatDateTime(const QString& pattern, const QDate& date, const FormatSe
 
 QString LongDayFormat(const FormatSettings& settings)
 {
-    // Where the day, month and year fields stand, quoted text passed over.
-    struct Field {
-        int from;
-        int to;
-        bool year;
-    };
-    const QString& pattern = settings.longDateFormat;
-    QList<Field> fields;
-    for (int i = 0; i < pattern.size();) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            const int end = int(pattern.indexOf(c, i + 1));
-            i = end < 0 ? int(pattern.size()) : end + 1;
-            continue;
-        }
-        const QChar lower = c.toLower();
-        if (lower == QLatin1Char('d') || lower == QLatin1Char('m') || lower == QLatin1Char('y')) {
-            const int run = runLength(pattern, i, lower);
-            fields.append({i, i + run, lower == QLatin1Char('y')});
-            i += run;
-            continue;
-        }
-        ++i;
-    }
-    const auto year = std::find_if(fields.cbegin(), fields.cend(), [](const Field& field) { return field.year; });
-    if (year == fields.cend() || fields.size() == 1)
-        return pattern;
-    // The year leaves with the text that joins it on: what stands after the
-    // field before it when the year comes last ("d, yyyy", "d mmmm yyyy 'г'."),
-    // else what stands between it and the next field ("yyyy'年'm").
-    if (year + 1 == fields.cend())
-        return pattern.left((year - 1)->to);
-    return pattern.left(year->from) + pattern.mid((year + 1)->from);
+    return withoutField(settings.longDateFormat, isYear);
+}
+
+QString MonthDayFormat(const FormatSettings& settings)
+{
+    return withoutField(withoutField(settings.longDateFormat, isYear), isWeekday);
+}
+
+QString MonthDayYearFormat(const FormatSettings& settings)
+{
+    return withoutField(settings.longDateFormat, isWeekday);
 }
 
 std::optional<QDate> TryParseShortDate(const QString& text, int yearWindow, const FormatSettings& settings)

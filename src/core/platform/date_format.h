@@ -22,10 +22,14 @@ QString FormatDateTime(const QString& pattern, const QDateTime& moment,
 QString FormatDateTime(const QString& pattern, const QDate& date,
                        const FormatSettings& settings = FormatSettings::current());
 
-// The long date format without its year and the text that joins the year on:
-// "dddd, mmmm d" from "dddd, mmmm d, yyyy", "dddd, d. mmmm" from
-// "dddd, d. mmmm yyyy", for a day whose year goes without saying.
+// The long date format without its year, its weekday or both, each with the
+// text that joins it on, for a day whose year or weekday goes without saying:
+//   LongDayFormat        "dddd, mmmm d"  "dddd, d. mmmm"   (from "dddd, mmmm d, yyyy", "dddd, d. mmmm yyyy")
+//   MonthDayFormat       "mmmm d"        "d. mmmm"
+//   MonthDayYearFormat   "mmmm d, yyyy"  "d. mmmm yyyy"
 QString LongDayFormat(const FormatSettings& settings = FormatSettings::current());
+QString MonthDayFormat(const FormatSettings& settings = FormatSettings::current());
+QString MonthDayYearFormat(const FormatSettings& settings = FormatSettings::current());
 
 // Parses a date in the order of the short date format ("12/14/1999", "12/14"
 // for this year). Text the format writes around the numbers may be typed or

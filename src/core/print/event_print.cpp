@@ -109,7 +109,7 @@ QString WeekPrintTitle(const QDate& date)
 {
     const QDate sunday = weekStart(date);
     return QCoreApplication::translate("EventPrint", "Week of %1 thru %2")
-        .arg(FormatDateTime(QStringLiteral("mmmm d"), sunday), FormatDateTime(QStringLiteral("mmmm d"), sunday.addDays(6)));
+        .arg(FormatDateTime(MonthDayFormat(), sunday), FormatDateTime(MonthDayFormat(), sunday.addDays(6)));
 }
 
 void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<DayRow>& rows, const PrintedHoliday& holiday)

@@ -31,7 +31,7 @@ void PrintTaskList(PrintCanvas& canvas, const QString& listName, const QList<Tas
     canvas.setBold(true);
     canvas.setPenWidth(2);
     canvas.setColor(PrintColor::Black);
-    const QString title = listName + FormatDateTime(QStringLiteral(" - mmmm d, yyyy"), today);
+    const QString title = listName + QStringLiteral(" - ") + FormatDateTime(MonthDayYearFormat(), today);
     canvas.drawText((width - canvas.textWidth(title)) / 2, PageFlow::Top, title);
 
     canvas.setBold(false);

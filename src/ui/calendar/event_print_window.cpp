@@ -35,7 +35,7 @@ QString documentName(EventPrintRange range, const QDate& date)
     QString what;
     switch (range) {
     case EventPrintRange::Day:
-        what = FormatDateTime(QStringLiteral("mmmm d, yyyy"), date);
+        what = FormatDateTime(MonthDayYearFormat(), date);
         break;
     case EventPrintRange::Week:
         what = WeekPrintTitle(date);

@@ -11,6 +11,7 @@
 #include "core/platform/convert_error.h"
 #include "core/platform/date_format.h"
 #include "core/platform/format_settings.h"
+#include "core/print/event_print.h"
 #include "core/store/color_number.h"
 #include "core/store/store_helpers.h"
 #include "support/shouting_translator.h"
@@ -644,10 +645,13 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("longDate");
         QTest::addColumn<QString>("longDay");
-        QTest::newRow("C") << "C" << "Monday, January 4, 2027" << "Monday, January 4";
-        QTest::newRow("en_US") << "en_US" << "Monday, January 4, 2027" << "Monday, January 4";
-        QTest::newRow("de_DE") << "de_DE" << "Montag, 4. Januar 2027" << "Montag, 4. Januar";
-        QTest::newRow("fr_FR") << "fr_FR" << "lundi 4 janvier 2027" << "lundi 4 janvier";
+        QTest::addColumn<QString>("weekTitle");
+        QTest::newRow("C") << "C" << "Monday, January 4, 2027" << "Monday, January 4" << "Week of January 3 thru January 9";
+        QTest::newRow("en_US") << "en_US" << "Monday, January 4, 2027" << "Monday, January 4"
+                               << "Week of January 3 thru January 9";
+        QTest::newRow("de_DE") << "de_DE" << "Montag, 4. Januar 2027" << "Montag, 4. Januar"
+                               << "Week of 3. Januar thru 9. Januar";
+        QTest::newRow("fr_FR") << "fr_FR" << "lundi 4 janvier 2027" << "lundi 4 janvier" << "Week of 3 janvier thru 9 janvier";
     }
     void longDatesFollowTheLocale()
     {
@@ -659,6 +663,7 @@ private slots:
         QCOMPARE(FormatDateTime(LongDayFormat(), date), longDay);
         QCOMPARE(SpokenDayName(date, 0, QString(), false), longDate);
         QCOMPARE((Reminder{"Day Before", date, "All day", QString()}.dateLine()), longDate);
+        QTEST(WeekPrintTitle(date), "weekTitle");
         DayRewritePlan plan;
         plan.rewrite.date = date;
         QCOMPARE(plan.iconQuestion(), longDate + " does not contain any events. Do you want to remove the day's icon also?");

@@ -111,23 +111,32 @@ private slots:
         QCOMPARE(FormatDateTime(pattern, moment, settingsNamed(settings)), expected);
     }
 
-    // The year leaves the long date with the text that joins it on, wherever
-    // the locale puts it.
-    void longDayFormat_data()
+    // The year and the weekday leave the long date with the text that joins
+    // them on, wherever the locale puts them.
+    void shortenedLongDates_data()
     {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("day");
-        QTest::newRow("us") << "us" << "Tuesday, December 14";
-        QTest::newRow("dot") << "dot" << "Tuesday, 14. December";
-        QTest::newRow("year first") << "hu_HU" << "december 14., kedd";
-        QTest::newRow("year between") << "ja_JP" << "12\u670814\u65e5\u706b\u66dc\u65e5";
-        QTest::newRow("text after the year") << "ru_RU" << "\u0432\u0442\u043e\u0440\u043d\u0438\u043a, 14 \u0434\u0435\u043a\u0430\u0431\u0440\u044f";
+        QTest::addColumn<QString>("monthDay");
+        QTest::addColumn<QString>("monthDayYear");
+        QTest::newRow("us") << "us" << "Tuesday, December 14" << "December 14" << "December 14, 1999";
+        QTest::newRow("dot") << "dot" << "Tuesday, 14. December" << "14. December" << "14. December 1999";
+        QTest::newRow("fr_FR") << "fr_FR" << "mardi 14 d\u00e9cembre" << "14 d\u00e9cembre" << "14 d\u00e9cembre 1999";
+        QTest::newRow("year first") << "hu_HU" << "december 14., kedd" << "december 14." << "1999. december 14.";
+        QTest::newRow("year between") << "ja_JP" << "12\u670814\u65e5\u706b\u66dc\u65e5" << "12\u670814\u65e5"
+                                      << "1999\u5e7412\u670814\u65e5";
+        QTest::newRow("text after the year")
+            << "ru_RU" << "\u0432\u0442\u043e\u0440\u043d\u0438\u043a, 14 \u0434\u0435\u043a\u0430\u0431\u0440\u044f"
+            << "14 \u0434\u0435\u043a\u0430\u0431\u0440\u044f" << "14 \u0434\u0435\u043a\u0430\u0431\u0440\u044f 1999 \u0433.";
     }
-    void longDayFormat()
+    void shortenedLongDates()
     {
         QFETCH(QString, settings);
         const FormatSettings formats = settingsNamed(settings);
-        QTEST(FormatDateTime(LongDayFormat(formats), QDate(1999, 12, 14), formats), "day");
+        const QDate date(1999, 12, 14);
+        QTEST(FormatDateTime(LongDayFormat(formats), date, formats), "day");
+        QTEST(FormatDateTime(MonthDayFormat(formats), date, formats), "monthDay");
+        QTEST(FormatDateTime(MonthDayYearFormat(formats), date, formats), "monthDayYear");
     }
 
     void settingsFromLocale()

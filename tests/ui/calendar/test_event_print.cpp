@@ -225,6 +225,21 @@ private slots:
         QCOMPARE(shownDay(), December15);
     }
 
+    // A day's or a week's print is named by its dates in the order and words
+    // of LC_TIME.
+    void printNamesFollowTheLocale()
+    {
+        const ScopedFormats formats(FormatSettings::fromLocale(QLocale("de_DE")));
+        for (const int index : {0, 1}) {
+            printFromMenu([index](Tfrm_EventPrint* options) {
+                QTest::mouseClick(range(options, index), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
+            });
+        }
+        QCOMPARE(QDir(documents->path()).entryList(QDir::Files),
+                 (QStringList{"Chronella Events - 15. Dezember 2026.pdf", "Chronella Events - Week of 13. Dezember thru 19. Dezember.pdf"}));
+    }
+
     // What the print tells is one translated sentence with the file or the
     // reason in it.
     void printMessagesAreWholeSentences()
