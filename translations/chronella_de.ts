@@ -32,13 +32,13 @@
 <context>
     <name>AlarmTick</name>
     <message>
-        <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
-        <source>The Following Alarm Expired at </source>
+        <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
+        <source>The Following Alarm has Expired:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
-        <source>The Following Alarm has Expired:</source>
+        <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
+        <source>The Following Alarm Expired at %1 %2:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -108,7 +108,7 @@
     <message>
         <location line="+7"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Minute</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -171,22 +171,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>All Calendar Events were deleted. A copy of them was saved to </source>
+        <source>All Calendar Events were deleted. A copy of them was saved to %1; to get them back, import that file with Import Calendar Events.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>; to get them back, import that file with Import Calendar Events.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The calendar could not be backed up to </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Nothing was deleted. </source>
+        <location line="+7"/>
+        <source>The calendar could not be backed up to %1. Nothing was deleted. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -208,12 +198,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The calendar home %1 holds no calendar for events.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -255,21 +245,16 @@
     <name>CalendarFileWriter</name>
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
-        <source>The Calendar Events file </source>
+        <source>The Calendar Events file %1 was created successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>An error occurred while trying to write to </source>
+        <source>An error occurred while trying to write to %1. Make sure the disk is not full or write protected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>. Make sure the disk is not full or write protected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The calendar could not be read from the settings store (%1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -397,7 +382,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+46"/>
-        <source> already exists; add --force to replace it.</source>
+        <source>%1 already exists; add --force to replace it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -455,37 +440,48 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Saved the event at %1 on %2%3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Saved the all-day event on </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Saved the event at %1 on %2</source>
+        <location line="+2"/>
+        <source>Saved the all-day event on %1 to %2%3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> to </source>
+        <source>Saved the all-day event on %1%2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>An event already exists at </source>
+        <location line="+25"/>
+        <source>An event already exists at %1 on %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> on </source>
+        <location line="+39"/>
+        <source>No all-day event on %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>No event at %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The all-day event on %1 could not be deleted: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleted the all-day event on %1%2.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-38"/>
         <source>The all-day event on %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -500,39 +496,15 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>all-day event on </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>event at %1 on %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+21"/>
+        <location line="+11"/>
         <source>The event at %1 on %2 could not be deleted: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+15"/>
         <source>Deleted the event at %1 on %2%3.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Deleted the %1%2.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -546,7 +518,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <name>CliIcalCommands</name>
     <message>
         <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
-        <source> already exists; add --force to replace it.</source>
+        <source>%1 already exists; add --force to replace it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -575,7 +547,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,12 +606,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+37"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <source>The server settings could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -649,10 +621,11 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronises the events with the calendar server once
-                        and prints the result; --url and --user are also kept
+                        synchronises the events, then the task lists chosen in
+                        the Synchronisation window, with the calendar server once
+                        and prints the results; --url and --user are also kept
                         for later runs; the password comes from FILE&apos;s first line,
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
@@ -665,7 +638,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/clock_face.cpp" line="+61"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhr</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -676,13 +649,13 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>ClockSetter</name>
     <message>
-        <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
-        <source>The system clock was not changed: </source>
+        <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
+        <source>The system clock was not changed: the system keeps it in step automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
-        <source>The system clock was not changed: the system keeps it in step automatically.</source>
+        <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
+        <source>The system clock was not changed: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -702,7 +675,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>DateFormat</name>
     <message>
-        <location filename="../src/core/platform/date_format.cpp" line="+392"/>
+        <location filename="../src/core/platform/date_format.cpp" line="+463"/>
         <source>&apos;%1&apos; is not a valid date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -756,8 +729,8 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>DayRewritePlan</name>
     <message>
-        <location filename="../src/core/calendar/day_list_model.cpp" line="+15"/>
-        <source>does not contain any events. Do you want to remove the day&apos;s icon also?</source>
+        <location filename="../src/core/calendar/day_list_model.cpp" line="+14"/>
+        <source>%1 does not contain any events. Do you want to remove the day&apos;s icon also?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -834,42 +807,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_list.cpp" line="+46"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Tag vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Monat vorher</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -917,27 +890,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+1"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1120,35 +1093,30 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <name>EventPrint</name>
     <message>
         <location filename="../src/core/print/event_print.cpp" line="+111"/>
-        <source>Week of </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> thru </source>
+        <source>Week of %1 thru %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
 </context>
 <context>
@@ -1181,22 +1149,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ort</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1384,24 +1352,24 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+1"/>
-        <source>1 holiday</source>
+        <source>1 holiday added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
-        <source>%n holidays</source>
+        <location line="+1"/>
+        <source>%n holidays added.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> added.</source>
+        <location line="+8"/>
+        <source>outside %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-3"/>
         <source>already there</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1416,12 +1384,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>outside </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>not readable</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1564,19 +1527,6 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+1"/>
-        <source>1 event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Imported from the iCalendar file %1:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1587,41 +1537,68 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+2"/>
-        <source> imported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> updated, each with all its occurrences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> removed: the file cancels them</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>1 cancelled event</source>
+        <source>1 event imported</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
-        <source>%n cancelled events</source>
+        <location line="+1"/>
+        <source>%n events imported</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> not taken</source>
+        <location line="+2"/>
+        <source>1 event updated, each with all its occurrences</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n events updated, each with all its occurrences</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> not taken:</source>
+        <source>1 event removed: the file cancels them</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n events removed: the file cancels them</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cancelled event not taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n cancelled events not taken</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 event not taken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n events not taken:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1723,12 +1700,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <name>ListFileIo</name>
     <message>
         <location filename="../src/core/tasks/list_file_io.cpp" line="+10"/>
-        <source>Cannot open file </source>
+        <source>Cannot open file %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Cannot create file </source>
+        <source>Cannot create file %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1755,7 +1732,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/month_view.cpp" line="+36"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vorheriges Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1770,7 +1747,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+2"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+171"/>
@@ -1789,7 +1766,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1850,12 +1827,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+14"/>
-        <source>No printer is set up. The list was saved as </source>
+        <source>No printer is set up. The list was saved as %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>The list could not be printed: </source>
+        <source>The list could not be printed: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1946,22 +1923,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="-73"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einen Monat vorher</translation>
     </message>
 </context>
 <context>
@@ -2307,7 +2284,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+140"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -2344,12 +2321,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Möchten Sie „%1“ wirklich nach „%2“ verschieben?</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation>„%2“ existiert nicht (%1).</translation>
+        <location line="+24"/>
+        <source>Cannot delete &quot;%1&quot;: it does not exist.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Cannot move &quot;%1&quot;: it does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
         <translation>„%1“ kann nicht verschoben werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
@@ -2552,7 +2534,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
         <translation>Verbunden: Der Kalender wurde gefunden.</translation>
     </message>
@@ -2572,9 +2554,55 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Nicht synchronisiert: Für %1 ist kein Passwort gespeichert; geben Sie es im Fenster „Synchronisation“ ein.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
         <translation>Nicht synchronisiert (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation type="unfinished">Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2777,65 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
 </context>
 <context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TaskListView</name>
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
@@ -2836,6 +2923,85 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+2"/>
         <source>Priority</source>
         <translation>Priorität</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSync</name>
+    <message>
+        <location filename="../src/core/sync/task_merge.cpp" line="+89"/>
+        <source> (conflicting copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation type="unfinished">Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3467,8 +3633,8 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     </message>
     <message>
         <location line="+145"/>
-        <source> already exists. Do you want to overwrite it?</source>
-        <translation> ist bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>%1 already exists. Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3911,7 +4077,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
         <translation>Die automatische Synchronisation wartet, bis das Passwort berichtigt ist.</translation>
     </message>
@@ -3991,13 +4157,13 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Synchronisieren &amp;alle:</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
         <translation>Wird synchronisiert...</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
         <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
@@ -4107,7 +4273,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
         <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>
@@ -4379,11 +4545,6 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>TimeServer</name>
     <message>
-        <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
-        <source>This feature will synchronize your system clock with the network time server </source>
-        <translation>Ihre Systemuhr mit diesem Netzwerk-Zeitserver synchronisieren: </translation>
-    </message>
-    <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
         <translation>Diese Funktion synchronisiert Ihre Systemuhr mit dem Netzwerk-Zeitserver des U.S. Naval Observatory. Möchten Sie fortfahren?</translation>
@@ -4397,6 +4558,11 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
         <translation>Die Antwort des Zeitservers war nicht lesbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
+        <source>This feature will synchronize your system clock with the network time server %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
