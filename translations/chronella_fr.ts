@@ -9,13 +9,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Saved the alarm at %1 on %2</source>
+        <location line="+3"/>
+        <source>Saved the alarm at %1 on %2, which has already passed: it rings now as missed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>, which has already passed: it rings now as missed.</source>
+        <location line="+2"/>
+        <source>Saved the alarm at %1 on %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1857,7 +1857,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 <context>
     <name>QuickPickEntries</name>
     <message>
-        <location filename="../src/core/alarms/alarm_store.cpp" line="-42"/>
+        <location filename="../src/core/alarms/alarm_store.cpp" line="-45"/>
         <source>In 5 minutes</source>
         <translation type="unfinished"></translation>
     </message>
