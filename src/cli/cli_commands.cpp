@@ -123,7 +123,7 @@ void exportCalendar(const QStringList& arguments, QTextStream& out)
     const QString fileName = arguments[1];
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
-        throw CliError{fileName + QCoreApplication::translate("CliCommands", " already exists; add --force to replace it.")};
+        throw CliError{QCoreApplication::translate("CliCommands", "%1 already exists; add --force to replace it.").arg(fileName)};
     if (const FileWriteResult written = WriteCalendarFile(StoreKeys::EventsBranch, fileName); !written)
         throw CliError{CalendarWriteFailedText(fileName, written.failure)};
     out << CalendarSavedText(fileName) << '\n';

@@ -109,15 +109,15 @@ QString kindSuffix(const QString& type)
 QString savedEventText(const CalendarEvent& event, const QString& type, bool inLayout)
 {
     const QString date = FormatDateTime(EventType::Day, event.startDate());
-    if (inLayout)
-        return QCoreApplication::translate("CliEditCommands", "Saved the event at %1 on %2%3.").arg(FormatDateTime(TimeKey, event.start), date, kindSuffix(type));
-    QString text = event.allDay ? QCoreApplication::translate("CliEditCommands", "Saved the all-day event on ") + date
-                                : QCoreApplication::translate("CliEditCommands", "Saved the event at %1 on %2").arg(FormatDateTime(TimeKey, event.start), date);
-    if (event.allDay && event.days > 1)
-        text += QCoreApplication::translate("CliEditCommands", " to ") + FormatDateTime(EventType::Day, event.lastDate());
-    if (event.repeat.repeats())
-        text += QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')');
-    return text + QLatin1Char('.');
+    const QString suffix = inLayout                ? kindSuffix(type)
+                         : event.repeat.repeats() ? QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')')
+                                                  : QString();
+    if (!event.allDay)
+        return QCoreApplication::translate("CliEditCommands", "Saved the event at %1 on %2%3.").arg(FormatDateTime(TimeKey, event.start), date, suffix);
+    if (event.days > 1)
+        return QCoreApplication::translate("CliEditCommands", "Saved the all-day event on %1 to %2%3.")
+            .arg(date, FormatDateTime(EventType::Day, event.lastDate()), suffix);
+    return QCoreApplication::translate("CliEditCommands", "Saved the all-day event on %1%2.").arg(date, suffix);
 }
 
 } // namespace
@@ -142,8 +142,7 @@ void AddEvent(const QStringList& arguments, QTextStream& out)
     std::optional<EventPlace> replacing;
     if (!event.allDay && EventExists(event.start, requested.type)) {
         if (inLayout && !line.has(ReplaceFlag))
-            throw CliError{QCoreApplication::translate("CliEditCommands", "An event already exists at ") + time + QCoreApplication::translate("CliEditCommands", " on ") + date
-                           + QLatin1Char('.')};
+            throw CliError{QCoreApplication::translate("CliEditCommands", "An event already exists at %1 on %2.").arg(time, date)};
         if (line.has(ReplaceFlag))
             replacing = EventPlace{FormatDateTime(requested.type, event.start), time};
     }
@@ -174,8 +173,6 @@ void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
     const QString type = typeFromKindWord(kind);
     const QString time = FormatDateTime(TimeKey, moment);
     const QString date = FormatDateTime(EventType::Day, moment);
-    const QString what = allDay ? QCoreApplication::translate("CliEditCommands", "all-day event on ") + date
-                                : QCoreApplication::translate("CliEditCommands", "event at %1 on %2").arg(time, date);
     if (!allDay && !type.isEmpty() && EventExists(moment, type)) {
         if (!DeleteEvent(moment, type))
             throw CliError{QCoreApplication::translate("CliEditCommands", "The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
@@ -185,13 +182,16 @@ void DeleteEventCommand(const QStringList& arguments, QTextStream& out)
     // Else the event the key layout does not hold that starts then: all of it.
     const std::optional<BookOccurrence> typed = typedEventStartingAt(moment, kind, allDay);
     if (!typed)
-        throw CliError{QCoreApplication::translate("CliEditCommands", "No ") + what + QLatin1Char('.')};
+        throw CliError{allDay ? QCoreApplication::translate("CliEditCommands", "No all-day event on %1.").arg(date)
+                              : QCoreApplication::translate("CliEditCommands", "No event at %1 on %2.").arg(time, date)};
     if (!RemoveBookEvent(typed->event->place))
-        throw CliError{QCoreApplication::translate("CliEditCommands", "The %1 could not be deleted: %2.").arg(what, storeError())};
+        throw CliError{allDay ? QCoreApplication::translate("CliEditCommands", "The all-day event on %1 could not be deleted: %2.").arg(date, storeError())
+                              : QCoreApplication::translate("CliEditCommands", "The event at %1 on %2 could not be deleted: %3.").arg(time, date, storeError())};
     const CalendarEvent& event = typed->event->event;
     const QString repeat = event.repeat.repeats() ? QStringLiteral(" (") + DescribeRepeat(event) + QLatin1Char(')')
                                                   : QString();
-    out << QCoreApplication::translate("CliEditCommands", "Deleted the %1%2.\n").arg(what, repeat);
+    out << (allDay ? QCoreApplication::translate("CliEditCommands", "Deleted the all-day event on %1%2.\n").arg(date, repeat)
+                   : QCoreApplication::translate("CliEditCommands", "Deleted the event at %1 on %2%3.\n").arg(time, date, repeat));
 }
 
 void AddAlarm(const QStringList& arguments, QTextStream& out)

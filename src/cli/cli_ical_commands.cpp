@@ -22,7 +22,7 @@ void ExportIcsCommand(const QStringList& arguments, QTextStream& out)
     const QString fileName = arguments[1];
     // There is no one to ask whether to replace it.
     if (QFileInfo::exists(fileName) && !force)
-        throw CliError{fileName + QCoreApplication::translate("CliIcalCommands", " already exists; add --force to replace it.")};
+        throw CliError{QCoreApplication::translate("CliIcalCommands", "%1 already exists; add --force to replace it.").arg(fileName)};
     const IcalFileWrite write = WriteIcalendarFile(fileName);
     if (!write.written)
         throw CliError{CalendarWriteFailedText(fileName, write.written.failure)};

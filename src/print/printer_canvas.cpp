@@ -124,7 +124,7 @@ void PrinterCanvas::endDocument()
         fail(reason);
         return;
     }
-    Dialogs::inform(QCoreApplication::translate("PrinterCanvas", "No printer is set up. The list was saved as ") + pdfFile + QLatin1Char('.'));
+    Dialogs::inform(QCoreApplication::translate("PrinterCanvas", "No printer is set up. The list was saved as %1.").arg(pdfFile));
 }
 
 QPagedPaintDevice* PrinterCanvas::device()
@@ -142,7 +142,7 @@ void PrinterCanvas::fail(const QString& reason)
     if (failed)
         return;
     failed = true;
-    Dialogs::warn(QCoreApplication::translate("PrinterCanvas", "The list could not be printed: ") + reason + QLatin1Char('.'));
+    Dialogs::warn(QCoreApplication::translate("PrinterCanvas", "The list could not be printed: %1.").arg(reason));
 }
 
 void PrinterCanvas::newPage()

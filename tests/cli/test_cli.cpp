@@ -2,6 +2,7 @@
 #include "cli/cli_new_event.h"
 #include "support/cli_run.h"
 #include "support/fixed_translator.h"
+#include "support/shouting_translator.h"
 
 #include "core/calendar/event_book.h"
 #include "core/calendar/repeat_rule_text.h"
@@ -113,6 +114,26 @@ private slots:
         const CliRun result = run({"holidays", "2026"});
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, QString("1/1/2026\tNew Year's Day\n12/25/2026\tChristmas Day\n"));
+    }
+
+    // What the command line tells is one translated sentence with the dates,
+    // times and files in it, so that a language may put them where it needs.
+    void messagesAreWholeSentences()
+    {
+        const QString file = home->path() + "/calendar.kal";
+        QCOMPARE(run({"export", file}).status, 0);
+        const ShoutingTranslator translator;
+        QCOMPARE(run({"export", file}).err, "[" + file + " ALREADY EXISTS; ADD --FORCE TO REPLACE IT.]\n");
+        QCOMPARE(run({"add-event", "2026-12-16", "--all-day", "Conference", "--end", "2026-12-17"}).out,
+                 QString("[SAVED THE ALL-DAY EVENT ON 12/16/2026 TO 12/17/2026.]\n"));
+        QCOMPARE(run({"add-event", "2026-12-28", "--all-day", "Gym"}).out, QString("[SAVED THE ALL-DAY EVENT ON 12/28/2026.]\n"));
+        QCOMPARE(run({"add-event", "2026-12-15", "09:00", "Other"}).err,
+                 QString("[AN EVENT ALREADY EXISTS AT 9:00 AM ON 12/15/2026.]\n"));
+        QCOMPARE(run({"delete-event", "2026-12-22", "--all-day"}).err, QString("[NO ALL-DAY EVENT ON 12/22/2026.]\n"));
+        QCOMPARE(run({"delete-event", "2026-12-30", "19:00"}).err, QString("[NO EVENT AT 7:00 PM ON 12/30/2026.]\n"));
+        QCOMPARE(run({"delete-event", "2026-12-16", "--all-day"}).out, QString("[DELETED THE ALL-DAY EVENT ON 12/16/2026.\n]"));
+        QCOMPARE(run({"add-event", "2026-12-30", "19:00", "Class", "--end", "20:00"}).status, 0);
+        QCOMPARE(run({"delete-event", "2026-12-30", "19:00"}).out, QString("[DELETED THE EVENT AT 7:00 PM ON 12/30/2026.\n]"));
     }
 
     void exportThenImportGivesTheCalendarBack()

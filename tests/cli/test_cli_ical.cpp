@@ -1,6 +1,7 @@
 // The iCalendar commands of chronella-cli: their messages, and a round trip
 // through the real program.
 #include "cli/cli_commands.h"
+#include "support/shouting_translator.h"
 #include "support/cli_run.h"
 
 #include "core/calendar/event_store.h"
@@ -92,6 +93,10 @@ private slots:
         CliRun result = run({"export-ics", file});
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err, file + " already exists; add --force to replace it.\n");
+        {
+            const ShoutingTranslator translator; // one sentence with the file in it
+            QCOMPARE(run({"export-ics", file}).err, "[" + file + " ALREADY EXISTS; ADD --FORCE TO REPLACE IT.]\n");
+        }
         QCOMPARE(ReadTestFile(file), QByteArray("kept"));
         QCOMPARE(run({"export-ics", file, "--force"}).status, 0);
         QVERIFY(ReadTestFile(file).startsWith("BEGIN:VCALENDAR\r\n"));

@@ -156,9 +156,11 @@ QString SavedAlarmText(const NewAlarm& alarm, const QDateTime& now)
     const QString time = FormatDateTime(AlarmTimeKeyFormat, moment);
     if (alarm.daily)
         return QCoreApplication::translate("AlarmStore", "Saved the daily alarm at %1.").arg(time);
-    const QString saved = QCoreApplication::translate("AlarmStore", "Saved the alarm at %1 on %2").arg(time, FormatDateTime(AlarmDayKeyFormat, moment));
-    return saved + (AlarmAlreadyPassed(alarm, now) ? QCoreApplication::translate("AlarmStore", ", which has already passed: it rings now as missed.")
-                                                   : QStringLiteral("."));
+    const QString date = FormatDateTime(AlarmDayKeyFormat, moment);
+    if (AlarmAlreadyPassed(alarm, now))
+        return QCoreApplication::translate("AlarmStore", "Saved the alarm at %1 on %2, which has already passed: it rings now as missed.")
+            .arg(time, date);
+    return QCoreApplication::translate("AlarmStore", "Saved the alarm at %1 on %2.").arg(time, date);
 }
 
 CreateOutcome StoreNewAlarm(const NewAlarm& alarm, bool replace)

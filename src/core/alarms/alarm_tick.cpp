@@ -23,8 +23,8 @@ QString rangKey(const QString& dayKey, const QString& time)
 
 QString MissedStatus(const QDateTime& moment)
 {
-    return QCoreApplication::translate("AlarmTick", "The Following Alarm Expired at ") + FormatDateTime(AlarmDayKeyFormat, moment)
-        + QLatin1Char(' ') + FormatDateTime(AlarmTimeKeyFormat, moment) + QLatin1Char(':');
+    return QCoreApplication::translate("AlarmTick", "The Following Alarm Expired at %1 %2:")
+        .arg(FormatDateTime(AlarmDayKeyFormat, moment), FormatDateTime(AlarmTimeKeyFormat, moment));
 }
 
 void PlaceMissed(const QList<DueAlarm>& missed, QList<DueAlarm>& windows, QList<DueAlarm>& list)

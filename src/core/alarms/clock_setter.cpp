@@ -10,7 +10,7 @@ ClockSetter* installed = nullptr;
 
 QString clockNotChangedMessage(const QString& reason)
 {
-    return QCoreApplication::translate("ClockSetter", "The system clock was not changed: ") + reason + QStringLiteral(".");
+    return QCoreApplication::translate("ClockSetter", "The system clock was not changed: %1.").arg(reason);
 }
 
 QString clockSetMessage(const ClockSetResult& result)

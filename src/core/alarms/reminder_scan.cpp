@@ -21,7 +21,7 @@ QString Reminder::heading() const
 
 QString Reminder::dateLine() const
 {
-    return FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), date);
+    return FormatDateTime(QStringLiteral("dddddd"), date);
 }
 
 QString Reminder::caption() const

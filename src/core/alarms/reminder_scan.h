@@ -15,7 +15,7 @@ struct Reminder {
     QString description; // empty when the event has none
 
     QString heading() const;  // kind + " Reminder"
-    QString dateLine() const; // the date as "dddd, mmmm d, yyyy"
+    QString dateLine() const; // the date in the long date format
     QString caption() const;  // "Reminder - " + description
 
     bool operator==(const Reminder& other) const = default;

@@ -29,8 +29,8 @@ QString TimeServer::question()
     const QString stored = storedServer();
     if (stored.isEmpty())
         return Question();
-    return QCoreApplication::translate("TimeServer", "This feature will synchronize your system clock with the network time server ") + stored
-         + QLatin1Char('?');
+    return QCoreApplication::translate("TimeServer", "This feature will synchronize your system clock with the network time server %1?")
+        .arg(stored);
 }
 
 TimeServer::Address TimeServer::address()

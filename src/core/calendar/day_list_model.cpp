@@ -11,8 +11,8 @@
 
 QString DayRewritePlan::iconQuestion() const
 {
-    return FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy "), rewrite.date)
-        + QCoreApplication::translate("DayRewritePlan", "does not contain any events. Do you want to remove the day's icon also?");
+    return QCoreApplication::translate("DayRewritePlan", "%1 does not contain any events. Do you want to remove the day's icon also?")
+        .arg(FormatDateTime(QStringLiteral("dddddd"), rewrite.date));
 }
 
 void DayRewritePlan::dropDayIcon()

@@ -5,7 +5,7 @@
 
 QString SpokenDayName(const QDate& date, int eventCount, const QString& holiday, bool isToday, int weekNumber)
 {
-    QString name = FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), date);
+    QString name = FormatDateTime(QStringLiteral("dddddd"), date);
     if (weekNumber > 0)
         name += QCoreApplication::translate("SpokenDay", ", week %1").arg(weekNumber);
     if (eventCount == 1)

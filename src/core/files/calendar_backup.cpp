@@ -57,12 +57,13 @@ CalendarBackup BackUpCalendarEvents()
 
 QString DeletedWithBackupText(const CalendarBackup& backup)
 {
-    return QCoreApplication::translate("CalendarBackup", "All Calendar Events were deleted. A copy of them was saved to ") + backup.path
-         + QCoreApplication::translate("CalendarBackup", "; to get them back, import that file with Import Calendar Events.");
+    return QCoreApplication::translate("CalendarBackup", "All Calendar Events were deleted. A copy of them was saved to %1; "
+                                                         "to get them back, import that file with Import Calendar Events.")
+        .arg(backup.path);
 }
 
 QString BackupFailedText(const CalendarBackup& backup)
 {
-    return QCoreApplication::translate("CalendarBackup", "The calendar could not be backed up to ") + backup.path
-         + QCoreApplication::translate("CalendarBackup", ". Nothing was deleted. ") + backup.failure;
+    return QCoreApplication::translate("CalendarBackup", "The calendar could not be backed up to %1. Nothing was deleted. %2")
+        .arg(backup.path, backup.failure);
 }

@@ -75,8 +75,9 @@ QString CalendarSavedText(const QString& fileName)
 
 QString CalendarWriteFailedText(const QString& fileName, const QString& why)
 {
-    const QString warning = QCoreApplication::translate("CalendarFileWriter", "An error occurred while trying to write to ") + fileName
-                          + QCoreApplication::translate("CalendarFileWriter", ". Make sure the disk is not full or write protected.");
+    const QString warning = QCoreApplication::translate("CalendarFileWriter", "An error occurred while trying to write to %1. "
+                                                                              "Make sure the disk is not full or write protected.")
+                                .arg(fileName);
     return why.isEmpty() ? warning : warning + QLatin1Char(' ') + why;
 }
 

@@ -181,21 +181,25 @@ QString IcalImportReportText(const QString& fileName, const IcalImportReport& re
 {
     if (!report)
         return QCoreApplication::translate("IcalImport", "The iCalendar file %1 was not imported. %2").arg(fileName, report.refusal);
-    const auto events = [](int count) { return CountOf(count, QCoreApplication::translate("IcalImport", "1 event"), QCoreApplication::translate("IcalImport", "%n events", nullptr, count)); };
     QStringList lines{QCoreApplication::translate("IcalImport", "Imported from the iCalendar file %1:").arg(fileName)};
     if (report.imported + report.updated + report.removed + report.cancelled + report.notTaken.size() == 0)
         lines << QCoreApplication::translate("IcalImport", "no events (the file holds none).");
     if (report.imported > 0)
-        lines << events(report.imported) + QCoreApplication::translate("IcalImport", " imported");
+        lines << CountOf(report.imported, QCoreApplication::translate("IcalImport", "1 event imported"),
+                         QCoreApplication::translate("IcalImport", "%n events imported", nullptr, report.imported));
     if (report.updated > 0)
-        lines << events(report.updated) + QCoreApplication::translate("IcalImport", " updated, each with all its occurrences");
+        lines << CountOf(report.updated, QCoreApplication::translate("IcalImport", "1 event updated, each with all its occurrences"),
+                         QCoreApplication::translate("IcalImport", "%n events updated, each with all its occurrences", nullptr, report.updated));
     if (report.removed > 0)
-        lines << events(report.removed) + QCoreApplication::translate("IcalImport", " removed: the file cancels them");
+        lines << CountOf(report.removed, QCoreApplication::translate("IcalImport", "1 event removed: the file cancels them"),
+                         QCoreApplication::translate("IcalImport", "%n events removed: the file cancels them", nullptr, report.removed));
     if (report.cancelled > 0)
-        lines << CountOf(report.cancelled, QCoreApplication::translate("IcalImport", "1 cancelled event"), QCoreApplication::translate("IcalImport", "%n cancelled events", nullptr, report.cancelled))
-                     + QCoreApplication::translate("IcalImport", " not taken");
+        lines << CountOf(report.cancelled, QCoreApplication::translate("IcalImport", "1 cancelled event not taken"),
+                         QCoreApplication::translate("IcalImport", "%n cancelled events not taken", nullptr, report.cancelled));
     if (!report.notTaken.isEmpty()) {
-        lines << events(int(report.notTaken.size())) + QCoreApplication::translate("IcalImport", " not taken:");
+        const int notTaken = int(report.notTaken.size());
+        lines << CountOf(notTaken, QCoreApplication::translate("IcalImport", "1 event not taken:"),
+                         QCoreApplication::translate("IcalImport", "%n events not taken:", nullptr, notTaken));
         for (const NotTakenEvent& event : report.notTaken) {
             const QString date = event.date.isValid() ? FormatDateTime(QStringLiteral("ddddd"), event.date)
                                                       : QCoreApplication::translate("IcalImport", "no date");

@@ -126,8 +126,8 @@ QString HolidayImportReportText(const QString& fileName, const HolidayImportRepo
         return date.isValid() ? FormatDateTime(QStringLiteral("ddddd"), date) : QCoreApplication::translate("HolidayImport", "no date");
     };
     QStringList lines{QCoreApplication::translate("HolidayImport", "Holidays from %1 for %2:").arg(fileName, years),
-                      CountOf(int(report.added.size()), QCoreApplication::translate("HolidayImport", "1 holiday"), QCoreApplication::translate("HolidayImport", "%n holidays", nullptr, int(report.added.size())))
-                          + QCoreApplication::translate("HolidayImport", " added.")};
+                      CountOf(int(report.added.size()), QCoreApplication::translate("HolidayImport", "1 holiday added."),
+                              QCoreApplication::translate("HolidayImport", "%n holidays added.", nullptr, int(report.added.size())))};
     const struct {
         SkippedHoliday::Why why;
         QString heading;
@@ -135,7 +135,7 @@ QString HolidayImportReportText(const QString& fileName, const HolidayImportRepo
         {SkippedHoliday::Why::AlreadyThere, QCoreApplication::translate("HolidayImport", "already there")},
         {SkippedHoliday::Why::OtherHoliday, QCoreApplication::translate("HolidayImport", "the date has another holiday")},
         {SkippedHoliday::Why::NotAllDay, QCoreApplication::translate("HolidayImport", "not all-day")},
-        {SkippedHoliday::Why::OutsideYears, QCoreApplication::translate("HolidayImport", "outside ") + years},
+        {SkippedHoliday::Why::OutsideYears, QCoreApplication::translate("HolidayImport", "outside %1").arg(years)},
         {SkippedHoliday::Why::Unread, QCoreApplication::translate("HolidayImport", "not readable")},
     };
     for (const auto& reason : reasons) {

@@ -4,6 +4,8 @@
 #include "core/platform/convert_error.h"
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString twoDigits(int n)

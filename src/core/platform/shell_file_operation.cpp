@@ -76,11 +76,12 @@ QString destinationOf(const QString& source, const QString& target)
 QString refusal(ShellOperation operation, const QString& source, const QString& target)
 {
     const QString name = displayName(source);
-    if (!entryExists(source))
-        return QCoreApplication::translate("ShellFileOperation", "Cannot %1 \"%2\": it does not exist.")
-            .arg(operation == ShellOperation::Delete ? QStringLiteral("delete") : QStringLiteral("move"), name);
     if (operation == ShellOperation::Delete)
-        return {};
+        return entryExists(source)
+            ? QString()
+            : QCoreApplication::translate("ShellFileOperation", "Cannot delete \"%1\": it does not exist.").arg(name);
+    if (!entryExists(source))
+        return QCoreApplication::translate("ShellFileOperation", "Cannot move \"%1\": it does not exist.").arg(name);
     if (!isFolder(target))
         return QCoreApplication::translate("ShellFileOperation", "Cannot move \"%1\": the folder \"%2\" does not exist.").arg(name, displayName(target));
     if (liesWithin(target, source))

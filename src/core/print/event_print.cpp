@@ -109,8 +109,8 @@ QDate weekStart(const QDate& date)
 QString WeekPrintTitle(const QDate& date)
 {
     const QDate sunday = weekStart(date);
-    return QCoreApplication::translate("EventPrint", "Week of ") + FormatDateTime(LocaleDatePattern(DateParts::DayMonth), sunday) + QCoreApplication::translate("EventPrint", " thru ") +
-           FormatDateTime(LocaleDatePattern(DateParts::DayMonth), sunday.addDays(6));
+    return QCoreApplication::translate("EventPrint", "Week of %1 thru %2")
+        .arg(FormatDateTime(LocaleDatePattern(DateParts::DayMonth), sunday), FormatDateTime(LocaleDatePattern(DateParts::DayMonth), sunday.addDays(6)));
 }
 
 void PrintEventDay(PrintCanvas& canvas, const QDate& day, const QList<DayRow>& rows, const PrintedHoliday& holiday)

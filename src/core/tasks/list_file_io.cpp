@@ -7,12 +7,12 @@
 
 QString CannotOpenFileText(const QString& path)
 {
-    return QCoreApplication::translate("ListFileIo", "Cannot open file ") + path;
+    return QCoreApplication::translate("ListFileIo", "Cannot open file %1").arg(path);
 }
 
 QString CannotCreateFileText(const QString& path)
 {
-    return QCoreApplication::translate("ListFileIo", "Cannot create file ") + path;
+    return QCoreApplication::translate("ListFileIo", "Cannot create file %1").arg(path);
 }
 
 FileBytes ReadWholeFile(const QString& path)

@@ -336,7 +336,7 @@ QString Tfrm_Events::askNewFileName(const QString& title, const QString& filter)
     const QString fileName = Dialogs::instance().saveFileName(title, filter);
     if (fileName.isEmpty()
         || (QFileInfo::exists(fileName)
-            && !Dialogs::askYesNo(fileName + tr(" already exists. Do you want to overwrite it?"))))
+            && !Dialogs::askYesNo(tr("%1 already exists. Do you want to overwrite it?").arg(fileName))))
         return {};
     return fileName;
 }

@@ -380,7 +380,7 @@ void Tfrm_Events::rewriteList()
     if (result == RewriteResult::DayChanged)
         Dialogs::inform(tr("The events of %1 were changed elsewhere meanwhile. The list shows them "
                                        "as they are now; please make your change again.")
-                            .arg(FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), currentDate)));
+                            .arg(FormatDateTime(QStringLiteral("dddddd"), currentDate)));
 }
 
 void Tfrm_Events::btn_NewClick()

@@ -10,6 +10,7 @@
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "support/shouting_translator.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -450,6 +451,8 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(SavedAlarmText(alarm, now), text);
         QCOMPARE(AlarmAlreadyPassed(alarm, now), text.endsWith("missed."));
+        const ShoutingTranslator translator; // one sentence with the time and date in it
+        QCOMPARE(SavedAlarmText(alarm, now), Shouted(text));
     }
 
     // More than three missed one-off alarms go to one list, oldest first;

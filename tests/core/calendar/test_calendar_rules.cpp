@@ -1,4 +1,6 @@
+#include "core/alarms/reminder_scan.h"
 #include "core/calendar/cell_colors.h"
+#include "core/calendar/day_list_model.h"
 #include "core/calendar/day_list_rules.h"
 #include "core/calendar/day_row.h"
 #include "core/calendar/event_edit.h"
@@ -7,9 +9,13 @@
 #include "core/calendar/spoken_day.h"
 #include "core/holidays/holiday_store.h"
 #include "core/platform/convert_error.h"
+#include "core/platform/date_format.h"
+#include "core/platform/locale_date_pattern.h"
 #include "core/platform/format_settings.h"
+#include "core/print/event_print.h"
 #include "core/store/color_number.h"
 #include "core/store/store_helpers.h"
+#include "support/shouting_translator.h"
 #include "support/test_support.h"
 
 #include <QHash>
@@ -631,6 +637,40 @@ private slots:
         QFETCH(QString, holiday);
         QFETCH(bool, today);
         QTEST(SpokenDayName(QDate(2026, 12, 15), events, holiday, today), "spoken");
+    }
+
+    // Long dates are written in the order and words of LC_TIME, as the
+    // locale's long date format has them; English stays as it always was.
+    void longDatesFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("longDate");
+        QTest::addColumn<QString>("longDay");
+        QTest::addColumn<QString>("weekTitle");
+        QTest::newRow("C") << "C" << "Monday, January 4, 2027" << "Monday, January 4" << "Week of January 3 thru January 9";
+        QTest::newRow("en_US") << "en_US" << "Monday, January 4, 2027" << "Monday, January 4"
+                               << "Week of January 3 thru January 9";
+        QTest::newRow("de_DE") << "de_DE" << "Montag, 4. Januar 2027" << "Montag, 4. Januar"
+                               << "Week of 3. Januar thru 9. Januar";
+        QTest::newRow("fr_FR") << "fr_FR" << "lundi 4 janvier 2027" << "lundi 4 janvier" << "Week of 3 janvier thru 9 janvier";
+    }
+    void longDatesFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, longDate);
+        QFETCH(QString, longDay);
+        const ScopedFormats formats(FormatSettings::fromLocale(QLocale(locale)));
+        const QDate date(2027, 1, 4);
+        QCOMPARE(FormatDateTime(LocaleDatePattern(DateParts::WeekdayDayMonth), date), longDay);
+        QCOMPARE(SpokenDayName(date, 0, QString(), false), longDate);
+        QCOMPARE((Reminder{"Day Before", date, "All day", QString()}.dateLine()), longDate);
+        QTEST(WeekPrintTitle(date), "weekTitle");
+        DayRewritePlan plan;
+        plan.rewrite.date = date;
+        QCOMPARE(plan.iconQuestion(), longDate + " does not contain any events. Do you want to remove the day's icon also?");
+        // The date stands where the translation puts it.
+        const ShoutingTranslator translator;
+        QCOMPARE(plan.iconQuestion(), "[" + longDate + " DOES NOT CONTAIN ANY EVENTS. DO YOU WANT TO REMOVE THE DAY'S ICON ALSO?]");
     }
 
     void holidays()

@@ -260,6 +260,8 @@ private slots:
         QTest::newRow("es_ES") << "es_ES" << "14 de abril" << "miércoles, 14 de abril" << "14 de abril de 2027";
         QTest::newRow("hu_HU") << "hu_HU" << "április 14." << "április 14., szerda" << "2027. április 14.";
         QTest::newRow("ja_JP") << "ja_JP" << "4月14日" << "4月14日水曜日" << "2027年4月14日";
+        QTest::newRow("dot") << "dot" << "14. April" << "Wednesday, 14. April" << "14. April 2027";
+        QTest::newRow("ru_RU") << "ru_RU" << "14 апреля" << "среда, 14 апреля" << "14 апреля 2027";
     }
 
     void partsInTheLocalesOrder()

@@ -216,6 +216,16 @@ private slots:
         QCOMPARE(canvas.pages, 1);
     }
 
+    // The title's date is in the order and words of LC_TIME.
+    void taskListTitleFollowsTheLocale()
+    {
+        TestHome home;
+        const ScopedFormats formats(FormatSettings::fromLocale(QLocale("de_DE")));
+        RecordingCanvas canvas;
+        PrintTaskList(canvas, "Einkauf", {{"Milch", "", "", false}}, Today);
+        QVERIFY(canvas.find("Einkauf - 15. Dezember 2026"));
+    }
+
     void longTaskTextWrapsBeforeTheDateColumn()
     {
         TestHome home;

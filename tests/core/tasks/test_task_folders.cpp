@@ -1,6 +1,7 @@
 #include "core/platform/paths.h"
 #include "core/platform/shell_file_operation.h"
 #include "core/tasks/task_folders.h"
+#include "support/shouting_translator.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -398,6 +399,11 @@ private slots:
         const std::optional<ShellFilePlan> plan = PlanTaskNodeMove(underRoot(source), underRoot(target));
         QVERIFY(plan);
         QCOMPARE(plan->refusal, message);
+        {
+            // Each refusal is one whole sentence for the translator.
+            ShoutingTranslator translator;
+            QCOMPARE(PlanTaskNodeMove(underRoot(source), underRoot(target))->refusal, Shouted(message));
+        }
         QVERIFY(!plan->refusalIsNotice);
         QCOMPARE(plan->question, QString()); // refused before anything is asked
         QCOMPARE(scannedTree(), before);
@@ -430,6 +436,11 @@ private slots:
         const ShellFilePlan missing =
             PlanShellFileOperation(ShellOperation::Delete, {underRoot("B.lst"), underRoot("Missing.lst")});
         QCOMPARE(missing.refusal, QString("Cannot delete \"Missing.lst\": it does not exist."));
+        {
+            ShoutingTranslator translator;
+            QCOMPARE(PlanShellFileOperation(ShellOperation::Delete, {underRoot("Missing.lst")}).refusal,
+                     Shouted(missing.refusal));
+        }
         QCOMPARE(missing.question, QString());
         QVERIFY(QFile::exists(underRoot("B.lst")));
 

@@ -5,6 +5,7 @@
 #include "core/store/store_keys.h"
 #include "ui/calendar/event_list.h"
 #include "ui/calendar/events_window.h"
+#include "support/shouting_translator.h"
 #include "support/window_test_support.h"
 
 #include <QAction>
@@ -108,6 +109,13 @@ private slots:
         trigger("mnu_SaveEvents"); // the scripted answer is No
         QCOMPARE(dialogs->texts(), QStringList{calendarFile() + " already exists. Do you want to overwrite it?"});
         QCOMPARE(ReadTestFile(calendarFile()), QByteArray("old"));
+        {
+            // The file's name stands where the translation puts it.
+            const ShoutingTranslator translator;
+            dialogs->fileNames = {calendarFile()};
+            trigger("mnu_SaveEvents");
+            QCOMPARE(dialogs->texts().value(1), "[" + calendarFile() + " ALREADY EXISTS. DO YOU WANT TO OVERWRITE IT?]");
+        }
         QVERIFY(!QGuiApplication::overrideCursor());
 
         dialogs->fileNames = {calendarFile()};

@@ -6,6 +6,7 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 #include "support/print_support.h"
+#include "support/shouting_translator.h"
 #include "support/window_test_support.h"
 #include "ui/platform/panel_label.h"
 #include "print/printer_canvas.h"
@@ -222,6 +223,48 @@ private slots:
         QCOMPARE(dialogs->texts(), QStringList{"The list could not be printed: the folder " + documents->path()
                                                + "/missing/folder does not exist."});
         QCOMPARE(shownDay(), December15);
+    }
+
+    // A day's or a week's print is named by its dates in the order and words
+    // of LC_TIME.
+    void printNamesFollowTheLocale()
+    {
+        const ScopedFormats formats(FormatSettings::fromLocale(QLocale("de_DE")));
+        for (const int index : {0, 1}) {
+            printFromMenu([index](Tfrm_EventPrint* options) {
+                QTest::mouseClick(range(options, index), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(options, "btn_Print"), Qt::LeftButton);
+            });
+        }
+        QCOMPARE(QDir(documents->path()).entryList(QDir::Files),
+                 (QStringList{"Chronella Events - 15. Dezember 2026.pdf", "Chronella Events - Week of 13. Dezember thru 19. Dezember.pdf"}));
+    }
+
+    // What the print tells is one translated sentence with the file or the
+    // reason in it.
+    void printMessagesAreWholeSentences()
+    {
+        const ShoutingTranslator translator;
+        {
+            PrinterCanvas canvas("Chronella Events - Saved");
+            QVERIFY(canvas.beginDocument());
+            canvas.drawText(100, 100, "A line");
+            canvas.endDocument();
+        }
+        const QString pdf = QDir(documents->path()).filePath(QDir(documents->path()).entryList(QDir::Files).value(0));
+        QCOMPARE(dialogs->texts(), QStringList{"[NO PRINTER IS SET UP. THE LIST WAS SAVED AS " + pdf + ".]"});
+
+        const QByteArray documentsHome = qgetenv("HOME");
+        qputenv("HOME", QByteArray(documents->path().toLocal8Bit() + "/missing/folder"));
+        {
+            PrinterCanvas canvas("Chronella Events - Nowhere");
+            QVERIFY(canvas.beginDocument());
+            canvas.drawText(100, 100, "A line");
+            canvas.endDocument();
+        }
+        qputenv("HOME", documentsHome);
+        QVERIFY2(dialogs->texts().value(1).startsWith("[THE LIST COULD NOT BE PRINTED: "), qPrintable(dialogs->texts().value(1)));
+        QVERIFY2(dialogs->texts().value(1).endsWith(".]"), qPrintable(dialogs->texts().value(1)));
     }
 
     // A PDF the disk cannot take whole is not left behind empty or cut: the

@@ -363,6 +363,23 @@ private slots:
         QCOMPARE(panel(window, "pnl_Day")->text(), QString("12/20/2026 - Winter Fair"));
     }
 
+    // The day heading names the day in the order and words of LC_TIME.
+    void theDayHeadingFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("en_US") << "en_US" << "Tuesday, December 15";
+        QTest::newRow("de_DE") << "de_DE" << "Dienstag, 15. Dezember";
+        QTest::newRow("fr_FR") << "fr_FR" << "mardi 15 d\u00e9cembre";
+    }
+    void theDayHeadingFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        const ScopedFormats formats(FormatSettings::fromLocale(QLocale(locale)));
+        open();
+        QTEST(panel(window, "pnl_Day")->text(), "heading");
+    }
+
     // A long holiday name keeps the date in the heading: the name is cut at
     // the end, hovering shows it whole, and the window does not widen for it.
     void aLongHolidayNameKeepsTheDateInTheHeading()
