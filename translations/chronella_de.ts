@@ -9,14 +9,14 @@
         <translation>Der tägliche Alarm um %1 wurde gespeichert.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Saved the alarm at %1 on %2</source>
-        <translation>Der Alarm um %1 am %2 wurde gespeichert</translation>
+        <location line="+3"/>
+        <source>Saved the alarm at %1 on %2, which has already passed: it rings now as missed.</source>
+        <translation>Der Alarm um %1 am %2 wurde gespeichert; dieser Zeitpunkt ist schon vorbei, daher ertönt er jetzt als verpasster Alarm.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>, which has already passed: it rings now as missed.</source>
-        <translation>; dieser Zeitpunkt ist schon vorbei, daher ertönt er jetzt als verpasster Alarm.</translation>
+        <location line="+2"/>
+        <source>Saved the alarm at %1 on %2.</source>
+        <translation>Der Alarm um %1 am %2 wurde gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_store.h" line="+70"/>
@@ -32,14 +32,14 @@
 <context>
     <name>AlarmTick</name>
     <message>
-        <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
-        <source>The Following Alarm Expired at </source>
-        <translation>Folgender Alarm ist abgelaufen am </translation>
-    </message>
-    <message>
         <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
         <source>The Following Alarm has Expired:</source>
         <translation>Folgender Alarm ist abgelaufen:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
+        <source>The Following Alarm Expired at %1 %2:</source>
+        <translation>Folgender Alarm ist abgelaufen am %1 um %2:</translation>
     </message>
 </context>
 <context>
@@ -171,23 +171,13 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>All Calendar Events were deleted. A copy of them was saved to </source>
-        <translation>Alle Kalendertermine wurden gelöscht. Eine Kopie davon wurde gespeichert unter </translation>
+        <source>All Calendar Events were deleted. A copy of them was saved to %1; to get them back, import that file with Import Calendar Events.</source>
+        <translation>Alle Kalendertermine wurden gelöscht. Eine Kopie davon wurde unter %1 gespeichert; um sie zurückzuholen, importieren Sie diese Datei mit „Kalendertermine importieren“.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>; to get them back, import that file with Import Calendar Events.</source>
-        <translation>; um sie zurückzuholen, importieren Sie diese Datei mit „Kalendertermine importieren“.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The calendar could not be backed up to </source>
-        <translation>Fehler beim Sichern des Kalenders in </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Nothing was deleted. </source>
-        <translation>. Es wurde nichts gelöscht. </translation>
+        <location line="+7"/>
+        <source>The calendar could not be backed up to %1. Nothing was deleted. %2</source>
+        <translation>Der Kalender konnte nicht in %1 gesichert werden. Es wurde nichts gelöscht. %2</translation>
     </message>
 </context>
 <context>
@@ -260,16 +250,11 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>An error occurred while trying to write to </source>
-        <translation>Fehler beim Schreiben in </translation>
+        <source>An error occurred while trying to write to %1. Make sure the disk is not full or write protected.</source>
+        <translation>Fehler beim Schreiben in %1. Stellen Sie sicher, dass der Datenträger nicht voll oder schreibgeschützt ist.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>. Make sure the disk is not full or write protected.</source>
-        <translation>. Stellen Sie sicher, dass der Datenträger nicht voll oder schreibgeschützt ist.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The calendar could not be read from the settings store (%1).</source>
         <translation>Der Kalender konnte nicht aus dem Einstellungsspeicher gelesen werden (%1).</translation>
     </message>
@@ -496,8 +481,8 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+8"/>
-        <source> already exists; add --force to replace it.</source>
-        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
+        <source>%1 already exists; add --force to replace it.</source>
+        <translation>%1 existiert bereits; geben Sie --force an, um die Datei zu ersetzen.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -545,13 +530,13 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Aufruf: chronella-cli %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="+164"/>
         <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</translation>
@@ -605,37 +590,49 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>„%1“ ist kein Alarmton; geben Sie einen davon an: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Saved the event at %1 on %2%3.</source>
         <translation>Gespeichert: Termin um %1 am %2%3.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Saved the all-day event on </source>
-        <translation>Gespeichert: ganztägiger Termin am </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Saved the event at %1 on %2</source>
-        <translation>Gespeichert: Termin um %1 am %2</translation>
+        <location line="+2"/>
+        <source>Saved the all-day event on %1 to %2%3.</source>
+        <translation>Gespeichert: ganztägiger Termin vom %1 bis %2%3.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> to </source>
-        <translation> bis </translation>
+        <source>Saved the all-day event on %1%2.</source>
+        <translation>Gespeichert: ganztägiger Termin am %1%2.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>An event already exists at </source>
-        <translation>Es gibt bereits einen Termin um </translation>
+        <location line="+25"/>
+        <source>An event already exists at %1 on %2.</source>
+        <translation>Es gibt bereits einen Termin um %1 am %2.</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> on </source>
-        <translation> am </translation>
+        <location line="+40"/>
+        <source>No all-day event on %1.</source>
+        <translation>Kein ganztägiger Termin am %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>No event at %1 on %2.</source>
+        <translation>Kein Termin um %1 am %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The all-day event on %1 could not be deleted: %2.</source>
+        <translation>Der ganztägige Termin am %1 konnte nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleted the all-day event on %1%2.
+</source>
+        <translation>Gelöscht: ganztägiger Termin am %1%2.
+</translation>
+    </message>
+    <message>
+        <location line="-39"/>
         <source>The all-day event on %1</source>
         <translation>Der ganztägige Termin am %1</translation>
     </message>
@@ -650,42 +647,17 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>all-day event on </source>
-        <translation>ganztägiger Termin am </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>event at %1 on %2</source>
-        <translation>Termin um %1 am %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+22"/>
+        <location line="+11"/>
         <source>The event at %1 on %2 could not be deleted: %3.</source>
         <translation>Der Termin um %1 am %2 konnte nicht gelöscht werden: %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+15"/>
         <source>Deleted the event at %1 on %2%3.
 </source>
         <translation>Gelöscht: Termin um %1 am %2%3.
-</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No </source>
-        <translation>Nicht gefunden: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The %1 could not be deleted: %2.</source>
-        <translation>Nicht gelöscht: %1 (%2).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Deleted the %1%2.
-</source>
-        <translation>Gelöscht: %1%2.
 </translation>
     </message>
     <message>
@@ -704,8 +676,8 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+9"/>
-        <source> already exists; add --force to replace it.</source>
-        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
+        <source>%1 already exists; add --force to replace it.</source>
+        <translation>%1 existiert bereits; geben Sie --force an, um die Datei zu ersetzen.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -864,14 +836,14 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>ClockSetter</name>
     <message>
-        <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
-        <source>The system clock was not changed: </source>
-        <translation>Die Systemuhr wurde nicht geändert: </translation>
-    </message>
-    <message>
         <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
         <source>The system clock was not changed: the system keeps it in step automatically.</source>
         <translation>Die Systemuhr wurde nicht geändert: Das System hält sie automatisch synchron.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
+        <source>The system clock was not changed: %1.</source>
+        <translation>Die Systemuhr wurde nicht geändert: %1.</translation>
     </message>
 </context>
 <context>
@@ -890,7 +862,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>DateFormat</name>
     <message>
-        <location filename="../src/core/platform/date_format.cpp" line="+392"/>
+        <location filename="../src/core/platform/date_format.cpp" line="+394"/>
         <source>&apos;%1&apos; is not a valid date</source>
         <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
@@ -944,9 +916,9 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>DayRewritePlan</name>
     <message>
-        <location filename="../src/core/calendar/day_list_model.cpp" line="+15"/>
-        <source>does not contain any events. Do you want to remove the day&apos;s icon also?</source>
-        <translation>enthält keine Termine. Möchten Sie auch das Tagessymbol entfernen?</translation>
+        <location filename="../src/core/calendar/day_list_model.cpp" line="+14"/>
+        <source>%1 does not contain any events. Do you want to remove the day&apos;s icon also?</source>
+        <translation>%1 enthält keine Termine. Möchten Sie auch das Tagessymbol entfernen?</translation>
     </message>
 </context>
 <context>
@@ -1318,13 +1290,8 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <name>EventPrint</name>
     <message>
         <location filename="../src/core/print/event_print.cpp" line="+112"/>
-        <source>Week of </source>
-        <translation>Woche: </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> thru </source>
-        <translation> bis </translation>
+        <source>Week of %1 thru %2</source>
+        <translation>Woche vom %1 bis %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1582,24 +1549,24 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+1"/>
-        <source>1 holiday</source>
-        <translation>1 Feiertag</translation>
+        <source>1 holiday added.</source>
+        <translation>1 Feiertag hinzugefügt.</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
-        <source>%n holidays</source>
+        <location line="+1"/>
+        <source>%n holidays added.</source>
         <translation>
-            <numerusform>%n Feiertag</numerusform>
-            <numerusform>%n Feiertage</numerusform>
+            <numerusform>%n Feiertag hinzugefügt.</numerusform>
+            <numerusform>%n Feiertage hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> added.</source>
-        <translation> hinzugefügt.</translation>
+        <location line="+8"/>
+        <source>outside %1</source>
+        <translation>außerhalb von %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-3"/>
         <source>already there</source>
         <translation>bereits vorhanden</translation>
     </message>
@@ -1614,12 +1581,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>nicht ganztägig</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>outside </source>
-        <translation>außerhalb von </translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>not readable</source>
         <translation>nicht lesbar</translation>
     </message>
@@ -1762,19 +1724,6 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+1"/>
-        <source>1 event</source>
-        <translation>1 Termin</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <source>%n events</source>
-        <translation>
-            <numerusform>%n Termin</numerusform>
-            <numerusform>%n Termine</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Imported from the iCalendar file %1:</source>
         <translation>Aus der iCalendar-Datei %1 importiert:</translation>
     </message>
@@ -1785,41 +1734,68 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+2"/>
-        <source> imported</source>
-        <translation> importiert</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> updated, each with all its occurrences</source>
-        <translation> aktualisiert, jeweils mit allen Vorkommen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> removed: the file cancels them</source>
-        <translation> entfernt: Die Datei sagt sie ab</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>1 cancelled event</source>
-        <translation>1 abgesagter Termin</translation>
+        <source>1 event imported</source>
+        <translation>1 Termin importiert</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
-        <source>%n cancelled events</source>
+        <location line="+1"/>
+        <source>%n events imported</source>
         <translation>
-            <numerusform>%n abgesagter Termin</numerusform>
-            <numerusform>%n abgesagte Termine</numerusform>
+            <numerusform>%n Termin importiert</numerusform>
+            <numerusform>%n Termine importiert</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>1 event updated, each with all its occurrences</source>
+        <translation>1 Termin aktualisiert, mit allen Vorkommen</translation>
+    </message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> not taken</source>
-        <translation> nicht übernommen</translation>
+        <source>%n events updated, each with all its occurrences</source>
+        <translation>
+            <numerusform>%n Termin aktualisiert, mit allen Vorkommen</numerusform>
+            <numerusform>%n Termine aktualisiert, jeweils mit allen Vorkommen</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> not taken:</source>
-        <translation> nicht übernommen:</translation>
+        <source>1 event removed: the file cancels them</source>
+        <translation>1 Termin entfernt: Die Datei sagt ihn ab</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n events removed: the file cancels them</source>
+        <translation>
+            <numerusform>%n Termin entfernt: Die Datei sagt ihn ab</numerusform>
+            <numerusform>%n Termine entfernt: Die Datei sagt sie ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cancelled event not taken</source>
+        <translation>1 abgesagter Termin nicht übernommen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n cancelled events not taken</source>
+        <translation>
+            <numerusform>%n abgesagter Termin nicht übernommen</numerusform>
+            <numerusform>%n abgesagte Termine nicht übernommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 event not taken:</source>
+        <translation>1 Termin nicht übernommen:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n events not taken:</source>
+        <translation>
+            <numerusform>%n Termin nicht übernommen:</numerusform>
+            <numerusform>%n Termine nicht übernommen:</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1921,13 +1897,13 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <name>ListFileIo</name>
     <message>
         <location filename="../src/core/tasks/list_file_io.cpp" line="+10"/>
-        <source>Cannot open file </source>
-        <translation>Datei kann nicht geöffnet werden: </translation>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Cannot create file </source>
-        <translation>Datei kann nicht angelegt werden: </translation>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -2043,13 +2019,13 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+14"/>
-        <source>No printer is set up. The list was saved as </source>
-        <translation>Es ist kein Drucker eingerichtet. Die Liste wurde gespeichert als </translation>
+        <source>No printer is set up. The list was saved as %1.</source>
+        <translation>Es ist kein Drucker eingerichtet. Die Liste wurde als %1 gespeichert.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>The list could not be printed: </source>
-        <translation>Die Liste konnte nicht gedruckt werden: </translation>
+        <source>The list could not be printed: %1.</source>
+        <translation>Die Liste konnte nicht gedruckt werden: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2073,7 +2049,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>QuickPickEntries</name>
     <message>
-        <location filename="../src/core/alarms/alarm_store.cpp" line="-42"/>
+        <location filename="../src/core/alarms/alarm_store.cpp" line="-45"/>
         <source>In 5 minutes</source>
         <translation>In 5 Minuten</translation>
     </message>
@@ -2667,12 +2643,17 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Möchten Sie „%1“ wirklich nach „%2“ verschieben?</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation>„%2“ existiert nicht (%1).</translation>
+        <location line="+24"/>
+        <source>Cannot delete &quot;%1&quot;: it does not exist.</source>
+        <translation>„%1“ kann nicht gelöscht werden: Es existiert nicht.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Cannot move &quot;%1&quot;: it does not exist.</source>
+        <translation>„%1“ kann nicht verschoben werden: Es existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
         <translation>„%1“ kann nicht verschoben werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
@@ -3966,8 +3947,8 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+145"/>
-        <source> already exists. Do you want to overwrite it?</source>
-        <translation> ist bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>%1 already exists. Do you want to overwrite it?</source>
+        <translation>%1 existiert bereits. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4879,11 +4860,6 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>TimeServer</name>
     <message>
-        <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
-        <source>This feature will synchronize your system clock with the network time server </source>
-        <translation>Ihre Systemuhr mit diesem Netzwerk-Zeitserver synchronisieren: </translation>
-    </message>
-    <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
         <translation>Diese Funktion synchronisiert Ihre Systemuhr mit dem Netzwerk-Zeitserver des U.S. Naval Observatory. Möchten Sie fortfahren?</translation>
@@ -4897,6 +4873,11 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
         <translation>Die Antwort des Zeitservers war nicht lesbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
+        <source>This feature will synchronize your system clock with the network time server %1?</source>
+        <translation>Möchten Sie Ihre Systemuhr mit dem Netzwerk-Zeitserver %1 synchronisieren?</translation>
     </message>
 </context>
 <context>

@@ -9,14 +9,14 @@
         <translation>Alarme quotidienne de %1 enregistrée.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Saved the alarm at %1 on %2</source>
-        <translation>Alarme du %2 à %1 enregistrée</translation>
+        <location line="+3"/>
+        <source>Saved the alarm at %1 on %2, which has already passed: it rings now as missed.</source>
+        <translation>Alarme du %2 à %1 enregistrée, mais cette heure est déjà passée&#xa0;: elle sonne maintenant comme manquée.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>, which has already passed: it rings now as missed.</source>
-        <translation>, mais cette heure est déjà passée&#xa0;: elle sonne maintenant comme manquée.</translation>
+        <location line="+2"/>
+        <source>Saved the alarm at %1 on %2.</source>
+        <translation>Alarme du %2 à %1 enregistrée.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_store.h" line="+70"/>
@@ -32,14 +32,14 @@
 <context>
     <name>AlarmTick</name>
     <message>
-        <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
-        <source>The Following Alarm Expired at </source>
-        <translation>L&apos;alarme suivante a expiré le </translation>
-    </message>
-    <message>
         <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
         <source>The Following Alarm has Expired:</source>
         <translation>L&apos;alarme suivante a expiré&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
+        <source>The Following Alarm Expired at %1 %2:</source>
+        <translation>L&apos;alarme suivante a expiré le %1 à %2&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -171,23 +171,13 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>All Calendar Events were deleted. A copy of them was saved to </source>
-        <translation>Tous les événements du calendrier ont été supprimés. Une copie en a été enregistrée dans </translation>
+        <source>All Calendar Events were deleted. A copy of them was saved to %1; to get them back, import that file with Import Calendar Events.</source>
+        <translation>Tous les événements du calendrier ont été supprimés. Une copie en a été enregistrée dans %1&#xa0;; pour les récupérer, importez ce fichier avec Importer des événements de calendrier.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>; to get them back, import that file with Import Calendar Events.</source>
-        <translation>&#xa0;; pour les récupérer, importez ce fichier avec Importer des événements de calendrier.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The calendar could not be backed up to </source>
-        <translation>Le calendrier n&apos;a pas pu être sauvegardé dans </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Nothing was deleted. </source>
-        <translation>. Rien n&apos;a été supprimé. </translation>
+        <location line="+7"/>
+        <source>The calendar could not be backed up to %1. Nothing was deleted. %2</source>
+        <translation>Le calendrier n&apos;a pas pu être sauvegardé dans %1. Rien n&apos;a été supprimé. %2</translation>
     </message>
 </context>
 <context>
@@ -260,16 +250,11 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>An error occurred while trying to write to </source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;écriture dans </translation>
+        <source>An error occurred while trying to write to %1. Make sure the disk is not full or write protected.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;écriture dans %1. Vérifiez que le disque n&apos;est ni plein ni protégé en écriture.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>. Make sure the disk is not full or write protected.</source>
-        <translation>. Vérifiez que le disque n&apos;est ni plein ni protégé en écriture.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The calendar could not be read from the settings store (%1).</source>
         <translation>Le calendrier n&apos;a pas pu être lu dans la base de réglages (%1).</translation>
     </message>
@@ -500,8 +485,8 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+8"/>
-        <source> already exists; add --force to replace it.</source>
-        <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
+        <source>%1 already exists; add --force to replace it.</source>
+        <translation>%1 existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -549,13 +534,13 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Utilisation&#xa0;: chronella-cli %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/cli_edit_commands.cpp" line="+165"/>
+        <location filename="../src/cli/cli_edit_commands.cpp" line="+164"/>
         <source>delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation>delete-event DATE (HEURE|--all-day) [--kind once|weekly|monthly|yearly|repeating]</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]</source>
         <extracomment>Only the words in capitals are translated, as chronella-cli --help has them; command words and options stay</extracomment>
         <translation>add-alarm (DATE|daily) HEURE DESCRIPTION [--sound FICHIER] [--replace]</translation>
@@ -609,37 +594,49 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un son d&apos;alarme&#xa0;; indiquez l&apos;un de ceux-ci&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Saved the event at %1 on %2%3.</source>
         <translation>Événement enregistré&#xa0;: %2 à %1%3.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Saved the all-day event on </source>
-        <translation>Événement de toute la journée enregistré&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Saved the event at %1 on %2</source>
-        <translation>Événement enregistré&#xa0;: %2 à %1</translation>
+        <location line="+2"/>
+        <source>Saved the all-day event on %1 to %2%3.</source>
+        <translation>Événement de toute la journée enregistré&#xa0;: du %1 au %2%3.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> to </source>
-        <translation> au </translation>
+        <source>Saved the all-day event on %1%2.</source>
+        <translation>Événement de toute la journée enregistré&#xa0;: %1%2.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <source>An event already exists at </source>
-        <translation>Un événement existe déjà à </translation>
+        <location line="+25"/>
+        <source>An event already exists at %1 on %2.</source>
+        <translation>Un événement existe déjà le %2 à %1.</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> on </source>
-        <translation> le </translation>
+        <location line="+40"/>
+        <source>No all-day event on %1.</source>
+        <translation>Aucun événement de toute la journée le %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>No event at %1 on %2.</source>
+        <translation>Aucun événement le %2 à %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The all-day event on %1 could not be deleted: %2.</source>
+        <translation>L&apos;événement de toute la journée du %1 n&apos;a pas pu être supprimé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleted the all-day event on %1%2.
+</source>
+        <translation>Événement de toute la journée supprimé&#xa0;: %1%2.
+</translation>
+    </message>
+    <message>
+        <location line="-39"/>
         <source>The all-day event on %1</source>
         <translation>L&apos;événement de toute la journée du %1</translation>
     </message>
@@ -654,42 +651,17 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>%1 n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>all-day event on </source>
-        <translation>événement de toute la journée du </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>event at %1 on %2</source>
-        <translation>événement du %2 à %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+22"/>
+        <location line="+11"/>
         <source>The event at %1 on %2 could not be deleted: %3.</source>
         <translation>L&apos;événement du %2 à %1 n&apos;a pas pu être supprimé&#xa0;: %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
+        <location line="+15"/>
         <source>Deleted the event at %1 on %2%3.
 </source>
         <translation>Événement supprimé&#xa0;: %2 à %1%3.
-</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No </source>
-        <translation>Aucun </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The %1 could not be deleted: %2.</source>
-        <translation>L&apos;%1 n&apos;a pas pu être supprimé&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Deleted the %1%2.
-</source>
-        <translation>Supprimé&#xa0;: l&apos;%1%2.
 </translation>
     </message>
     <message>
@@ -708,8 +680,8 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+9"/>
-        <source> already exists; add --force to replace it.</source>
-        <translation> existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
+        <source>%1 already exists; add --force to replace it.</source>
+        <translation>%1 existe déjà&#xa0;; ajoutez --force pour le remplacer.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -868,14 +840,14 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>ClockSetter</name>
     <message>
-        <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
-        <source>The system clock was not changed: </source>
-        <translation>L&apos;horloge système n&apos;a pas été modifiée&#xa0;: </translation>
-    </message>
-    <message>
         <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
         <source>The system clock was not changed: the system keeps it in step automatically.</source>
         <translation>L&apos;horloge système n&apos;a pas été modifiée&#xa0;: le système la tient à l&apos;heure automatiquement.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
+        <source>The system clock was not changed: %1.</source>
+        <translation>L&apos;horloge système n&apos;a pas été modifiée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -894,7 +866,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>DateFormat</name>
     <message>
-        <location filename="../src/core/platform/date_format.cpp" line="+392"/>
+        <location filename="../src/core/platform/date_format.cpp" line="+394"/>
         <source>&apos;%1&apos; is not a valid date</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date valide</translation>
     </message>
@@ -948,9 +920,9 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>DayRewritePlan</name>
     <message>
-        <location filename="../src/core/calendar/day_list_model.cpp" line="+15"/>
-        <source>does not contain any events. Do you want to remove the day&apos;s icon also?</source>
-        <translation>ne contient aucun événement. Voulez-vous aussi retirer l&apos;icône du jour&#xa0;?</translation>
+        <location filename="../src/core/calendar/day_list_model.cpp" line="+14"/>
+        <source>%1 does not contain any events. Do you want to remove the day&apos;s icon also?</source>
+        <translation>%1 ne contient aucun événement. Voulez-vous aussi retirer l&apos;icône du jour&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1322,13 +1294,8 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <name>EventPrint</name>
     <message>
         <location filename="../src/core/print/event_print.cpp" line="+112"/>
-        <source>Week of </source>
-        <translation>Semaine du </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> thru </source>
-        <translation> au </translation>
+        <source>Week of %1 thru %2</source>
+        <translation>Semaine du %1 au %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1586,24 +1553,24 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+1"/>
-        <source>1 holiday</source>
-        <translation>1 jour férié</translation>
+        <source>1 holiday added.</source>
+        <translation>1 jour férié ajouté.</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
-        <source>%n holidays</source>
+        <location line="+1"/>
+        <source>%n holidays added.</source>
         <translation>
-            <numerusform>%n jour férié</numerusform>
-            <numerusform>%n jours fériés</numerusform>
+            <numerusform>%n jour férié ajouté.</numerusform>
+            <numerusform>%n jours fériés ajoutés.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> added.</source>
-        <translation> ajouté(s).</translation>
+        <location line="+8"/>
+        <source>outside %1</source>
+        <translation>hors des années %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-3"/>
         <source>already there</source>
         <translation>déjà présent</translation>
     </message>
@@ -1618,12 +1585,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>pas sur toute la journée</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>outside </source>
-        <translation>hors des années </translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>not readable</source>
         <translation>illisible</translation>
     </message>
@@ -1766,19 +1728,6 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+1"/>
-        <source>1 event</source>
-        <translation>1 événement</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+0"/>
-        <source>%n events</source>
-        <translation>
-            <numerusform>%n événement</numerusform>
-            <numerusform>%n événements</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Imported from the iCalendar file %1:</source>
         <translation>Import du fichier iCalendar %1&#xa0;:</translation>
     </message>
@@ -1789,41 +1738,68 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+2"/>
-        <source> imported</source>
-        <translation> importé(s)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> updated, each with all its occurrences</source>
-        <translation> mis à jour, chacun avec toutes ses occurrences</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> removed: the file cancels them</source>
-        <translation> supprimé(s)&#xa0;: le fichier les annule</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>1 cancelled event</source>
-        <translation>1 événement annulé</translation>
+        <source>1 event imported</source>
+        <translation>1 événement importé</translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
-        <source>%n cancelled events</source>
+        <location line="+1"/>
+        <source>%n events imported</source>
         <translation>
-            <numerusform>%n événement annulé</numerusform>
-            <numerusform>%n événements annulés</numerusform>
+            <numerusform>%n événement importé</numerusform>
+            <numerusform>%n événements importés</numerusform>
         </translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>1 event updated, each with all its occurrences</source>
+        <translation>1 événement mis à jour, avec toutes ses occurrences</translation>
+    </message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> not taken</source>
-        <translation> non repris</translation>
+        <source>%n events updated, each with all its occurrences</source>
+        <translation>
+            <numerusform>%n événement mis à jour, avec toutes ses occurrences</numerusform>
+            <numerusform>%n événements mis à jour, chacun avec toutes ses occurrences</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
-        <source> not taken:</source>
-        <translation> non repris&#xa0;:</translation>
+        <source>1 event removed: the file cancels them</source>
+        <translation>1 événement supprimé&#xa0;: le fichier l&apos;annule</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n events removed: the file cancels them</source>
+        <translation>
+            <numerusform>%n événement supprimé&#xa0;: le fichier l&apos;annule</numerusform>
+            <numerusform>%n événements supprimés&#xa0;: le fichier les annule</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cancelled event not taken</source>
+        <translation>1 événement annulé non repris</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n cancelled events not taken</source>
+        <translation>
+            <numerusform>%n événement annulé non repris</numerusform>
+            <numerusform>%n événements annulés non repris</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 event not taken:</source>
+        <translation>1 événement non repris&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n events not taken:</source>
+        <translation>
+            <numerusform>%n événement non repris&#xa0;:</numerusform>
+            <numerusform>%n événements non repris&#xa0;:</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1925,13 +1901,13 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <name>ListFileIo</name>
     <message>
         <location filename="../src/core/tasks/list_file_io.cpp" line="+10"/>
-        <source>Cannot open file </source>
-        <translation>Impossible d&apos;ouvrir le fichier </translation>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Cannot create file </source>
-        <translation>Impossible de créer le fichier </translation>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -2047,13 +2023,13 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+14"/>
-        <source>No printer is set up. The list was saved as </source>
-        <translation>Aucune imprimante n&apos;est configurée. La liste a été enregistrée sous </translation>
+        <source>No printer is set up. The list was saved as %1.</source>
+        <translation>Aucune imprimante n&apos;est configurée. La liste a été enregistrée sous %1.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <source>The list could not be printed: </source>
-        <translation>La liste n&apos;a pas pu être imprimée&#xa0;: </translation>
+        <source>The list could not be printed: %1.</source>
+        <translation>La liste n&apos;a pas pu être imprimée&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2077,7 +2053,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>QuickPickEntries</name>
     <message>
-        <location filename="../src/core/alarms/alarm_store.cpp" line="-42"/>
+        <location filename="../src/core/alarms/alarm_store.cpp" line="-45"/>
         <source>In 5 minutes</source>
         <translation>Dans 5 minutes</translation>
     </message>
@@ -2671,12 +2647,17 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Voulez-vous vraiment déplacer «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation>Opération «&#xa0;%1&#xa0;» impossible&#xa0;: «&#xa0;%2&#xa0;» n&apos;existe pas.</translation>
+        <location line="+24"/>
+        <source>Cannot delete &quot;%1&quot;: it does not exist.</source>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: il n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Cannot move &quot;%1&quot;: it does not exist.</source>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
         <translation>Impossible de déplacer «&#xa0;%1&#xa0;»&#xa0;: le dossier «&#xa0;%2&#xa0;» n&apos;existe pas.</translation>
     </message>
@@ -3970,8 +3951,8 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+145"/>
-        <source> already exists. Do you want to overwrite it?</source>
-        <translation> existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+        <source>%1 already exists. Do you want to overwrite it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4883,11 +4864,6 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>TimeServer</name>
     <message>
-        <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
-        <source>This feature will synchronize your system clock with the network time server </source>
-        <translation>Cette fonction va synchroniser l&apos;horloge de votre système avec le serveur de temps </translation>
-    </message>
-    <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
         <translation>Cette fonction va synchroniser l&apos;horloge de votre système avec le serveur de temps de l&apos;U.S. Naval Observatory. Voulez-vous continuer&#xa0;?</translation>
@@ -4901,6 +4877,11 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
         <translation>La réponse du serveur de temps n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
+        <source>This feature will synchronize your system clock with the network time server %1?</source>
+        <translation>Voulez-vous synchroniser l&apos;horloge de votre système avec le serveur de temps %1&#xa0;?</translation>
     </message>
 </context>
 <context>
