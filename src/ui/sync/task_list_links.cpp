@@ -175,6 +175,11 @@ void TaskListLinks::collectionsFound(bool ok, const QString& message, const QLis
 {
     if (ok)
         collections = found;
+    // Kept by the names found, so that the window shows them when opened again.
+    const CallerTellsStoreFailures toldByCaller(SettingsStore::instance());
+    for (const TaskListLink& each : ReadTaskListLinks())
+        if (const QString name = collectionName(each); name != each.collection && name != each.name)
+            LinkTaskList(each.list, each.collection, name);
     emit tell(message);
     refresh();
 }

@@ -336,6 +336,11 @@ private slots:
         window = open();
         QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Shopping", "Work = Not synchronised"}));
         QCOMPARE(child<QComboBox>(window, "cmb_TaskCollection")->currentText(), QString("Shopping"));
+        // A collection renamed on the server: found again, it is kept by its new name.
+        emit control->taskCollectionsFound(true, "1 task collection found.", {{Server + "new/", "Groceries"}});
+        window->reject();
+        QTRY_VERIFY(!frm_Sync);
+        QCOMPARE(taskListRows(open()), (QStringList{"Home/Shopping = Groceries", "Work = Not synchronised"}));
     }
 
     void toolsMenuOpensOneWindow()
