@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QUuid>
 
@@ -148,7 +149,7 @@ void TaskSyncSession::fetchNext()
     toFetch.remove(0, batch.size());
     QPointer<TaskSyncSession> alive(this);
     connection.send("REPORT", collectionUrl(), DavXml::CalendarMultiget(batch), CalDavConnection::Headers::atDepth("1"),
-                    [this, alive](const DavReply& reply) {
+                    [this, alive, batch](const DavReply& reply) {
                         if (!alive || done)
                             return;
                         if (!reply.ok())
@@ -159,14 +160,19 @@ void TaskSyncSession::fetchNext()
                         QHash<QString, QString> syncedHref; // the state's spelling of each href
                         for (const SyncedTask& item : std::as_const(synced))
                             syncedHref.insert(HrefKey(item.href), item.href);
+                        QSet<QString> given; // read, or gone (404)
                         for (const DavXml::Response& response : got.responses) {
-                            if (MemberUrl(collectionUrl(), response.href).isEmpty() || response.status < 200
-                                || response.status >= 300)
+                            if (MemberUrl(collectionUrl(), response.href).isEmpty())
+                                continue;
+                            if (response.status == 404)
+                                given.insert(HrefKey(response.href));
+                            if (response.status < 200 || response.status >= 300)
                                 continue;
                             // Events of a collection that keeps both are not the list's.
                             const std::optional<Todo> todo = ReadTodo(response.calendarData);
                             if (!todo)
                                 continue;
+                            given.insert(HrefKey(response.href));
                             const QString href = syncedHref.value(HrefKey(response.href), response.href);
                             // The state knows a task by its identity: a to-do without
                             // one, or with another's, is known by its resource.
@@ -176,6 +182,15 @@ void TaskSyncSession::fetchNext()
                             server << ServerTodo{href, response.etag, todo->uid.isEmpty() || taken ? href : todo->uid,
                                                  todo->task, response.calendarData};
                         }
+                        // A to-do synchronised before that the server did not give
+                        // (refused, unreadable, left out) is not deleted there: it
+                        // stays as last synchronised, and the next run asks again.
+                        QSet<QString> asked;
+                        for (const QString& href : batch)
+                            asked.insert(HrefKey(href));
+                        for (const SyncedTask& item : std::as_const(synced))
+                            if (asked.contains(HrefKey(item.href)) && !given.contains(HrefKey(item.href)))
+                                server << ServerTodo{item.href, item.etag, item.uid, item.task, item.object};
                         fetchNext();
                     });
 }

@@ -7,11 +7,14 @@
 #include "core/calendar/event_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
+#include "core/sync/task_sync_state.h"
+#include "core/tasks/task_folders.h"
 #include "support/cli_run.h"
 #include "support/fake_dav_server.h"
 #include "support/sync_run.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
+#include "sync/task_sync_session.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -209,6 +212,47 @@ private slots:
             QVERIFY2(!request.body.contains("above") && !request.body.contains("encoded"), request.body.constData());
         }
         QCOMPARE(other.requests().size(), 0);
+    }
+
+    // A to-do synchronised before that the server lists as changed but then
+    // does not give (an error for it, data that cannot be read, or nothing)
+    // is not taken as deleted there: the list keeps the task, and the state
+    // its last version, for the next run.
+    void aToDoNotGivenStaysInTheList_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::newRow("refused") << QByteArray("<d:response><d:href>/tasks/bread.ics</d:href>"
+                                               "<d:status>HTTP/1.1 500 Internal Server Error</d:status></d:response>");
+        QTest::newRow("unreadable") << DavResponse("/tasks/bread.ics", "<d:getetag>\"2\"</d:getetag>"
+                                                                       "<c:calendar-data>BEGIN:VCALENDAR</c:calendar-data>");
+        QTest::newRow("left out") << QByteArray();
+    }
+    void aToDoNotGivenStaysInTheList()
+    {
+        QFETCH(QByteArray, given);
+        FakeDavServer server([&](const FakeDavServer::Request& request) {
+            if (request.verb == "PROPFIND")
+                return FakeDavServer::multistatus(DavResponse("/tasks/", CalendarProperties())
+                                                  + DavResponse("/tasks/bread.ics", "<d:getetag>\"2\"</d:getetag>"));
+            return FakeDavServer::multistatus(given);
+        });
+        const QString list = "Shopping";
+        QDir().mkpath(TaskRootFolder());
+        QFile file(TaskListFile(list));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Bread|||0|\r\n");
+        file.close();
+        QVERIFY(LinkTaskList(list, server.url("/tasks/").toString()));
+        const SyncedTask bread{"bread", "/tasks/bread.ics", "\"1\"", {"Bread", "", "", false},
+                               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\nUID:bread\r\n"
+                               "DTSTAMP:20270101T090000Z\r\nSUMMARY:Bread\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"};
+        QVERIFY(WriteSyncedTasks(list, {bread}));
+        SyncSettings settings;
+        settings.url = server.url("/tasks/").toString();
+        TaskSyncSession session(settings, {});
+        RunSyncSession(session);
+        QCOMPARE(ReadTestFile(TaskListFile(list)), QByteArray("Bread|||0|\r\n"));
+        QCOMPARE(ReadSyncedTasks(list), QList<SyncedTask>{bread});
     }
 
     // A slow server is given up after the request's time or the run's,

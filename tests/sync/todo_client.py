@@ -7,6 +7,7 @@
 #   todo_client.py URL USER PASSWORD delete UID
 #   todo_client.py URL USER PASSWORD show UID          its calendar data
 #   todo_client.py URL USER PASSWORD list              "summary|STATUS" of each to-do, sorted
+#   todo_client.py URL USER PASSWORD uid SUMMARY       the UID of the to-do with that summary
 import sys
 
 import caldav
@@ -42,5 +43,10 @@ elif command == "list":
         for component in icalendar.Calendar.from_ical(todo.data).walk("VTODO"):
             lines.append(f"{component.get('SUMMARY')}|{component.get('STATUS', '')}")
     print("\n".join(sorted(lines)))
+elif command == "uid":
+    for todo in calendar.todos(include_completed=True):
+        for component in icalendar.Calendar.from_ical(todo.data).walk("VTODO"):
+            if str(component.get("SUMMARY")) == args[0]:
+                print(component.get("UID"))
 else:
     sys.exit(f"unknown command {command}")

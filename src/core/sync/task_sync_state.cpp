@@ -12,6 +12,7 @@ namespace {
 
 const QString TaskListsKey = StoreKeys::Sync + QStringLiteral("\\Task Lists");
 const QString LinkedCollectionValue = QStringLiteral("Collection");
+const QString CollectionNameValue = QStringLiteral("Collection Name");
 const QString SyncedTasksKey = QStringLiteral("Tasks");
 
 // A list's name as a key name: a backslash would split the key.
@@ -97,21 +98,24 @@ QList<TaskListLink> ReadTaskListLinks()
     if (!key.openKey(fromStoreRoot(TaskListsKey), false))
         return links;
     for (const QString& name : key.subkeyNames()) {
-        const QString collection = ReadSetting(TaskListsKey + QLatin1Char('\\') + name, LinkedCollectionValue);
+        const QString key = TaskListsKey + QLatin1Char('\\') + name;
+        const QString collection = ReadSetting(key, LinkedCollectionValue);
         if (!collection.isEmpty())
-            links << TaskListLink{listOfKeyName(name), collection};
+            links << TaskListLink{listOfKeyName(name), collection, ReadSetting(key, CollectionNameValue)};
     }
     return links;
 }
 
-bool LinkTaskList(const QString& list, const QString& collection)
+bool LinkTaskList(const QString& list, const QString& collection, const QString& name)
 {
     const QString key = listKey(list);
-    if (ReadSetting(key, LinkedCollectionValue) == collection)
-        return true;
+    if (ReadSetting(key, LinkedCollectionValue) == collection) // linked already: its state stays
+        return name.isEmpty() || collection.isEmpty() || WriteSetting(key, CollectionNameValue, name);
     StoreTransaction transaction;
     StoreKey().deleteKey(fromStoreRoot(key));
-    if (!collection.isEmpty() && !WriteSetting(key, LinkedCollectionValue, collection))
+    if (!collection.isEmpty()
+        && (!WriteSetting(key, LinkedCollectionValue, collection)
+            || (!name.isEmpty() && !WriteSetting(key, CollectionNameValue, name))))
         return false;
     return transaction.commit();
 }
@@ -128,7 +132,9 @@ bool FollowTaskListMove(const QString& oldPath, const QString& newPath)
             continue;
         const QList<SyncedTask> tasks = ReadSyncedTasks(link.list);
         StoreKey().deleteKey(fromStoreRoot(listKey(link.list)));
-        if (!WriteSetting(listKey(list), LinkedCollectionValue, link.collection) || !WriteSyncedTasks(list, tasks))
+        if (!WriteSetting(listKey(list), LinkedCollectionValue, link.collection)
+            || (!link.name.isEmpty() && !WriteSetting(listKey(list), CollectionNameValue, link.name))
+            || !WriteSyncedTasks(list, tasks))
             return false;
         moved = true;
     }

@@ -16,6 +16,7 @@
 struct TaskListLink {
     QString list;
     QString collection; // the task collection's address
+    QString name;       // the collection's name as the server gave it when linked; may be empty
     bool operator==(const TaskListLink&) const = default;
 };
 
@@ -31,8 +32,9 @@ QStringList TaskListNames();
 QList<TaskListLink> ReadTaskListLinks();
 // Links the list to the collection; an empty collection unlinks it. A list
 // linked anew starts with no state, so its tasks and the collection's are
-// compared by what they hold. False when the store refused.
-bool LinkTaskList(const QString& list, const QString& collection);
+// compared by what they hold. The collection's name is kept to show it by.
+// False when the store refused.
+bool LinkTaskList(const QString& list, const QString& collection, const QString& name = {});
 
 // The file or folder at oldPath became newPath (renamed or moved in the
 // Task Lists window): the lists in it stay linked, with their state. False

@@ -73,15 +73,16 @@ QWidget* TaskListLinks::lastControl() const
 void TaskListLinks::refresh()
 {
     const QString selected = selectedList();
-    QHash<QString, QString> linked;
+    QHash<QString, TaskListLink> linked;
     for (const TaskListLink& each : ReadTaskListLinks())
-        linked.insert(each.list, each.collection);
+        linked.insert(each.list, each);
     tre_TaskLists->clear();
     for (const QString& list : TaskListNames()) {
-        const QString url = linked.value(list);
-        auto* row = new QTreeWidgetItem(tre_TaskLists, {list, url.isEmpty() ? tr("Not synchronised") : collectionName(url)});
+        const TaskListLink link = linked.value(list);
+        auto* row = new QTreeWidgetItem(tre_TaskLists,
+                                        {list, link.collection.isEmpty() ? tr("Not synchronised") : collectionName(link)});
         row->setData(0, ListRole, list);
-        row->setToolTip(1, url);
+        row->setToolTip(1, link.collection);
         if (list == selected)
             tre_TaskLists->setCurrentItem(row);
     }
@@ -96,12 +97,13 @@ QString TaskListLinks::selectedList() const
     return row ? row->data(0, ListRole).toString() : QString();
 }
 
-QString TaskListLinks::collectionName(const QString& url) const
+// As the server names it now, else as it did when linked, else its address.
+QString TaskListLinks::collectionName(const TaskListLink& link) const
 {
     for (const CalendarChoice& collection : collections)
-        if (collection.url == url && !collection.name.isEmpty())
+        if (collection.url == link.collection && !collection.name.isEmpty())
             return collection.name;
-    return url;
+    return link.name.isEmpty() ? link.collection : link.name;
 }
 
 void TaskListLinks::selectionChanged()
@@ -117,23 +119,28 @@ void TaskListLinks::selectionChanged()
 void TaskListLinks::fillChoices()
 {
     const QString list = selectedList();
-    QString current;
+    TaskListLink linked;
     for (const TaskListLink& each : ReadTaskListLinks())
         if (each.list == list)
-            current = each.collection;
+            linked = each;
+    const QString current = linked.collection;
     cmb_TaskCollection->clear();
     cmb_TaskCollection->addItem(tr("Not synchronised"), QString());
     for (const CalendarChoice& collection : std::as_const(collections))
         cmb_TaskCollection->addItem(collection.name.isEmpty() ? collection.url : collection.name, collection.url);
     if (!current.isEmpty() && cmb_TaskCollection->findData(current) < 0)
-        cmb_TaskCollection->addItem(current, current);
+        cmb_TaskCollection->addItem(collectionName(linked), current);
     cmb_TaskCollection->setCurrentIndex(std::max(0, cmb_TaskCollection->findData(current)));
 }
 
 void TaskListLinks::link(const QString& list, const QString& url)
 {
     const CallerTellsStoreFailures toldByCaller(SettingsStore::instance());
-    if (!LinkTaskList(list, url))
+    QString name;
+    for (const CalendarChoice& collection : std::as_const(collections))
+        if (collection.url == url)
+            name = collection.name;
+    if (!LinkTaskList(list, url, name))
         Dialogs::warn(tr("The task list %1 could not be linked: %2").arg(list, SettingsStore::instance().lastError()));
     refresh();
 }
@@ -168,6 +175,11 @@ void TaskListLinks::collectionsFound(bool ok, const QString& message, const QLis
 {
     if (ok)
         collections = found;
+    // Kept by the names found, so that the window shows them when opened again.
+    const CallerTellsStoreFailures toldByCaller(SettingsStore::instance());
+    for (const TaskListLink& each : ReadTaskListLinks())
+        if (const QString name = collectionName(each); name != each.collection && name != each.name)
+            LinkTaskList(each.list, each.collection, name);
     emit tell(message);
     refresh();
 }

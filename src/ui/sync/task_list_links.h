@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sync/sync_control.h"
+#include "core/sync/task_sync_state.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -42,7 +43,7 @@ private:
     void collectionCreated(bool ok, const QString& message, const CalendarChoice& collection);
 
     QString selectedList() const;
-    QString collectionName(const QString& url) const;
+    QString collectionName(const TaskListLink& link) const;
     void link(const QString& list, const QString& url);
     void fillChoices();
 

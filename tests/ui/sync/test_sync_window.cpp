@@ -328,6 +328,19 @@ private slots:
         QTest::keyClick(collections, Qt::Key_Home);
         QCOMPARE(links(), QStringList{"Home/Shopping = " + Server + "new/"});
         QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Shopping", "Work = Not synchronised"}));
+
+        // Opened again, before any search, a linked list still shows its
+        // collection by name.
+        window->reject();
+        QTRY_VERIFY(!frm_Sync);
+        window = open();
+        QCOMPARE(taskListRows(window), (QStringList{"Home/Shopping = Shopping", "Work = Not synchronised"}));
+        QCOMPARE(child<QComboBox>(window, "cmb_TaskCollection")->currentText(), QString("Shopping"));
+        // A collection renamed on the server: found again, it is kept by its new name.
+        emit control->taskCollectionsFound(true, "1 task collection found.", {{Server + "new/", "Groceries"}});
+        window->reject();
+        QTRY_VERIFY(!frm_Sync);
+        QCOMPARE(taskListRows(open()), (QStringList{"Home/Shopping = Groceries", "Work = Not synchronised"}));
     }
 
     void toolsMenuOpensOneWindow()

@@ -856,12 +856,12 @@ private slots:
         writeFixtureTree();
         WriteSetting(Preferences, LastTaskList, "4");
         // Synchronised lists stay synchronised under their new names.
-        QVERIFY(LinkTaskList("Home/Shopping", "https://dav.example.org/shopping/"));
+        QVERIFY(LinkTaskList("Home/Shopping", "https://dav.example.org/shopping/", "Shopping"));
         QVERIFY(WriteSyncedTasks("Home/Shopping", {{"uid-1", "/shopping/uid-1.ics", "\"1\"", {"Bread", "12/14/2026", "2", false}, "BEGIN:VCALENDAR"}}));
         Tfrm_Task* window = open();
         renameInPlace(window, menuItem(window, "mnu_ListEdit"), "Groceries");
         QTRY_COMPARE(nodeName(treeOf(window)->currentItem()), QString("Home/Groceries"));
-        QCOMPARE(ReadTaskListLinks(), (QList<TaskListLink>{{"Home/Groceries", "https://dav.example.org/shopping/"}}));
+        QCOMPARE(ReadTaskListLinks(), (QList<TaskListLink>{{"Home/Groceries", "https://dav.example.org/shopping/", "Shopping"}}));
         QCOMPARE(ReadSyncedTasks("Home/Groceries").size(), 1);
         QVERIFY(!exists("Home/Shopping.lst"));
         QCOMPARE(readFile("Home/Groceries.lst"), ShoppingBytes);
@@ -886,7 +886,7 @@ private slots:
         button(window, "btn_Close")->click();
         QVERIFY(readFile("House/Groceries.lst").startsWith("Cheese|1/5/2027|Low|1|"));
         QVERIFY(!exists("Home"));
-        QCOMPARE(ReadTaskListLinks(), (QList<TaskListLink>{{"House/Groceries", "https://dav.example.org/shopping/"}}));
+        QCOMPARE(ReadTaskListLinks(), (QList<TaskListLink>{{"House/Groceries", "https://dav.example.org/shopping/", "Shopping"}}));
         QCOMPARE(ReadSyncedTasks("House/Groceries").first().task.text, QString("Bread"));
         QVERIFY(ReadSyncedTasks("Home/Groceries").isEmpty());
     }
