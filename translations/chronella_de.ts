@@ -3136,13 +3136,13 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Auf&amp;gabensammlung:</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+43"/>
+        <location line="+44"/>
+        <location line="+45"/>
         <source>Not synchronised</source>
         <translation>Nicht synchronisiert</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The task list %1 could not be linked: %2</source>
         <translation>Die Aufgabenliste %1 konnte nicht verknüpft werden: %2</translation>
     </message>
@@ -3250,19 +3250,19 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>TaskSyncSession</name>
     <message>
-        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <location filename="../src/sync/task_sync_session.cpp" line="+62"/>
         <source>its task collection %1 is not on the calendar server %2</source>
         <translation>ihre Aufgabensammlung %1 ist nicht auf dem Kalenderserver %2</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+124"/>
+        <location line="+138"/>
         <location line="+73"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-209"/>
         <source>%1 is no longer synchronised: the list was deleted</source>
         <translation>%1 wird nicht mehr synchronisiert: Die Liste wurde gelöscht</translation>
     </message>
@@ -3282,7 +3282,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>die Aufgaben des Servers konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+48"/>
         <source>it changed while it was being synchronised</source>
         <translation>sie wurde während der Synchronisation geändert</translation>
     </message>

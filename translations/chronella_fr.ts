@@ -3140,13 +3140,13 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>C&amp;ollection de tâches&#xa0;:</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+43"/>
+        <location line="+44"/>
+        <location line="+45"/>
         <source>Not synchronised</source>
         <translation>Non synchronisée</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>The task list %1 could not be linked: %2</source>
         <translation>La liste de tâches %1 n&apos;a pas pu être liée&#xa0;: %2</translation>
     </message>
@@ -3254,19 +3254,19 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>TaskSyncSession</name>
     <message>
-        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <location filename="../src/sync/task_sync_session.cpp" line="+62"/>
         <source>its task collection %1 is not on the calendar server %2</source>
         <translation>sa collection de tâches %1 n&apos;est pas sur le serveur de calendrier %2</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+124"/>
+        <location line="+138"/>
         <location line="+73"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-195"/>
+        <location line="-209"/>
         <source>%1 is no longer synchronised: the list was deleted</source>
         <translation>%1 n&apos;est plus synchronisée&#xa0;: la liste a été supprimée</translation>
     </message>
@@ -3286,7 +3286,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>les tâches du serveur n&apos;ont pas pu être lues&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+48"/>
         <source>it changed while it was being synchronised</source>
         <translation>elle a changé pendant sa synchronisation</translation>
     </message>
