@@ -255,7 +255,15 @@ void MultistatusReader::copyToken()
     } else if (xml.isEndElement()) {
         copy->writeEndElement();
     } else if (xml.isCharacters()) {
-        copy->writeCharacters(xml.text().toString());
+        // A carriage return written as it is would be read back as a line
+        // feed (XML normalises line ends): written as a reference, the
+        // copy reads as the answer did.
+        const QList<QStringView> lines = xml.text().split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                copy->writeEntityReference(QStringLiteral("#13"));
+            copy->writeCharacters(lines[i].toString());
+        }
     }
 }
 
