@@ -2,7 +2,8 @@
 // on loopback: the first upload, and a run that finds nothing changed.
 // Radicale checks each upload against the whole calendar, so the first upload
 // takes it tens of minutes (a run stops after an hour, and the next goes on);
-// CHRONELLA_BENCH_SYNC_EVENTS sets a smaller count.
+// CHRONELLA_BENCH_SYNC_EVENTS sets a smaller count. BM_DownloadCpu fills
+// Radicale's folder directly and times a first download of it.
 // The CPU time is this process's own: the server runs in another.
 // BM_FindLocalChanges needs no server. BM_HugeCalendarMemory and
 // BM_OversizeAnswerMemory run a scripted server in this process and report
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 #include <sys/resource.h>
 
 #include <QFile>
@@ -120,6 +122,96 @@ void BM_NoChangeSync(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NoChangeSync)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Event number i of a calendar another client wrote: in turn timed in a
+// zone of summer time with its VTIMEZONE and a reminder, all day, weekly
+// with an exception, and in UTC with attendees.
+QByteArray otherClientsEvent(int i)
+{
+    const QDate day = QDate(2026, 1, 1).addDays(i / 3);
+    const QByteArray date = day.toString(QStringLiteral("yyyyMMdd")).toUtf8();
+    const QByteArray hour = QByteArray::number(8 + i % 9).rightJustified(2, '0');
+    const QByteArray uid = "UID:" + QByteArray::number(i) + "-b7f3e2a4-91c5-4d3e-8a6f-2c1d9e0b4f7a@other.example\r\n";
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Client 1.0//EN\r\n";
+    switch (i % 4) {
+    case 0:
+        text += "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+                "TZNAME:CEST\r\nDTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\n"
+                "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\nDTSTART:19701025T030000\r\n"
+                "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\n"
+              + uid + "DTSTAMP:20251201T101500Z\r\nCREATED:20251201T101500Z\r\nLAST-MODIFIED:20251201T101500Z\r\n"
+                "DTSTART;TZID=Europe/Berlin:" + date + "T" + hour + "0000\r\nDTEND;TZID=Europe/Berlin:" + date + "T"
+              + hour + "4500\r\nSUMMARY:Review with the design team\r\nLOCATION:Room 4.12\r\n"
+                "DESCRIPTION:Bring the printed drafts\\, and the notes of last week.\r\nSEQUENCE:0\r\n"
+                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n";
+        break;
+    case 1:
+        text += "BEGIN:VEVENT\r\n" + uid + "DTSTAMP:20251201T101500Z\r\nDTSTART;VALUE=DATE:" + date
+              + "\r\nDTEND;VALUE=DATE:" + day.addDays(1).toString(QStringLiteral("yyyyMMdd")).toUtf8()
+              + "\r\nSUMMARY:Anna's birthday\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+        break;
+    case 2:
+        text += "BEGIN:VEVENT\r\n" + uid + "DTSTAMP:20251201T101500Z\r\nDTSTART:" + date + "T" + hour
+              + "3000Z\r\nDURATION:PT30M\r\nRRULE:FREQ=WEEKLY;COUNT=20\r\nEXDATE:"
+              + day.addDays(14).toString(QStringLiteral("yyyyMMdd")).toUtf8() + "T" + hour
+              + "3000Z\r\nSUMMARY:Weekly call\r\nEND:VEVENT\r\n";
+        break;
+    default:
+        text += "BEGIN:VEVENT\r\n" + uid + "DTSTAMP:20251201T101500Z\r\nDTSTART:" + date + "T" + hour
+              + "0000Z\r\nDTEND:" + date + "T" + hour + "3000Z\r\nSUMMARY:Lunch\r\nCATEGORIES:Private\r\n"
+                "ORGANIZER;CN=Bob:mailto:bob@other.example\r\nATTENDEE;CN=Bob;PARTSTAT=ACCEPTED:mailto:bob@other."
+                "example\r\nATTENDEE;CN=Alice;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:alice@other.example\r\n"
+                "X-OTHER-CLIENT-COLOUR:#3366cc\r\nEND:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// A calendar another client filled on Radicale (put straight into its
+// folder), downloaded by a first run into an empty calendar: the CPU this
+// process spends per event downloaded, from the listing to the events in
+// the store (the server is another process).
+void BM_DownloadCpu(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    RadicaleServer server;
+    if (!server.start())
+        return state.SkipWithError(qPrintable(server.problem()));
+    SyncSettings settings;
+    settings.url = server.createCalendar(QStringLiteral("download")).toString();
+    settings.user = server.user();
+    const QString folder = server.calendarFolder(QStringLiteral("download"));
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder + QStringLiteral("/e%1.ics").arg(i));
+        if (!file.open(QIODevice::WriteOnly) || file.write(otherClientsEvent(i)) < 0)
+            return state.SkipWithError("the calendar could not be filled");
+    }
+    double cpuMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchStore store(0);
+        state.ResumeTiming();
+        const double before = processCpuMs();
+        const auto [line, requests] = synchronise(settings);
+        cpuMs += processCpuMs() - before;
+        state.SetLabel(line.toStdString());
+        state.counters["requests"] = requests;
+    }
+    state.counters["cpu_ms_per_event"] = cpuMs / double(state.iterations()) / count;
+}
+BENCHMARK(BM_DownloadCpu)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The walk over the calendar that finds what changed here since the last
 // run, over 20,000 events that all match their state.
