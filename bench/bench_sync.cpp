@@ -11,13 +11,20 @@
 // figure of its own.
 #include "bench_data.h"
 
+#include "core/files/ical_export.h"
+#include "core/platform/clock.h"
 #include "core/sync/local_changes.h"
 #include "core/sync/sync_settings.h"
 #include "support/fake_dav_server.h"
 #include "support/radicale_server.h"
+#include "support/xandikos_server.h"
 #include "sync/sync_session.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +34,7 @@
 
 #include <QFile>
 
+#include <list>
 #include <memory>
 
 namespace {
@@ -70,9 +78,9 @@ bool restartPeakMemory()
 }
 
 // One run: its result line and how many requests it made.
-std::pair<QString, int> synchronise(const SyncSettings& settings)
+std::pair<QString, int> synchronise(const SyncSettings& settings, const DavLimits& limits = {})
 {
-    SyncSession session(settings, QStringLiteral("secret"));
+    SyncSession session(settings, QStringLiteral("secret"), nullptr, limits);
     QEventLoop loop;
     QString line;
     QObject::connect(&session, &SyncSession::finished, &loop, [&](SyncFailure failure, const QString& text) {
@@ -172,6 +180,133 @@ double processCpuMs()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
+
+// A calendar server on loopback with an empty calendar for each of three
+// runs: Radicale (which answers each request on a connection of its own and
+// stores one upload at a time) or xandikos (which keeps connections alive).
+struct EmptyCalendars {
+    std::unique_ptr<RadicaleServer> radicale;
+    std::list<XandikosServer> xandikos; // one calendar each
+    QList<QUrl> calendars;
+    QString problem;
+
+    explicit EmptyCalendars(bool onXandikos)
+    {
+        if (!onXandikos) {
+            radicale = std::make_unique<RadicaleServer>();
+            if (!radicale->start())
+                problem = radicale->problem();
+        }
+        for (int i = 0; i < 3 && problem.isEmpty(); ++i) {
+            if (radicale) {
+                calendars << radicale->createCalendar(QStringLiteral("calendar%1").arg(i));
+            } else if (XandikosServer& server = xandikos.emplace_back(); server.start()) {
+                calendars << server.calendarUrl();
+            } else {
+                problem = server.problem();
+            }
+        }
+    }
+};
+
+// Runs vdirsyncer with its configuration; its output when it failed.
+QString vdirsyncer(const QString& config, const QStringList& arguments, double* seconds = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    // On the event loop, which reads what the servers log: a full pipe
+    // would stop them.
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    process.start(QStringLiteral("vdirsyncer"), QStringList{QStringLiteral("-c"), config} + arguments);
+    loop.exec();
+    if (process.state() != QProcess::NotRunning || process.error() == QProcess::FailedToStart)
+        return QStringLiteral("vdirsyncer did not run: ") + process.errorString();
+    if (seconds)
+        *seconds = timer.elapsed() / 1000.0;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromUtf8(process.readAll()).right(2000);
+    return {};
+}
+
+// The first upload of a calendar of `events` events, ours against
+// vdirsyncer's of the same objects (one file each in its folder) to an
+// empty calendar on the same server: ratio is ours over vdirsyncer's. Ours
+// also one request at a time, for what sending several at once gains.
+void BM_FirstUploadRatio(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        EmptyCalendars server(state.range(1));
+        if (!server.problem.isEmpty())
+            return state.SkipWithError(qPrintable(server.problem));
+        BenchStore store(count);
+        // The events as they are sent, for vdirsyncer to send.
+        QTemporaryDir folder;
+        const QString events = folder.filePath(QStringLiteral("events"));
+        QDir().mkpath(events);
+        const std::optional<LocalChanges> local = FindLocalChanges(SyncState());
+        if (!local)
+            return state.SkipWithError("the calendar could not be read");
+        for (const CalendarEvent& event : local->events) {
+            QFile file(events + QLatin1Char('/') + event.uid + QStringLiteral(".ics"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(IcalendarObjectOf(event, Clock::now())) < 0)
+                return state.SkipWithError("the events could not be written for vdirsyncer");
+        }
+        const QString config = folder.filePath(QStringLiteral("vdirsyncer.conf"));
+        QFile configFile(config);
+        if (!configFile.open(QIODevice::WriteOnly))
+            return state.SkipWithError("vdirsyncer's configuration could not be written");
+        configFile.write(QStringLiteral("[general]\nstatus_path = \"%1\"\n[pair cal]\na = \"local\"\nb = \"remote\"\n"
+                                        "collections = null\n[storage local]\ntype = \"filesystem\"\npath = \"%2\"\n"
+                                        "fileext = \".ics\"\n[storage remote]\ntype = \"caldav\"\nurl = \"%3\"\n"
+                                        "username = \"alice\"\npassword = \"secret\"\n")
+                             .arg(folder.filePath(QStringLiteral("status")), events, server.calendars[2].toString())
+                             .toUtf8());
+        configFile.close();
+        if (const QString problem = vdirsyncer(config, {QStringLiteral("discover")}); !problem.isEmpty())
+            return state.SkipWithError(qPrintable(problem));
+
+        // Each to a calendar of its own, to which every event is new.
+        const auto upload = [](const QUrl& calendar, const DavLimits& limits, QString* line) {
+            SyncSettings settings;
+            settings.url = calendar.toString();
+            settings.user = QStringLiteral("alice");
+            QElapsedTimer timer;
+            timer.start();
+            int requests = 0;
+            std::tie(*line, requests) = synchronise(settings, limits);
+            *line += QStringLiteral(" (%1 requests)").arg(requests);
+            return timer.elapsed() / 1000.0;
+        };
+        QString line, alone;
+        const double ours = upload(server.calendars[0], {}, &line);
+        DavLimits oneAtATime;
+        oneAtATime.atOnce = 1;
+        const double ourAlone = upload(server.calendars[1], oneAtATime, &alone);
+        if (!line.startsWith(QStringLiteral("Synchronised")) || !alone.startsWith(QStringLiteral("Synchronised")))
+            return state.SkipWithError(qPrintable(line + QLatin1Char(' ') + alone));
+        double theirs = 0;
+        if (const QString problem = vdirsyncer(config, {QStringLiteral("sync")}, &theirs); !problem.isEmpty())
+            return state.SkipWithError(qPrintable(problem));
+        state.SetIterationTime(ours);
+        state.SetLabel(line.toStdString());
+        state.counters["ours_s"] = ours;
+        state.counters["ours_one_at_a_time_s"] = ourAlone;
+        state.counters["vdirsyncer_s"] = theirs;
+        state.counters["ratio"] = ours / theirs;
+    }
+}
+BENCHMARK(BM_FirstUploadRatio)
+    ->ArgNames({"events", "xandikos"})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 // A calendar another client filled on Radicale (put straight into its
 // folder), downloaded by a first run into an empty calendar: the CPU this
