@@ -38,9 +38,9 @@ struct DavLimits {
 // Requests to one calendar server as one user, on the event loop, a few
 // at once on connections kept alive. A server that is busy (429 or 503, or
 // a connection closed unanswered while others ran) is asked again after the
-// wait it names, from then on one request at a time. The
-// password goes with every request as Basic authorisation, or to a server
-// that asks for another scheme, once. Every address asked is checked first:
+// wait it names, from then on one request at a time. The password goes
+// with every request as Basic authorisation, or to a server that asks for
+// another scheme, once. Every address asked is checked first:
 // only on the server given, and only over TLS or to this machine; nothing
 // goes elsewhere, whatever a server answers. Certificate errors are never
 // ignored.
@@ -72,8 +72,6 @@ public:
     // Given and not yet answered, waiting ones among them.
     int inFlight() const { return pending; }
     int requestsSent() const { return sentCount; }
-    // How many go on the wire at once now: fewer once the server was busy.
-    int atOnce() const { return mostAtOnce; }
     // Ends every request still running; their answers are not given.
     void abortAll();
 
@@ -106,7 +104,7 @@ private:
     QHash<QNetworkReply*, std::function<void(Ending)>> running; // how each ends
     QList<Request> waiting; // for room on the wire, or for a busy server's wait
     QTimer resume;          // the end of that wait
-    int mostAtOnce;
+    int mostAtOnce; // fewer once the server was busy
     int pending = 0;
     int sentCount = 0;
 };
