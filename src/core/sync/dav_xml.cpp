@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <functional>
 
 namespace DavXml {
@@ -128,6 +129,11 @@ void readProp(QXmlStreamReader& xml, Response& response)
     }
 }
 
+bool hasControlCharacters(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
 // Reads one <response>; the reader ends on </response>.
 Response readResponse(QXmlStreamReader& xml)
 {
@@ -169,6 +175,13 @@ Response readResponse(QXmlStreamReader& xml)
         response.status = responseStatus;
     response.condition = condition;
     response.description = description;
+    // Control characters (a line break) are in no ETag or URL a server may
+    // send: such a version is none, such a resource no member of anything.
+    // (Kept, they would break the lines the sync state is kept in.)
+    if (hasControlCharacters(response.etag))
+        response.etag.clear();
+    if (hasControlCharacters(response.href))
+        response.href.clear();
     return response;
 }
 
