@@ -2,8 +2,8 @@
 // server: as a multistatus (discovery, listing, multiget, upload answer),
 // read whole and as it arrives in pieces, and as calendar-data applied to
 // the calendar and its sync state. Checks that nothing crashes or hangs,
-// that both readings of a readable listing agree, and that what the server sent is
-// applied without the store refusing it.
+// that both readings of a readable listing agree, and that what the server
+// sent is applied without the store refusing it, as no change made here.
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -69,7 +69,8 @@ void followAddresses(const DavXml::Response& response)
 
 // Applies the resources as a first synchronisation into an empty calendar
 // would, then again over what the first made (the same resources listed
-// again); the store must take both.
+// again); the store must take both, and what was received is no change
+// here to send back.
 void applyResources(const QList<FetchedResource>& fetched, const QStringList& deleted)
 {
     StoreKey root;
@@ -94,6 +95,11 @@ void applyResources(const QList<FetchedResource>& fetched, const QStringList& de
         for (const FetchedResource& resource : fetched)
             changes.known(resource.href);
     }
+    const std::optional<LocalChanges> after = FindLocalChanges(state);
+    if (!after)
+        fail("the calendar could not be read after the server's events");
+    if (!after->added.isEmpty() || !after->changed.isEmpty() || !after->deleted.isEmpty())
+        fail("an event received from the server would be sent back");
 }
 
 } // namespace
