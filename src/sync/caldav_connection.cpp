@@ -4,15 +4,19 @@
 
 #include <QAuthenticator>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSslError>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <QCoreApplication>
 
 namespace {
 
 constexpr qint64 ReadPiece = 1 << 20;
+constexpr int MostTries = 5;      // of one request, while the server is busy
+constexpr int BusyWaitMs = 1000;  // when a busy server names no wait
 
 SyncFailure failureOfNetworkError(QNetworkReply::NetworkError error)
 {
@@ -72,8 +76,10 @@ QString DurationText(int ms)
 
 CalDavConnection::CalDavConnection(const QUrl& s, const QString& u, const QString& p, QObject* parent,
                                    const DavLimits& l)
-    : QObject(parent), server(s), limits(l), user(u), password(p)
+    : QObject(parent), server(s), limits(l), user(u), password(p), mostAtOnce(std::max(1, l.atOnce))
 {
+    resume.setSingleShot(true);
+    connect(&resume, &QTimer::timeout, this, &CalDavConnection::dispatch);
     if (!user.isEmpty())
         authorization = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
     // A server that wants another scheme asks; it is answered once per
@@ -104,23 +110,38 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
         reply.problem = refused;
         return answerAtOnce(answer, reply);
     }
-    QNetworkRequest request(url);
+    ++pending;
+    waiting.append(Request{verb, url, body, headers, answer, pieces});
+    dispatch();
+}
+
+void CalDavConnection::dispatch()
+{
+    while (!resume.isActive() && running.size() < mostAtOnce && !waiting.isEmpty())
+        start(waiting.takeFirst());
+}
+
+void CalDavConnection::start(Request given)
+{
+    QNetworkRequest request(given.url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(limits.idleMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Chronella/" CHRONELLA_VERSION));
     if (!authorization.isEmpty())
         request.setRawHeader("Authorization", authorization);
+    const Headers& headers = given.headers;
     if (!headers.depth.isEmpty())
         request.setRawHeader("Depth", headers.depth);
     if (!headers.ifMatch.isEmpty())
         request.setRawHeader("If-Match", headers.ifMatch);
     if (headers.ifNoneMatch)
         request.setRawHeader("If-None-Match", "*");
-    if (!body.isEmpty())
+    if (!given.body.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, headers.contentType);
-    QNetworkReply* reply = manager.sendCustomRequest(request, verb, body);
-    ++pending;
+    QNetworkReply* reply = manager.sendCustomRequest(request, given.verb, given.body);
     ++sentCount;
+    ++given.tries;
+    given.together = !running.isEmpty();
     connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
         QStringList reasons;
         for (const QSslError& error : errors)
@@ -131,13 +152,29 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
     // never aborted: Qt may have an error of its own for it on the way, and
     // a second one makes it complain.
     auto received = std::make_shared<QByteArray>();
-    running.insert(reply, [this, reply, url, answer, received](Ending ending) {
+    auto piecesGiven = std::make_shared<bool>(false);
+    running.insert(reply, [this, reply, given, received, piecesGiven](Ending ending) {
         running.remove(reply);
-        --pending;
         reply->disconnect(this);
         reply->deleteLater();
-        if (ending != Ending::Aborted)
-            answer(resultOf(reply, url, ending, std::move(*received)));
+        if (ending == Ending::Aborted) {
+            --pending;
+            return;
+        }
+        if (const std::optional<int> wait = ending == Ending::Answered ? busyWait(reply, given, *piecesGiven)
+                                                                       : std::nullopt) {
+            // From now on one at a time; this one first, after the wait.
+            mostAtOnce = 1;
+            waiting.prepend(given);
+            resume.start(*wait);
+            return;
+        }
+        --pending;
+        // The answer may end the connection's owner, and so the connection.
+        const QPointer<CalDavConnection> alive(this);
+        given.answer(resultOf(reply, given.url, ending, std::move(*received)));
+        if (alive)
+            dispatch();
     });
     const auto end = [this, reply](Ending ending) {
         if (const auto conclude = running.value(reply))
@@ -151,18 +188,20 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
     whole->start(limits.requestMs);
     reply->setReadBufferSize(ReadPiece);
     const auto total = std::make_shared<qint64>(0);
-    const auto take = [reply, received, total, pieces, end, most = limits.answerBytes] {
+    const auto take = [reply, received, total, piecesGiven, pieces = given.pieces, end, most = limits.answerBytes] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > most)
             return end(Ending::TooBig);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool given = pieces && status >= 200 && status < 300;
+        const bool streamed = pieces && status >= 200 && status < 300;
         while (reply->bytesAvailable() > 0 && *total <= most) {
             const QByteArray piece = reply->read(ReadPiece);
             *total += piece.size();
-            if (given && *total <= most)
+            if (streamed && *total <= most) {
+                *piecesGiven = true;
                 pieces(piece);
-            else if (!given)
+            } else if (!streamed) {
                 *received += piece;
+            }
         }
         if (*total > most) {
             received->clear();
@@ -175,6 +214,31 @@ void CalDavConnection::send(const QByteArray& verb, const QUrl& url, const QByte
         take();
         end(Ending::Answered);
     });
+}
+
+std::optional<int> CalDavConnection::busyWait(QNetworkReply* reply, const Request& request, bool piecesGiven) const
+{
+    if (request.tries >= MostTries || piecesGiven)
+        return std::nullopt;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 429 || status == 503) {
+        // Seconds, or none; a date, or a wait longer than a run should
+        // take, is not waited for.
+        const QByteArray named = reply->rawHeader("Retry-After").trimmed();
+        bool ok = named.isEmpty();
+        const qint64 ms = named.isEmpty() ? BusyWaitMs : named.toLongLong(&ok) * 1000;
+        if (!ok || ms < 0 || ms > limits.busyWaitMs)
+            return std::nullopt;
+        return int(ms);
+    }
+    // A connection closed unanswered while others ran: the server takes
+    // fewer at once. Alone, it is the server's failure to tell.
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool dropped = status == 0
+                      && (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ConnectionRefusedError);
+    if (dropped && request.together)
+        return BusyWaitMs;
+    return std::nullopt;
 }
 
 void CalDavConnection::answerAtOnce(const Answer& answer, const DavReply& reply)
@@ -238,6 +302,9 @@ DavReply CalDavConnection::resultOf(QNetworkReply* reply, const QUrl& url, Endin
 
 void CalDavConnection::abortAll()
 {
+    pending -= int(waiting.size());
+    waiting.clear();
+    resume.stop();
     for (const auto& conclude : running.values())
         conclude(Ending::Aborted);
 }

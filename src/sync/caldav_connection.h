@@ -6,9 +6,11 @@
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 // One answer of a calendar server, or why there was none.
 struct DavReply {
@@ -29,11 +31,16 @@ struct DavLimits {
     int requestMs = 5 * 60000;        // one request, however it trickles
     int sessionMs = 60 * 60000;       // one synchronisation
     qint64 answerBytes = 16 << 20;    // one answer, and so one event
+    int atOnce = 6;                   // requests on the wire at once, while the server takes them so
+    int busyWaitMs = 30000;           // the longest a server that is busy may ask to wait, each time
 };
 
-// Requests to one calendar server as one user, on the event loop. The
-// password goes with every request as Basic authorisation, or to a server
-// that asks for another scheme, once. Every address asked is checked first:
+// Requests to one calendar server as one user, on the event loop, a few
+// at once on connections kept alive. A server that is busy (429 or 503, or
+// a connection closed unanswered while others ran) is asked again after the
+// wait it names, from then on one request at a time. The password goes
+// with every request as Basic authorisation, or to a server that asks for
+// another scheme, once. Every address asked is checked first:
 // only on the server given, and only over TLS or to this machine; nothing
 // goes elsewhere, whatever a server answers. Certificate errors are never
 // ignored.
@@ -62,6 +69,7 @@ public:
     using Pieces = std::function<void(const QByteArray&)>;
     void send(const QByteArray& verb, const QUrl& url, const QByteArray& body, const Headers& headers,
               const Answer& answer, const Pieces& pieces = {});
+    // Given and not yet answered, waiting ones among them.
     int inFlight() const { return pending; }
     int requestsSent() const { return sentCount; }
     // Ends every request still running; their answers are not given.
@@ -69,6 +77,21 @@ public:
 
 private:
     enum class Ending { Answered, Aborted, TooSlow, TooBig };
+    struct Request {
+        QByteArray verb;
+        QUrl url;
+        QByteArray body;
+        Headers headers;
+        Answer answer;
+        Pieces pieces;
+        int tries = 0;
+        bool together = false; // sent while others ran
+    };
+    void dispatch();
+    void start(Request request);
+    // The wait before asking again when the answer says the server is busy;
+    // none when it is an answer to give.
+    std::optional<int> busyWait(QNetworkReply* reply, const Request& request, bool piecesGiven) const;
     void answerAtOnce(const Answer& answer, const DavReply& reply);
     DavReply resultOf(QNetworkReply* reply, const QUrl& url, Ending ending, QByteArray body) const;
 
@@ -79,6 +102,9 @@ private:
     QString user;
     QString password;
     QHash<QNetworkReply*, std::function<void(Ending)>> running; // how each ends
+    QList<Request> waiting; // for room on the wire, or for a busy server's wait
+    QTimer resume;          // the end of that wait
+    int mostAtOnce; // fewer once the server was busy
     int pending = 0;
     int sentCount = 0;
 };

@@ -56,6 +56,10 @@ void FakeDavServer::serve(QTcpSocket* socket)
 void FakeDavServer::answer(QTcpSocket* socket, const Request& request)
 {
     const Answer given = script(request);
+    if (given.status == 0) {
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(given.status) + " Scripted\r\nConnection: close\r\n";
     for (const auto& [name, value] : given.headers)
         head += name + ": " + value + "\r\n";

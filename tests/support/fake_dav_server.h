@@ -12,7 +12,8 @@
 
 // A scripted HTTP server on a loopback address, for what a real calendar
 // server would not do: redirect elsewhere, list foreign hrefs, answer
-// endlessly slowly or endlessly much. One request per connection; the
+// endlessly slowly or endlessly much, or close unanswered. One request per
+// connection; the
 // script answers each and every request is kept to be checked.
 class FakeDavServer : public QTcpServer {
 public:
@@ -23,7 +24,7 @@ public:
         QByteArray body;
     };
     struct Answer {
-        int status = 200;
+        int status = 200; // 0: the connection is closed unanswered
         QList<std::pair<QByteArray, QByteArray>> headers;
         QByteArray body;
         // Instead of body: the body in pieces, asked for one after the other

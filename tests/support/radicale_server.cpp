@@ -155,6 +155,11 @@ QUrl RadicaleServer::createCalendar(const QString& name, const QString& displayN
     return baseUrl().resolved(QUrl(path));
 }
 
+QString RadicaleServer::calendarFolder(const QString& name) const
+{
+    return folder.filePath(QStringLiteral("collections/collection-root/%1/%2").arg(user(), name));
+}
+
 RadicaleServer::Reply RadicaleServer::put(const QString& href, const QByteArray& icsText, const Headers& headers)
 {
     Headers all = headers;

@@ -47,6 +47,11 @@ public:
     // http://127.0.0.1:PORT/alice/<name>/. Empty on failure, see problem().
     QUrl createCalendar(const QString& name, const QString& displayName = {});
 
+    // The folder Radicale keeps a calendar of alice's in, one file per
+    // resource: filled directly, a calendar of thousands of events is there
+    // at once (uploads take Radicale a quarter of a second each).
+    QString calendarFolder(const QString& name) const;
+
     // href: a path on the server ("/alice/work/a.ics") or a whole URL.
     Reply put(const QString& href, const QByteArray& icsText, const Headers& headers = {});
     Reply get(const QString& href);

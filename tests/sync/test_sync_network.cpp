@@ -255,6 +255,58 @@ private slots:
         QCOMPARE(ReadSyncedTasks(list), QList<SyncedTask>{bread});
     }
 
+    void versionsAndHrefsNoServerMaySend_data()
+    {
+        QTest::addColumn<QByteArray>("href");
+        QTest::addColumn<QByteArray>("etag");
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<QString>("firstLine");
+        const QByteArray noStart = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Scripted//EN\r\nBEGIN:VEVENT\r\nUID:mine"
+                                   "\r\nSUMMARY:No start\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        QTest::newRow("a version with a line break") << QByteArray("/cal/mine.ics") << QByteArray("\"1&#13;&#10;2\"")
+                                                     << eventText("mine", QDate(2026, 12, 20))
+                                                     << "0 sent, 1 received, 0 conflicts";
+        QTest::newRow("a version with a line break, of an event not taken")
+            << QByteArray("/cal/mine.ics") << QByteArray("\"1&#10;2\"") << noStart
+            << "0 sent, 0 received, 0 conflicts, 1 not taken";
+        QTest::newRow("an href with a line break") << QByteArray("/cal/mi&#10;ne.ics") << QByteArray("\"1\"")
+                                                   << eventText("mine", QDate(2026, 12, 20))
+                                                   << "0 sent, 0 received, 0 conflicts";
+    }
+
+    // A version or href with a line break (which no HTTP header may hold)
+    // is taken as none: the state kept of it reads back as written, and the
+    // next run neither sends the event back nor deletes it there.
+    void versionsAndHrefsNoServerMaySend()
+    {
+        QFETCH(QByteArray, href);
+        QFETCH(QByteArray, etag);
+        QFETCH(QByteArray, event);
+        QFETCH(QString, firstLine);
+        // Changes listed by sync-collection: the member once, then nothing new.
+        FakeDavServer server([&](const FakeDavServer::Request& request) {
+            if (request.verb == "PROPFIND" && request.headers.value("depth") == "0")
+                return FakeDavServer::multistatus(DavResponse("/cal/", CalendarProperties(true)));
+            const QByteArray properties = "<d:getetag>" + etag + "</d:getetag>";
+            const QByteArray token = "<d:sync-token>http://example.org/sync/1</d:sync-token>";
+            if (request.body.contains("sync-collection"))
+                return FakeDavServer::multistatus(
+                    (request.body.contains("sync/1") ? QByteArray() : DavResponse(QString::fromUtf8(href), properties))
+                    + token);
+            if (request.verb == "REPORT")
+                return FakeDavServer::multistatus(DavResponse(
+                    QString::fromUtf8(href),
+                    properties + "<c:calendar-data>" + event + "</c:calendar-data>"));
+            return FakeDavServer::Answer{204, {}, {}, {}, 0};
+        });
+        const SyncRun first = synchronise(server.url("/cal/"));
+        QVERIFY2(first.line.contains(firstLine), qPrintable(first.line));
+        const SyncRun second = synchronise(server.url("/cal/"));
+        QVERIFY2(second.line.contains("0 sent, 0 received, 0 conflicts"), qPrintable(second.line));
+        for (const FakeDavServer::Request& request : server.requests())
+            QVERIFY2(request.verb == "PROPFIND" || request.verb == "REPORT", request.verb.constData());
+    }
+
     // A slow server is given up after the request's time or the run's,
     // whichever ends first, though a byte comes often enough each time.
     void endlessAnswersEnd_data()

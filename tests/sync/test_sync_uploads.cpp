@@ -263,6 +263,59 @@ private slots:
         }
     }
 
+    void aBusyServerIsAskedAgainOneAtATime_data()
+    {
+        QTest::addColumn<int>("busyStatus"); // 0: the connection closed unanswered
+        QTest::newRow("503 with a wait") << 503;
+        QTest::newRow("429 with a wait") << 429;
+        QTest::newRow("closed unanswered") << 0;
+    }
+
+    // A server that takes one upload at a time and turns away those that
+    // come meanwhile: each is sent again after the wait it names, then one
+    // at a time, and everything arrives.
+    void aBusyServerIsAskedAgainOneAtATime()
+    {
+        QFETCH(int, busyStatus);
+        int answering = 0, turnedAway = 0;
+        FakeDavServer server([&](const FakeDavServer::Request& request) -> FakeDavServer::Answer {
+            if (request.verb == "PROPFIND" && request.path == "/cal/") // the listing: nothing there
+                return FakeDavServer::multistatus({});
+            if (request.verb != "PUT")
+                return {404, {}, {}, {}, 0};
+            if (answering > 0) {
+                ++turnedAway;
+                return {busyStatus, {{"Retry-After", "0"}}, {}, {}, 0};
+            }
+            // Stored, answered slowly enough for the others to come meanwhile.
+            ++answering;
+            FakeDavServer::Answer stored{201, {{"ETag", "\"1\""}}, {}, {}, 20};
+            stored.pieces = [&answering, piece = 0]() mutable -> QByteArray {
+                if (piece++ == 0)
+                    return " ";
+                --answering;
+                return {};
+            };
+            return stored;
+        });
+        server.forgetRequests();
+        const QString collection = server.url("/cal/").toString();
+        use(*folderA);
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Address", collection));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Collection", collection));
+        QVERIFY(WriteSetting(StoreKeys::Sync, "Changes", "etags"));
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(StoreNewEvent(MakeNewEvent(QDateTime(QDate(2026, 12, 20), QTime(8 + i, 0)), EventType::Day,
+                                               QString("Event %1").arg(i))));
+
+        const SyncRun outcome = synchronise(collection);
+        QVERIFY2(outcome.line.endsWith("12 sent, 0 received, 0 conflicts"), qPrintable(outcome.line));
+        QCOMPARE(ReadSyncState(collection).items.size(), 12);
+        // Only the first few, sent together, were turned away (Qt itself
+        // sends once more what a closed connection left unanswered).
+        QVERIFY2(turnedAway > 0 && turnedAway <= (busyStatus == 0 ? 10 : 5), qPrintable(QString::number(turnedAway)));
+    }
+
     // A change the server lists but then does not give (an error inside
     // the multistatus of the fetch) is not passed over: the token stays
     // where it was, so the next run asks for it again.

@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <functional>
 #include <QCoreApplication>
 
@@ -139,6 +140,11 @@ void readProp(QXmlStreamReader& xml, Response& response)
     }
 }
 
+bool hasControlCharacters(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
 // Reads one <response>; the reader ends on </response>.
 Response readResponse(QXmlStreamReader& xml)
 {
@@ -180,6 +186,13 @@ Response readResponse(QXmlStreamReader& xml)
         response.status = responseStatus;
     response.condition = condition;
     response.description = description;
+    // Control characters (a line break) are in no ETag or URL a server may
+    // send: such a version is none, such a resource no member of anything.
+    // (Kept, they would break the lines the sync state is kept in.)
+    if (hasControlCharacters(response.etag))
+        response.etag.clear();
+    if (hasControlCharacters(response.href))
+        response.href.clear();
     return response;
 }
 
@@ -266,7 +279,15 @@ void MultistatusReader::copyToken()
     } else if (xml.isEndElement()) {
         copy->writeEndElement();
     } else if (xml.isCharacters()) {
-        copy->writeCharacters(xml.text().toString());
+        // A carriage return written as it is would be read back as a line
+        // feed (XML normalises line ends): written as a reference, the
+        // copy reads as the answer did.
+        const QList<QStringView> lines = xml.text().split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                copy->writeEntityReference(QStringLiteral("#13"));
+            copy->writeCharacters(lines[i].toString());
+        }
     }
 }
 

@@ -6,8 +6,9 @@
 
 #include <QTest>
 
-// Prefixes of any name, CDATA, a deleted member, and properties a server
-// does not have (404 in their own propstat).
+// Prefixes of any name, CDATA, a line end written as character references,
+// a deleted member, and properties a server does not have (404 in their own
+// propstat).
 const QByteArray ServersMultistatus = R"(<?xml version="1.0" encoding="utf-8"?>
 <D:multistatus xmlns:D="DAV:" xmlns:cal="urn:ietf:params:xml:ns:caldav">
   <D:response>
@@ -16,7 +17,7 @@ const QByteArray ServersMultistatus = R"(<?xml version="1.0" encoding="utf-8"?>
       <cal:calendar-data><![CDATA[BEGIN:VCALENDAR
 END:VCALENDAR
 X-NOTE:Zoë paid 5 €
-]]></cal:calendar-data></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
+]]>X-LINES:one&#13;&#10;two</cal:calendar-data></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>
     <D:propstat><D:prop><D:displayname/></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat>
   </D:response>
   <D:response><D:href>/dav/cal/gone.ics</D:href><D:status>HTTP/1.1 404 Not Found</D:status></D:response>
@@ -160,6 +161,7 @@ private slots:
             QCOMPARE(got.holdsEvents, want.holdsEvents);
         }
         QVERIFY(whole.responses[0].calendarData.contains("Zoë paid 5 €"));
+        QVERIFY(whole.responses[0].calendarData.endsWith("X-LINES:one\r\ntwo"));
 
         DavXml::MultistatusReader cut;
         cut.add(body.left(body.size() / 2));
