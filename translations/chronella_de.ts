@@ -81,7 +81,7 @@
 <context>
     <name>CalDavConnection</name>
     <message>
-        <location filename="../src/sync/caldav_connection.cpp" line="+52"/>
+        <location filename="../src/sync/caldav_connection.cpp" line="+56"/>
         <source>The server %1 refused the user name or password.</source>
         <translation>Der Server %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
@@ -132,12 +132,12 @@
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>The server %1 named %2, another server; nothing was sent there, so that your password goes to no other server.</source>
         <translation>Der Server %1 hat auf %2 verwiesen, einen anderen Server; dorthin wurde nichts gesendet, damit Ihr Passwort an keinen anderen Server geht.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+159"/>
         <source>The server %1 sent more than %2 MB for %3, more than a calendar answer or event may hold; nothing of it was used.</source>
         <translation>Der Server %1 hat für %3 mehr als %2 MB gesendet, mehr als eine Kalenderantwort oder ein Termin enthalten darf; nichts davon wurde verwendet.</translation>
     </message>
@@ -880,7 +880,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>DavXml</name>
     <message>
-        <location filename="../src/core/sync/dav_xml.cpp" line="+17"/>
+        <location filename="../src/core/sync/dav_xml.cpp" line="+18"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
         <translation>die Antwort erklärt einen eigenen Dokumenttyp, den kein Kalenderserver sendet</translation>
     </message>

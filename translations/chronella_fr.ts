@@ -81,7 +81,7 @@
 <context>
     <name>CalDavConnection</name>
     <message>
-        <location filename="../src/sync/caldav_connection.cpp" line="+52"/>
+        <location filename="../src/sync/caldav_connection.cpp" line="+56"/>
         <source>The server %1 refused the user name or password.</source>
         <translation>Le serveur %1 a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
     </message>
@@ -132,12 +132,12 @@
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>The server %1 named %2, another server; nothing was sent there, so that your password goes to no other server.</source>
         <translation>Le serveur %1 a indiqué %2, un autre serveur&#xa0;; rien n&apos;y a été envoyé, afin que votre mot de passe ne parte vers aucun autre serveur.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+159"/>
         <source>The server %1 sent more than %2 MB for %3, more than a calendar answer or event may hold; nothing of it was used.</source>
         <translation>Le serveur %1 a envoyé plus de %2 Mo pour %3, plus que ne peut en contenir une réponse de calendrier ou un événement&#xa0;; rien n&apos;en a été utilisé.</translation>
     </message>
@@ -884,7 +884,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>DavXml</name>
     <message>
-        <location filename="../src/core/sync/dav_xml.cpp" line="+17"/>
+        <location filename="../src/core/sync/dav_xml.cpp" line="+18"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
         <translation>la réponse déclare son propre type de document, ce qu&apos;aucun serveur de calendrier n&apos;envoie</translation>
     </message>
