@@ -6,27 +6,27 @@
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="+158"/>
         <source>Saved the daily alarm at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der tägliche Alarm um %1 wurde gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the alarm at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm um %1 am %2 wurde gespeichert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, which has already passed: it rings now as missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>; dieser Zeitpunkt ist schon vorbei, daher ertönt er jetzt als verpasster Alarm.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_store.h" line="+70"/>
         <source>This alarm is no longer set: it has gone off, or it was deleted elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm ist nicht mehr gestellt: Er wurde bereits ausgelöst oder anderswo gelöscht.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You already have an alarm set for the selected date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das gewählte Datum und die gewählte Uhrzeit ist bereits ein Alarm gestellt.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../src/core/alarms/alarm_tick.cpp" line="+26"/>
         <source>The Following Alarm Expired at </source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Alarm ist abgelaufen am </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/alarm_tick.h" line="+33"/>
         <source>The Following Alarm has Expired:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Alarm ist abgelaufen:</translation>
     </message>
 </context>
 <context>
@@ -47,12 +47,12 @@
     <message>
         <location filename="../src/core/platform/atomic_file.cpp" line="+191"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -60,22 +60,22 @@
     <message>
         <location filename="../src/core/platform/autostart.cpp" line="+121"/>
         <source>The folder %1 could not be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>The file %1 is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Chronella could not be set to start when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte nicht für den Start bei der Anmeldung eingerichtet werden. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella could not be kept from starting when you log in. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start von Chronella bei der Anmeldung konnte nicht abgeschaltet werden. </translation>
     </message>
 </context>
 <context>
@@ -83,83 +83,83 @@
     <message>
         <location filename="../src/sync/caldav_connection.cpp" line="+52"/>
         <source>The server %1 refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 does not let this user use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 gewährt diesem Benutzer keinen Zugriff auf %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 has nothing at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server %1 gibt es unter %2 nichts.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server %1 failed (HTTP %2); try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server %1 ist ein Fehler aufgetreten (HTTP %2); versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server %1 answered HTTP %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat auf %3 mit HTTP %2 geantwortet.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sekunde</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The server %1 named %2, another server; nothing was sent there, so that your password goes to no other server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat auf %2 verwiesen, einen anderen Server; dorthin wurde nichts gesendet, damit Ihr Passwort an keinen anderen Server geht.</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>The server %1 sent more than %2 MB for %3, more than a calendar answer or event may hold; nothing of it was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat für %3 mehr als %2 MB gesendet, mehr als eine Kalenderantwort oder ein Termin enthalten darf; nichts davon wurde verwendet.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server %1 did not finish answering for %2 within %3; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat seine Antwort für %2 nicht innerhalb von %3 abgeschlossen; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The connection to %1 was refused as unsafe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 wurde als unsicher abgelehnt: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The server %1 could not be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 war nicht erreichbar: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server %1 sent %2 on to %3, which is not followed: give the calendar&apos;s new address, or test the connection again to find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat %2 an %3 weitergeleitet; dem wird nicht gefolgt: Geben Sie die neue Adresse des Kalenders an oder testen Sie die Verbindung erneut, um sie zu finden.</translation>
     </message>
 </context>
 <context>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../src/core/files/calendar_backup.cpp" line="+51"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>All Calendar Events were deleted. A copy of them was saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalendertermine wurden gelöscht. Eine Kopie davon wurde gespeichert unter </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; to get them back, import that file with Import Calendar Events.</source>
-        <translation type="unfinished"></translation>
+        <translation>; um sie zurückzuholen, importieren Sie diese Datei mit „Kalendertermine importieren“.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The calendar could not be backed up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Sichern des Kalenders in </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Nothing was deleted. </source>
-        <translation type="unfinished"></translation>
+        <translation>. Es wurde nichts gelöscht. </translation>
     </message>
 </context>
 <context>
@@ -195,27 +195,27 @@
     <message>
         <location filename="../src/sync/calendar_discovery.cpp" line="+40"/>
         <source>The server %1 sent the connection on to %2, another server; it was not followed, so that your password goes to no other server. Give that address instead if you trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Verbindung an %2 weitergeleitet, einen anderen Server; dem wurde nicht gefolgt, damit Ihr Passwort an keinen anderen Server geht. Geben Sie stattdessen diese Adresse an, wenn Sie ihr vertrauen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The server %1 sent the connection on more than %2 times; give the calendar&apos;s own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Verbindung mehr als %2-mal weitergeleitet; geben Sie die eigene Adresse des Kalenders an.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The answer of the server %1 for %2 could not be read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers %1 für %2 konnte nicht gelesen werden: %3</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>No calendar was found at %1: give the address of a calendar or of a calendar server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 wurde kein Kalender gefunden: Geben Sie die Adresse eines Kalenders oder eines Kalenderservers an.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>The calendar home %1 holds no calendar for events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalenderverzeichnis %1 enthält keinen Kalender für Termine.</translation>
     </message>
 </context>
 <context>
@@ -223,32 +223,32 @@
     <message>
         <location filename="../src/core/files/calendar_file_reader.cpp" line="+77"/>
         <source>The settings store refused %1 of the values (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher hat %1 der Werte abgelehnt (%2).</translation>
     </message>
     <message>
         <location line="+168"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The text is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist keine Kalenderdatei.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The file %1 is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Kalenderdatei.</translation>
     </message>
     <message>
         <location filename="../src/core/files/calendar_file_reader.h" line="+45"/>
         <source>An error occurred trying to import the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren der angegebenen Datei ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -256,22 +256,22 @@
     <message>
         <location filename="../src/core/files/calendar_file_writer.cpp" line="+73"/>
         <source>The Calendar Events file </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei mit den Kalenderterminen </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An error occurred while trying to write to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben in </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Make sure the disk is not full or write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Stellen Sie sicher, dass der Datenträger nicht voll oder schreibgeschützt ist.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The calendar could not be read from the settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht aus dem Einstellungsspeicher gelesen werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -279,12 +279,12 @@
     <message>
         <location filename="../src/ui/calendar/calendar_grid.cpp" line="+33"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The days of the month. Arrow keys move by day, Page Up and Page Down by month; Enter adds an event on the selected day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tage des Monats. Die Pfeiltasten wechseln den Tag, Bild auf und Bild ab den Monat; die Eingabetaste trägt am gewählten Tag einen Termin ein.</translation>
     </message>
 </context>
 <context>
@@ -292,17 +292,17 @@
     <message>
         <location filename="../src/cli/cli_arguments.cpp" line="+43"/>
         <source>&apos;%1&apos; is not a date; give it as %2 or yyyy-mm-dd.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum; geben Sie es als %2 oder yyyy-mm-dd an.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time in hours and minutes; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Uhrzeit in Stunden und Minuten; geben Sie sie als %2 oder HH:MM an.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&apos;%1&apos; is not a time; give it as %2 or HH:MM.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Uhrzeit; geben Sie sie als %2 oder HH:MM an.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,68 @@ Commands:
                         events at the same date and time, keeping the others,
                         and says how many values it stored
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: chronella-cli COMMAND [ARGUMENTS]
+Liest und schreibt den Kalender von Chronella aus einer Shell, auch während
+Chronella läuft.
+
+Befehle:
+  events DATE [DAYS]    die Termine von DATE oder von DAYS Tagen ab DATE, einer
+                        je Zeile: Uhrzeit, Beschreibung, Ort, Datumstext und Art
+                        (once, weekly, monthly, yearly, repeating), durch
+                        Tabulatoren getrennt; bei DAYS über 1 beginnt jede Zeile
+                        mit ihrem Datum. Ganztägige Termine kommen zuerst, mit
+                        der Uhrzeit „Ganztägig“; ein Termin mit Ende, Regel,
+                        Zeitzone oder Vorlauf-Erinnerungen erscheint an jedem
+                        Datum, das er umfasst, sein Datumstext ist das Datum
+                        seines Beginns, und drei Felder folgen: das Ende, die
+                        Wiederholung in Worten und die Zeitzone (leer, wenn er
+                        keine hat)
+  holidays YEAR         die Feiertage von YEAR: Datum und Name, nach Datum
+  alarms                die Alarme: Uhrzeit, Datum (oder Daily), Beschreibung,
+                        Ton
+  next [N]              die nächsten N fälligen Einträge (5, wenn nicht
+                        angegeben) innerhalb eines Jahres: Datum, Uhrzeit, Art
+                        (alarm, daily alarm, once, weekly, monthly, yearly,
+                        repeating) und Beschreibung, zeitlich geordnet; die
+                        ganztägigen Termine von heute zählen mit; Ende,
+                        Wiederholung und Zeitzone folgen wie bei events
+  search TEXT           die Termine, deren Beschreibung oder Ort TEXT enthält,
+                        ohne Rücksicht auf Groß-/Kleinschreibung und Akzente
+                        („cafe“ findet „Café“): Datum, Uhrzeit, Art,
+                        Beschreibung und Ort, zeitlich geordnet, an jedem Datum;
+                        von einem wiederkehrenden Termin die Vorkommen von einem
+                        Jahr zurück bis zwei Jahre voraus
+  add-event DATE (TIME|--all-day) DESCRIPTION [--location TEXT] [--end TIME]
+            [--daily|--weekly|--monthly|--yearly] [--every N]
+            [--until DATE|--count N] [--remind day,week,2weeks,month,15m,2h,1d]
+            [--icon N] [--replace]
+                        trägt einen Termin ein; ein Termin, der zu dieser Zeit
+                        und in dieser Art schon besteht, wird nur mit --replace
+                        ersetzt. --end gibt die Endzeit an (die des nächsten
+                        Tages, wenn vor TIME), mit --all-day das letzte Datum.
+                        --weekly allein wiederholt jede Woche, auch vergangene;
+                        --every N (alle N Wochen mit --weekly), --until DATE
+                        und --count N wiederholen ab DATE. --remind nimmt die
+                        vier Erinnerungen im Voraus und Zeiten vor dem Beginn
+                        in Minuten (15m), Stunden (2h) oder Tagen (1d), die
+                        ertönen, während Chronella läuft
+  add-alarm (DATE|daily) TIME DESCRIPTION [--sound FILE] [--replace]
+                        stellt einen Alarm (für eine leere DESCRIPTION wird
+                        eine erzeugt); FILE ist der Name eines der Alarmtöne;
+                        ein einmaliger Alarm für eine vergangene Zeit ertönt
+                        als verpasst
+  delete-event DATE (TIME|--all-day) [--kind once|weekly|monthly|yearly|repeating]
+                        löscht den Termin dieser Art (once, wenn nicht
+                        angegeben); ein Termin mit Ende, ganztägig, mit Regel,
+                        Zeitzone oder Vorlaufzeiten wird ganz gelöscht, mit
+                        jedem Vorkommen
+  export FILE [--force] speichert den Kalender in einer Kalenderdatei (.kal);
+                        eine vorhandene Datei wird nur mit --force ersetzt
+  import FILE           liest eine Kalenderdatei in den Kalender ein, ersetzt
+                        Termine mit gleichem Datum und gleicher Uhrzeit, behält
+                        die anderen und meldet, wie viele Werte es gespeichert
+                        hat
+</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -393,48 +454,83 @@ Tabs, line breaks and backslashes inside a field print as \t, \n and \\.
 Dates follow LC_ALL, LC_TIME or LANG when set, else the locale Chronella last ran with.
 Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --help                dieser Text
+  --version             die Version
+
+events, holidays, alarms, next und search nehmen --json: ein JSON-Array von
+Objekten mit Datumsangaben als yyyy-mm-dd, Uhrzeiten als HH:MM (24 Stunden),
+der Art und bei Terminen location und uid (null, wenn der Termin keine hat).
+Die Termine mit Ende, Regel, Zeitzone oder Vorlaufzeiten (und jeder Termin, den
+search findet) tragen außerdem allDay, start und end (ISO 8601 in der Zeitzone
+des Termins; das end eines ganztägigen Termins ist das Datum nach seinem
+letzten), zone, repeat (in Worten), rrule (die iCalendar-Regel) und
+remindMinutes.
+
+Beispiele:
+  chronella-cli events 2026-12-15 7
+  chronella-cli next 3 --json
+  chronella-cli search Zahnarzt
+  chronella-cli add-event 2026-12-24 19:00 &quot;Christmette&quot; --location &quot;St. Marien&quot; --yearly
+  chronella-cli add-event 2027-01-06 18:30 &quot;Abendkurs&quot; --end 20:00 --every 2 --weekly --count 10 --remind 15m
+  chronella-cli add-event 2027-04-14 --all-day &quot;Konferenz&quot; --end 2027-04-16
+  chronella-cli add-alarm daily 06:45 &quot;Aufstehen&quot; --sound Bell.wav
+  chronella-cli delete-event 2026-12-24 19:00 --kind yearly
+  chronella-cli sync --url https://dav.example.org/alice/calendar/ --user alice --password-file ~/.dav
+
+DATE ist ein Datum, wie Chronella es anzeigt (zum Beispiel 24.12.2026), oder
+yyyy-mm-dd; TIME eine Uhrzeit, wie Chronella sie anzeigt (zum Beispiel 14:30),
+oder HH:MM, ohne Sekunden.
+Tabulatoren, Zeilenumbrüche und Backslashes in einem Feld werden als \t, \n
+und \\ ausgegeben.
+Datumsangaben folgen LC_ALL, LC_TIME oder LANG, wenn gesetzt, sonst dem
+Gebietsschema, mit dem Chronella zuletzt lief.
+Exit-Status: 0 erledigt, 1 fehlgeschlagen (der Grund auf der
+Standardfehlerausgabe), 2 falscher Aufruf.
+</translation>
     </message>
     <message>
         <location line="+46"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wert</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n values</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wert</numerusform>
+            <numerusform>%n Werte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %1 from %2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 importiert.
+</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Unknown command &apos;%1&apos;; see chronella-cli --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl „%1“; siehe chronella-cli --help.
+</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Chronella&apos;s settings store could not be read: %1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher von Chronella konnte nicht gelesen werden: %1.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Usage: chronella-cli </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: chronella-cli </translation>
     </message>
 </context>
 <context>
@@ -442,104 +538,106 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_edit_commands.cpp" line="+40"/>
         <source>&apos;%1&apos; is not a kind of event; give once, weekly, monthly, yearly or repeating.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Terminart; geben Sie once, weekly, monthly, yearly oder repeating an.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>&apos;%1&apos; is not an icon number; give one from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Symbolnummer; geben Sie eine von 0 bis %2 an.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; is not an alarm sound; give one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Alarmton; geben Sie einen davon an: %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Saved the event at %1 on %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: Termin um %1 am %2%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: ganztägiger Termin am </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> bis </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>An event already exists at </source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits einen Termin um </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation> am </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The all-day event on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ganztägige Termin am %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>all-day event on </source>
-        <translation type="unfinished"></translation>
+        <translation>ganztägiger Termin am </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>event at %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin um %1 am %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The event at %1 on %2 could not be deleted: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin um %1 am %2 konnte nicht gelöscht werden: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleted the event at %1 on %2%3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht: Termin um %1 am %2%3.
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 could not be deleted: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelöscht: %1 (%2).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Deleted the %1%2.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht: %1%2.
+</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The alarm at %1 could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm um %1 konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -547,7 +645,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_ical_commands.cpp" line="+24"/>
         <source> already exists; add --force to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden; fügen Sie --force hinzu, um sie zu ersetzen.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -559,7 +657,16 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
                         and says what it imported, updated and removed, and
                         which events it could not take and why
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  export-ics FILE [--force]
+                        speichert die Termine in einer iCalendar-Datei (.ics)
+                        für andere Kalenderprogramme; eine vorhandene Datei
+                        wird nur mit --force ersetzt (Tagesfarben und
+                        -symbole bleiben in .kal-Dateien)
+  import-ics FILE       liest die Termine einer iCalendar-Datei in den Kalender
+                        ein und meldet, was importiert, aktualisiert und
+                        entfernt wurde und welche Termine nicht übernommen
+                        werden konnten und warum
+</translation>
     </message>
 </context>
 <context>
@@ -567,22 +674,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_list_commands.cpp" line="+28"/>
         <source>&apos;%1&apos; is not a number of days from 1 to 3660.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Tagen zwischen 1 und 3660.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>&apos;%1&apos; is not a year.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Jahr.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>&apos;%1&apos; is not a number of items from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anzahl von Einträgen zwischen 1 und 10000.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>The calendar could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht vollständig gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +697,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/main.cpp" line="+48"/>
         <source>Chronella&apos;s settings store %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher %1 von Chronella kann nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -598,66 +705,75 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/cli/cli_new_event.cpp" line="+38"/>
         <source>%1 takes a number from 1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine Zahl von 1 bis %2, nicht „%3“.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>--every, --until and --count need --daily, --weekly, --monthly or --yearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>--every, --until und --count brauchen --daily, --weekly, --monthly oder --yearly.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Give --until or --count, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --until oder --count an, nicht beides.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--until is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--until liegt vor dem Datum.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>--end is before the date.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end liegt vor dem Datum.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--end is the start time; leave it out for an event without an end.</source>
-        <translation type="unfinished"></translation>
+        <translation>--end ist die Anfangszeit; lassen Sie es bei einem Termin ohne Ende weg.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&apos;%1&apos; is not a reminder; give day, week, 2weeks or month, or a time before the start such as 15m, 2h or 1d (at most 366 days), separated by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Erinnerung; geben Sie day, week, 2weeks oder month an oder eine Zeit vor dem Beginn wie 15m, 2h oder 1d (höchstens 366 Tage), durch Kommas getrennt.</translation>
     </message>
 </context>
 <context>
     <name>CliSyncCommand</name>
     <message>
-        <location filename="../src/cli/cli_sync_command.cpp" line="+35"/>
+        <location filename="../src/cli/cli_sync_command.cpp" line="+37"/>
         <source>No password: give --password-file FILE, or keep the password in your keyring from Chronella&apos;s Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort: Geben Sie --password-file FILE an oder legen Sie das Passwort im Fenster „Synchronisation“ von Chronella in Ihrem Schlüsselbund ab.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <source>The server settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Servereinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No calendar server is set: give one with --url ADDRESS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Kalenderserver eingestellt: Geben Sie einen mit --url ADDRESS an.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+22"/>
         <source>  sync [--url URL] [--user NAME] [--password-file FILE]
-                        synchronises the events with the calendar server once
-                        and prints the result; --url and --user are also kept
+                        synchronises the events, then the task lists chosen in
+                        the Synchronisation window, with the calendar server once
+                        and prints the results; --url and --user are also kept
                         for later runs; the password comes from FILE&apos;s first line,
                         else from the keyring where Chronella keeps it (never
                         in URL); it goes to URL&apos;s server only
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  sync [--url URL] [--user NAME] [--password-file FILE]
+                        synchronisiert einmal die Termine, dann die im Fenster
+                        Synchronisation gewählten Aufgabenlisten mit dem
+                        Kalenderserver und gibt die Ergebnisse aus; --url und
+                        --user werden auch für spätere Aufrufe behalten; das
+                        Passwort kommt aus der ersten Zeile von FILE, sonst aus
+                        dem Schlüsselbund, in dem Chronella es aufbewahrt (nie
+                        in URL); es geht nur an den Server von URL
+</translation>
     </message>
 </context>
 <context>
@@ -665,12 +781,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/clock_face.cpp" line="+61"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1:%2:%3 elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3 vergangen</translation>
     </message>
 </context>
 <context>
@@ -678,12 +794,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/clock_setter.cpp" line="+13"/>
         <source>The system clock was not changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr wurde nicht geändert: </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/clock_setter.h" line="+28"/>
         <source>The system clock was not changed: the system keeps it in step automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemuhr wurde nicht geändert: Das System hält sie automatisch synchron.</translation>
     </message>
 </context>
 <context>
@@ -691,12 +807,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/date_edit.cpp" line="+39"/>
         <source>Choose a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum wählen</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
@@ -704,17 +820,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/platform/date_format.cpp" line="+392"/>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Uhrzeit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -722,12 +838,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/dav_xml.cpp" line="+17"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort erklärt einen eigenen Dokumenttyp, den kein Kalenderserver sendet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is no WebDAV multistatus</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort ist kein WebDAV-Multistatus</translation>
     </message>
 </context>
 <context>
@@ -735,22 +851,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/day_custom_panel.cpp" line="+19"/>
         <source>Customize Selected Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Tag anpassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Symbol</translation>
     </message>
 </context>
 <context>
@@ -758,7 +874,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_list_model.cpp" line="+15"/>
         <source>does not contain any events. Do you want to remove the day&apos;s icon also?</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Termine. Möchten Sie auch das Tagessymbol entfernen?</translation>
     </message>
 </context>
 <context>
@@ -766,7 +882,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_row.h" line="+58"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
 </context>
 <context>
@@ -774,7 +890,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/day_titles.cpp" line="+77"/>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 weitere</translation>
     </message>
 </context>
 <context>
@@ -782,34 +898,34 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/desktop_notice.cpp" line="+27"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 alarm was missed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Alarm wurde verpasst</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n alarms were missed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alarm wurde verpasst</numerusform>
+            <numerusform>%n Alarme wurden verpasst</numerusform>
         </translation>
     </message>
 </context>
@@ -818,7 +934,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_book.cpp" line="+383"/>
         <source>the event could not be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>der Termin konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -826,7 +942,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_key_formats.cpp" line="+443"/>
         <source>The calendar&apos;s dates are stored in the formats of another locale, and Chronella could not move them to the formats of this one: %1. Until it can, it shows dates in the stored formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datumsangaben des Kalenders sind in den Formaten eines anderen Gebietsschemas gespeichert, und Chronella konnte sie nicht in die Formate des aktuellen umstellen: %1. Bis das gelingt, zeigt es Datumsangaben in den gespeicherten Formaten.</translation>
     </message>
 </context>
 <context>
@@ -834,57 +950,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_list.cpp" line="+46"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>repeats </source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholt sich </translation>
     </message>
 </context>
 <context>
@@ -892,228 +1008,228 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_more_fields.cpp" line="+28"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>ersten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>zweiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>dritten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>vierten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>fünften</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat by rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Regel wiederholen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lasts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ends at</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen alle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Repeat unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Wiederholung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat from</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat until</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen bis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other lead times in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Vorlaufzeiten in Minuten</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+114"/>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Lasts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ends at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on date</source>
-        <translation type="unfinished"></translation>
+        <translation>am</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> times</source>
-        <translation type="unfinished"></translation>
+        <translation> Mal</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>On:</source>
-        <translation type="unfinished"></translation>
+        <translation>Am:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Monthly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Also remind me before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch vor Beginn erinnern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>e.g. 45, 90</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 45, 90</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Other (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere (Minuten):</translation>
     </message>
     <message>
         <location line="+37"/>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on the %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>am %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>on the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>am letzten %1</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/event_more_fields.h" line="+90"/>
         <source>The repeat cannot end before its first date. Please choose a later last date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederholung kann nicht vor ihrem ersten Datum enden. Bitte wählen Sie ein späteres letztes Datum.</translation>
     </message>
 </context>
 <context>
@@ -1121,34 +1237,34 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/print/event_print.cpp" line="+111"/>
         <source>Week of </source>
-        <translation type="unfinished"></translation>
+        <translation>Woche: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> thru </source>
-        <translation type="unfinished"></translation>
+        <translation> bis </translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -1156,89 +1272,89 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_search_panel.cpp" line="+33"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search descriptions and locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungen und Orte durchsuchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine suchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Back to the selected day&apos;s events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Terminen des gewählten Tages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the event&apos;s day</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste zeigt den Tag des Termins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Events that repeat are searched from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrende Termine werden vom %1 bis zum %2 durchsucht.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The calendar could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>No events found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Termine gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 of %2 found; type more to narrow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 von %2 Treffern; geben Sie mehr ein, um die Suche einzugrenzen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 event found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin gefunden.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n events found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin gefunden.</numerusform>
+            <numerusform>%n Termine gefunden.</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,7 +1363,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="+99"/>
         <source>You must enter a description before saving this new event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Beschreibung eingeben, bevor Sie diesen neuen Termin speichern.</translation>
     </message>
 </context>
 <context>
@@ -1255,42 +1371,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/platform/file_problem.cpp" line="+17"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You may not read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen %1 nicht lesen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nicht in %1 schreiben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk is write protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is too large for the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für den Datenträger.</translation>
     </message>
 </context>
 <context>
@@ -1299,37 +1415,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/help/help_window.cpp" line="+70"/>
         <location line="+81"/>
         <source>Could not find the Chronella help file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei von Chronella wurde nicht gefunden!</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Chronella Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find in the index</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Index suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema</translation>
     </message>
 </context>
 <context>
@@ -1337,22 +1453,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/holidays/holiday_calendar_file.cpp" line="+36"/>
         <source>the calendar cancels it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kalender sagt ihn ab</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a holiday calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für einen Feiertagskalender.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1360,85 +1476,85 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/holidays/holiday_import.cpp" line="+86"/>
         <source>Choose at most %1 years at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie höchstens %1 Jahre auf einmal.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No holidays were imported from %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 wurden keine Feiertage importiert. %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Holidays from %1 for %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage aus %1 für %2:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Feiertag</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n holidays</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feiertag</numerusform>
+            <numerusform>%n Feiertage</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> added.</source>
-        <translation type="unfinished"></translation>
+        <translation> hinzugefügt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>already there</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the date has another holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum hat einen anderen Feiertag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not all-day</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht ganztägig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>outside </source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb von </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Skipped, %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen, %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (it has &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vorhanden: „%1“)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>  and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>  und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -1446,58 +1562,58 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_event_mapping.cpp" line="+73"/>
         <source>its %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein %1 ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+158"/>
         <location line="+5"/>
         <source>its start (DTSTART) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Beginn (DTSTART) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>it has no start (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>er hat keinen Beginn (DTSTART)</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>its repeat rule (RRULE) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel (RRULE) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it repeats more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich öfter als täglich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its repeat rule follows another calendar (RSCALE)</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel folgt einem anderen Kalender (RSCALE)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its repeat rule sets hours or minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel legt Stunden oder Minuten fest</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its repeat rule names a leap month</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Wiederholungsregel nennt einen Schaltmonat</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the end of its repeat rule (UNTIL) cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende seiner Wiederholungsregel (UNTIL) ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>it repeats on dates of its own (RDATE)</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich an eigenen Daten (RDATE)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it repeats by more than one rule</source>
-        <translation type="unfinished"></translation>
+        <translation>er wiederholt sich nach mehr als einer Regel</translation>
     </message>
 </context>
 <context>
@@ -1505,32 +1621,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_export.cpp" line="+102"/>
         <source>The iCalendar file %1 was created successfully with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die iCalendar-Datei %1 wurde erfolgreich mit %2 erstellt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin</numerusform>
+            <numerusform>%n Terminen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> 1 event whose date or time could not be read was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 Termin, dessen Datum oder Uhrzeit nicht lesbar war, wurde ausgelassen.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> %n events whose date or time could not be read were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n Termin, dessen Datum oder Uhrzeit nicht lesbar war, wurde ausgelassen.</numerusform>
+            <numerusform> %n Termine, deren Datum oder Uhrzeit nicht lesbar war, wurden ausgelassen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1540,134 +1656,134 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/files/ical_import.cpp" line="+89"/>
         <location line="+65"/>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts importiert: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is not a file but a device or pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, sondern ein Gerät oder eine Pipe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large for a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für eine Kalenderdatei.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 could not be read to its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The iCalendar file %1 was not imported. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die iCalendar-Datei %1 wurde nicht importiert. %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin</numerusform>
+            <numerusform>%n Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported from the iCalendar file %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der iCalendar-Datei %1 importiert:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no events (the file holds none).</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Termine (die Datei enthält keine).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> imported</source>
-        <translation type="unfinished"></translation>
+        <translation> importiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> updated, each with all its occurrences</source>
-        <translation type="unfinished"></translation>
+        <translation> aktualisiert, jeweils mit allen Vorkommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> removed: the file cancels them</source>
-        <translation type="unfinished"></translation>
+        <translation> entfernt: Die Datei sagt sie ab</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 cancelled event</source>
-        <translation type="unfinished"></translation>
+        <translation>1 abgesagter Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n cancelled events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abgesagter Termin</numerusform>
+            <numerusform>%n abgesagte Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> not taken</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht übernommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> not taken:</source>
-        <translation type="unfinished"></translation>
+        <translation> nicht übernommen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no date</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>1 to-do</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Aufgabe</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n to-dos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 journal entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Journaleintrag</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n journal entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Journaleintrag</numerusform>
+            <numerusform>%n Journaleinträge</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>passed over, as no events: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übergangen, da keine Termine: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file is not UTF-8: its text was read as Windows-1252.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht in UTF-8: Ihr Text wurde als Windows-1252 gelesen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The zone &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone „%1“: %2.</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1791,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_pieces.cpp" line="+61"/>
         <source>It is not a complete iCalendar file: libical found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine vollständige iCalendar-Datei: libical hat darin keinen Kalender von BEGIN:VCALENDAR bis END:VCALENDAR gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1683,32 +1799,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/files/ical_zones.cpp" line="+167"/>
         <source>the Windows zone name read as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Windows-Zonenname, gelesen als %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a zone without a VTIMEZONE that is not known here: its times were read as floating (the same wall time in every zone)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine hier unbekannte Zeitzone ohne VTIMEZONE: Ihre Uhrzeiten wurden als gleitend gelesen (dieselbe Uhrzeit in jeder Zeitzone)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>read as %1, the place its VTIMEZONE names</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als %1, der Ort, den ihre VTIMEZONE nennt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>read as %1, whose offsets and changes its VTIMEZONE has</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als %1, deren UTC-Abstände und Umstellungen ihre VTIMEZONE enthält</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>read as the fixed offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen als fester UTC-Abstand %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>like no zone known here: its times were converted to UTC by its VTIMEZONE, and repeating events keep that UTC time</source>
-        <translation type="unfinished"></translation>
+        <translation>wie keine hier bekannte Zeitzone: Ihre Uhrzeiten wurden anhand ihrer VTIMEZONE in UTC umgerechnet, und wiederkehrende Termine behalten diese UTC-Zeit</translation>
     </message>
 </context>
 <context>
@@ -1716,7 +1832,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/icon_picker.cpp" line="+51"/>
         <source>Day icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagessymbole</translation>
     </message>
 </context>
 <context>
@@ -1724,12 +1840,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/tasks/list_file_io.cpp" line="+10"/>
         <source>Cannot open file </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot create file </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht angelegt werden: </translation>
     </message>
 </context>
 <context>
@@ -1737,17 +1853,17 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/main.cpp" line="+60"/>
         <source>Chronella is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella läuft bereits, antwortet aber nicht.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Chronella could not open its settings store &quot;%1&quot; (%2). It runs on, but nothing you change can be saved until this is mended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Einstellungsspeicher „%1“ nicht öffnen (%2). Es läuft weiter, aber Änderungen können erst gespeichert werden, wenn dies behoben ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Chronella can read its settings but cannot save changes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella kann seine Einstellungen lesen, aber keine Änderungen speichern: </translation>
     </message>
 </context>
 <context>
@@ -1755,27 +1871,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/month_view.cpp" line="+36"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>So.</translation>
     </message>
 </context>
 <context>
@@ -1783,15 +1899,15 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/named_widgets.h" line="+39"/>
         <source>Cancel &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menü schließen</translation>
     </message>
 </context>
 <context>
     <name>OpenTaskList</name>
     <message>
-        <location filename="../src/core/tasks/open_task_list.cpp" line="+207"/>
+        <location filename="../src/core/tasks/open_task_list.cpp" line="+225"/>
         <source>The task list %1 could not be read, so it cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste %1 konnte nicht gelesen werden und kann daher nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1800,27 +1916,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/sync/password_store.cpp" line="+167"/>
         <location line="+25"/>
         <source>The desktop&apos;s keyring is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops ist gesperrt.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The desktop&apos;s keyring has no default collection to keep the password in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Desktops hat keine Standardsammlung, in der das Passwort abgelegt werden kann.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Chronella calendar server %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Kalenderserver %1 (%2)</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>The Secret Service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service hat nicht geantwortet.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>No Secret Service (desktop keyring) is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Secret Service (Schlüsselbund des Desktops).</translation>
     </message>
 </context>
 <context>
@@ -1828,7 +1944,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/platform/paths.cpp" line="+37"/>
         <source>Chronella could not create its data folder &quot;%1&quot;. Check that you may write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Datenordner „%1“ nicht anlegen. Prüfen Sie, ob Sie dort schreiben dürfen.</translation>
     </message>
 </context>
 <context>
@@ -1836,32 +1952,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/print/printer_canvas.cpp" line="+97"/>
         <source>the printer &quot;%1&quot; did not take the job</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker „%1“ hat den Auftrag nicht angenommen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No printer is set up. The list was saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker eingerichtet. Die Liste wurde gespeichert als </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The list could not be printed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht gedruckt werden: </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Seite konnte nicht begonnen werden</translation>
     </message>
 </context>
 <context>
@@ -1869,12 +1985,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/password_store.cpp" line="-263"/>
         <source>The Secret Service failed without saying why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service ist ohne Angabe eines Grundes fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Secret Service failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Secret Service ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1882,42 +1998,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/alarm_store.cpp" line="-42"/>
         <source>In 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 20 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 30 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 45 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2 Stunden</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +2041,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/record_occurrences.cpp" line="+54"/>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
 </context>
 <context>
@@ -1933,12 +2049,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+18"/>
         <source>%1 Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reminder - </source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung - </translation>
     </message>
 </context>
 <context>
@@ -1946,22 +2062,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/event_store.h" line="-73"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Monat vorher</translation>
     </message>
 </context>
 <context>
@@ -1969,58 +2085,58 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/reminder_scan.cpp" line="+113"/>
         <source>At the Start</source>
-        <translation type="unfinished"></translation>
+        <translation>zu Beginn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Weeks Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche vorher</numerusform>
+            <numerusform>%n Wochen vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Days Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag vorher</numerusform>
+            <numerusform>%n Tage vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Hour Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n Hours Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde vorher</numerusform>
+            <numerusform>%n Stunden vorher</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Minute Before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute vorher</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n Minutes Before</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute vorher</numerusform>
+            <numerusform>%n Minuten vorher</numerusform>
         </translation>
     </message>
 </context>
@@ -2030,96 +2146,96 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/calendar/repeat_description.cpp" line="+25"/>
         <location line="+4"/>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> last</source>
-        <translation type="unfinished"></translation>
+        <translation> letzten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+13"/>
         <source>the </source>
-        <translation type="unfinished"></translation>
+        <translation>am </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>every %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Tage</numerusform>
+            <numerusform>alle %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Wochen</numerusform>
+            <numerusform>alle %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Monate</numerusform>
+            <numerusform>alle %n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>alle %n Jahre</numerusform>
+            <numerusform>alle %n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source> in </source>
-        <translation type="unfinished"></translation>
+        <translation> im </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2128,66 +2244,66 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+7"/>
         <location line="+4"/>
         <source> on </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-15"/>
         <source>day of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage des Jahres</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+3"/>
         <source> on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation> am %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>, the </source>
-        <translation type="unfinished"></translation>
+        <translation>, davon das </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> of them</source>
-        <translation type="unfinished"></translation>
+        <translation> Vorkommen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, once</source>
-        <translation type="unfinished"></translation>
+        <translation>, einmal</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>, %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n Mal</numerusform>
+            <numerusform>, %n Mal</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, until </source>
-        <translation type="unfinished"></translation>
+        <translation>, bis </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>every </source>
-        <translation type="unfinished"></translation>
+        <translation>jeden </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every month on day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat am %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every year on </source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr, </translation>
     </message>
 </context>
 <context>
@@ -2195,42 +2311,42 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/repeat_rule_text.cpp" line="+154"/>
         <source>&quot;%1&quot; is no part of a repeat rule</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gehört nicht zu einer Wiederholungsregel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives %1 twice</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt %1 zweimal an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s %1 &quot;%2&quot; is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert „%2“ für %1 in der Wiederholungsregel ist ungültig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the event repeats %1, more often than daily</source>
-        <translation type="unfinished"></translation>
+        <translation>der Termin wiederholt sich öfter als täglich (%1)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>the repeat rule sets its own times (%1), which this calendar cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel legt eigene Uhrzeiten fest (%1), die dieser Kalender nicht speichern kann</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule&apos;s part %1 is not known here</source>
-        <translation type="unfinished"></translation>
+        <translation>der Teil %1 der Wiederholungsregel ist hier unbekannt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the repeat rule gives no FREQ</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt kein FREQ an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the repeat rule gives both COUNT and UNTIL</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel gibt sowohl COUNT als auch UNTIL an</translation>
     </message>
 </context>
 <context>
@@ -2238,43 +2354,43 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="+312"/>
         <source>move</source>
-        <translation type="unfinished"></translation>
+        <translation>verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>change</source>
-        <translation type="unfinished"></translation>
+        <translation>ändern</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+244"/>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>löschen</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/series_question.cpp" line="+16"/>
         <source>&quot;%1&quot; repeats. Which of its occurrences do you want to %2?</source>
         <extracomment>%1 is the event&apos;s description, %2 one of the verbs &quot;move&quot;, &quot;change&quot;, &quot;copy&quot; or &quot;delete&quot; of this context.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wiederholt sich. Welche Vorkommen möchten Sie %2?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This and later ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen und alle späteren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -2282,32 +2398,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_open.cpp" line="+80"/>
         <source>the settings file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>saved changes wait in &quot;%1-wal&quot;, which cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Änderungen liegen in „%1-wal“, die nicht gelesen werden kann</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>the settings file &quot;%1&quot; is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei „%1“ ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>the file is not a Chronella settings store</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein Einstellungsspeicher von Chronella</translation>
     </message>
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+140"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -2315,68 +2431,68 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message numerus="yes">
         <location filename="../src/core/platform/shell_file_operation.cpp" line="+44"/>
         <source>Are you sure you want to delete these %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich löschen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete the folder &quot;%1&quot; and everything in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Ordner „%1“ mit seinem gesamten Inhalt wirklich löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>Are you sure you want to move these %n items into &quot;%1&quot;?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich nach „%1“ verschieben?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich nach „%1“ verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to move &quot;%1&quot; into &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich nach „%2“ verschieben?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cannot %1 &quot;%2&quot;: it does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%2“ existiert nicht (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot move &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: the destination folder is inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: Der Zielordner liegt darin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot move &quot;%1&quot;: &quot;%2&quot; already holds an item of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: „%2“ enthält bereits ein Element dieses Namens.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>some of it is still there</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil davon ist noch vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot delete &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelöscht werden: %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot move &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht verschoben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2384,57 +2500,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/snooze_state.cpp" line="+9"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>45 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
 </context>
 <context>
@@ -2442,19 +2558,21 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location line="+21"/>
         <source>Snoozing for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummert für %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This alarm is snoozing. Do you want to just hide this alarm?
 <byte value="xd"/>
 <byte value="xd"/>Clicking the &quot;No&quot; button will disable the snooze timer and cancel this alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm schlummert. Möchten Sie ihn nur ausblenden?
+<byte value="xd"/>
+<byte value="xd"/>Ein Klick auf „Nein“ beendet das Schlummern und bricht diesen Alarm ab.</translation>
     </message>
     <message>
         <location filename="../src/core/alarms/snooze_state.h" line="+18"/>
         <source>Snooze time is over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlummerzeit ist vorbei!</translation>
     </message>
 </context>
 <context>
@@ -2462,30 +2580,30 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/spoken_day.cpp" line="+10"/>
         <source>, week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kalenderwoche %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, 1 event</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Termin</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n Termin</numerusform>
+            <numerusform>, %n Termine</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, holiday: </source>
-        <translation type="unfinished"></translation>
+        <translation>, Feiertag: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, today</source>
-        <translation type="unfinished"></translation>
+        <translation>, heute</translation>
     </message>
 </context>
 <context>
@@ -2493,32 +2611,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_open.cpp" line="-154"/>
         <source>the settings store is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist nicht geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>another program holds the settings store locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält den Einstellungsspeicher gesperrt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the settings store is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einstellungsspeicher ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the settings file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei ist beschädigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a disk error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datenträgerfehler (%1)</translation>
     </message>
 </context>
 <context>
@@ -2526,12 +2644,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/store/store_transactions.cpp" line="+98"/>
         <source>Chronella could not save your changes to its settings store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte Ihre Änderungen nicht in seinem Einstellungsspeicher speichern (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Chronella could not read its settings store (%1). What it shows may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella konnte seinen Einstellungsspeicher nicht lesen (%1). Was es anzeigt, ist möglicherweise unvollständig.</translation>
     </message>
 </context>
 <context>
@@ -2539,40 +2657,86 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/sync_module.cpp" line="+45"/>
         <source>Calendar synchronisation could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalendersynchronisation konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar synchronisation is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalendersynchronisation ist nicht verfügbar (%1).</translation>
     </message>
 </context>
 <context>
     <name>SyncService</name>
     <message>
-        <location filename="../src/sync/sync_service.cpp" line="+133"/>
+        <location filename="../src/sync/sync_service.cpp" line="+144"/>
         <source>Connected: the calendar is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: Der Kalender wurde gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected: %1 calendars found; choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: %1 Kalender gefunden; wählen Sie einen aus.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Nothing is synchronised: no calendar server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts synchronisiert: Es ist kein Kalenderserver eingerichtet.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Not synchronised: no password is kept for %1; type it in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert: Für %1 ist kein Passwort gespeichert; geben Sie es im Fenster „Synchronisation“ ein.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+38"/>
+        <source>Task lists not synchronised: %1</source>
+        <translation>Aufgabenlisten nicht synchronisiert: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Not synchronised (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Type the address of your calendar server first.</source>
+        <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No password is kept for %1: type it and test the connection first.</source>
+        <translation>Für %1 ist kein Passwort gespeichert: Geben Sie es ein und testen Sie zuerst die Verbindung.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%n task collection found.</source>
+        <translation>
+            <numerusform>%n Aufgabensammlung gefunden.</numerusform>
+            <numerusform>%n Aufgabensammlungen gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n task collections found.</source>
+        <translation>
+            <numerusform>%n Aufgabensammlung gefunden.</numerusform>
+            <numerusform>%n Aufgabensammlungen gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server shows no calendar home to make a task collection in.</source>
+        <translation>Der Server nennt keinen Kalenderbereich, in dem eine Aufgabensammlung angelegt werden kann.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The task collection could not be made: %1</source>
+        <translation>Die Aufgabensammlung konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task collection &quot;%1&quot; is made.</source>
+        <translation>Die Aufgabensammlung „%1“ ist angelegt.</translation>
     </message>
 </context>
 <context>
@@ -2580,73 +2744,73 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/sync/sync_session.cpp" line="+57"/>
         <source>The server holds %1 calendars: choose one in the Synchronisation window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server enthält %1 Kalender: Wählen Sie im Fenster „Synchronisation“ einen aus.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The calendar could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+181"/>
         <location line="+120"/>
         <source>The synchronisation state could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="-225"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungsliste des Servers konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The server&apos;s events could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Termine des Servers konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+194"/>
         <source>The server&apos;s changes could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen des Servers konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="-57"/>
         <source>the server took it but shows no version of it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat ihn angenommen, zeigt aber keine Fassung davon</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The synchronisation with %1 was stopped after %2: the server answers too slowly. What arrived is kept; the next run goes on from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisation mit %1 wurde nach %2 abgebrochen: Der Server antwortet zu langsam. Was angekommen ist, bleibt erhalten; der nächste Durchlauf macht dort weiter.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Synchronised %1: %2 sent, %3 received, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert um %1: %2 gesendet, %3 empfangen, %4</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Konflikt</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Konflikt</numerusform>
+            <numerusform>%n Konflikte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not taken (unreadable, or of a kind the calendar cannot keep)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht übernommen (unlesbar oder von einer Art, die der Kalender nicht aufnehmen kann)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, %1 not sent (the server refused: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht gesendet (vom Server abgelehnt: %2)</translation>
     </message>
 </context>
 <context>
@@ -2654,22 +2818,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/sync_settings.cpp" line="+91"/>
         <source>%1 is not a server address such as https://example.org/dav/.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Serveradresse wie https://example.org/dav/.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The address %1 holds a user name or password, which would be kept readable: remove them from it and give the user name and password in their own boxes (chronella-cli: --user NAME --password-file FILE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse %1 enthält einen Benutzernamen oder ein Passwort, die so lesbar gespeichert würden: Entfernen Sie sie daraus und tragen Sie Benutzername und Passwort in ihre eigenen Felder ein (chronella-cli: --user NAME --password-file FILE).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine http://- oder https://-Adresse.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Plain http:// to %1 would send your password and calendar readable by anyone on the network between; use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches http:// zu %1 würde Ihr Passwort und Ihren Kalender für jeden im Netz dazwischen lesbar übertragen; verwenden Sie https://.</translation>
     </message>
 </context>
 <context>
@@ -2677,7 +2841,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/system_printer.cpp" line="+14"/>
         <source>The list could not be printed: printing is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht gedruckt werden: Drucken ist nicht verfügbar (%1).</translation>
     </message>
 </context>
 <context>
@@ -2685,47 +2849,47 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/main_form.cpp" line="+91"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Termin...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demnächst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ynchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;larm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben&amp;listen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2897,76 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/tasks/task_folders.h" line="+22"/>
         <source>Unable to rename the selected list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Liste kann nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to rename the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner kann nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You may not delete this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner dürfen Sie nicht löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListLinks</name>
+    <message>
+        <location filename="../src/ui/sync/task_list_links.cpp" line="+24"/>
+        <source>Task lists</source>
+        <translation>Aufgabenlisten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find Task Collections</source>
+        <translation>Aufgabensammlungen s&amp;uchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make a Collection for the &amp;List</source>
+        <translation>Sammlung für die &amp;Liste anlegen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task list</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Synchronised with</source>
+        <translation>Synchronisiert mit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Task collection of the selected list</source>
+        <translation>Aufgabensammlung der gewählten Liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Task c&amp;ollection:</source>
+        <translation>Auf&amp;gabensammlung:</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+43"/>
+        <source>Not synchronised</source>
+        <translation>Nicht synchronisiert</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The task list %1 could not be linked: %2</source>
+        <translation>Die Aufgabenliste %1 konnte nicht verknüpft werden: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Looking for task collections...</source>
+        <translation>Aufgabensammlungen werden gesucht...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Making a task collection for %1...</source>
+        <translation>Aufgabensammlung für %1 wird angelegt...</translation>
     </message>
 </context>
 <context>
@@ -2751,7 +2974,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_list_view.cpp" line="+22"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2759,43 +2982,43 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_panel.cpp" line="+38"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Zurück</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorität:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Task:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabe:</translation>
     </message>
 </context>
 <context>
@@ -2804,18 +3027,18 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/core/print/task_print.cpp" line="+39"/>
         <location line="+1"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
@@ -2823,17 +3046,88 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/tasks/task_rows_model.cpp" line="+115"/>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSyncSession</name>
+    <message>
+        <location filename="../src/sync/task_sync_session.cpp" line="+61"/>
+        <source>its task collection %1 is not on the calendar server %2</source>
+        <translation>ihre Aufgabensammlung %1 ist nicht auf dem Kalenderserver %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+124"/>
+        <location line="+73"/>
+        <source>The synchronisation state could not be saved: %1</source>
+        <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="-195"/>
+        <source>%1 is no longer synchronised: the list was deleted</source>
+        <translation>%1 wird nicht mehr synchronisiert: Die Liste wurde gelöscht</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>the server&apos;s list of to-dos could not be read: %1</source>
+        <translation>die Aufgabenübersicht des Servers konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>its task collection %1 is not on the server any more</source>
+        <translation>ihre Aufgabensammlung %1 ist nicht mehr auf dem Server</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the server&apos;s to-dos could not be read: %1</source>
+        <translation>die Aufgaben des Servers konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>it changed while it was being synchronised</source>
+        <translation>sie wurde während der Synchronisation geändert</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Task lists: %1 sent, %2 received, %n conflict</source>
+        <translation>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikt</numerusform>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Task lists: %1 sent, %2 received, %n conflicts</source>
+        <translation>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikt</numerusform>
+            <numerusform>Aufgabenlisten: %1 gesendet, %2 empfangen, %n Konflikte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>; not synchronised: %1</source>
+        <translation>; nicht synchronisiert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; %1 not sent (the server refused: %2)</source>
+        <translation>; %1 nicht gesendet (vom Server abgelehnt: %2)</translation>
     </message>
 </context>
 <context>
@@ -2841,22 +3135,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/help/about_box.cpp" line="+35"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>On the Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Web:</translation>
     </message>
 </context>
 <context>
@@ -2864,29 +3158,29 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarm_window.cpp" line="+36"/>
         <source>&lt;- Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- Schlummern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+1"/>
         <location line="+1"/>
         <source>Snooze time</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlummerzeit</translation>
     </message>
 </context>
 <context>
@@ -2894,150 +3188,150 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/alarms_window.cpp" line="+64"/>
         <source>Create Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm erstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+287"/>
         <location line="+8"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="-294"/>
         <source>Daily Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglicher Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Quick Pick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwahl:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quick Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choosing a time from now creates an alarm at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl einer Zeit ab jetzt erstellt sofort einen Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Active &amp;Alarms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive &amp;Alarme:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -3046,87 +3340,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/calendar/cal_prefs_window.cpp" line="+47"/>
         <location line="+1"/>
         <source>Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendereinstellungen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weekday Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe Wochentage:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekend Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe Wochenende:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Tageszahlen:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday Numbers Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Feiertagszahlen:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The locale&apos;s (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie im Gebietsschema (%1)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Week starts on:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woche beginnt am:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show week &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalenderwochen anzeigen</translation>
     </message>
 </context>
 <context>
@@ -3134,87 +3428,87 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/prefs_window.cpp" line="+29"/>
         <source>Start Chronella when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella bei der Anmeldung starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show alarms and reminders as desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme und Erinnerungen als Desktop-Benachrichtigungen anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Chronella Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-Einstellungen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol im Infobereich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window to open when double clicking Tray Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Doppelklick auf das Symbol im Infobereich:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Startup Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Start</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Windows to open when &quot;Chronella&quot; launches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von „Chronella“ zu öffnende Fenster:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Window to open when double clicking the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Doppelklick auf das Symbol im Infobereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Windows to open when Chronella launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von Chronella zu öffnende Fenster</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitserver:</translation>
     </message>
 </context>
 <context>
@@ -3222,57 +3516,57 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_print_window.cpp" line="+57"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage einbeziehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Event Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoptionen für Termine</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Week Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diese Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This Month as a Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat als Raster</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>The month could not be printed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat konnte nicht gedruckt werden. </translation>
     </message>
 </context>
 <context>
@@ -3280,286 +3574,288 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/events_ical.cpp" line="+19"/>
         <source>Enter name for new iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der neuen iCalendar-Datei eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iCalendar File (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei (*.ics)</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../src/ui/calendar/events_menus.cpp" line="+120"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Importing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird importiert...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import iCalendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei importieren</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_menus.cpp" line="-304"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalendereinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feiertagseditor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine &amp;suchen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print List of Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminliste &amp;drucken...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendertermine s&amp;peichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import Calendar Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendertermine &amp;importieren...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei &amp;exportieren...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imp&amp;ort iCalendar File...</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei imp&amp;ortieren...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Delete All Calendar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Kalendertermine löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chronella beenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben&amp;listen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demnächst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronisation...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchronisation...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Float Events Calendar Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender im &amp;Vordergrund halten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>&amp;New Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Termin...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Remove Day&apos;s Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagessymbol &amp;entfernen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Create &amp;Alarm to remind me of this event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm zur Erinnerung an diesen Termin erstellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben nach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren nach</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Holiday - </source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag - </translation>
     </message>
     <message>
         <location line="+145"/>
         <source> already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter name for new Calendar Events File</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der neuen Kalendertermin-Datei eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calendar File (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdatei (*.kal)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This will overwrite any matching Calendar events.
 <byte value="xd"/>
 <byte value="xd"/>To continue, click Yes below, and select the Calendar file you wish to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabei werden alle übereinstimmenden Kalendertermine überschrieben.
+<byte value="xd"/>
+<byte value="xd"/>Klicken Sie zum Fortfahren unten auf „Ja“ und wählen Sie die Kalenderdatei aus, die Sie importieren möchten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calendar Files (*.kal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdateien (*.kal)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete all Calendar Events? Click Yes to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalendertermine löschen? Klicken Sie zur Bestätigung auf „Ja“.</translation>
     </message>
     <message>
         <location filename="../src/ui/calendar/events_window.cpp" line="+56"/>
         <source>Previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tag</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+252"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <location line="-252"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminkalender</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Events of the selected day</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine des ausgewählten Tages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter edits the selected event; the list&apos;s menu creates an alarm for it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste bearbeitet den ausgewählten Termin; das Menü der Liste erstellt einen Alarm dafür</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>&lt;-Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Zurück</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>The events of %1 were changed elsewhere meanwhile. The list shows them as they are now; please make your change again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Termine von %1 wurden inzwischen an anderer Stelle geändert. Die Liste zeigt sie so, wie sie jetzt sind; bitte nehmen Sie Ihre Änderung erneut vor.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Nothing selected to edit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zum Bearbeiten ausgewählt!</translation>
     </message>
 </context>
 <context>
@@ -3567,63 +3863,63 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/holidays_window.cpp" line="+38"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Jahr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Holiday Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertagseditor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+6"/>
         <source>Every Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Jahr</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Holidays of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage des Jahres</translation>
     </message>
 </context>
 <context>
@@ -3631,67 +3927,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/import_holidays_dialog.cpp" line="+36"/>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage importieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;iCalendar file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;iCalendar-Datei:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von Jahr:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;To year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis Jahr:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Jahr</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>iCalendar Files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You must choose an iCalendar file first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst eine iCalendar-Datei auswählen!</translation>
     </message>
 </context>
 <context>
@@ -3699,49 +3995,49 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/missed_alarms_window.cpp" line="+37"/>
         <source>Dismiss All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verwerfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Missed Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasste Alarme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasste Alarme</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>1 alarm came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Alarm wurde fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie darauf oder drücken Sie die Eingabetaste, um ihn zu öffnen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n alarms came due while Chronella could not ring. Double-click one, or press Enter, to open it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alarm wurde fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie darauf oder drücken Sie die Eingabetaste, um ihn zu öffnen.</numerusform>
+            <numerusform>%n Alarme wurden fällig, während Chronella nicht klingeln konnte. Doppelklicken Sie auf einen oder drücken Sie die Eingabetaste, um ihn zu öffnen.</numerusform>
         </translation>
     </message>
 </context>
@@ -3750,102 +4046,102 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/event_editor.cpp" line="-281"/>
         <source>Day Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Woche vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Weeks Before</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Wochen vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Monat vorher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This Day Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur an diesem Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>You already have an event for this date and time. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits einen Termin zu diesem Datum und dieser Uhrzeit. Möchten Sie ihn ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -3853,37 +4149,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/holidays/new_holiday_dialog.cpp" line="+22"/>
         <source>&amp;Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jedes Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add New Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Feiertag hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Holiday:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertag:</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>You must enter a description first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen zuerst eine Beschreibung eingeben!</translation>
     </message>
 </context>
 <context>
@@ -3891,141 +4187,141 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/reminder_window.cpp" line="+46"/>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The reminder&apos;s month</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat der Erinnerung</translation>
     </message>
 </context>
 <context>
     <name>Tfrm_Sync</name>
     <message>
-        <location filename="../src/ui/sync/sync_window.cpp" line="+27"/>
+        <location filename="../src/ui/sync/sync_window.cpp" line="+28"/>
         <source>Automatic synchronisation waits until the password is corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Synchronisation wartet, bis das Passwort berichtigt ist.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No keyring can keep it: the password is kept in memory until Chronella ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüsselbund kann es aufnehmen: Das Passwort bleibt bis zum Ende von Chronella im Speicher.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &amp;testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Synchronise Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose one of the calendars found</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen der gefundenen Kalender auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> minutes</source>
-        <translation type="unfinished"></translation>
+        <translation> Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only when asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf Anforderung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Last synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Synchronisation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveradresse:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Calendar:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Synchronise &amp;every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisieren &amp;alle:</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+137"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert...</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-102"/>
         <source>Type the address of your calendar server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zuerst die Adresse Ihres Kalenderservers ein.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The synchronisation settings could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisationseinstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A password is kept; type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort ist gespeichert; zum Ersetzen tippen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No password is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort gespeichert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Asking your desktop&apos;s keyring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbund der Arbeitsumgebung wird gefragt...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The password is kept in your desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wird im Schlüsselbund Ihrer Arbeitsumgebung aufbewahrt.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Testing the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird getestet...</translation>
     </message>
 </context>
 <context>
@@ -4034,98 +4330,99 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location filename="../src/ui/tasks/task_window.cpp" line="+42"/>
         <source>You currently do not have a Task List selected.
 <byte value="xd"/> Would you like to create a new Task List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit ist keine Aufgabenliste ausgewählt.
+<byte value="xd"/> Möchten Sie eine neue Aufgabenliste anlegen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Previous task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Aufgabenliste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Aufgabenliste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Task Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Task folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Folders and their task lists; Enter opens the selected list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und ihre Aufgabenlisten; die Eingabetaste öffnet die ausgewählte Liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The tasks of the open list; Enter edits the selected task</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben der geöffneten Liste; die Eingabetaste bearbeitet die ausgewählte Aufgabe</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Close the Task Lists and lose the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenlisten schließen und die Änderungen an %1 verwerfen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+25"/>
+        <location filename="../src/ui/tasks/task_window_tree.cpp" line="+26"/>
         <source>This Folder may not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner darf nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No list selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Liste ausgewählt!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You may not drop an item here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können Sie nichts ablegen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -4133,7 +4430,7 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+25"/>
         <location line="+11"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -4141,92 +4438,92 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
         <location line="+24"/>
         <location line="+12"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;drucken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Alarm Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmverwaltung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Float Task List Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenlisten im &amp;Vordergrund halten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chronella &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronella-&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About Chronella</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Chronella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Task &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabenl&amp;iste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Aufgabe...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create &amp;Alarm to remind me of this task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm zur Erinnerung an diese Aufgabe erstellen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Aufgabe...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Move &amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben nach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren nach</translation>
     </message>
 </context>
 <context>
@@ -4234,67 +4531,67 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/calendar/upcoming_window.cpp" line="+37"/>
         <source>&amp;Show in Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Im Kalender zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upcoming events and alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Termine und Alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter shows the selected day in the Events Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabetaste zeigt den ausgewählten Tag im Terminkalender</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Nothing is due from now to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von jetzt bis %1 steht nichts an.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first %1 &amp;things due from now on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten %1 &amp;anstehenden Einträge:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Due from now to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anstehend von jetzt bis %1:</translation>
     </message>
 </context>
 <context>
@@ -4302,32 +4599,32 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/alarms/zones_window.cpp" line="+39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen</translation>
     </message>
 </context>
 <context>
@@ -4335,40 +4632,40 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_client.cpp" line="+144"/>
         <source>No time server is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Zeitserver eingestellt.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+48"/>
         <source>The time server &quot;%1&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+47"/>
         <location line="+45"/>
         <source>The time server &quot;%1&quot; could not be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ ist nicht erreichbar: %2.</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>The time server &quot;%1&quot; refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat die Verbindung abgelehnt.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>The time server &quot;%1&quot; closed the connection without sending the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat die Verbindung getrennt, ohne die Uhrzeit zu senden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The time server &quot;%1&quot; sent no time within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitserver „%1“ hat innerhalb von %2 ms keine Uhrzeit gesendet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No connection to the time server &quot;%1&quot; within %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von %2 ms keine Verbindung zum Zeitserver „%1“.</translation>
     </message>
 </context>
 <context>
@@ -4376,22 +4673,22 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/alarms/time_server.cpp" line="+32"/>
         <source>This feature will synchronize your system clock with the network time server </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Systemuhr mit diesem Netzwerk-Zeitserver synchronisieren: </translation>
     </message>
     <message>
         <location filename="../src/core/alarms/time_server.h" line="+16"/>
         <source>This feature will synchronize your system clock with the U.S. Naval Observatory network time server. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion synchronisiert Ihre Systemuhr mit dem Netzwerk-Zeitserver des U.S. Naval Observatory. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to connect to server. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server möglich. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The time server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Zeitservers war nicht lesbar.</translation>
     </message>
 </context>
 <context>
@@ -4399,12 +4696,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/ui/platform/timedate_clock_setter.cpp" line="+29"/>
         <source>the system&apos;s date and time service (%1) is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datums- und Uhrzeitdienst des Systems (%1) ist nicht verfügbar</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>there is no system bus to reach the system&apos;s date and time service</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Systembus, über den der Datums- und Uhrzeitdienst des Systems erreichbar wäre</translation>
     </message>
 </context>
 <context>
@@ -4412,27 +4709,27 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/app/tray_sync.cpp" line="+57"/>
         <source>Your calendar is not synchronised automatically. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Kalender wird nicht automatisch synchronisiert. %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Synchronising...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Calendar synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendersynchronisation</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The password for your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Ihren Kalenderserver:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password for %1 on your calendar server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für %1 auf Ihrem Kalenderserver:</translation>
     </message>
 </context>
 <context>
@@ -4440,37 +4737,37 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/calendar/upcoming.cpp" line="+128"/>
         <source>alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>daily alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>täglicher Alarm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>einmalig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>wöchentlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>monatlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>jährlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederkehrend</translation>
     </message>
 </context>
 <context>
@@ -4478,12 +4775,12 @@ Exit status: 0 done, 1 failed (the reason on standard error), 2 wrong usage.
     <message>
         <location filename="../src/core/sync/upload_answer.cpp" line="+26"/>
         <source>an answer without a status</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Antwort ohne Status</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>its answer could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Antwort war nicht lesbar: %1</translation>
     </message>
 </context>
 </TS>

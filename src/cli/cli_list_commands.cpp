@@ -114,7 +114,8 @@ void ListHolidays(const QStringList& arguments, QTextStream& out)
             continue;
         if (line.has(JsonFlag)) {
             items.append(QJsonObject{{QStringLiteral("date"), JsonDate(HolidayKeyDate(year, row.keyName))},
-                                     {QStringLiteral("name"), row.name}});
+                                     {QStringLiteral("name"), row.name},
+                                     {QStringLiteral("everyYear"), row.everyYear}});
         } else {
             out << TabLine({row.date, row.name});
         }

@@ -484,8 +484,9 @@ private slots:
                "\"reminders\":[],\"icon\":0}]";
         QTest::newRow("no events") << QStringList{"events", "2026-12-18", "--json"} << "[]";
         QTest::newRow("holidays") << QStringList{"holidays", "2026", "--json"}
-                                  << "[{\"date\":\"2026-01-01\",\"name\":\"New Year's Day\"},"
-               "{\"date\":\"2026-12-25\",\"name\":\"Christmas \\\"Day\\\"\"}]";
+                                  << "[{\"date\":\"2026-01-01\",\"name\":\"New Year's Day\",\"everyYear\":false},"
+               "{\"date\":\"2026-07-04\",\"name\":\"Independence Day\",\"everyYear\":true},"
+               "{\"date\":\"2026-12-25\",\"name\":\"Christmas \\\"Day\\\"\",\"everyYear\":false}]";
         QTest::newRow("alarms") << QStringList{"alarms", "--json"}
                                 << "[{\"date\":\"2026-12-20\",\"time\":\"19:30\",\"kind\":\"alarm\","
                "\"description\":\"Pay \\\"rent\\\" \\\\ now\",\"sound\":\"Bell.wav\"},"
@@ -505,6 +506,7 @@ private slots:
         WriteSetting("Events\\Tue\\Locations", "6:00 PM", "\"Hall\" <B>");
         WriteSetting("Holidays\\2026\\12/25", "", "Christmas \"Day\"");
         WriteSetting("Holidays\\2026\\1/1", "", "New Year's Day");
+        WriteSetting("Holidays\\Every Year\\7/4", "", "Independence Day");
         WriteSetting("Alarms\\12/20/2026", "7:30 PM", "Pay \"rent\" \\ now|Bell.wav");
         WriteSetting("Alarms\\Daily", "6:45 AM", "Wake up|Chimes.wav");
         const CliRun result = runProgram(home->path(), arguments);

@@ -1,6 +1,7 @@
 #include "core/sync/task_merge.h"
 
-#include <QCoreApplication>
+#include "core/sync/server_changes.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -86,7 +87,8 @@ TaskMerge MergeTask(const Task& synced, const Task& local, const Task& server)
 
 QString ConflictingCopyText(const QString& text)
 {
-    return text + QCoreApplication::translate("TaskSync", " (conflicting copy)");
+    // Stored in the list file, so the same in every language, as for events.
+    return text + ConflictingCopySuffix;
 }
 
 TaskSyncPlan PlanTaskSync(const QList<Task>& local, const QList<SyncedTask>& synced, const QList<ServerTodo>& server,

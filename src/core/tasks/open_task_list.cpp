@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <algorithm>
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 OpenTaskList::Opening OpenTaskList::open(const QString& path)
 {
@@ -34,6 +37,7 @@ Outcome OpenTaskList::read()
         sorted << shown[index];
     shown = sorted;
     stored = this->tasks();
+    fileTasks = file.tasks;
     return file;
 }
 
@@ -43,6 +47,7 @@ void OpenTaskList::closeWithoutWriting()
     fileUnreadable = false;
     shown.clear();
     stored.clear();
+    fileTasks.clear();
 }
 
 bool OpenTaskList::closeIfInFolder(const QString& folderPath)
@@ -152,26 +157,90 @@ Outcome OpenTaskList::save()
         return Outcome::done();
     QList<Task> current = tasks();
     // Written meanwhile by someone else: their change is kept beside ours.
-    if (const TaskListRead onDisk = ReadTaskList(filePath); onDisk && onDisk.tasks != stored) {
-        current = MergeListChanges(stored, current, onDisk.tasks);
-        QList<Row> rows;
-        QList<Row> old = shown;
-        for (const Task& task : std::as_const(current)) {
-            const auto same = std::find_if(old.begin(), old.end(), [&](const Row& row) { return row.task == task; });
-            if (same != old.end()) {
-                rows << *same;
-                old.erase(same);
-            } else {
-                rows << Row{++lastId, task};
-            }
-        }
-        shown = rows;
+    if (const TaskListRead onDisk = ReadTaskList(filePath); onDisk && onDisk.tasks != fileTasks) {
+        shown = rowsFor(MergeListChanges(stored, current, onDisk.tasks));
+        current = tasks();
         outsideChanges = true;
     }
     const Outcome written = WriteTaskList(filePath, current);
     if (written)
-        stored = current;
+        stored = fileTasks = current;
     return written;
+}
+
+namespace {
+
+bool sameFields(const Task& a, const Task& b)
+{
+    return a.text == b.text && a.date == b.date && a.priority == b.priority;
+}
+
+bool oneFieldDiffers(const Task& a, const Task& b)
+{
+    return (a.text != b.text) + (a.date != b.date) + (a.priority != b.priority) + (a.done != b.done) == 1;
+}
+
+} // namespace
+
+QList<OpenTaskList::Row> OpenTaskList::rowsFor(QList<Task> tasks)
+{
+    // Each row keeps its place with its own task if it is still there, else
+    // with the same task changed: first by text, then by any one field.
+    QList<std::optional<Task>> now(shown.size());
+    const auto take = [&](const std::function<bool(const Task& was, const Task& is)>& same) {
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (now[i])
+                continue;
+            const auto found = std::find_if(tasks.begin(), tasks.end(),
+                                            [&](const Task& task) { return same(shown[i].task, task); });
+            if (found != tasks.end()) {
+                now[i] = *found;
+                tasks.erase(found);
+            }
+        }
+    };
+    take([](const Task& was, const Task& is) { return was == is; });
+    take([](const Task& was, const Task& is) { return was.text == is.text; });
+    take(oneFieldDiffers);
+    QList<Row> rows;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (now[i])
+            rows << Row{shown[i].id, *now[i]};
+    }
+    for (const Task& task : std::as_const(tasks))
+        rows << Row{++lastId, task};
+    return rows;
+}
+
+OpenTaskList::FileFollowed OpenTaskList::followFile(const Task& panelFields)
+{
+    FileFollowed followed;
+    if (!isOpen())
+        return followed;
+    const TaskListRead onDisk = ReadTaskList(filePath);
+    if (!onDisk || (!fileUnreadable && onDisk.tasks == fileTasks))
+        return followed;
+    const bool panelOnRow = !panelNew && contains(panelId);
+    const Task panelWas = task(panelId);
+    if (fileUnreadable) {
+        read(); // nothing of ours was in it
+    } else {
+        const bool ours = changedSinceRead();
+        shown = rowsFor(MergeListChanges(stored, tasks(), onDisk.tasks));
+        // Our changes stay to be written; without any, the list as it now
+        // stands is the file's, only looked at.
+        stored = ours ? onDisk.tasks : tasks();
+        fileTasks = onDisk.tasks;
+    }
+    followed.changed = true;
+    const Task panelIs = task(panelId);
+    if (panelOnRow && panelIs != panelWas) {
+        if (sameFields(panelFields, panelWas))
+            followed.refillPanel = true;
+        else if (!contains(panelId) || !sameFields(panelIs, panelWas))
+            panelStartsNewTask();
+    }
+    return followed;
 }
 
 void OpenTaskList::letGoOfChanges()

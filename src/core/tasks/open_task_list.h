@@ -77,6 +77,23 @@ public:
     // the rows are not those shown any more.
     bool takeOutsideChanges() { return std::exchange(outsideChanges, false); }
 
+    // The file was written from outside (a synchronisation, another program):
+    // the rows follow it at once, and changes not yet written stay beside
+    // theirs (MergeListChanges), to be written at the next save. A task that
+    // comes back with the same text, or with one field changed, keeps its
+    // row, so that a tick from elsewhere leaves the selection where it was.
+    // `panelFields` are the task panel's fields as they stand. When the
+    // panel's row changed: a panel showing that task unedited is to be filled
+    // again (`refillPanel`); an edited one whose text, date or priority
+    // changed there, or whose row went, becomes a new task, so that its save
+    // keeps both versions. Nothing happens for a file that cannot be read or
+    // that holds what was last read or written (our own save).
+    struct FileFollowed {
+        bool changed = false;
+        bool refillPanel = false;
+    };
+    FileFollowed followFile(const Task& panelFields);
+
     // Sends the rows' tasks to the list file at `targetPath`, appended to its
     // lines; moved tasks land in the reverse of their order here. Onto this
     // list itself, the list as it stands (moved rows taken out) and the tasks
@@ -105,11 +122,15 @@ public:
 private:
     qsizetype indexOf(RowId id) const;
     Outcome read();
+    // Rows for the tasks: the shown rows' numbers and places kept where
+    // their task, or the same task changed, is among them.
+    QList<Row> rowsFor(QList<Task> tasks);
 
     QString filePath; // empty when no list is open
     bool fileUnreadable = false;
     QList<Row> shown;
     QList<Task> stored; // as last read or written, in the order shown then
+    QList<Task> fileTasks; // as the file held them when last read or written
     TaskSortColumn column = TaskSortColumn::Task;
     bool reverse = true; // the window opens with the Task column reversed
     RowId lastId = 0;

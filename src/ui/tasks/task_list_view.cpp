@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -49,6 +50,23 @@ TaskListView::TaskListView(QWidget* parent) : QTreeView(parent), rows(new TaskRo
 void TaskListView::showRows(const QList<OpenTaskList::Row>& shown)
 {
     rows->setRows(shown);
+}
+
+void TaskListView::followRows(const QList<OpenTaskList::Row>& shown)
+{
+    const QList<RowId> selected = selectedRowIds();
+    const RowId current = currentIndex().isValid() ? rows->idAt(currentIndex().row()) : 0;
+    const int scrolled = verticalScrollBar()->value();
+    rows->setRows(shown);
+    QItemSelection selection;
+    for (RowId id : selected) {
+        if (const int row = rows->rowOf(id); row >= 0)
+            selection.select(rows->index(row, 0), rows->index(row, rows->columnCount() - 1));
+    }
+    if (const int row = rows->rowOf(current); row >= 0)
+        selectionModel()->setCurrentIndex(rows->index(row, TaskColumn), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void TaskListView::showTask(RowId id, const Task& task)

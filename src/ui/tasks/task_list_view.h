@@ -26,6 +26,9 @@ public:
 
     // The rows, in their order; the rows shown before go.
     void showRows(const QList<OpenTaskList::Row>& rows);
+    // The rows anew, the selection, the current row and the scrolled place
+    // kept for the rows that are still there.
+    void followRows(const QList<OpenTaskList::Row>& rows);
     // Shows the task in its row; in a new row at the end when it has none.
     void showTask(RowId id, const Task& task);
     void removeRows(const QList<RowId>& ids);

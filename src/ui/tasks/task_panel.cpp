@@ -125,6 +125,11 @@ void TaskPanel::showNewTask()
     txt_Task->clear();
 }
 
+Task TaskPanel::shownFields() const
+{
+    return Task{txt_Task->toPlainText(), oph_Date->text(), cmb_Priority->currentText(), false};
+}
+
 std::optional<Task> TaskPanel::fieldsToStore()
 {
     commitPriority();

@@ -32,6 +32,8 @@ public:
     void showNewTask();
     // Whether the fields changed since the panel was last saved or cleared.
     bool hasChanges() const { return changed; }
+    // The fields as they stand, unchecked; not done.
+    Task shownFields() const;
     void setChanged(bool on) { changed = on; }
     void focusText();
 

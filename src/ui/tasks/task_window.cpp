@@ -16,6 +16,7 @@
 #include "ui/platform/picture_button.h"
 #include "ui/platform/system_printer.h"
 #include "ui/tasks/file_failure_box.h"
+#include "ui/tasks/list_file_watcher.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_panel.h"
 #include "ui/tasks/task_tree.h"
@@ -52,7 +53,7 @@ Tfrm_Task::Tfrm_Task(QWidget* parent)
       TreeView1(new TaskTree), pnl_Task(new TaskPanel), ListView1(new TaskListView),
       btn_Delete(NamedButton("btn_Delete", tr("Delete"))),
       btn_Edit(NamedButton("btn_Edit", tr("Edit"))), btn_New(NamedButton("btn_New", tr("New"))),
-      btn_Close(NamedButton("btn_Close", tr("Close")))
+      btn_Close(NamedButton("btn_Close", tr("Close"))), listFile(new ListFileWatcher(this))
 {
     setObjectName(QStringLiteral("frm_Task"));
     setWindowTitle(tr("Task Lists"));
@@ -139,6 +140,7 @@ void Tfrm_Task::buildConnections()
     connect(pnl_Task, &TaskPanel::deleteRequested, this, Guarded(this, &Tfrm_Task::btn_Delete1Click));
     connect(pnl_Task, &TaskPanel::newRequested, this, Guarded(this, &Tfrm_Task::btn_NewClick));
     connect(pnl_Task, &TaskPanel::saveRequested, this, Guarded([this] { savePanel(); }));
+    connect(listFile, &ListFileWatcher::written, this, Guarded(this, &Tfrm_Task::followListFile));
 }
 
 // ---- Opening and closing ----
@@ -225,6 +227,7 @@ void Tfrm_Task::OpenSelection()
         taskList.closeWithoutWriting();
         ListView1->showRows({});
     }
+    listFile->watch(taskList.path());
 }
 
 void Tfrm_Task::selectOpenList()
@@ -272,12 +275,21 @@ void Tfrm_Task::btn_DeleteClick()
 // shows those tasks too.
 void Tfrm_Task::followOutsideChanges()
 {
-    if (!taskList.takeOutsideChanges())
+    if (taskList.takeOutsideChanges())
+        ListView1->followRows(taskList.rows());
+}
+
+// A synchronisation, chronella-cli or an editor wrote the list: it shows at
+// once, what the user is doing kept (their unsaved changes are merged, to be
+// written at the next save).
+void Tfrm_Task::followListFile()
+{
+    const OpenTaskList::FileFollowed followed = taskList.followFile(pnl_Task->shownFields());
+    if (!followed.changed)
         return;
-    const RowId selected = ListView1->selectedRowId();
-    ListView1->showRows(taskList.rows());
-    if (selected && taskList.contains(selected))
-        ListView1->selectRow(selected);
+    ListView1->followRows(taskList.rows());
+    if (followed.refillPanel)
+        rowsRemoved();
 }
 
 void Tfrm_Task::rowsRemoved()

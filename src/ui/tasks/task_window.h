@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class ListFileWatcher;
 class PanelLabel;
 class QAction;
 class QMenu;
@@ -72,6 +73,8 @@ private:
     void printList();
     void setFloating(bool on);
     void followOutsideChanges();
+    // The open list's file was written from outside: the rows follow it.
+    void followListFile();
     void rowsRemoved();
 
     // The task panel.
@@ -95,6 +98,7 @@ private:
     QPushButton* btn_Edit;
     QPushButton* btn_New;
     QPushButton* btn_Close;
+    ListFileWatcher* listFile;
 
     QAction* mnu_Float = nullptr;
     QMenu* Pop_Folder = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/platform/panel_label.h"
 #include "ui/platform/shell_file_questions.h"
 #include "ui/tasks/file_failure_box.h"
+#include "ui/tasks/list_file_watcher.h"
 #include "ui/tasks/task_list_view.h"
 #include "ui/tasks/task_tree.h"
 
@@ -220,6 +221,7 @@ void Tfrm_Task::TreeView1Edited(QTreeWidgetItem* node, const QString& text)
         return;
     // The open list follows its file, also when a folder above it was renamed.
     taskList.followMove(oldPath, *renamed.newPath);
+    listFile->watch(taskList.path());
     FollowTaskListMove(oldPath, *renamed.newPath);
     node->setText(0, text);
     TreeView1->placeSorted(node->parent(), node);
@@ -296,6 +298,7 @@ void Tfrm_Task::TreeView1DragDrop(QWidget* source, const QPoint& point)
     if (!move || !ConfirmShellFileOperation(*move))
         return;
     taskList.followMove(sourcePath, MovedTaskNodePath(sourcePath, targetPath));
+    listFile->watch(taskList.path());
     FollowTaskListMove(sourcePath, MovedTaskNodePath(sourcePath, targetPath));
     TreeView1->placeSorted(target, dragged);
 }

@@ -246,6 +246,10 @@ private slots:
         QVERIFY(dialogs->asked.isEmpty()); // the window tells
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(readBytes(path), ShoppingBytes);
+        // Readable again (mended by hand, say), the open list shows it.
+        QVERIFY(list.followFile({}).changed);
+        QCOMPARE(textsOf(list), (QStringList{"Cheese", "Bread", "Apples"}));
+        QVERIFY(!list.unreadable());
 
         // Read at last, the list may take tasks.
         list.closeWithoutWriting();
@@ -299,6 +303,28 @@ private slots:
         QVERIFY(list.takeOutsideChanges());
         QVERIFY(!list.takeOutsideChanges());
         QVERIFY(!list.changedSinceRead());
+    }
+
+    // The file written from outside while the list is open: the rows follow
+    // it at once, a task changed there keeps its row; the list's own save
+    // changes nothing.
+    void aFileWrittenFromOutsideIsFollowed()
+    {
+        OpenTaskList list;
+        const QString path = writeShopping();
+        list.open(path);
+        const OpenTaskList::RowId bread = rowOf(list, "Bread");
+        list.setDone(rowOf(list, "Cheese"), true);
+        QVERIFY(list.save());
+        QVERIFY(!list.followFile({}).changed); // our own write
+
+        WriteTestFile(path, "Bread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|1|\r\n");
+        QVERIFY(list.followFile({}).changed);
+        QCOMPARE(textsOf(list), (QStringList{"Cheese", "Bread", "Apples"}));
+        QCOMPARE(rowOf(list, "Bread"), bread);
+        QVERIFY(list.task(bread).done);
+        QVERIFY(!list.changedSinceRead()); // only looked at: nothing to write
+        QVERIFY(!list.followFile({}).changed);
     }
 
     void aListRemovedFromOutsideStaysRemoved()

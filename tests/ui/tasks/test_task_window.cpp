@@ -1,6 +1,11 @@
 #include "core/sync/task_sync_state.h"
 #include "ui/tasks/task_window.h"
 
+#include "core/sync/sync_settings.h"
+#include "sync/task_sync_session.h"
+#include "support/radicale_server.h"
+#include "support/sync_run.h"
+
 #include "app/main_form.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -26,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -146,6 +152,30 @@ QStringList rowTexts(const QWidget* window)
     return texts;
 }
 
+// The rows as shown: "[x] " before a task done, "[ ] " before the others,
+// and the date after the text.
+QStringList markedRows(const QWidget* window)
+{
+    QStringList texts;
+    const QAbstractItemModel* rows = listOf(window)->model();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const bool done = rows->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        texts << (done ? "[x] " : "[ ] ") + rows->index(i, TaskListView::TaskColumn).data().toString() + " "
+                     + rows->index(i, TaskListView::DateColumn).data().toString();
+    }
+    return texts;
+}
+
+// The list's lines written as a synchronisation writes them: the whole file
+// replaced at once.
+void writeAsSynchronised(const QString& relativePath, const QByteArray& lines)
+{
+    QList<Task> tasks;
+    for (const QString& line : QString::fromUtf8(lines).split("\r\n", Qt::SkipEmptyParts))
+        tasks << ParseTaskLine(line);
+    QVERIFY(WriteTaskList(taskRoot() + "/" + relativePath, tasks));
+}
+
 int rowCount(const QWidget* window)
 {
     return listOf(window)->model()->rowCount();
@@ -169,6 +199,14 @@ QModelIndexList selectedRows(const QWidget* window)
     QModelIndexList rows = listOf(window)->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+QStringList selectedTexts(const QWidget* window)
+{
+    QStringList texts;
+    for (const QModelIndex& row : selectedRows(window))
+        texts << row.data().toString();
+    return texts;
 }
 
 QStringList entriesOf(const QComboBox* box)
@@ -506,6 +544,158 @@ private slots:
         QCOMPARE(readFile("Home/Shopping.lst"),
                  QByteArray("Cheese|1/5/2027|Low|0|\r\nApples|12/20/2026|High|1|\r\nCall the vet|1/20/2027|1|0|\r\n"));
         QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Apples", "Call the vet"}));
+    }
+
+    // Another program (a synchronisation, an editor) wrote the open list:
+    // the window shows it at once, without a save of its own, and the
+    // selection stays on its task, also when that task changed there.
+    void aListWrittenFromOutsideShowsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("selected"); // empty: none
+        QTest::newRow("ticked there")
+            << QByteArray("Bread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|0|\r\n")
+            << QStringList{"[ ] Cheese 1/5/2027", "[x] Bread 12/14/2026", "[x] Apples 12/20/2026"} << "Bread";
+        QTest::newRow("added there") << ShoppingBytes + "Call the vet|1/20/2027|1|0|\r\n"
+                                     << QStringList{"[ ] Cheese 1/5/2027", "[ ] Bread 12/14/2026",
+                                                    "[x] Apples 12/20/2026", "[ ] Call the vet 1/20/2027"}
+                                     << "Bread";
+        QTest::newRow("renamed there")
+            << QByteArray("Brown bread|12/14/2026|2|0|\r\nApples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|0|\r\n")
+            << QStringList{"[ ] Cheese 1/5/2027", "[ ] Brown bread 12/14/2026", "[x] Apples 12/20/2026"}
+            << "Brown bread";
+        QTest::newRow("deleted there") << QByteArray("Apples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|0|\r\n")
+                                       << QStringList{"[ ] Cheese 1/5/2027", "[x] Apples 12/20/2026"} << "";
+    }
+
+    void aListWrittenFromOutsideShowsAtOnce()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, selected);
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4");
+        Tfrm_Task* window = open();
+        clickRow(window, 1);
+        writeAsSynchronised("Home/Shopping.lst", written);
+
+        QTRY_COMPARE(markedRows(window), rows);
+        QCOMPARE(selectedTexts(window), selected.isEmpty() ? QStringList{} : QStringList{selected});
+        // The panel shows the selected task as it now is, or starts a new one.
+        QCOMPARE(taskText(window)->toPlainText(), selected);
+        QCOMPARE(window->openList().panelHoldsNewTask(), selected.isEmpty());
+        // Only looked at: the window writes nothing over it, also on closing.
+        window->close();
+        QCOMPARE(readFile("Home/Shopping.lst"), written);
+    }
+
+    // The same while the user is in the middle of changes not saved yet: a
+    // tick in the list and the selected task being rewritten in the panel.
+    // Both sides stay; a task changed on both keeps both versions.
+    void aListWrittenFromOutsideKeepsTheChangesInProgress_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QStringList>("rows"); // at once, the panel still open
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("the task ticked there")
+            << QByteArray("Bread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|0|\r\n")
+            << QStringList{"[x] Cheese 1/5/2027", "[x] Bread 12/14/2026", "[x] Apples 12/20/2026"}
+            << QByteArray("Cheese|1/5/2027|Low|1|\r\nBrown bread|12/14/2026|2|1|\r\nApples|12/20/2026|High|1|\r\n");
+        QTest::newRow("its date changed there")
+            << QByteArray("Bread|12/18/2026|2|0|\r\nApples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|0|\r\n")
+            << QStringList{"[x] Cheese 1/5/2027", "[ ] Bread 12/18/2026", "[x] Apples 12/20/2026"}
+            << QByteArray("Cheese|1/5/2027|Low|1|\r\nBread|12/18/2026|2|0|\r\nApples|12/20/2026|High|1|\r\n"
+                          "Brown bread|12/14/2026|2|0|\r\n");
+        QTest::newRow("deleted there")
+            << QByteArray("Apples|12/20/2026|High|1|\r\nCheese|1/5/2027|Low|0|\r\n")
+            << QStringList{"[x] Cheese 1/5/2027", "[x] Apples 12/20/2026"}
+            << QByteArray("Cheese|1/5/2027|Low|1|\r\nApples|12/20/2026|High|1|\r\nBrown bread|12/14/2026|2|0|\r\n");
+        QTest::newRow("another one added there")
+            << ShoppingBytes + "Call the vet|1/20/2027|1|0|\r\n"
+            << QStringList{"[x] Cheese 1/5/2027", "[ ] Bread 12/14/2026", "[x] Apples 12/20/2026",
+                           "[ ] Call the vet 1/20/2027"}
+            << QByteArray("Cheese|1/5/2027|Low|1|\r\nBrown bread|12/14/2026|2|0|\r\nApples|12/20/2026|High|1|\r\n"
+                          "Call the vet|1/20/2027|1|0|\r\n");
+    }
+
+    void aListWrittenFromOutsideKeepsTheChangesInProgress()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QStringList, rows);
+        QFETCH(QByteArray, saved);
+        writeFixtureTree();
+        WriteSetting(Preferences, LastTaskList, "4");
+        Tfrm_Task* window = open();
+        QVERIFY(listOf(window)->model()->setData(rowIndex(window, 0), Qt::Checked, Qt::CheckStateRole)); // Cheese
+        clickRow(window, 1);
+        button(window, "btn_Edit")->click();
+        typeTask(window, "Brown bread");
+        writeAsSynchronised("Home/Shopping.lst", written);
+
+        QTRY_COMPARE(markedRows(window), rows);
+        QVERIFY(panel(window)->isVisible());
+        QCOMPARE(taskText(window)->toPlainText(), QString("Brown bread"));
+        QCOMPARE(readFile("Home/Shopping.lst"), written); // nothing of ours written yet
+        button(window, "btn_Save")->click();
+        QCOMPARE(readFile("Home/Shopping.lst"), saved);
+        // The window's own save is no outside change: it stays as it is.
+        QTest::qWait(400);
+        QCOMPARE(taskText(window)->toPlainText(), QString("Brown bread"));
+        QCOMPARE(selectedTexts(window), QStringList{"Brown bread"});
+    }
+
+    // A real synchronisation with a server on which a phone (python3-caldav)
+    // ticked the selected task and added one while that task is being
+    // rewritten here: both show at once, without a save, and the rewrite,
+    // saved, goes back with the tick.
+    void aSynchronisationShowsInTheOpenWindow()
+    {
+        RadicaleServer radicale;
+        QVERIFY2(radicale.start(), qPrintable(radicale.problem()));
+        const QUrl collection = radicale.createCalendar("shopping");
+        QVERIFY2(!collection.isEmpty(), qPrintable(radicale.problem()));
+        const SyncSettings settings{radicale.baseUrl().resolved(QUrl("/alice/")).toString(), radicale.user()};
+        QVERIFY(WriteSyncSettings(settings));
+        const auto sync = [&] {
+            TaskSyncSession session(settings, radicale.password());
+            return RunSyncSession(session).line;
+        };
+        const auto phone = [&](const QStringList& arguments) {
+            QProcess client;
+            client.start("/usr/bin/python3", QStringList{TODO_CLIENT, collection.toString(), radicale.user(),
+                                                         radicale.password()} + arguments);
+            if (!client.waitForFinished(60000) || client.exitCode() != 0)
+                return "failed: " + QString::fromUtf8(client.readAllStandardError());
+            return QString::fromUtf8(client.readAllStandardOutput()).trimmed();
+        };
+        writeFixtureTree();
+        QVERIFY(LinkTaskList("Home/Shopping", collection.toString()));
+        QCOMPARE(sync(), "Task lists: 3 sent, 0 received, 0 conflicts");
+        QString breadUid;
+        for (const SyncedTask& synced : ReadSyncedTasks("Home/Shopping")) {
+            if (synced.task.text == "Bread")
+                breadUid = synced.uid;
+        }
+        WriteSetting(Preferences, LastTaskList, "4");
+        Tfrm_Task* window = open();
+        clickRow(window, 1);
+        button(window, "btn_Edit")->click();
+        typeTask(window, "Brown bread");
+
+        QCOMPARE(phone({"complete", breadUid}), "");
+        QCOMPARE(phone({"add", "phone-1", "Call the vet"}), "");
+        QCOMPARE(sync(), "Task lists: 0 sent, 2 received, 0 conflicts");
+        QTRY_COMPARE(markedRows(window), (QStringList{"[ ] Cheese 1/5/2027", "[x] Bread 12/14/2026",
+                                                      "[x] Apples 12/20/2026", "[ ] Call the vet 1/20/2027"}));
+        QCOMPARE(selectedTexts(window), QStringList{"Bread"});
+        QVERIFY(panel(window)->isVisible());
+        QCOMPARE(taskText(window)->toPlainText(), QString("Brown bread"));
+
+        button(window, "btn_Save")->click();
+        QCOMPARE(sync(), "Task lists: 1 sent, 0 received, 0 conflicts");
+        QCOMPARE(phone({"list"}), "Apples|COMPLETED\nBrown bread|COMPLETED\nCall the vet|\nCheese|NEEDS-ACTION");
+        QCOMPARE(rowTexts(window), (QStringList{"Cheese", "Brown bread", "Apples", "Call the vet"}));
     }
 
     void aDeletedTaskNeverComesBackOverAnother()
