@@ -7,6 +7,7 @@
 #include "core/calendar/repeat_rule_text.h"
 #include "core/calendar/upcoming.h"
 #include "core/platform/date_format.h"
+#include "core/platform/translations.h"
 
 #include <QTimeZone>
 
@@ -70,7 +71,11 @@ const OccurrencePrinter::EventWords& OccurrencePrinter::wordsOf(const BookEvent&
         return *found;
     const CalendarEvent& event = stored.event;
     const bool rule = event.repeat.kind == EventRepeat::Kind::Rule;
-    return *words.insert(&stored, {UpcomingKindWord(UpcomingKindOfEvent(event)), DescribeRepeat(event),
+    const QString englishRepeat = [&] {
+        const EnglishTexts english;
+        return DescribeRepeat(event);
+    }();
+    return *words.insert(&stored, {UpcomingKindWord(UpcomingKindOfEvent(event)), DescribeRepeat(event), englishRepeat,
                                    rule ? QJsonValue(RepeatRuleText(event.repeat.rule, event.start, event.allDay))
                                         : QJsonValue(QJsonValue::Null)});
 }
@@ -105,7 +110,7 @@ QJsonObject OccurrencePrinter::json(const QDate& listedOn, const BookOccurrence&
             {QStringLiteral("start"), isoMoment(details, details.start)},
             {QStringLiteral("end"), hasEnd(details) ? isoMoment(details, details.end()) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("zone"), JsonTextOrNull(zoneText(details.start))},
-            {QStringLiteral("repeat"), JsonTextOrNull(said.repeat)},
+            {QStringLiteral("repeat"), JsonTextOrNull(said.englishRepeat)},
             {QStringLiteral("rrule"), said.rrule},
             {QStringLiteral("remindMinutes"), leadMinutes}};
 }

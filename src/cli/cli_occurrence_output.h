@@ -34,14 +34,15 @@ public:
     // The JSON object of the layout's events plus "allDay", "start" and
     // "end" (ISO 8601 in the event's own zone, with its offset; an all-day
     // one's dates, the end the date after its last; null when it has none),
-    // "zone", "repeat" (in words), "rrule" (the rule's RRULE value) and
-    // "remindMinutes".
+    // "zone", "repeat" (in English words, whatever the language), "rrule"
+    // (the rule's RRULE value) and "remindMinutes".
     QJsonObject json(const QDate& listedOn, const BookOccurrence& found);
 
 private:
     struct EventWords {
         QString kind;
-        QString repeat;
+        QString repeat;        // in the user's language
+        QString englishRepeat; // for --json, the same in every language
         QJsonValue rrule;
     };
     const EventWords& wordsOf(const BookEvent& event);

@@ -20,6 +20,12 @@ QList<QTranslator*>& installed()
     return translators;
 }
 
+QString& installedLanguage()
+{
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 QString TranslationsFolder()
@@ -42,6 +48,7 @@ QString InstallTranslations(const LanguageEnvironment& environment, const QStrin
         delete translator;
     }
     installed().clear();
+    installedLanguage().clear();
     const QString language = ChooseUiLanguage(environment, AvailableTranslations(folder));
     if (language.isEmpty())
         return {};
@@ -55,5 +62,25 @@ QString InstallTranslations(const LanguageEnvironment& environment, const QStrin
     install(Prefix + language, folder);
     // Qt's own texts: the buttons of message boxes, the file and colour dialogs.
     install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return installed().isEmpty() ? QString() : language;
+    if (!installed().isEmpty())
+        installedLanguage() = language;
+    return installedLanguage();
+}
+
+QString InstalledLanguage()
+{
+    return installedLanguage();
+}
+
+EnglishTexts::EnglishTexts()
+{
+    for (QTranslator* translator : std::as_const(installed()))
+        QCoreApplication::removeTranslator(translator);
+}
+
+EnglishTexts::~EnglishTexts()
+{
+    // In the order first installed, so that the program's texts come first again.
+    for (QTranslator* translator : std::as_const(installed()))
+        QCoreApplication::installTranslator(translator);
 }

@@ -18,3 +18,19 @@ QStringList AvailableTranslations(const QString& folder);
 // Gives the language loaded ("de"), or an empty text.
 QString InstallTranslations(const LanguageEnvironment& environment = LanguageEnvironment::current(),
                             const QString& folder = TranslationsFolder());
+
+// The language InstallTranslations loaded last ("de"), empty for English:
+// what else the user reads in their language (the help) follows it, so that
+// it always agrees with the windows.
+QString InstalledLanguage();
+
+// The program's English texts for as long as it exists, whatever translation
+// is loaded: for what is written for other programs (chronella-cli's --json)
+// rather than read by the user.
+class EnglishTexts {
+public:
+    EnglishTexts();
+    ~EnglishTexts();
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+};

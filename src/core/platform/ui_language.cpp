@@ -1,5 +1,7 @@
 #include "core/platform/ui_language.h"
 
+#include <QFileInfo>
+
 namespace {
 
 bool isCLocale(const QString& name)
@@ -46,4 +48,17 @@ QString ChooseUiLanguage(const LanguageEnvironment& environment, const QStringLi
         }
     }
     return {};
+}
+
+QString LocalisedFile(const QString& folder, const QString& stem, const QString& suffix, const QString& language)
+{
+    const QString base = folder + QLatin1Char('/') + stem + QLatin1Char('.');
+    if (!language.isEmpty()) {
+        for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+            const QString file = base + name + QLatin1Char('.') + suffix;
+            if (QFileInfo::exists(file))
+                return file;
+        }
+    }
+    return base + suffix;
 }

@@ -91,8 +91,8 @@ Tfrm_Alarms::Tfrm_Alarms(QWidget* parent)
     const QDateTime now = Clock::now();
     oph_Time->setTime(now.time());
     oph_Date->setDate(now.date());
-    FileCombo1->setMinimumContentsLength(12);
-    FileCombo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as its longest sound's name (fillSounds), so that none is cut.
+    FileCombo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* sound = new QHBoxLayout;
     sound->addWidget(FileCombo1, 1);
@@ -273,6 +273,7 @@ void Tfrm_Alarms::fillSounds()
         FileCombo1->addItem(icons.icon(QFileInfo(FindSoundFile(name))), name);
     if (FileCombo1->count() > 0)
         FileCombo1->setCurrentIndex(0);
+    FileCombo1->setMinimumWidth(FileCombo1->sizeHint().width());
 }
 
 void Tfrm_Alarms::fillList()

@@ -42,10 +42,17 @@ namespace {
 
 constexpr int DesignedHeight = 356;
 
-QPushButton* button(const char* name, const QString& caption)
+// The day list's buttons: 45 x 21 as designed, wider where a caption needs
+// it (in German, say): `other` is the caption it shows at times instead.
+QPushButton* button(const char* name, const QString& caption, const QString& other = QString())
 {
     auto* b = NamedButton(name, caption);
-    b->setFixedSize(45, 21);
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const int frame = option.rect.width() - b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+    const int text = std::max(b->fontMetrics().size(Qt::TextShowMnemonic, caption).width(),
+                              b->fontMetrics().size(Qt::TextShowMnemonic, other).width());
+    b->setFixedSize(std::max(45, text + frame + 4), 21);
     return b;
 }
 
@@ -58,7 +65,7 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
       pnl_Day(Named<PanelLabel>("pnl_Day")), lsv_Events(Named<EventList>("lsv_Events")),
       gbx_Custom(new DayCustomPanel(images, [this] { return month->selectedDate(); })),
       pnl_Search(new EventSearchPanel),
-      btn_Icons(button("btn_Icons", tr("Custom"))), btn_Delete(button("btn_Delete", tr("Delete"))),
+      btn_Icons(button("btn_Icons", tr("Custom"), tr("<-Back"))), btn_Delete(button("btn_Delete", tr("Delete"))),
       btn_Edit(button("btn_Edit", tr("Edit"))), btn_New(button("btn_New", tr("New"))),
       btn_Close(button("btn_Close", tr("Close")))
 {
@@ -102,6 +109,8 @@ Tfrm_Events::Tfrm_Events(QWidget* parent)
     layout->addLayout(dayArea, 1);
     layout->addLayout(buttons);
     setCentralWidget(central);
+    // Wider than designed where the buttons' captions need it.
+    setMinimumWidth(std::max(minimumWidth(), minimumSizeHint().width()));
 
     buildMenus();
     buildConnections();

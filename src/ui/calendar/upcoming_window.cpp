@@ -116,6 +116,13 @@ void Tfrm_Upcoming::fillList()
                                                 QCoreApplication::translate("UpcomingKindWord", qUtf8Printable(UpcomingKindWord(item.kind))), item.description, item.location});
     }
     lst_Upcoming->addTopLevelItems(rows);
+    // The date, time and kind show whole, however long the locale's dates
+    // and the language's words are: those columns grow to them.
+    for (int column = 0; column < 3; ++column) {
+        const int width = lst_Upcoming->columnWidth(column);
+        lst_Upcoming->resizeColumnToContents(column);
+        lst_Upcoming->setColumnWidth(column, std::max(width, lst_Upcoming->columnWidth(column)));
+    }
     const int again = kept ? int(items.indexOf(*kept)) : -1;
     if (!rows.isEmpty())
         lst_Upcoming->setCurrentItem(rows[std::max(again, 0)]);

@@ -2,8 +2,8 @@
 
 #include "core/platform/dialogs.h"
 #include "core/platform/help_topics.h"
-#include "core/platform/message_languages.h"
 #include "core/platform/paths.h"
+#include "core/platform/translations.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/named_widgets.h"
 
@@ -50,7 +50,7 @@ QString HelpFilePath()
 {
     if (!helpFileOverride.isEmpty())
         return helpFileOverride;
-    return LocalisedFile(ProgramFolder(), QStringLiteral("Chronella"), QStringLiteral("html"), MessageLanguages());
+    return LocalisedFile(ProgramFolder(), QStringLiteral("Chronella"), QStringLiteral("html"), InstalledLanguage());
 }
 
 void SetHelpFilePath(const QString& path)

@@ -22,9 +22,9 @@ class QTextBrowser;
 void ShowHelpTopic(const QString& topic);
 void ShowHelpTopic(HelpTopic topic);
 
-// The help file beside the program unless another was set: "Chronella.de.html"
-// and so on for the first of the user's languages that has one, else the
-// English "Chronella.html".
+// The help file beside the program unless another was set: the one in the
+// language of the windows' texts ("Chronella.de.html" when German is loaded),
+// else the English "Chronella.html".
 QString HelpFilePath();
 void SetHelpFilePath(const QString& path);
 

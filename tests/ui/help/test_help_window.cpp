@@ -1,4 +1,5 @@
 #include "ui/help/help_window.h"
+#include "core/platform/translations.h"
 #include "support/window_test_support.h"
 
 #include <QFileInfo>
@@ -10,14 +11,20 @@
 
 namespace {
 
-// The user's language for as long as it exists, as the desktop's session sets it.
+// The user's language for as long as it exists, as the desktop's session
+// sets it, with the program's translation for it loaded as at start.
 class ScopedLanguage {
 public:
     explicit ScopedLanguage(const QByteArray& language) : previous(qgetenv("LANGUAGE"))
     {
         qputenv("LANGUAGE", language);
+        InstallTranslations();
     }
-    ~ScopedLanguage() { qputenv("LANGUAGE", previous); }
+    ~ScopedLanguage()
+    {
+        qputenv("LANGUAGE", previous);
+        InstallTranslations();
+    }
     Q_DISABLE_COPY_MOVE(ScopedLanguage)
 
 private:
@@ -182,6 +189,23 @@ private slots:
                                                                                              Qt::CaseInsensitive));
         QVERIFY(env->dialogs.asked.isEmpty());
         help->close();
+    }
+
+    // The help speaks the windows' language, chosen by the same rule: a C
+    // locale keeps both English whatever LANGUAGE says.
+    void agreesWithTheWindows()
+    {
+        const QByteArray locale = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C");
+        {
+            ScopedLanguage german("de");
+            QCOMPARE(InstalledLanguage(), QString());
+            QCOMPARE(QFileInfo(HelpFilePath()).fileName(), QString("Chronella.html"));
+        }
+        qputenv("LC_ALL", locale);
+        ScopedLanguage german("de");
+        QCOMPARE(InstalledLanguage(), QString("de"));
+        QCOMPARE(QFileInfo(HelpFilePath()).fileName(), QString("Chronella.de.html"));
     }
 
     // Without a file in the user's language, the English help opens.
