@@ -340,6 +340,77 @@ private slots:
         texts.sort();
         QCOMPARE(texts, (QStringList{"Meeting (conflicting copy)|Room 2", "Meeting, moved by Ana|"}));
     }
+    // An event another program wrote without a UID is known by its
+    // resource: changed there it replaces what it was here, and edited here
+    // it goes back to that resource, patched, with the identity it is known
+    // by here as its UID, so that no sync ever makes a second event of it.
+    void anEventWithoutIdentityStaysOne()
+    {
+        const auto lunch = [](const QByteArray& summary) {
+            return Head
+                 + "BEGIN:VEVENT\r\nDTSTAMP:20261201T080000Z\r\nDTSTART:20270105T120000\r\nSUMMARY:" + summary
+                 + "\r\nX-PHONE-NOTE:kept\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        };
+        QByteArray object = lunch("Lunch");
+        int version = 1;
+        QList<QByteArray> updates; // the If-Match and body of each PUT
+        FakeDavServer fake([&](const FakeDavServer::Request& request) -> FakeDavServer::Answer {
+            const QByteArray etag = "\"v" + QByteArray::number(version) + "\"";
+            const QByteArray tag = "<d:getetag>" + etag + "</d:getetag>";
+            if (request.verb == "PROPFIND" && request.headers.value("depth") == "0")
+                return FakeDavServer::multistatus(DavResponse("/cal/", CalendarProperties()));
+            if (request.verb == "PROPFIND")
+                return FakeDavServer::multistatus(DavResponse("/cal/lunch.ics", tag));
+            if (request.verb == "REPORT")
+                return FakeDavServer::multistatus(
+                    DavResponse("/cal/lunch.ics", tag + "<c:calendar-data>" + object + "</c:calendar-data>"));
+            if (request.verb == "GET" && request.path == "/cal/lunch.ics")
+                return {200, {{"ETag", etag}, {"Content-Type", "text/calendar"}}, object, {}, 0};
+            if (request.verb == "PUT" && request.path == "/cal/lunch.ics") {
+                updates << request.headers.value("if-match") + "\n" + request.body;
+                if (request.headers.value("if-match") != etag)
+                    return {412, {}, {}, {}, 0};
+                object = request.body;
+                return {204, {{"ETag", "\"v" + QByteArray::number(++version) + "\""}}, {}, {}, 0};
+            }
+            return {404, {}, {}, {}, 0};
+        });
+        const QUrl collection = fake.url("/cal/");
+        const auto events = [this] {
+            QStringList texts;
+            for (const CalendarEvent& event : typedEvents())
+                texts << event.description + "|" + event.location;
+            texts.sort();
+            return texts;
+        };
+        const auto syncs = [&](const QString& counts) {
+            const SyncRun run = sync(*folderA, collection);
+            QVERIFY2(run.failure == SyncFailure::None && run.line.endsWith(counts), qPrintable(run.line));
+        };
+
+        syncs("0 sent, 1 received, 0 conflicts");
+        QCOMPARE(events(), QStringList{"Lunch|"});
+        const QString uid = typedEvents().cbegin().key();
+        object = lunch("Lunch with Ana");
+        ++version;
+        syncs("0 sent, 1 received, 0 conflicts");
+        QCOMPARE(events(), QStringList{"Lunch with Ana|"});
+        QCOMPARE(typedEvents().cbegin().key(), uid);
+        QCOMPARE(ReadSyncState(collection.toString()).items.size(), 1);
+
+        CalendarEvent edited = typedEvents().value(uid);
+        edited.location = "Canteen";
+        QVERIFY(SaveBookEvent(edited, placeOf(uid)));
+        syncs("1 sent, 0 received, 0 conflicts");
+        QCOMPARE(updates.size(), 1);
+        QVERIFY(updates.first().startsWith("\"v2\"\n"));
+        for (const QByteArray& line : {QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("LOCATION:Canteen\r\n"),
+                                       "UID:" + uid.toUtf8() + "\r\n"})
+            QVERIFY2(updates.first().contains(line), updates.first().constData());
+        syncs("0 sent, 0 received, 0 conflicts");
+        QCOMPARE(events(), QStringList{"Lunch with Ana|Canteen"});
+        QCOMPARE(ReadSyncState(collection.toString()).items.size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSyncLossless)

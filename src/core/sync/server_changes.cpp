@@ -1,7 +1,7 @@
 #include "core/sync/server_changes.h"
 
 #include "core/calendar/event_store.h"
-#include "core/files/ical_pieces.h"
+#include "core/sync/server_object_reading.h"
 #include "core/store/settings_store.h"
 
 #include <QUrl>
@@ -100,7 +100,7 @@ bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringLi
 
 bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer)
 {
-    const ReadPiece read = ReadIcalendarPiece(resource.text);
+    const ReadPiece read = ReadServerObject(resource.text, resource.href);
     if (!read.refusal.isEmpty() || read.events.isEmpty()) {
         ++counts.skipped;
         return true;

@@ -9,6 +9,7 @@
 #include "core/files/ical_pieces.h"
 #include "core/files/ical_values.h"
 #include "core/platform/text_lines.h"
+#include "core/sync/server_object_reading.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -24,24 +25,33 @@ using Line = IcalContentLine;
 struct Block {
     qsizetype first = 0, last = 0;
     bool override = false; // has a RECURRENCE-ID
+    bool uidless = false;  // known by an identity made from the href
 };
 
-// The VEVENTs of the identity directly inside the VCALENDAR, in order.
-QList<Block> veventsOf(const QList<Line>& lines, const QString& uid)
+// The VEVENTs of the identity directly inside the VCALENDAR, in order; one
+// without a UID by the identity the synchronisation reads it as.
+QList<Block> veventsOf(const QList<Line>& lines, const QString& uid, const QString& href)
 {
     QList<Block> blocks;
+    int uidless = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!BeginsComponent(lines[i], "VEVENT"))
             continue;
-        Block block{i, ComponentEnd(lines, i), false};
+        Block block{i, ComponentEnd(lines, i), false, true};
         bool same = false;
         for (qsizetype j = i + 1; j < block.last; ++j) {
-            if (lines[j].name == "BEGIN")
+            if (lines[j].name == "BEGIN") {
                 j = ComponentEnd(lines, j);
-            else if (lines[j].name == "UID")
+            } else if (lines[j].name == "UID") {
+                block.uidless = false;
                 same = QString::fromUtf8(IcalLineValue(lines[j].unfolded)).trimmed() == uid;
-            else if (lines[j].name == "RECURRENCE-ID")
+            } else if (lines[j].name == "RECURRENCE-ID") {
                 block.override = true;
+            }
+        }
+        if (block.uidless) {
+            block.override = false; // read as an event of its own
+            same = UidlessEventUid(href, uidless++) == uid;
         }
         if (same)
             blocks << block;
@@ -64,9 +74,9 @@ QByteArray textWithout(const QList<Line>& lines, const QList<Block>& blocks, con
     return text + LinesText(lines, at, lines.size() - 1);
 }
 
-std::optional<CalendarEvent> readEvent(const QByteArray& text, const QString& uid)
+std::optional<CalendarEvent> readEvent(const QByteArray& text, const QString& uid, const QString& href)
 {
-    for (const VeventReading& reading : ReadIcalendarPiece(text).events) {
+    for (const VeventReading& reading : ReadServerObject(text, href).events) {
         if (reading.event.uid == uid && reading.outcome == VeventReading::Outcome::Taken)
             return reading.event;
     }
@@ -289,11 +299,11 @@ struct Occurrence {
 
 } // namespace
 
-std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, const CalendarEvent& ours,
-                                            const QDateTime& now)
+std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, const QString& href,
+                                            const CalendarEvent& ours, const QDateTime& now)
 {
     const QList<Line> lines = IcalContentLines(serverObject);
-    const QList<Block> blocks = veventsOf(lines, ours.uid);
+    const QList<Block> blocks = veventsOf(lines, ours.uid, href);
     QSet<qsizetype> overrides;
     qsizetype master = -1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
@@ -302,8 +312,8 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
         else if (master < 0)
             master = b;
     }
-    const std::optional<CalendarEvent> base = readEvent(serverObject, ours.uid);
-    const std::optional<CalendarEvent> alone = readEvent(textWithout(lines, blocks, overrides), ours.uid);
+    const std::optional<CalendarEvent> base = readEvent(serverObject, ours.uid, href);
+    const std::optional<CalendarEvent> alone = readEvent(textWithout(lines, blocks, overrides), ours.uid, href);
     if (master < 0 || !base || !alone)
         return std::nullopt;
 
@@ -313,7 +323,7 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     for (qsizetype b : std::as_const(overrides)) {
         QSet<qsizetype> others = overrides;
         others.remove(b);
-        const std::optional<CalendarEvent> one = readEvent(textWithout(lines, blocks, others), ours.uid);
+        const std::optional<CalendarEvent> one = readEvent(textWithout(lines, blocks, others), ours.uid, href);
         if (one && one->changes.size() == 1) {
             occurrences.insert(b, {one->changes.first().original, false});
         } else if (one) {
@@ -335,7 +345,7 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     QSet<QByteArray> exportZones;
     AddVevents(exported, shaped, stamp, exportZones);
     const QList<Line> ourLines = IcalContentLines(exported.text());
-    const QList<Block> ourBlocks = veventsOf(ourLines, ours.uid); // the master, then shaped.changes in order
+    const QList<Block> ourBlocks = veventsOf(ourLines, ours.uid, href); // the master, then shaped.changes in order
     if (ourBlocks.size() != shaped.changes.size() + 1)
         return std::nullopt;
 
@@ -373,9 +383,20 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
         const Block& block = blocks[b];
         if (b == master) {
             const Changes changes = masterChanges(*alone, shaped);
-            out += changes.any() ? patcher.patched(block, ourLinesOf(ourLines, ourBlocks[0], shaped.description),
-                                                   changes, *alone)
-                                 : LinesText(lines, block.first, block.last);
+            if (!changes.any()) {
+                out += LinesText(lines, block.first, block.last);
+            } else {
+                QByteArray patched =
+                    patcher.patched(block, ourLinesOf(ourLines, ourBlocks[0], shaped.description), changes, *alone);
+                // RFC 5545 wants one; it is the identity the event is known
+                // by here, so the object reads back as the same event.
+                if (block.uidless) {
+                    IcalLines uid;
+                    uid.addText("UID", ours.uid);
+                    patched.insert(lines[block.first].raw.size(), uid.text());
+                }
+                out += patched;
+            }
         } else if (!occurrences.contains(b)) {
             out += LinesText(lines, block.first, block.last); // not read here: theirs as it is
         } else {
