@@ -8,13 +8,18 @@
 #include "core/store/store_keys.h"
 #include "core/sync/sync_settings.h"
 #include "core/sync/sync_state.h"
+#include "core/sync/task_sync_state.h"
+#include "core/tasks/task_file.h"
+#include "core/tasks/task_folders.h"
 #include "support/any_calendar_server.h"
 #include "support/fake_dav_server.h"
 #include "support/sync_run.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
+#include "sync/task_sync_session.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -410,6 +415,84 @@ private slots:
         syncs("0 sent, 0 received, 0 conflicts");
         QCOMPARE(events(), QStringList{"Lunch with Ana|Canteen"});
         QCOMPARE(ReadSyncState(collection.toString()).items.size(), 1);
+    }
+    // The same for a to-do without a UID: known by its resource, changed
+    // there it replaces the task, and ticked here it goes back there, given
+    // that identity as its UID.
+    void aTodoWithoutIdentityStaysOne()
+    {
+        const auto vet = [](const QByteArray& summary) {
+            return Head
+                 + "BEGIN:VTODO\r\nDTSTAMP:20261201T080000Z\r\nSUMMARY:" + summary
+                 + "\r\nX-PHONE-NOTE:kept\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        };
+        QByteArray object = vet("Call the vet");
+        int version = 1;
+        QList<QByteArray> updates; // the If-Match and body of each PUT
+        FakeDavServer fake([&](const FakeDavServer::Request& request) -> FakeDavServer::Answer {
+            const QByteArray etag = "\"v" + QByteArray::number(version) + "\"";
+            const QByteArray tag = "<d:getetag>" + etag + "</d:getetag>";
+            if (request.verb == "PROPFIND")
+                return FakeDavServer::multistatus(DavResponse("/tasks/", CalendarProperties())
+                                                  + DavResponse("/tasks/vet.ics", tag));
+            if (request.verb == "REPORT")
+                return FakeDavServer::multistatus(
+                    DavResponse("/tasks/vet.ics", tag + "<c:calendar-data>" + object + "</c:calendar-data>"));
+            if (request.verb == "GET" && request.path == "/tasks/vet.ics")
+                return {200, {{"ETag", etag}, {"Content-Type", "text/calendar"}}, object, {}, 0};
+            if (request.verb == "PUT" && request.path == "/tasks/vet.ics") {
+                updates << request.headers.value("if-match") + "\n" + request.body;
+                if (request.headers.value("if-match") != etag)
+                    return {412, {}, {}, {}, 0};
+                object = request.body;
+                return {204, {{"ETag", "\"v" + QByteArray::number(++version) + "\""}}, {}, {}, 0};
+            }
+            return {404, {}, {}, {}, 0};
+        });
+        const QString list = QStringLiteral("Home/Errands");
+        use(*folderA);
+        QVERIFY(QDir().mkpath(TaskRootFolder() + "/Home"));
+        const auto writeList = [&](const QByteArray& bytes) {
+            QFile file(TaskListFile(list));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        writeList(NewTaskListBytes);
+        QVERIFY(LinkTaskList(list, fake.url("/tasks/").toString()));
+        const auto listed = [&] {
+            use(*folderA);
+            QStringList lines;
+            for (const Task& task : ReadTaskList(TaskListFile(list)).tasks)
+                lines << task.text + "|" + (task.done ? "done" : "open");
+            return lines;
+        };
+        const auto syncs = [&](const QString& counts) {
+            use(*folderA);
+            SyncSettings settings;
+            settings.url = fake.url("/tasks/").toString();
+            settings.user = "alice";
+            WriteSyncSettings(settings);
+            TaskSyncSession session(settings, "secret");
+            const SyncRun run = RunSyncSession(session);
+            QVERIFY2(run.failure == SyncFailure::None && run.line == counts, qPrintable(run.line));
+        };
+
+        syncs("Task lists: 0 sent, 1 received, 0 conflicts");
+        QCOMPARE(listed(), QStringList{"Call the vet|open"});
+        object = vet("Call the vet at nine");
+        ++version;
+        syncs("Task lists: 0 sent, 1 received, 0 conflicts");
+        QCOMPARE(listed(), QStringList{"Call the vet at nine|open"});
+
+        writeList("Call the vet at nine|||1|\r\n");
+        syncs("Task lists: 1 sent, 0 received, 0 conflicts");
+        QCOMPARE(updates.size(), 1);
+        QVERIFY(updates.first().startsWith("\"v2\"\n"));
+        for (const QByteArray& line : {QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("STATUS:COMPLETED\r\n"),
+                                       QByteArray("UID:/tasks/vet.ics\r\n")})
+            QVERIFY2(updates.first().contains(line), updates.first().constData());
+        syncs("Task lists: 0 sent, 0 received, 0 conflicts");
+        QCOMPARE(listed(), QStringList{"Call the vet at nine|done"});
     }
 };
 
