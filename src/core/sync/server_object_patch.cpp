@@ -26,6 +26,7 @@ struct Block {
     qsizetype first = 0, last = 0;
     bool override = false; // has a RECURRENCE-ID
     bool uidless = false;  // known by an identity made from the href
+    bool uidLine = false;  // has a UID line, if an empty one
 };
 
 // The VEVENTs of the identity directly inside the VCALENDAR, in order; one
@@ -43,8 +44,10 @@ QList<Block> veventsOf(const QList<Line>& lines, const QString& uid, const QStri
             if (lines[j].name == "BEGIN") {
                 j = ComponentEnd(lines, j);
             } else if (lines[j].name == "UID") {
-                block.uidless = false;
-                same = QString::fromUtf8(IcalLineValue(lines[j].unfolded)).trimmed() == uid;
+                const QString given = QString::fromUtf8(IcalLineValue(lines[j].unfolded)).trimmed();
+                block.uidLine = true;
+                block.uidless = given.isEmpty();
+                same = !block.uidless && given == uid;
             } else if (lines[j].name == "RECURRENCE-ID") {
                 block.override = true;
             }
@@ -390,7 +393,7 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
                     patcher.patched(block, ourLinesOf(ourLines, ourBlocks[0], shaped.description), changes, *alone);
                 // RFC 5545 wants one; it is the identity the event is known
                 // by here, so the object reads back as the same event.
-                if (block.uidless) {
+                if (!block.uidLine) {
                     IcalLines uid;
                     uid.addText("UID", ours.uid);
                     patched.insert(lines[block.first].raw.size(), uid.text());

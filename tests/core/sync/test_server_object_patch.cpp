@@ -160,6 +160,11 @@ private slots:
         QTest::newRow("a lunch without a UID in a canteen")
             << TheirLunch << Edit([](CalendarEvent& e) { e.location = "Canteen"; }) << QByteArrayList{"DTSTAMP"}
             << QByteArrayList{"LOCATION:Canteen\r\n", "BEGIN:VEVENT\r\nUID:" + UidlessEventUid(Href).toUtf8() + "\r\n"};
+        // An empty one is no UID either: read and patched alike, left as it is.
+        QTest::newRow("a lunch with an empty UID")
+            << QByteArray(TheirLunch).replace("BEGIN:VEVENT\r\n", "BEGIN:VEVENT\r\nUID:\r\n")
+            << Edit([](CalendarEvent& e) { e.location = "Canteen"; }) << QByteArrayList{"DTSTAMP"}
+            << QByteArrayList{"LOCATION:Canteen\r\n", "BEGIN:VEVENT\r\nUID:\r\n"};
     }
     void onlyWhatChangedIsPatched()
     {
