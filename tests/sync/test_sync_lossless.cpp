@@ -444,9 +444,17 @@ private slots:
 
     // Synchronised by an earlier version, such an event was given a new
     // identity on each reading: changed there, it replaces the one the
-    // state knows at its href, not added beside it.
-    void anEarlierIdentityWithoutUidIsReplaced()
+    // state knows at its href, not added beside it; edited here, it goes
+    // back patched, the identity it is known by here as its UID.
+    void anEarlierIdentityWithoutUidStaysOne_data()
     {
+        QTest::addColumn<bool>("changedThere");
+        QTest::newRow("changed there") << true;
+        QTest::newRow("edited here") << false;
+    }
+    void anEarlierIdentityWithoutUidStaysOne()
+    {
+        QFETCH(bool, changedThere);
         OneObjectServer phone("/cal/lunch.ics", uidlessLunch("Lunch"));
         const QString collection = phone.collection().toString();
         use(*folderA);
@@ -464,12 +472,29 @@ private slots:
             QVERIFY(writer.put(lunch.uid, {"/cal/lunch.ics", "\"v1\"", EventHash(typedEvents().value(lunch.uid)), {}}));
             QVERIFY(writer.finish());
         }
-        phone.changeThere(uidlessLunch("Lunch with Ana"));
-        const SyncRun run = sync(*folderA, phone.collection());
-        QVERIFY2(run.line.endsWith("0 sent, 1 received, 0 conflicts"), qPrintable(run.line));
-        QCOMPARE(eventTexts(), QStringList{"Lunch with Ana|"});
+        if (changedThere) {
+            phone.changeThere(uidlessLunch("Lunch with Ana"));
+            const SyncRun run = sync(*folderA, phone.collection());
+            QVERIFY2(run.line.endsWith("0 sent, 1 received, 0 conflicts"), qPrintable(run.line));
+            QCOMPARE(eventTexts(), QStringList{"Lunch with Ana|"});
+            QVERIFY(phone.updates.isEmpty());
+        } else {
+            CalendarEvent edited = typedEvents().value(lunch.uid);
+            edited.location = "Canteen";
+            QVERIFY(SaveBookEvent(edited, placeOf(lunch.uid)));
+            const SyncRun run = sync(*folderA, phone.collection());
+            QVERIFY2(run.line.endsWith("1 sent, 0 received, 0 conflicts"), qPrintable(run.line));
+            QCOMPARE(phone.updates.size(), 1);
+            const QByteArray& put = phone.updates.first();
+            for (const QByteArray& line : {QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("LOCATION:Canteen\r\n"),
+                                           "UID:" + lunch.uid.toUtf8() + "\r\n"})
+                QVERIFY2(put.contains(line), put.constData());
+            QCOMPARE(eventTexts(), QStringList{"Lunch|Canteen"});
+        }
+        const SyncRun again = sync(*folderA, phone.collection());
+        QVERIFY2(again.line.endsWith("0 sent, 0 received, 0 conflicts"), qPrintable(again.line));
+        QCOMPARE(eventTexts().size(), 1);
         QCOMPARE(ReadSyncState(collection).items.size(), 1);
-        QVERIFY(phone.updates.isEmpty());
     }
 
     // The same for a to-do without a UID: known by its resource, changed

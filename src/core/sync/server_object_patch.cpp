@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -29,9 +30,13 @@ struct Block {
     bool uidLine = false;  // has a UID line, if an empty one
 };
 
+// The identity of the object's `before`-th VEVENT without a UID.
+using UidlessNames = std::function<QString(int before)>;
+
 // The VEVENTs of the identity directly inside the VCALENDAR, in order; one
-// without a UID by the identity the synchronisation reads it as.
-QList<Block> veventsOf(const QList<Line>& lines, const QString& uid, const QString& href)
+// without a UID by its name. `uidlessSeen`, when given, counts those.
+QList<Block> veventsOf(const QList<Line>& lines, const QString& uid, const UidlessNames& names,
+                       int* uidlessSeen = nullptr)
 {
     QList<Block> blocks;
     int uidless = 0;
@@ -54,12 +59,14 @@ QList<Block> veventsOf(const QList<Line>& lines, const QString& uid, const QStri
         }
         if (block.uidless) {
             block.override = false; // read as an event of its own
-            same = UidlessEventUid(href, uidless++) == uid;
+            same = names(uidless++) == uid;
         }
         if (same)
             blocks << block;
         i = block.last;
     }
+    if (uidlessSeen)
+        *uidlessSeen = uidless;
     return blocks;
 }
 
@@ -77,9 +84,10 @@ QByteArray textWithout(const QList<Line>& lines, const QList<Block>& blocks, con
     return text + LinesText(lines, at, lines.size() - 1);
 }
 
-std::optional<CalendarEvent> readEvent(const QByteArray& text, const QString& uid, const QString& href)
+std::optional<CalendarEvent> readEvent(const QByteArray& text, const QString& uid, const UidlessNames& names)
 {
-    for (const VeventReading& reading : ReadServerObject(text, href).events) {
+    const auto named = [&names](icalcomponent*, int before) { return names(before); };
+    for (const VeventReading& reading : ReadIcalendarPieceNaming(text, named).events) {
         if (reading.event.uid == uid && reading.outcome == VeventReading::Outcome::Taken)
             return reading.event;
     }
@@ -306,7 +314,16 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
                                             const CalendarEvent& ours, const QDateTime& now)
 {
     const QList<Line> lines = IcalContentLines(serverObject);
-    const QList<Block> blocks = veventsOf(lines, ours.uid, href);
+    // An event without a UID is known by the identity made from the href;
+    // one an earlier version named afresh is known by ours while it is the
+    // object's only one without a UID (the state knows ours at this href).
+    UidlessNames names = [&href](int before) { return UidlessEventUid(href, before); };
+    int uidless = 0;
+    QList<Block> blocks = veventsOf(lines, ours.uid, names, &uidless);
+    if (blocks.isEmpty() && uidless == 1) {
+        names = [&ours](int) { return ours.uid; };
+        blocks = veventsOf(lines, ours.uid, names);
+    }
     QSet<qsizetype> overrides;
     qsizetype master = -1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
@@ -315,8 +332,8 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
         else if (master < 0)
             master = b;
     }
-    const std::optional<CalendarEvent> base = readEvent(serverObject, ours.uid, href);
-    const std::optional<CalendarEvent> alone = readEvent(textWithout(lines, blocks, overrides), ours.uid, href);
+    const std::optional<CalendarEvent> base = readEvent(serverObject, ours.uid, names);
+    const std::optional<CalendarEvent> alone = readEvent(textWithout(lines, blocks, overrides), ours.uid, names);
     if (master < 0 || !base || !alone)
         return std::nullopt;
 
@@ -326,7 +343,7 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     for (qsizetype b : std::as_const(overrides)) {
         QSet<qsizetype> others = overrides;
         others.remove(b);
-        const std::optional<CalendarEvent> one = readEvent(textWithout(lines, blocks, others), ours.uid, href);
+        const std::optional<CalendarEvent> one = readEvent(textWithout(lines, blocks, others), ours.uid, names);
         if (one && one->changes.size() == 1) {
             occurrences.insert(b, {one->changes.first().original, false});
         } else if (one) {
@@ -348,7 +365,7 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     QSet<QByteArray> exportZones;
     AddVevents(exported, shaped, stamp, exportZones);
     const QList<Line> ourLines = IcalContentLines(exported.text());
-    const QList<Block> ourBlocks = veventsOf(ourLines, ours.uid, href); // the master, then shaped.changes in order
+    const QList<Block> ourBlocks = veventsOf(ourLines, ours.uid, names); // the master, then shaped.changes in order
     if (ourBlocks.size() != shaped.changes.size() + 1)
         return std::nullopt;
 

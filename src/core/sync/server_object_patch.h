@@ -27,8 +27,9 @@
 // current rules.
 
 // An event the object holds without a UID is known by the identity the
-// synchronisation reads it as (server_object_reading.h): patched, it is
-// given that identity as its UID; its href stays.
+// synchronisation reads it as (server_object_reading.h), or, when it is the
+// object's only one without a UID, by the identity an earlier version gave
+// it: patched, it is given that identity as its UID; its href stays.
 
 // The server's object at `href` with ours patched in; none when the object
 // does not hold the event (by its UID) as one the calendar can keep: then

@@ -10,7 +10,8 @@
 // identity made from the object's href (by HrefKey, however the server
 // spells it), the same each time the object is read, so that its next
 // version replaces it here; a second one in the object counts on from it.
-// Changed here, it goes back to that href with this identity as its UID.
+// Changed here, it goes back to that href with this identity as its UID
+// (server_object_patch.h).
 ReadPiece ReadServerObject(const QByteArray& object, const QString& href);
 
 // The identity of the object's `before`-th VEVENT without a UID.

@@ -200,6 +200,28 @@ private slots:
             QCOMPARE(PatchServerObject(object, Href, read(object), QDateTime::currentDateTimeUtc()).value(), object);
     }
 
+    // An event without a UID that an earlier version knew by an identity
+    // of its own, at this href: the object's only one without a UID is it,
+    // and keeps that identity as its UID from then on.
+    void anEarlierIdentityBecomesTheUid()
+    {
+        CalendarEvent ours = read(TheirLunch);
+        ours.uid = "earlier@chronella";
+        ours.location = "Canteen";
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const std::optional<QByteArray> patched = PatchServerObject(TheirLunch, Href, ours, now);
+        QVERIFY(patched);
+        for (const QByteArray& line : {QByteArray("BEGIN:VEVENT\r\nUID:earlier@chronella\r\n"),
+                                       QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("LOCATION:Canteen\r\n")})
+            QVERIFY2(patched->contains(line), patched->constData());
+        QVERIFY(sameButCarried(read(*patched), ours));
+        // Of two without a UID, neither is known to be it.
+        QByteArray two = TheirLunch;
+        const qsizetype end = two.indexOf("END:VCALENDAR");
+        two.insert(end, QByteArray("BEGIN:VEVENT\r\nDTSTART:20270105T180000\r\nSUMMARY:Dinner\r\nEND:VEVENT\r\n"));
+        QVERIFY(!PatchServerObject(two, Href, ours, now));
+    }
+
     // What the object does not hold as an event of ours is no patch.
     void noPatchWithoutTheEvent()
     {
@@ -207,8 +229,6 @@ private slots:
         other.uid = "someone-else";
         QVERIFY(!PatchServerObject(Theirs, Href, other, QDateTime::currentDateTimeUtc()));
         QVERIFY(!PatchServerObject("not a calendar", Href, read(Theirs), QDateTime::currentDateTimeUtc()));
-        // Nor is the lunch of another href.
-        QVERIFY(!PatchServerObject(TheirLunch, "/cal/other.ics", read(TheirLunch), QDateTime::currentDateTimeUtc()));
     }
 };
 
