@@ -1650,7 +1650,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>das Ende seiner Wiederholungsregel (UNTIL) ist nicht lesbar</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>it repeats on dates of its own (RDATE)</source>
         <translation>er wiederholt sich an eigenen Daten (RDATE)</translation>
     </message>
@@ -1847,7 +1847,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>IcalPieces</name>
     <message>
-        <location filename="../src/core/files/ical_pieces.cpp" line="+61"/>
+        <location filename="../src/core/files/ical_pieces.cpp" line="+62"/>
         <source>It is not a complete iCalendar file: libical found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it.</source>
         <translation>Es ist keine vollständige iCalendar-Datei: libical hat darin keinen Kalender von BEGIN:VCALENDAR bis END:VCALENDAR gefunden.</translation>
     </message>
@@ -2942,12 +2942,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     <message>
         <location line="+3"/>
         <location line="+181"/>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-226"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
         <translation>Die Änderungsliste des Servers konnte nicht gelesen werden: %1</translation>
     </message>
@@ -2958,7 +2958,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+33"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>The server&apos;s changes could not be saved: %1</source>
         <translation>Die Änderungen des Servers konnten nicht gespeichert werden: %1</translation>
     </message>

@@ -1654,7 +1654,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>la fin de sa règle de répétition (UNTIL) est illisible</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>it repeats on dates of its own (RDATE)</source>
         <translation>il se répète à des dates qui lui sont propres (RDATE)</translation>
     </message>
@@ -1851,7 +1851,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>IcalPieces</name>
     <message>
-        <location filename="../src/core/files/ical_pieces.cpp" line="+61"/>
+        <location filename="../src/core/files/ical_pieces.cpp" line="+62"/>
         <source>It is not a complete iCalendar file: libical found no calendar from BEGIN:VCALENDAR to END:VCALENDAR in it.</source>
         <translation>Ce n&apos;est pas un fichier iCalendar complet&#xa0;: libical n&apos;y a trouvé aucun calendrier de BEGIN:VCALENDAR à END:VCALENDAR.</translation>
     </message>
@@ -2946,12 +2946,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     <message>
         <location line="+3"/>
         <location line="+181"/>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-226"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
         <translation>La liste des modifications du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
@@ -2962,7 +2962,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+33"/>
-        <location line="+194"/>
+        <location line="+195"/>
         <source>The server&apos;s changes could not be saved: %1</source>
         <translation>Les modifications du serveur n&apos;ont pas pu être enregistrées&#xa0;: %1</translation>
     </message>

@@ -309,7 +309,8 @@ void SyncSession::sendPatched(const Operation& operation, const QUrl& url, const
             return failWith(reply);
         const CalendarEvent& event = local->events.value(operation.uid);
         const QDateTime now = Clock::now();
-        send(operation, url, PatchServerObject(reply.body, event, now).value_or(IcalendarObjectOf(event, now)), etag);
+        send(operation, url,
+             PatchServerObject(reply.body, url.toString(), event, now).value_or(IcalendarObjectOf(event, now)), etag);
         sendNext();
     });
 }

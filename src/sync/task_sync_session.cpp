@@ -243,7 +243,7 @@ void TaskSyncSession::sendNext()
         break;
     case Kind::Update:
         headers.ifMatch = upload.etag.toUtf8();
-        body = PatchedTodoObject(upload.object, upload.from, upload.to, now).value_or(QByteArray());
+        body = PatchedTodoObject(upload.object, upload.uid, upload.from, upload.to, now).value_or(QByteArray());
         break;
     case Kind::Delete:
         headers.ifMatch = upload.etag.toUtf8();

@@ -8,13 +8,18 @@
 #include "core/store/store_keys.h"
 #include "core/sync/sync_settings.h"
 #include "core/sync/sync_state.h"
+#include "core/sync/task_sync_state.h"
+#include "core/tasks/task_file.h"
+#include "core/tasks/task_folders.h"
 #include "support/any_calendar_server.h"
 #include "support/fake_dav_server.h"
 #include "support/sync_run.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
+#include "sync/task_sync_session.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +74,67 @@ std::optional<EventPlace> placeOf(const QString& uid)
 QDateTime berlin(int month, int day, int hour)
 {
     return QDateTime(QDate(2027, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
+}
+
+// A collection holding one object another program wrote, at `path`; its
+// version counts up with each change there and each PUT, which must name
+// the version it replaces (If-Match). Every PUT is kept.
+class OneObjectServer {
+public:
+    OneObjectServer(const QString& at, const QByteArray& first)
+        : object(first), path(at), fake([this](const FakeDavServer::Request& request) { return answer(request); })
+    {
+    }
+    QUrl collection() const { return fake.url(path.section('/', 0, -2) + '/'); }
+    void changeThere(const QByteArray& now)
+    {
+        object = now;
+        ++version;
+    }
+    QList<QByteArray> updates; // the If-Match and body of each PUT
+    QByteArray object;
+    int version = 1;
+
+private:
+    FakeDavServer::Answer answer(const FakeDavServer::Request& request)
+    {
+        const QByteArray etag = "\"v" + QByteArray::number(version) + "\"";
+        const QByteArray tag = "<d:getetag>" + etag + "</d:getetag>";
+        const QByteArray itself = DavResponse(collection().path(), CalendarProperties());
+        if (request.verb == "PROPFIND")
+            return FakeDavServer::multistatus(request.headers.value("depth") == "0" ? itself
+                                                                                    : itself + DavResponse(path, tag));
+        if (request.verb == "REPORT")
+            return FakeDavServer::multistatus(DavResponse(path, tag + "<c:calendar-data>" + object + "</c:calendar-data>"));
+        if (request.verb == "GET" && request.path == path)
+            return {200, {{"ETag", etag}, {"Content-Type", "text/calendar"}}, object, {}, 0};
+        if (request.verb == "PUT" && request.path == path) {
+            updates << request.headers.value("if-match") + "\n" + request.body;
+            if (request.headers.value("if-match") != etag)
+                return {412, {}, {}, {}, 0};
+            object = request.body;
+            return {204, {{"ETag", "\"v" + QByteArray::number(++version) + "\""}}, {}, {}, 0};
+        }
+        return {404, {}, {}, {}, 0};
+    }
+
+    const QString path;
+    FakeDavServer fake;
+};
+
+QByteArray uidlessLunch(const QByteArray& summary)
+{
+    return Head + "BEGIN:VEVENT\r\nDTSTAMP:20261201T080000Z\r\nDTSTART:20270105T120000\r\nSUMMARY:" + summary
+         + "\r\nX-PHONE-NOTE:kept\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+QStringList eventTexts()
+{
+    QStringList texts;
+    for (const CalendarEvent& event : typedEvents())
+        texts << event.description + "|" + event.location;
+    texts.sort();
+    return texts;
 }
 
 } // namespace
@@ -339,6 +405,152 @@ private slots:
             texts << event.description + "|" + event.location;
         texts.sort();
         QCOMPARE(texts, (QStringList{"Meeting (conflicting copy)|Room 2", "Meeting, moved by Ana|"}));
+    }
+    // An event another program wrote without a UID is known by its
+    // resource: changed there it replaces what it was here, and edited here
+    // it goes back to that resource, patched, with the identity it is known
+    // by here as its UID, so that no sync ever makes a second event of it.
+    void anEventWithoutIdentityStaysOne()
+    {
+        OneObjectServer phone("/cal/lunch.ics", uidlessLunch("Lunch"));
+        const auto syncs = [&](const QString& counts) {
+            const SyncRun run = sync(*folderA, phone.collection());
+            QVERIFY2(run.failure == SyncFailure::None && run.line.endsWith(counts), qPrintable(run.line));
+        };
+
+        syncs("0 sent, 1 received, 0 conflicts");
+        QCOMPARE(eventTexts(), QStringList{"Lunch|"});
+        const QString uid = typedEvents().cbegin().key();
+        phone.changeThere(uidlessLunch("Lunch with Ana"));
+        syncs("0 sent, 1 received, 0 conflicts");
+        QCOMPARE(eventTexts(), QStringList{"Lunch with Ana|"});
+        QCOMPARE(typedEvents().cbegin().key(), uid);
+        QCOMPARE(ReadSyncState(phone.collection().toString()).items.size(), 1);
+
+        CalendarEvent edited = typedEvents().value(uid);
+        edited.location = "Canteen";
+        QVERIFY(SaveBookEvent(edited, placeOf(uid)));
+        syncs("1 sent, 0 received, 0 conflicts");
+        QCOMPARE(phone.updates.size(), 1);
+        const QByteArray& put = phone.updates.first();
+        QVERIFY(put.startsWith("\"v2\"\n"));
+        for (const QByteArray& line : {QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("LOCATION:Canteen\r\n"),
+                                       "UID:" + uid.toUtf8() + "\r\n"})
+            QVERIFY2(put.contains(line), put.constData());
+        syncs("0 sent, 0 received, 0 conflicts");
+        QCOMPARE(eventTexts(), QStringList{"Lunch with Ana|Canteen"});
+        QCOMPARE(ReadSyncState(phone.collection().toString()).items.size(), 1);
+    }
+
+    // Synchronised by an earlier version, such an event was given a new
+    // identity on each reading: changed there, it replaces the one the
+    // state knows at its href, not added beside it; edited here, it goes
+    // back patched, the identity it is known by here as its UID.
+    void anEarlierIdentityWithoutUidStaysOne_data()
+    {
+        QTest::addColumn<bool>("changedThere");
+        QTest::newRow("changed there") << true;
+        QTest::newRow("edited here") << false;
+    }
+    void anEarlierIdentityWithoutUidStaysOne()
+    {
+        QFETCH(bool, changedThere);
+        OneObjectServer phone("/cal/lunch.ics", uidlessLunch("Lunch"));
+        const QString collection = phone.collection().toString();
+        use(*folderA);
+        CalendarEvent lunch;
+        lunch.uid = "4f0e7d64-earlier@chronella";
+        lunch.description = "Lunch";
+        lunch.start = QDateTime(QDate(2027, 1, 5), QTime(12, 0));
+        QVERIFY(SaveBookEvent(lunch));
+        for (const auto& [name, value] : {std::pair("Address", collection), std::pair("Collection", collection),
+                                          std::pair("Changes", QString("etags"))})
+            QVERIFY(WriteSetting(StoreKeys::Sync, name, value));
+        {
+            const SyncState synced = ReadSyncState(collection);
+            SyncStateWriter writer(synced);
+            QVERIFY(writer.put(lunch.uid, {"/cal/lunch.ics", "\"v1\"", EventHash(typedEvents().value(lunch.uid)), {}}));
+            QVERIFY(writer.finish());
+        }
+        if (changedThere) {
+            phone.changeThere(uidlessLunch("Lunch with Ana"));
+            const SyncRun run = sync(*folderA, phone.collection());
+            QVERIFY2(run.line.endsWith("0 sent, 1 received, 0 conflicts"), qPrintable(run.line));
+            QCOMPARE(eventTexts(), QStringList{"Lunch with Ana|"});
+            QVERIFY(phone.updates.isEmpty());
+        } else {
+            CalendarEvent edited = typedEvents().value(lunch.uid);
+            edited.location = "Canteen";
+            QVERIFY(SaveBookEvent(edited, placeOf(lunch.uid)));
+            const SyncRun run = sync(*folderA, phone.collection());
+            QVERIFY2(run.line.endsWith("1 sent, 0 received, 0 conflicts"), qPrintable(run.line));
+            QCOMPARE(phone.updates.size(), 1);
+            const QByteArray& put = phone.updates.first();
+            for (const QByteArray& line : {QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("LOCATION:Canteen\r\n"),
+                                           "UID:" + lunch.uid.toUtf8() + "\r\n"})
+                QVERIFY2(put.contains(line), put.constData());
+            QCOMPARE(eventTexts(), QStringList{"Lunch|Canteen"});
+        }
+        const SyncRun again = sync(*folderA, phone.collection());
+        QVERIFY2(again.line.endsWith("0 sent, 0 received, 0 conflicts"), qPrintable(again.line));
+        QCOMPARE(eventTexts().size(), 1);
+        QCOMPARE(ReadSyncState(collection).items.size(), 1);
+    }
+
+    // The same for a to-do without a UID: known by its resource, changed
+    // there it replaces the task, and ticked here it goes back there, given
+    // that identity as its UID.
+    void aTodoWithoutIdentityStaysOne()
+    {
+        const auto vet = [](const QByteArray& summary) {
+            return Head + "BEGIN:VTODO\r\nDTSTAMP:20261201T080000Z\r\nSUMMARY:" + summary
+                 + "\r\nX-PHONE-NOTE:kept\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        };
+        OneObjectServer phone("/tasks/vet.ics", vet("Call the vet"));
+        const QString list = QStringLiteral("Home/Errands");
+        use(*folderA);
+        QVERIFY(QDir().mkpath(TaskRootFolder() + "/Home"));
+        const auto writeList = [&](const QByteArray& bytes) {
+            QFile file(TaskListFile(list));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        writeList(NewTaskListBytes);
+        QVERIFY(LinkTaskList(list, phone.collection().toString()));
+        const auto listed = [&] {
+            use(*folderA);
+            QStringList lines;
+            for (const Task& task : ReadTaskList(TaskListFile(list)).tasks)
+                lines << task.text + "|" + (task.done ? "done" : "open");
+            return lines;
+        };
+        const auto syncs = [&](const QString& counts) {
+            use(*folderA);
+            SyncSettings settings;
+            settings.url = phone.collection().toString();
+            settings.user = "alice";
+            WriteSyncSettings(settings);
+            TaskSyncSession session(settings, "secret");
+            const SyncRun run = RunSyncSession(session);
+            QVERIFY2(run.failure == SyncFailure::None && run.line == counts, qPrintable(run.line));
+        };
+
+        syncs("Task lists: 0 sent, 1 received, 0 conflicts");
+        QCOMPARE(listed(), QStringList{"Call the vet|open"});
+        phone.changeThere(vet("Call the vet at nine"));
+        syncs("Task lists: 0 sent, 1 received, 0 conflicts");
+        QCOMPARE(listed(), QStringList{"Call the vet at nine|open"});
+
+        writeList("Call the vet at nine|||1|\r\n");
+        syncs("Task lists: 1 sent, 0 received, 0 conflicts");
+        QCOMPARE(phone.updates.size(), 1);
+        const QByteArray& put = phone.updates.first();
+        QVERIFY(put.startsWith("\"v2\"\n"));
+        for (const QByteArray& line : {QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("STATUS:COMPLETED\r\n"),
+                                       QByteArray("UID:/tasks/vet.ics\r\n")})
+            QVERIFY2(put.contains(line), put.constData());
+        syncs("Task lists: 0 sent, 0 received, 0 conflicts");
+        QCOMPARE(listed(), QStringList{"Call the vet at nine|done"});
     }
 };
 

@@ -343,7 +343,8 @@ QByteArray UnfoldedLines(const char* folded)
     return text;
 }
 
-VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones, bool ours)
+VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones, bool ours,
+                         const QString& uidIfNone)
 {
     VeventReading reading;
     CalendarEvent& event = reading.event;
@@ -353,7 +354,7 @@ VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& ove
         reading.date = IcalDate(icalproperty_get_dtstart(start));
     event.uid = IcalText(icalcomponent_get_uid(master)).trimmed();
     if (event.uid.isEmpty())
-        event.uid = NewEventUid();
+        event.uid = uidIfNone;
     const auto notTaken = [&](const QString& reason) {
         reading.outcome = VeventReading::Outcome::NotTaken;
         reading.reason = reason;

@@ -37,9 +37,9 @@ struct VeventReading {
 // `zones` resolves the TZIDs of the file the VEVENTs come from; `ours`: the
 // file is one this program wrote (its marks, ical_export_mapping.h, decide
 // the four reminders and the calendar's own repeat kinds). An event without
-// a UID gets a new one.
+// a UID is known by `uidIfNone`.
 VeventReading ReadVevent(icalcomponent* master, const QList<icalcomponent*>& overrides, IcalZones& zones,
-                         bool ours = false);
+                         bool ours, const QString& uidIfNone);
 
 // Whether the reading takes the VALARM as one of the event's reminders (the
 // rest are carried); `ours` as for ReadVevent.

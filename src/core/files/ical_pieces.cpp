@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QUuid>
 
 #include "core/files/ical_kept_components.h"
 #include "core/files/ical_values.h"
@@ -155,6 +156,22 @@ QList<std::pair<qsizetype, qsizetype>> seriesSpans(const QByteArray& text, const
     return joined;
 }
 
+// An identity made from the VEVENT's content but its DTSTAMP.
+QString contentIdentity(icalcomponent* vevent, int)
+{
+    const IcalComponentPtr copy(icalcomponent_new_clone(vevent));
+    while (icalproperty* stamp = icalcomponent_get_first_property(copy.get(), ICAL_DTSTAMP_PROPERTY)) {
+        icalcomponent_remove_property(copy.get(), stamp);
+        icalproperty_free(stamp);
+    }
+    char* text = icalcomponent_as_ical_string_r(copy.get());
+    // Our own namespace: these identities are never taken for another's.
+    static const QUuid Namespace = QUuid::fromString(QStringLiteral("{5b0c4d6e-1f0a-4c43-9a57-6c1e2f8d3b21}"));
+    const QString uid = QUuid::createUuidV5(Namespace, QByteArray(text ? text : "")).toString(QUuid::WithoutBraces);
+    icalmemory_free_buffer(text);
+    return uid + QStringLiteral("@chronella");
+}
+
 } // namespace
 
 QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize)
@@ -196,6 +213,11 @@ QList<QByteArray> SplitIcalendarText(const QByteArray& text, qsizetype pieceSize
 
 ReadPiece ReadIcalendarPiece(const QByteArray& piece)
 {
+    return ReadIcalendarPieceNaming(piece, contentIdentity);
+}
+
+ReadPiece ReadIcalendarPieceNaming(const QByteArray& piece, const UidlessIdentity& identity)
+{
     ReadPiece read;
     const IcalComponentPtr root = parsedCalendar(piece, read.refusal);
     if (!root)
@@ -222,10 +244,14 @@ ReadPiece ReadIcalendarPiece(const QByteArray& piece)
         return product && IcalText(icalproperty_get_prodid(product)).startsWith(QStringLiteral("-//Chronella//"));
     };
     read.events.reserve(series.masters.size() + series.orphans.size());
-    for (icalcomponent* master : series.masters)
-        read.events << ReadVevent(master, series.overrides.value(uidOf(master)), zonesOf(master), ours(master));
+    int uidless = 0;
+    for (icalcomponent* master : series.masters) {
+        const QString uid = uidOf(master);
+        read.events << ReadVevent(master, series.overrides.value(uid), zonesOf(master), ours(master),
+                                  uid.isEmpty() ? identity(master, uidless++) : QString());
+    }
     for (icalcomponent* orphan : series.orphans) {
-        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan), ours(orphan));
+        VeventReading alone = ReadVevent(orphan, {}, zonesOf(orphan), ours(orphan), {});
         icalproperty* id = icalcomponent_get_first_property(orphan, ICAL_RECURRENCEID_PROPERTY);
         alone.event.uid += QLatin1Char('/') + IcalText(icalproperty_get_value_as_string(id));
         read.events << alone;

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
+
 // A large iCalendar text is read in pieces, parsed and mapped on worker
 // threads while the calendar is written on the caller's. Each piece is a
 // whole calendar (each opens with the file's head, so its events find their
@@ -32,4 +34,13 @@ struct ReadPiece {
     int journals = 0;
     QMap<QString, QString> zoneNotes;
 };
+// A VEVENT without a UID (RFC 5545 requires one; some producers leave it
+// out) is known by an identity made from its content but DTSTAMP, the time
+// it was written out: the same event read again, from the same file or
+// another, is known as the same.
 ReadPiece ReadIcalendarPiece(const QByteArray& piece);
+
+// The same, each VEVENT without a UID known by `identity`: given the
+// VEVENT and how many such ones came before it in the piece.
+using UidlessIdentity = std::function<QString(icalcomponent* vevent, int before)>;
+ReadPiece ReadIcalendarPieceNaming(const QByteArray& piece, const UidlessIdentity& identity);

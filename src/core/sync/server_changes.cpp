@@ -1,10 +1,12 @@
 #include "core/sync/server_changes.h"
 
 #include "core/calendar/event_store.h"
-#include "core/files/ical_pieces.h"
+#include "core/sync/server_object_reading.h"
 #include "core/store/settings_store.h"
 
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,11 +102,13 @@ bool ServerChanges::apply(const QList<FetchedResource>& fetched, const QStringLi
 
 bool ServerChanges::applyResource(const FetchedResource& resource, EventsByUid& events, SyncStateWriter& writer)
 {
-    const ReadPiece read = ReadIcalendarPiece(resource.text);
+    const ReadPiece read = ReadServerObject(resource.text, resource.href);
     if (!read.refusal.isEmpty() || read.events.isEmpty()) {
         ++counts.skipped;
         return true;
     }
+    if (!forgetReplaced(resource.href, read, events, writer))
+        return false;
     const SyncedItem fresh{resource.href, resource.etag, {}, {}};
     for (const VeventReading& reading : read.events) {
         const bool applied =
@@ -187,6 +191,25 @@ bool ServerChanges::applyDeletion(const QString& href, EventsByUid& events, Sync
     local.deleted.remove(uid);
     state.items.remove(uid);
     return ok && writer.remove(uid);
+}
+
+bool ServerChanges::forgetReplaced(const QString& href, const ReadPiece& read, EventsByUid& events,
+                                   SyncStateWriter& writer)
+{
+    const QString key = HrefKey(href);
+    const QString before = uidByHref.value(key);
+    if (before.isEmpty() || std::any_of(read.events.cbegin(), read.events.cend(), [&](const VeventReading& reading) {
+            return reading.event.uid == before;
+        }))
+        return true;
+    // Only while the state still knows it there.
+    const std::optional<SyncedItem> item = state.items.find(before);
+    if (item ? HrefKey(item->href) != key : !expansionsOf.contains(before))
+        return true;
+    const int received = counts.received;
+    const bool ok = applyDeletion(href, events, writer);
+    counts.received = received; // counted once, as what takes its place
+    return ok;
 }
 
 bool ServerChanges::holdsUnrolledEvents() const

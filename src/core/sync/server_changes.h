@@ -2,6 +2,7 @@
 
 #include "core/calendar/calendar_event.h"
 #include "core/calendar/events_by_uid.h"
+#include "core/files/ical_pieces.h"
 #include "core/sync/local_changes.h"
 #include "core/sync/sync_state.h"
 
@@ -79,6 +80,11 @@ private:
     bool dropEvent(const QString& uid, bool cancelled, const SyncedItem& fresh, EventsByUid& events,
                    SyncStateWriter& writer);
     bool applyDeletion(const QString& href, EventsByUid& events, SyncStateWriter& writer);
+    // The resource holds another identity than the one the state knows at
+    // its href (an event without a UID an earlier version named afresh on
+    // each reading, or an object another program replaced): that event is
+    // gone there, and the resource's events take its place.
+    bool forgetReplaced(const QString& href, const ReadPiece& read, EventsByUid& events, SyncStateWriter& writer);
     bool keepConflictingCopy(const CalendarEvent& ours, EventsByUid& events);
     // What an earlier version unrolled the server event into goes; one the
     // user changed here stays as an event of its own, sent as new.

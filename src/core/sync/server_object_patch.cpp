@@ -9,6 +9,7 @@
 #include "core/files/ical_pieces.h"
 #include "core/files/ical_values.h"
 #include "core/platform/text_lines.h"
+#include "core/sync/server_object_reading.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -24,29 +26,47 @@ using Line = IcalContentLine;
 struct Block {
     qsizetype first = 0, last = 0;
     bool override = false; // has a RECURRENCE-ID
+    bool uidless = false;  // known by an identity made from the href
+    bool uidLine = false;  // has a UID line, if an empty one
 };
 
-// The VEVENTs of the identity directly inside the VCALENDAR, in order.
-QList<Block> veventsOf(const QList<Line>& lines, const QString& uid)
+// The identity of the object's `before`-th VEVENT without a UID.
+using UidlessNames = std::function<QString(int before)>;
+
+// The VEVENTs of the identity directly inside the VCALENDAR, in order; one
+// without a UID by its name. `uidlessSeen`, when given, counts those.
+QList<Block> veventsOf(const QList<Line>& lines, const QString& uid, const UidlessNames& names,
+                       int* uidlessSeen = nullptr)
 {
     QList<Block> blocks;
+    int uidless = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!BeginsComponent(lines[i], "VEVENT"))
             continue;
-        Block block{i, ComponentEnd(lines, i), false};
+        Block block{i, ComponentEnd(lines, i), false, true};
         bool same = false;
         for (qsizetype j = i + 1; j < block.last; ++j) {
-            if (lines[j].name == "BEGIN")
+            if (lines[j].name == "BEGIN") {
                 j = ComponentEnd(lines, j);
-            else if (lines[j].name == "UID")
-                same = QString::fromUtf8(IcalLineValue(lines[j].unfolded)).trimmed() == uid;
-            else if (lines[j].name == "RECURRENCE-ID")
+            } else if (lines[j].name == "UID") {
+                const QString given = QString::fromUtf8(IcalLineValue(lines[j].unfolded)).trimmed();
+                block.uidLine = true;
+                block.uidless = given.isEmpty();
+                same = !block.uidless && given == uid;
+            } else if (lines[j].name == "RECURRENCE-ID") {
                 block.override = true;
+            }
+        }
+        if (block.uidless) {
+            block.override = false; // read as an event of its own
+            same = names(uidless++) == uid;
         }
         if (same)
             blocks << block;
         i = block.last;
     }
+    if (uidlessSeen)
+        *uidlessSeen = uidless;
     return blocks;
 }
 
@@ -64,9 +84,10 @@ QByteArray textWithout(const QList<Line>& lines, const QList<Block>& blocks, con
     return text + LinesText(lines, at, lines.size() - 1);
 }
 
-std::optional<CalendarEvent> readEvent(const QByteArray& text, const QString& uid)
+std::optional<CalendarEvent> readEvent(const QByteArray& text, const QString& uid, const UidlessNames& names)
 {
-    for (const VeventReading& reading : ReadIcalendarPiece(text).events) {
+    const auto named = [&names](icalcomponent*, int before) { return names(before); };
+    for (const VeventReading& reading : ReadIcalendarPieceNaming(text, named).events) {
         if (reading.event.uid == uid && reading.outcome == VeventReading::Outcome::Taken)
             return reading.event;
     }
@@ -289,11 +310,20 @@ struct Occurrence {
 
 } // namespace
 
-std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, const CalendarEvent& ours,
-                                            const QDateTime& now)
+std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, const QString& href,
+                                            const CalendarEvent& ours, const QDateTime& now)
 {
     const QList<Line> lines = IcalContentLines(serverObject);
-    const QList<Block> blocks = veventsOf(lines, ours.uid);
+    // An event without a UID is known by the identity made from the href;
+    // one an earlier version named afresh is known by ours while it is the
+    // object's only one without a UID (the state knows ours at this href).
+    UidlessNames names = [&href](int before) { return UidlessEventUid(href, before); };
+    int uidless = 0;
+    QList<Block> blocks = veventsOf(lines, ours.uid, names, &uidless);
+    if (blocks.isEmpty() && uidless == 1) {
+        names = [&ours](int) { return ours.uid; };
+        blocks = veventsOf(lines, ours.uid, names);
+    }
     QSet<qsizetype> overrides;
     qsizetype master = -1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
@@ -302,8 +332,8 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
         else if (master < 0)
             master = b;
     }
-    const std::optional<CalendarEvent> base = readEvent(serverObject, ours.uid);
-    const std::optional<CalendarEvent> alone = readEvent(textWithout(lines, blocks, overrides), ours.uid);
+    const std::optional<CalendarEvent> base = readEvent(serverObject, ours.uid, names);
+    const std::optional<CalendarEvent> alone = readEvent(textWithout(lines, blocks, overrides), ours.uid, names);
     if (master < 0 || !base || !alone)
         return std::nullopt;
 
@@ -313,7 +343,7 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     for (qsizetype b : std::as_const(overrides)) {
         QSet<qsizetype> others = overrides;
         others.remove(b);
-        const std::optional<CalendarEvent> one = readEvent(textWithout(lines, blocks, others), ours.uid);
+        const std::optional<CalendarEvent> one = readEvent(textWithout(lines, blocks, others), ours.uid, names);
         if (one && one->changes.size() == 1) {
             occurrences.insert(b, {one->changes.first().original, false});
         } else if (one) {
@@ -335,7 +365,7 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
     QSet<QByteArray> exportZones;
     AddVevents(exported, shaped, stamp, exportZones);
     const QList<Line> ourLines = IcalContentLines(exported.text());
-    const QList<Block> ourBlocks = veventsOf(ourLines, ours.uid); // the master, then shaped.changes in order
+    const QList<Block> ourBlocks = veventsOf(ourLines, ours.uid, names); // the master, then shaped.changes in order
     if (ourBlocks.size() != shaped.changes.size() + 1)
         return std::nullopt;
 
@@ -373,9 +403,20 @@ std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, cons
         const Block& block = blocks[b];
         if (b == master) {
             const Changes changes = masterChanges(*alone, shaped);
-            out += changes.any() ? patcher.patched(block, ourLinesOf(ourLines, ourBlocks[0], shaped.description),
-                                                   changes, *alone)
-                                 : LinesText(lines, block.first, block.last);
+            if (!changes.any()) {
+                out += LinesText(lines, block.first, block.last);
+            } else {
+                QByteArray patched =
+                    patcher.patched(block, ourLinesOf(ourLines, ourBlocks[0], shaped.description), changes, *alone);
+                // RFC 5545 wants one; it is the identity the event is known
+                // by here, so the object reads back as the same event.
+                if (!block.uidLine) {
+                    IcalLines uid;
+                    uid.addText("UID", ours.uid);
+                    patched.insert(lines[block.first].raw.size(), uid.text());
+                }
+                out += patched;
+            }
         } else if (!occurrences.contains(b)) {
             out += LinesText(lines, block.first, block.last); // not read here: theirs as it is
         } else {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QString>
 
 #include <optional>
 
@@ -25,8 +26,13 @@
 // zone our lines name that the object has no VTIMEZONE for gets ours, of
 // current rules.
 
-// The server's object with ours patched in; none when the object does not
-// hold the event (by its UID) as one the calendar can keep: then it goes
-// as the export writes it.
-std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, const CalendarEvent& ours,
-                                            const QDateTime& now);
+// An event the object holds without a UID is known by the identity the
+// synchronisation reads it as (server_object_reading.h), or, when it is the
+// object's only one without a UID, by the identity an earlier version gave
+// it: patched, it is given that identity as its UID; its href stays.
+
+// The server's object at `href` with ours patched in; none when the object
+// does not hold the event (by its UID) as one the calendar can keep: then
+// it goes as the export writes it.
+std::optional<QByteArray> PatchServerObject(const QByteArray& serverObject, const QString& href,
+                                            const CalendarEvent& ours, const QDateTime& now);

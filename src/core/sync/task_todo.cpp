@@ -189,13 +189,15 @@ QByteArray NewTodoObject(const QString& uid, const Task& task, const QDateTime& 
     return objectText(root.get());
 }
 
-std::optional<QByteArray> PatchedTodoObject(const QByteArray& object, const Task& from, const Task& to,
-                                            const QDateTime& now, const FormatSettings& settings)
+std::optional<QByteArray> PatchedTodoObject(const QByteArray& object, const QString& uid, const Task& from,
+                                            const Task& to, const QDateTime& now, const FormatSettings& settings)
 {
     const IcalComponentPtr root = parsedObject(object);
     icalcomponent* todo = firstTodoOf(root.get());
     if (!todo)
         return std::nullopt;
+    if (IcalText(icalcomponent_get_uid(todo)).trimmed().isEmpty())
+        icalcomponent_set_uid(todo, uid.toUtf8().constData());
     if (from.text != to.text)
         writeText(todo, to.text);
     if (from.date != to.date)

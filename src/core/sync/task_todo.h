@@ -35,8 +35,9 @@ QByteArray NewTodoObject(const QString& uid, const Task& task, const QDateTime& 
 
 // The server's object with only the fields that differ between `from` (the
 // task as the object holds it) and `to` written into its VTODO, stamped
-// now: every other property, parameter and component stays as it came.
-// None when the object holds no VTODO.
-std::optional<QByteArray> PatchedTodoObject(const QByteArray& object, const Task& from, const Task& to,
-                                            const QDateTime& now,
+// now: every other property, parameter and component stays as it came. A
+// VTODO without a UID (RFC 5545 wants one) is given `uid`, the identity it
+// is known by here. None when the object holds no VTODO.
+std::optional<QByteArray> PatchedTodoObject(const QByteArray& object, const QString& uid, const Task& from,
+                                            const Task& to, const QDateTime& now,
                                             const FormatSettings& settings = FormatSettings::current());

@@ -522,6 +522,32 @@ private slots:
         QVERIFY(ForEachBookEvent([](const BookEvent& stored) { QVERIFY(!stored.event.uid.isEmpty()); }));
     }
 
+    // Events without an identity are known by what they say: the same file
+    // imported again replaces them, twins in it stay two, and one changed
+    // in the other program since, which nothing ties to the first, is new.
+    void eventsWithoutIdentityImportedAgainAreReplaced()
+    {
+        const QByteArray lunch = vevent("DTSTAMP:20261201T080000Z\nDTSTART:20261217T120000\nSUMMARY:Lunch\n");
+        const QByteArray twin = vevent("DTSTART:20261218T090000\nSUMMARY:Run\n");
+        QCOMPARE(ImportIcalendarText(calendar(lunch + twin + twin)).imported, 3);
+        const QStringList first = storedEvents();
+        QStringList uids;
+        QVERIFY(ForEachBookEvent([&](const BookEvent& stored) { uids << stored.event.uid; }));
+
+        QByteArray again = calendar(lunch + twin + twin);
+        again.replace("DTSTAMP:20261201T080000Z", "DTSTAMP:20261203T100000Z"); // written out anew
+        const IcalImportReport report = ImportIcalendarText(again);
+        QCOMPARE(report.imported, 0);
+        QCOMPARE(report.updated, 3);
+        QCOMPARE(storedEvents(), first);
+        QStringList uidsAgain;
+        QVERIFY(ForEachBookEvent([&](const BookEvent& stored) { uidsAgain << stored.event.uid; }));
+        QCOMPARE(uidsAgain, uids);
+
+        QCOMPARE(ImportIcalendarText(calendar(vevent("DTSTART:20261217T120000\nSUMMARY:Lunch with Ana\n"))).imported, 1);
+        QCOMPARE(storedEvents().size(), first.size() + 1);
+    }
+
     // An updated file replaces each series whole: its rule, exceptions and
     // changed occurrences; a series it cancels goes.
     void anUpdatedFileReplacesEachSeriesWhole()

@@ -1,8 +1,8 @@
 // An event changed here goes back as the server's object with only the
 // changed properties patched in: case by case, what changes, what stays
 // byte for byte, and that the result reads back as our event.
-#include "core/files/ical_pieces.h"
 #include "core/sync/server_object_patch.h"
+#include "core/sync/server_object_reading.h"
 
 #include <QTest>
 
@@ -42,11 +42,17 @@ const QByteArray TheirTrip =
     "DTSTAMP:20261201T080000Z\r\nDTSTART;VALUE=DATE:20270301\r\nDTEND;VALUE=DATE:20270304\r\nSUMMARY:Trip\r\n"
     "TRANSP:TRANSPARENT\r\nX-MICROSOFT-CDO-ALLDAYEVENT:TRUE\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 
+// A lunch another program wrote without a UID.
+const QByteArray TheirLunch =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\nDTSTAMP:20261201T080000Z\r\n"
+    "DTSTART:20270105T120000\r\nSUMMARY:Lunch\r\nX-PHONE-NOTE:kept\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+const QString Href = QStringLiteral("/cal/theirs.ics");
 const QTimeZone Berlin("Europe/Berlin");
 
 CalendarEvent read(const QByteArray& object)
 {
-    const ReadPiece piece = ReadIcalendarPiece(object);
+    const ReadPiece piece = ReadServerObject(object, Href);
     return piece.events.isEmpty() ? CalendarEvent() : piece.events.first().event;
 }
 
@@ -150,6 +156,15 @@ private slots:
         QTest::newRow("all-day trip a day longer")
             << TheirTrip << Edit([](CalendarEvent& e) { e.days = 4; }) << QByteArrayList{"DTSTAMP", "DTEND"}
             << QByteArrayList{"DTSTART;VALUE=DATE:20270301\r\n", "DTEND;VALUE=DATE:20270305\r\n"};
+        // Given the identity it is known by as its UID, RFC 5545 wanting one.
+        QTest::newRow("a lunch without a UID in a canteen")
+            << TheirLunch << Edit([](CalendarEvent& e) { e.location = "Canteen"; }) << QByteArrayList{"DTSTAMP"}
+            << QByteArrayList{"LOCATION:Canteen\r\n", "BEGIN:VEVENT\r\nUID:" + UidlessEventUid(Href).toUtf8() + "\r\n"};
+        // An empty one is no UID either: read and patched alike, left as it is.
+        QTest::newRow("a lunch with an empty UID")
+            << QByteArray(TheirLunch).replace("BEGIN:VEVENT\r\n", "BEGIN:VEVENT\r\nUID:\r\n")
+            << Edit([](CalendarEvent& e) { e.location = "Canteen"; }) << QByteArrayList{"DTSTAMP"}
+            << QByteArrayList{"LOCATION:Canteen\r\n", "BEGIN:VEVENT\r\nUID:\r\n"};
     }
     void onlyWhatChangedIsPatched()
     {
@@ -161,7 +176,7 @@ private slots:
         QVERIFY(!ours.uid.isEmpty());
         edit(ours);
         const std::optional<QByteArray> patched =
-            PatchServerObject(object, ours, QDateTime(QDate(2027, 1, 4), QTime(9, 0), QTimeZone::utc()));
+            PatchServerObject(object, Href, ours, QDateTime(QDate(2027, 1, 4), QTime(9, 0), QTimeZone::utc()));
         QVERIFY(patched);
         for (const QByteArray& line : object.split('\n')) {
             const bool mayGo = std::any_of(replaced.begin(), replaced.end(),
@@ -175,14 +190,36 @@ private slots:
         for (const QByteArray& line : written)
             QVERIFY2(patched->contains(line), line.constData());
         QVERIFY2(sameButCarried(read(*patched), ours), patched->constData());
-        QCOMPARE(patched->count("UID:"), object.count("UID:") + patched->count("RECURRENCE-ID") - object.count("RECURRENCE-ID"));
+        QCOMPARE(patched->count("UID:"), patched->count("BEGIN:VEVENT")); // one each
     }
 
     // Nothing changed: the object as it came.
     void anUnchangedEventIsTheirsToTheByte()
     {
-        for (const QByteArray& object : {Theirs, TheirTrip})
-            QCOMPARE(PatchServerObject(object, read(object), QDateTime::currentDateTimeUtc()).value(), object);
+        for (const QByteArray& object : {Theirs, TheirTrip, TheirLunch})
+            QCOMPARE(PatchServerObject(object, Href, read(object), QDateTime::currentDateTimeUtc()).value(), object);
+    }
+
+    // An event without a UID that an earlier version knew by an identity
+    // of its own, at this href: the object's only one without a UID is it,
+    // and keeps that identity as its UID from then on.
+    void anEarlierIdentityBecomesTheUid()
+    {
+        CalendarEvent ours = read(TheirLunch);
+        ours.uid = "earlier@chronella";
+        ours.location = "Canteen";
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const std::optional<QByteArray> patched = PatchServerObject(TheirLunch, Href, ours, now);
+        QVERIFY(patched);
+        for (const QByteArray& line : {QByteArray("BEGIN:VEVENT\r\nUID:earlier@chronella\r\n"),
+                                       QByteArray("X-PHONE-NOTE:kept\r\n"), QByteArray("LOCATION:Canteen\r\n")})
+            QVERIFY2(patched->contains(line), patched->constData());
+        QVERIFY(sameButCarried(read(*patched), ours));
+        // Of two without a UID, neither is known to be it.
+        QByteArray two = TheirLunch;
+        const qsizetype end = two.indexOf("END:VCALENDAR");
+        two.insert(end, QByteArray("BEGIN:VEVENT\r\nDTSTART:20270105T180000\r\nSUMMARY:Dinner\r\nEND:VEVENT\r\n"));
+        QVERIFY(!PatchServerObject(two, Href, ours, now));
     }
 
     // What the object does not hold as an event of ours is no patch.
@@ -190,8 +227,8 @@ private slots:
     {
         CalendarEvent other = read(Theirs);
         other.uid = "someone-else";
-        QVERIFY(!PatchServerObject(Theirs, other, QDateTime::currentDateTimeUtc()));
-        QVERIFY(!PatchServerObject("not a calendar", read(Theirs), QDateTime::currentDateTimeUtc()));
+        QVERIFY(!PatchServerObject(Theirs, Href, other, QDateTime::currentDateTimeUtc()));
+        QVERIFY(!PatchServerObject("not a calendar", Href, read(Theirs), QDateTime::currentDateTimeUtc()));
     }
 };
 

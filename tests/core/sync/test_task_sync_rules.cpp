@@ -215,7 +215,8 @@ private slots:
         const std::optional<Todo> before = ReadTodo(server);
         QVERIFY(before);
         QCOMPARE(FormatTaskLine(before->task), "Call mum|2/1/2027|3|0|");
-        const std::optional<QByteArray> patched = PatchedTodoObject(server, before->task, task(to), Now);
+        // Its own UID stays, whatever identity it is known by here.
+        const std::optional<QByteArray> patched = PatchedTodoObject(server, "known-here", before->task, task(to), Now);
         QVERIFY(patched);
         const QStringList written = contentLines(*patched);
         for (const QString& kept : {"UID:phone-1", "DESCRIPTION:About the holidays", "CATEGORIES:Family", "CATEGORIES:Phone",
