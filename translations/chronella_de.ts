@@ -3341,7 +3341,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>persönlicher Organizer</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>On the Web:</source>
         <translation>Im Web:</translation>
     </message>

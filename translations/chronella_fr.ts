@@ -3345,7 +3345,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>agenda personnel</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>On the Web:</source>
         <translation>Sur le Web&#xa0;:</translation>
     </message>
