@@ -3336,7 +3336,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Version: </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
+        <source>personal organizer</source>
+        <translation>persönlicher Organizer</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>On the Web:</source>
         <translation>Im Web:</translation>
     </message>

@@ -3340,7 +3340,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Version&#xa0;: </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
+        <source>personal organizer</source>
+        <translation>agenda personnel</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>On the Web:</source>
         <translation>Sur le Web&#xa0;:</translation>
     </message>

@@ -33,7 +33,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -237,6 +239,21 @@ private slots:
                                 [&] { boxes.message(asked.text, asked.icon, asked.buttons); });
         }
         QVERIFY2(cuts.isEmpty(), qPrintable(QLatin1Char('\n') + cuts.join(QLatin1Char('\n'))));
+    }
+
+    // The About logo's tagline is a text of the window, not of the picture:
+    // in the language, and whole.
+    void aboutTaglineInTheLanguage()
+    {
+        QFETCH_GLOBAL(QString, shown);
+        QPointer<Tfrm_About> about = new Tfrm_About;
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        auto* tagline = about->findChild<QLabel*>("lbl_Tagline");
+        QVERIFY(tagline);
+        QCOMPARE(tagline->text(), shown == "de" ? QString("persönlicher Organizer") : QString("agenda personnel"));
+        QVERIFY2(tagline->width() >= tagline->sizeHint().width(), qPrintable(QString::number(tagline->width())));
+        delete about;
     }
 };
 

@@ -75,6 +75,10 @@ for program in chronella chronella-cli; do
 done
 
 desktop-file-validate "$prefix/share/applications/chronella.desktop" || fail "desktop entry does not validate"
+# The desktop's menus and search show the entry in the user's language too.
+for key in 'GenericName[de]' 'Comment[de]' 'Keywords[de]' 'GenericName[fr]' 'Comment[fr]' 'Keywords[fr]'; do
+  grep -qF "$key=" "$prefix/share/applications/chronella.desktop" || fail "desktop entry has no $key"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/chronella.metainfo.xml" >/dev/null \
   || { appstreamcli validate --no-net "$prefix/share/metainfo/chronella.metainfo.xml" >&2; fail "AppStream file does not validate"; }
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/chronella.metainfo.xml" || fail "AppStream release is not $version"

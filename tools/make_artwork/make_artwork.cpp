@@ -291,9 +291,20 @@ QImage treeFolder(bool open)
 // ---------------------------------------------------------------------------
 // Logo and emblem for the About window.
 
+// The motif and the name; the About window sets the tagline beside it as
+// text of its own, so that it reads in the user's language.
 QImage aboutLogo()
 {
-    QImage img(369, 53, QImage::Format_ARGB32_Premultiplied);
+    QFont name = makeFont(34, QFont::Bold);
+    const QFontMetricsF fm(name);
+    const qreal x = 64;
+    const qreal baseline = 36;
+    const QString first = QStringLiteral("Chron");
+    const QString second = QStringLiteral("ella");
+    const qreal secondX = x + fm.horizontalAdvance(first);
+    const qreal nameEnd = secondX + fm.horizontalAdvance(second);
+
+    QImage img(int(std::ceil(nameEnd)) + 4, 53, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -306,37 +317,16 @@ QImage aboutLogo()
     p.restore();
 
     // Name in two tones, with a short accent rule under it.
-    QFont name = makeFont(34, QFont::Bold);
     p.setFont(name);
-    const QFontMetricsF fm(name);
-    const qreal x = 64;
-    const qreal baseline = 36;
-    const QString first = QStringLiteral("Chron");
-    const QString second = QStringLiteral("ella");
     p.setPen(kInk);
     p.drawText(QPointF(x, baseline), first);
     p.setPen(kTeal);
-    const qreal secondX = x + fm.horizontalAdvance(first);
     p.drawText(QPointF(secondX, baseline), second);
-    const qreal nameEnd = secondX + fm.horizontalAdvance(second);
 
     solid(p, kCoral);
     p.drawRoundedRect(QRectF(x + 1, 42, 46, 4), 2, 2);
     solid(p, kGold);
     p.drawRoundedRect(QRectF(x + 51, 42, 18, 4), 2, 2);
-
-    // Tagline right-aligned in the space left; shrink it rather than clip it.
-    const QString tagline = QStringLiteral("personal organizer");
-    const qreal room = 369 - 8 - (nameEnd + 16);
-    int tagSize = 14;
-    QFont tag = makeFont(tagSize, QFont::Normal);
-    while (tagSize > 8 && QFontMetricsF(tag).horizontalAdvance(tagline) > room)
-        tag = makeFont(--tagSize, QFont::Normal);
-    p.setFont(tag);
-    p.setPen(QColor(0x6b, 0x78, 0x86));
-    p.drawText(QRectF(nameEnd + 16, 0, room, baseline + 2), Qt::AlignRight | Qt::AlignBottom, tagline);
-    solid(p, kGrid);
-    p.drawRect(QRectF(nameEnd + 16, 43, room, 1.5));
     return img;
 }
 

@@ -1,5 +1,6 @@
 #include "core/alarms/zone_rows.h"
 
+#include "core/alarms/place_names.h"
 #include "core/platform/date_format.h"
 
 #include <QLocale>
@@ -17,13 +18,16 @@ bool isSyntheticOffsetId(const QByteArray& id)
     return offsetId.match(QString::fromLatin1(id)).hasMatch();
 }
 
-// The city part of the id, and the country where the database names one.
-QString placeOf(const QTimeZone& zone)
+// The city, and the country where the database names one, in the language;
+// a city the language has no name for is the city part of the id.
+QString placeOf(const QTimeZone& zone, const PlaceNames& names)
 {
     const QString id = QString::fromLatin1(zone.id());
-    QString place = id.section(QLatin1Char('/'), -1).replace(QLatin1Char('_'), QLatin1Char(' '));
+    QString place = names.city(zone.id());
+    if (place.isEmpty())
+        place = id.section(QLatin1Char('/'), -1).replace(QLatin1Char('_'), QLatin1Char(' '));
     if (zone.territory() != QLocale::AnyTerritory) {
-        const QString country = QLocale::territoryToString(zone.territory());
+        const QString country = names.country(zone.territory());
         if (country != place) // "Barbados", not "Barbados, Barbados"
             place += QStringLiteral(", ") + country;
     }
@@ -43,8 +47,9 @@ QString gmtOffsetText(int offsetSeconds)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QList<ZoneRow> zoneRows(const QDateTime& atUtc)
+QList<ZoneRow> zoneRows(const QDateTime& atUtc, const QString& language)
 {
+    const PlaceNames names(language);
     QList<ZoneRow> rows;
     const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
     rows.reserve(ids.size());
@@ -55,7 +60,7 @@ QList<ZoneRow> zoneRows(const QDateTime& atUtc)
         if (!zone.isValid())
             continue;
         rows.append({id, QString::fromLatin1(id),
-                     gmtOffsetText(zone.standardTimeOffset(atUtc)) + placeOf(zone)});
+                     gmtOffsetText(zone.standardTimeOffset(atUtc)) + placeOf(zone, names)});
     }
     std::sort(rows.begin(), rows.end(), [](const ZoneRow& a, const ZoneRow& b) {
         const int order = a.zone.compare(b.zone, Qt::CaseInsensitive);

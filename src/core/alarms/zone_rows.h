@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/translations.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -15,7 +17,9 @@ struct ZoneRow {
 // Every zone of the tz database, sorted by zone (case-insensitive). Offsets
 // are the standard ones in force at `atUtc`, so a row reads the same in
 // summer and winter. Qt's own "UTC+hh:mm" ids are no tz zones and are left out.
-QList<ZoneRow> zoneRows(const QDateTime& atUtc);
+// Cities and countries are named in `language` (see PlaceNames), that of the
+// windows' texts unless told; the Zone column is the id in any language.
+QList<ZoneRow> zoneRows(const QDateTime& atUtc, const QString& language = InstalledLanguage());
 
 // "(GMT+05:30) " or "(GMT) " for a standard offset in seconds.
 QString gmtOffsetText(int offsetSeconds);

@@ -52,7 +52,18 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     Panel1->setPalette(white);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->setContentsMargins(4, 4, 4, 4);
-    panelLayout->addWidget(picture(QStringLiteral("about_logo.png"), QStringLiteral("Image2")), 0, Qt::AlignHCenter);
+    // The tagline is text beside the logo rather than part of the picture, so
+    // that it reads in the user's language and the row grows to hold it.
+    auto* tagline = new QLabel(tr("personal organizer"));
+    tagline->setObjectName(QStringLiteral("lbl_Tagline"));
+    tagline->setStyleSheet(QStringLiteral("QLabel { color: #6b7886; font-size: 14px; padding: 0 0 6px 6px; }"));
+    auto* logo = new QHBoxLayout;
+    logo->setSpacing(12);
+    logo->addWidget(picture(QStringLiteral("about_logo.png"), QStringLiteral("Image2")));
+    logo->addWidget(tagline, 0, Qt::AlignBottom);
+    logo->addSpacing(4);
+    panelLayout->addLayout(logo);
+    panelLayout->setAlignment(logo, Qt::AlignHCenter);
     panelLayout->addWidget(lbl_Version, 0, Qt::AlignHCenter);
 
     const QString address = QStringLiteral(CHRONELLA_WEB_ADDRESS);
@@ -89,7 +100,8 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addLayout(buttons);
-    setFixedSize(455, 269);
+    // The designed size, wider where a language's tagline needs it.
+    setFixedSize(qMax(455, sizeHint().width()), qMax(269, sizeHint().height()));
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &Tfrm_About::Button1Click));
     connect(Button2, &QPushButton::clicked, this, Guarded(this, &Tfrm_About::btn_CloseClick));

@@ -53,6 +53,32 @@ private slots:
         QCOMPARE(zoneTimeText(id, moment), time);
     }
 
+    void placesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("English") << QString() << QByteArray("Africa/Cairo") << "(GMT+02:00) Cairo, Egypt";
+        QTest::newRow("German") << "de" << QByteArray("Africa/Cairo") << "(GMT+02:00) Kairo, Ägypten";
+        QTest::newRow("French") << "fr" << QByteArray("Africa/Cairo") << "(GMT+02:00) Le Caire, Égypte";
+        QTest::newRow("German, city and country alike") << "de" << QByteArray("Asia/Singapore")
+                                                        << "(GMT+08:00) Singapur";
+        QTest::newRow("French, no country") << "fr" << QByteArray("UTC") << "(GMT) UTC";
+    }
+
+    // The city and the country read as the windows do; the Zone column keeps the id.
+    void placesInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, id);
+        QFETCH(QString, location);
+        const QList<ZoneRow> rows = zoneRows(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC), language);
+        const ZoneRow* row = find(rows, id);
+        QVERIFY2(row, id.constData());
+        QCOMPARE(row->zone, QString::fromLatin1(id));
+        QCOMPARE(row->location, location);
+    }
+
     void wholeList()
     {
         const QList<ZoneRow> rows = zoneRows(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
