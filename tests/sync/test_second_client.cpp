@@ -10,6 +10,7 @@
 #include "support/any_calendar_server.h"
 #include "support/khal_client.h"
 #include "support/sync_run.h"
+#include "support/test_step.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
 
@@ -51,14 +52,6 @@ const QByteArray KhalImport =
 
 } // namespace
 
-// A step of the test that checks, and ends the test when it failed.
-#define STEP(call)                                                                                                     \
-    do {                                                                                                               \
-        call;                                                                                                          \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
-    } while (false)
-
 class TestSecondClient : public QObject {
     Q_OBJECT
 
@@ -77,8 +70,7 @@ class TestSecondClient : public QObject {
         WriteSyncSettings(settings);
         SyncSession session(settings, "secret");
         const SyncRun outcome = RunSyncSession(session);
-        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
-        QVERIFY2(outcome.line.endsWith(expectedCounts), qPrintable(outcome.line));
+        VerifySyncedWith(outcome, expectedCounts);
     }
     void khalSyncs()
     {
@@ -110,9 +102,7 @@ class TestSecondClient : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-        qRegisterMetaType<SyncFailure>();
+        StartSyncTests("Asia/Tokyo");
     }
     void init()
     {
@@ -128,12 +118,7 @@ private slots:
         home.reset();
     }
 
-    void bothWays_data()
-    {
-        QTest::addColumn<ServerKind>("kind");
-        QTest::newRow("radicale") << ServerKind::Radicale;
-        QTest::newRow("xandikos") << ServerKind::Xandikos;
-    }
+    void bothWays_data() { AddServerKindRows(); }
     void bothWays()
     {
         QFETCH(ServerKind, kind);

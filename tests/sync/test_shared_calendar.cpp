@@ -12,6 +12,8 @@
 #include "core/tasks/task_folders.h"
 #include "support/any_calendar_server.h"
 #include "support/khal_client.h"
+#include "support/sync_run.h"
+#include "support/test_step.h"
 #include "support/test_support.h"
 #include "sync/sync_service.h"
 
@@ -49,13 +51,6 @@ QDateTime berlin(int month, int day, int hour)
 }
 
 } // namespace
-
-#define STEP(call)                                                                                                     \
-    do {                                                                                                               \
-        call;                                                                                                          \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
-    } while (false)
 
 class TestSharedCalendar : public QObject {
     Q_OBJECT
@@ -126,9 +121,7 @@ class TestSharedCalendar : public QObject {
     void writeList(const QTemporaryDir& folder, const QStringList& lines)
     {
         use(folder);
-        QFile file(TaskListFile(ListName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((lines.join("\r\n") + "\r\n").toUtf8());
+        WriteTestFile(TaskListFile(ListName), (lines.join("\r\n") + "\r\n").toUtf8());
     }
     QString phone(const QStringList& arguments)
     {
@@ -164,9 +157,7 @@ class TestSharedCalendar : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-        qRegisterMetaType<SyncFailure>();
+        StartSyncTests("Asia/Tokyo");
     }
     void cleanup()
     {
@@ -178,12 +169,7 @@ private slots:
         home.reset();
     }
 
-    void everyoneSeesEveryChange_data()
-    {
-        QTest::addColumn<ServerKind>("kind");
-        QTest::newRow("radicale") << ServerKind::Radicale;
-        QTest::newRow("xandikos") << ServerKind::Xandikos;
-    }
+    void everyoneSeesEveryChange_data() { AddServerKindRows(); }
     void everyoneSeesEveryChange()
     {
         QFETCH(ServerKind, kind);
