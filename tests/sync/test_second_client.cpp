@@ -24,16 +24,6 @@
 
 namespace {
 
-std::optional<BookEvent> eventNamed(const QString& title)
-{
-    std::optional<BookEvent> found;
-    ForEachBookEvent([&](const BookEvent& stored) {
-        if (FirstLineOf(stored.event.description) == title)
-            found = stored;
-    });
-    return found;
-}
-
 QDateTime zoned(const QDate& date, int hour, const char* zone)
 {
     return QDateTime(date, QTime(hour, 0), QTimeZone(zone));
@@ -201,16 +191,16 @@ private slots:
 
         // Edited here: khal's lunch moved an hour, one Gym and one choir
         // evening deleted, the day off deleted.
-        BookEvent lunch = *eventNamed("Lunch");
+        BookEvent lunch = *BookEventNamed("Lunch");
         lunch.event.start = lunch.event.start.addSecs(3600);
         lunch.event.location = "Canteen";
         QVERIFY(SaveBookEvent(lunch.event, lunch.place));
         for (const char* title : {"Gym", "Choir"}) {
-            BookEvent series = *eventNamed(title);
+            BookEvent series = *BookEventNamed(title);
             series.event.exceptions << series.event.start.addDays(title == QLatin1String("Gym") ? 14 : 28);
             QVERIFY(SaveBookEvent(series.event, series.place));
         }
-        QVERIFY(RemoveBookEvent(eventNamed("Day off")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Day off")->place));
         STEP(syncOk("4 sent, 0 received, 0 conflicts"));
         STEP(khalSyncs());
         STEP(bothShowTheSame(87));
@@ -229,14 +219,14 @@ private slots:
         STEP(khalSyncs());
         STEP(syncOk("0 sent, 3 received, 0 conflicts"));
         STEP(bothShowTheSame(85));
-        QCOMPARE(eventNamed("Fortnightly")->event.exceptions.size(), 2);
+        QCOMPARE(BookEventNamed("Fortnightly")->event.exceptions.size(), 2);
 
         // Both edit the trip: ours stays as a conflicting copy beside theirs.
         // Deleted here but edited there, the conference comes back.
-        BookEvent ourTrip = *eventNamed("Trip");
+        BookEvent ourTrip = *BookEventNamed("Trip");
         ourTrip.event.description = "Trip to Porto";
         QVERIFY(SaveBookEvent(ourTrip.event, ourTrip.place));
-        QVERIFY(RemoveBookEvent(eventNamed("Conference")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Conference")->place));
         QVERIFY(SecondClient::replaceIn(khal->fileWith("UID:trip@chronella"), "SUMMARY:Trip", "SUMMARY:Trip to Lisbon"));
         QVERIFY(SecondClient::replaceIn(khal->fileWith("SUMMARY:Conference"), "LOCATION:Porto", "LOCATION:Porto\\, room 2"));
         STEP(khalSyncs());

@@ -35,16 +35,6 @@ const QByteArray Imported =
     "CATEGORIES:Music\r\nATTENDEE;CN=Ana:mailto:ana@example.org\r\nX-OTHER-COLOUR:green\r\nEND:VEVENT\r\n"
     "END:VCALENDAR\r\n";
 
-std::optional<BookEvent> eventNamed(const QString& title)
-{
-    std::optional<BookEvent> found;
-    ForEachBookEvent([&](const BookEvent& stored) {
-        if (FirstLineOf(stored.event.description) == title)
-            found = stored;
-    });
-    return found;
-}
-
 QDateTime berlin(int month, int day, int hour)
 {
     return QDateTime(QDate(2027, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
@@ -238,7 +228,7 @@ private slots:
                                         "EXDATE;TZID=Europe/Berlin:20270111T100000\r\nRRULE:"));
         QVERIFY(SecondClient::replaceIn(khal->fileWith("SUMMARY:Lunch"), "SUMMARY:Lunch", "SUMMARY:Lunch in town"));
         use(*folderB);
-        BookEvent choir = *eventNamed("Choir");
+        BookEvent choir = *BookEventNamed("Choir");
         choir.event.location = "Church";
         choir.event.exceptions << choir.event.start.addDays(14);
         QVERIFY(SaveBookEvent(choir.event, choir.place));
@@ -261,10 +251,10 @@ private slots:
         // standup series and the milk, the phone the bread; A adds tea.
         QVERIFY(QFile::remove(khal->fileWith("UID:holiday@chronella")));
         use(*folderA);
-        QVERIFY(RemoveBookEvent(eventNamed("Lunch in town")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Lunch in town")->place));
         STEP(writeList(*folderA, {"Milk|||1|", "Bread|1/9/2027|High|1|", "Call the vet at nine|1/20/2027|1|0|", "Tea|||0|"}));
         use(*folderB);
-        QVERIFY(RemoveBookEvent(eventNamed("Standup")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Standup")->place));
         STEP(writeList(*folderB, {"Bread|1/9/2027|High|1|", "Call the vet at nine|1/20/2027|1|0|"}));
         QCOMPARE(phone({"delete", phone({"uid", "Bread"})}), "");
         STEP(round());
