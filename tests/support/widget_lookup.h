@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTreeWidget>
 #include <QtGlobal>
 
 // A window's control, found by the name it carries, as a test drives it.
@@ -31,4 +33,17 @@ inline QString shownCaption(const QAction* action)
         shown += text[i];
     }
     return shown;
+}
+
+// Each row of the list, its first columns joined by tabs.
+inline QStringList rowsOf(const QTreeWidget* list, int columns)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList fields;
+        for (int c = 0; c < columns; ++c)
+            fields << list->topLevelItem(i)->text(c);
+        rows << fields.join(QLatin1Char('\t'));
+    }
+    return rows;
 }
