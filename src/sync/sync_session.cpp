@@ -249,7 +249,8 @@ void SyncSession::sendNext()
         const Operation operation = operations[nextOperation++];
         const SyncedItem item = state.items.value(operation.uid);
         if (operation.kind == Operation::Kind::Create)
-            send(operation, ResourceUrl(collectionUrl(), operation.uid), IcalendarObjectOf(local->events.value(operation.uid), Clock::now()));
+            send(operation, ResourceUrl(collectionUrl(), operation.uid),
+                 IcalendarObjectOf(local->events.value(operation.uid), Clock::now()));
         else if (operation.kind == Operation::Kind::Update)
             sendPatched(operation, MemberUrl(collectionUrl(), item.href), item.etag.toUtf8());
         else
