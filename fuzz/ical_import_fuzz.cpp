@@ -2,6 +2,7 @@
 // write to the store, export, read back) and checks that it never crashes
 // or hangs, that what it maps is a sound event, that it writes nothing
 // outside the events, and that what it wrote exports to a file it reads.
+#include "fuzz_home.h"
 #include "core/calendar/event_book.h"
 #include "core/calendar/event_occurrences.h"
 #include "core/files/ical_export.h"
@@ -12,9 +13,6 @@
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,12 +77,7 @@ void checkMapping(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    // In memory where there is such a folder: the store syncs every write.
-    static QTemporaryDir home(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/chronella-fuzz-XXXXXX")
-                                                                         : QDir::tempPath() + QStringLiteral("/chronella-fuzz-XXXXXX"));
-    qputenv("CHRONELLA_HOME", home.path().toUtf8());
-    qputenv("TZ", "Europe/Berlin"); // a zone with summer time, so gaps and folds are met
+    StartInFuzzHome(argc, argv);
     FormatSettings::setCurrent(FormatSettings::us());
     if (!SettingsStore::instance().isOpen())
         fail("the store did not open");

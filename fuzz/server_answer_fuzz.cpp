@@ -4,6 +4,7 @@
 // the calendar and its sync state. Checks that nothing crashes or hangs,
 // that both readings of a readable listing agree, and that what the server
 // sent is applied without the store refusing it, as no change made here.
+#include "fuzz_home.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_helpers.h"
 #include "core/store/store_keys.h"
@@ -13,9 +14,6 @@
 #include "core/sync/sync_settings.h"
 #include "core/sync/upload_answer.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
@@ -106,12 +104,7 @@ void applyResources(const QList<FetchedResource>& fetched, const QStringList& de
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    // In memory where there is such a folder: the store syncs every write.
-    static QTemporaryDir home(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/chronella-fuzz-XXXXXX")
-                                                                         : QDir::tempPath() + QStringLiteral("/chronella-fuzz-XXXXXX"));
-    qputenv("CHRONELLA_HOME", home.path().toUtf8());
-    qputenv("TZ", "Europe/Berlin"); // a zone with summer time, so gaps and folds are met
+    StartInFuzzHome(argc, argv);
     if (!SettingsStore::instance().isOpen())
         fail("the store did not open");
     return 0;

@@ -66,15 +66,7 @@ void SyncSession::start()
 
 QUrl SyncSession::collectionUrl() const
 {
-    QUrl url(state.collection);
-    if (!url.path().endsWith(QLatin1Char('/')))
-        url.setPath(url.path() + QLatin1Char('/'));
-    return url;
-}
-
-QUrl SyncSession::resourceUrl(const QString& uid) const
-{
-    return collectionUrl().resolved(QUrl::fromEncoded(QUrl::toPercentEncoding(uid) + ".ics"));
+    return CollectionUrl(state.collection);
 }
 
 void SyncSession::begin()
@@ -257,7 +249,8 @@ void SyncSession::sendNext()
         const Operation operation = operations[nextOperation++];
         const SyncedItem item = state.items.value(operation.uid);
         if (operation.kind == Operation::Kind::Create)
-            send(operation, resourceUrl(operation.uid), IcalendarObjectOf(local->events.value(operation.uid), Clock::now()));
+            send(operation, ResourceUrl(collectionUrl(), operation.uid),
+                 IcalendarObjectOf(local->events.value(operation.uid), Clock::now()));
         else if (operation.kind == Operation::Kind::Update)
             sendPatched(operation, MemberUrl(collectionUrl(), item.href), item.etag.toUtf8());
         else
@@ -324,7 +317,7 @@ void SyncSession::sent(const Operation& operation, const QUrl& url, const DavRep
         settleConflict(operation, url);
         break;
     case UploadAnswer::Outcome::Refused:
-        refuse(answer.reason);
+        tally.refuse(answer.reason); // no deletion there
         break;
     case UploadAnswer::Outcome::Stored:
         // Without its version the next run could not tell it from a change there.
@@ -338,15 +331,6 @@ void SyncSession::sent(const Operation& operation, const QUrl& url, const DavRep
         return failWith(reply);
     }
     sendNext();
-}
-
-// What the server would not keep stays a change here, sent again next
-// time; it is no deletion there.
-void SyncSession::refuse(const QString& reason)
-{
-    ++tally.refused;
-    if (!tally.refusals.contains(reason))
-        tally.refusals << reason;
 }
 
 // A server that stored the upload without saying its version is asked for it.
@@ -367,7 +351,7 @@ void SyncSession::fetchVersion(const Operation& operation, const QUrl& url)
                             }
                         }
                         if (etag.isEmpty())
-                            refuse(tr("the server took it but shows no version of it"));
+                            tally.refuse(tr("the server took it but shows no version of it"));
                         else if (!recordSent(operation, url, etag))
                             return;
                         sendNext();

@@ -66,14 +66,12 @@ private:
     void send(const Operation& operation, const QUrl& url, const QByteArray& body, const QByteArray& etag = {});
     void sendPatched(const Operation& operation, const QUrl& url, const QByteArray& etag);
     void sent(const Operation& operation, const QUrl& url, const DavReply& reply);
-    void refuse(const QString& reason);
     void fetchVersion(const Operation& operation, const QUrl& url);
     bool recordSent(const Operation& operation, const QUrl& url, const QString& etag);
     void settleConflict(const Operation& operation, const QUrl& url);
     void settleWith(const Operation& operation, const QUrl& url, const DavReply& reply);
     bool flushRecords();
     QUrl collectionUrl() const;
-    QUrl resourceUrl(const QString& uid) const;
     void fail(SyncFailure failure, const QString& problem);
     void failWith(const DavReply& reply);
     void succeed();

@@ -40,10 +40,7 @@ void TaskSyncSession::start()
 
 QUrl TaskSyncSession::collectionUrl() const
 {
-    QUrl url(link.collection);
-    if (!url.path().endsWith(QLatin1Char('/')))
-        url.setPath(url.path() + QLatin1Char('/'));
-    return url;
+    return CollectionUrl(link.collection);
 }
 
 void TaskSyncSession::nextList()
@@ -229,7 +226,7 @@ void TaskSyncSession::sendNext()
     const TaskSyncPlan::Upload upload = plan.uploads[nextUpload++];
     using Kind = TaskSyncPlan::Upload::Kind;
     const QUrl url = upload.href.isEmpty()
-                       ? collectionUrl().resolved(QUrl::fromEncoded(QUrl::toPercentEncoding(upload.uid) + ".ics"))
+                       ? ResourceUrl(collectionUrl(), upload.uid)
                        : MemberUrl(collectionUrl(), upload.href);
     if (url.isEmpty())
         return sendNext();
@@ -272,9 +269,7 @@ void TaskSyncSession::sent(const TaskSyncPlan::Upload& upload, const QUrl& url, 
         again = true; // the list starts over with the server's version
         break;
     case UploadAnswer::Outcome::Refused:
-        ++tally.refused;
-        if (!tally.refusals.contains(answer.reason))
-            tally.refusals << answer.reason;
+        tally.refuse(answer.reason);
         break;
     case UploadAnswer::Outcome::Stored: {
         ++tally.sent;

@@ -25,19 +25,6 @@ namespace {
 // Now is Tuesday 12/15/2026, 10:30 AM (WindowTestEnvironment).
 const QDate today(2026, 12, 15);
 
-// Each row's columns joined by tabs.
-QStringList rowsOf(const QTreeWidget* list, int columns)
-{
-    QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QStringList fields;
-        for (int c = 0; c < columns; ++c)
-            fields << list->topLevelItem(i)->text(c);
-        rows << fields.join('\t');
-    }
-    return rows;
-}
-
 NewEvent makeEventAt(const QDateTime& moment, const QString& type, const QString& description,
                      const QString& location = {})
 {

@@ -124,19 +124,6 @@ void clickRow(QTreeWidget* list, int row, bool twice = false)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Each row of the list, its first columns joined by tabs.
-QStringList rowsOf(const QTreeWidget* list, int columns)
-{
-    QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QStringList fields;
-        for (int c = 0; c < columns; ++c)
-            fields << list->topLevelItem(i)->text(c);
-        rows << fields.join('\t');
-    }
-    return rows;
-}
-
 } // namespace
 
 // The roads most users take: an event from the tray, its reminder a week

@@ -4,6 +4,7 @@
 #include "support/xandikos_server.h"
 
 #include <QMetaType>
+#include <QTest>
 
 #include <optional>
 
@@ -11,6 +12,14 @@
 // test runs on both (a data-driven column of kinds).
 enum class ServerKind { Radicale, Xandikos };
 Q_DECLARE_METATYPE(ServerKind)
+
+// The data of a test that runs on each server: a "kind" column, a row each.
+inline void AddServerKindRows()
+{
+    QTest::addColumn<ServerKind>("kind");
+    QTest::newRow("radicale") << ServerKind::Radicale;
+    QTest::newRow("xandikos") << ServerKind::Xandikos;
+}
 
 struct AnyCalendarServer {
     std::optional<RadicaleServer> radicale;

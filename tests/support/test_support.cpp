@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "core/files/ical_values.h"
 #include "core/platform/clock.h"
 #include "core/platform/paths.h"
 #include "core/store/settings_store.h"
@@ -175,6 +176,16 @@ NewEvent MakeNewEvent(const QDateTime& moment, const QString& type, const QStrin
     made.type = type;
     made.description = description;
     return made;
+}
+
+std::optional<BookEvent> BookEventNamed(const QString& title)
+{
+    std::optional<BookEvent> found;
+    ForEachBookEvent([&](const BookEvent& stored) {
+        if (FirstLineOf(stored.event.description) == title)
+            found = stored;
+    });
+    return found;
 }
 
 TestHome::TestHome() : formats(FormatSettings::us(), 50), clock(QDateTime(QDate(2026, 12, 15), QTime(10, 30)))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/event_book.h"
 #include "core/calendar/event_store.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/format_settings.h"
@@ -164,6 +165,9 @@ QByteArray ReadTestFile(const QString& path, const QByteArray& missing = QByteAr
 // settings (the autostart entry) are never the real user's.
 // A new event of a kind at a moment, with nothing else set.
 NewEvent MakeNewEvent(const QDateTime& moment, const QString& type, const QString& description);
+// The stored event whose description starts with that line (the last, should
+// there be more).
+std::optional<BookEvent> BookEventNamed(const QString& title);
 
 class TestHome {
 public:

@@ -1,5 +1,6 @@
 #include "support/text_fit.h"
 
+#include "support/widget_lookup.h"
 #include "ui/platform/panel_label.h"
 
 #include <QAbstractItemModel>
@@ -45,17 +46,6 @@ QRect inView(const QWidget* widget, const QWidget* window)
 int textWidth(const QFontMetrics& metrics, const QString& text)
 {
     return metrics.size(Qt::TextShowMnemonic, text).width();
-}
-
-QString withoutMnemonic(const QString& text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && ++i == text.size())
-            break;
-        shown += text[i];
-    }
-    return shown;
 }
 
 QString controlName(const QWidget* widget)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTreeWidget>
 #include <QtGlobal>
 
 // A window's control, found by the name it carries, as a test drives it.
@@ -19,11 +21,10 @@ Control* child(const QObject* window, const char* name)
     return control;
 }
 
-// A menu item's caption as the menu shows it: the mnemonic marker "&" left
-// out, and "&&" read as one "&".
-inline QString shownCaption(const QAction* action)
+// A caption as a control shows it: the mnemonic marker "&" left out, and
+// "&&" read as one "&".
+inline QString withoutMnemonic(const QString& text)
 {
-    const QString text = action->text();
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('&') && ++i == text.size())
@@ -31,4 +32,23 @@ inline QString shownCaption(const QAction* action)
         shown += text[i];
     }
     return shown;
+}
+
+// A menu item's caption as the menu shows it.
+inline QString shownCaption(const QAction* action)
+{
+    return withoutMnemonic(action->text());
+}
+
+// Each row of the list, its first columns joined by tabs.
+inline QStringList rowsOf(const QTreeWidget* list, int columns)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList fields;
+        for (int c = 0; c < columns; ++c)
+            fields << list->topLevelItem(i)->text(c);
+        rows << fields.join(QLatin1Char('\t'));
+    }
+    return rows;
 }

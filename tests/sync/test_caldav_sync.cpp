@@ -104,17 +104,14 @@ class TestCaldavSync : public QObject {
     void syncOk(const QTemporaryDir& folder, const QString& expectedCounts)
     {
         const SyncRun outcome = sync(folder);
-        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
-        QVERIFY2(outcome.line.endsWith(expectedCounts), qPrintable(outcome.line));
+        VerifySyncedWith(outcome, expectedCounts);
     }
 
 private slots:
     void initTestCase()
     {
         // A zone without summer time, unlike the foreign event's.
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-        qRegisterMetaType<SyncFailure>();
+        StartSyncTests("Asia/Tokyo");
     }
     void init()
     {

@@ -10,6 +10,7 @@
 #include "support/any_calendar_server.h"
 #include "support/khal_client.h"
 #include "support/sync_run.h"
+#include "support/test_step.h"
 #include "support/test_support.h"
 #include "sync/sync_session.h"
 
@@ -22,16 +23,6 @@
 #include <optional>
 
 namespace {
-
-std::optional<BookEvent> eventNamed(const QString& title)
-{
-    std::optional<BookEvent> found;
-    ForEachBookEvent([&](const BookEvent& stored) {
-        if (FirstLineOf(stored.event.description) == title)
-            found = stored;
-    });
-    return found;
-}
 
 QDateTime zoned(const QDate& date, int hour, const char* zone)
 {
@@ -51,14 +42,6 @@ const QByteArray KhalImport =
 
 } // namespace
 
-// A step of the test that checks, and ends the test when it failed.
-#define STEP(call)                                                                                                     \
-    do {                                                                                                               \
-        call;                                                                                                          \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
-    } while (false)
-
 class TestSecondClient : public QObject {
     Q_OBJECT
 
@@ -77,8 +60,7 @@ class TestSecondClient : public QObject {
         WriteSyncSettings(settings);
         SyncSession session(settings, "secret");
         const SyncRun outcome = RunSyncSession(session);
-        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
-        QVERIFY2(outcome.line.endsWith(expectedCounts), qPrintable(outcome.line));
+        VerifySyncedWith(outcome, expectedCounts);
     }
     void khalSyncs()
     {
@@ -110,9 +92,7 @@ class TestSecondClient : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-        qRegisterMetaType<SyncFailure>();
+        StartSyncTests("Asia/Tokyo");
     }
     void init()
     {
@@ -128,12 +108,7 @@ private slots:
         home.reset();
     }
 
-    void bothWays_data()
-    {
-        QTest::addColumn<ServerKind>("kind");
-        QTest::newRow("radicale") << ServerKind::Radicale;
-        QTest::newRow("xandikos") << ServerKind::Xandikos;
-    }
+    void bothWays_data() { AddServerKindRows(); }
     void bothWays()
     {
         QFETCH(ServerKind, kind);
@@ -216,16 +191,16 @@ private slots:
 
         // Edited here: khal's lunch moved an hour, one Gym and one choir
         // evening deleted, the day off deleted.
-        BookEvent lunch = *eventNamed("Lunch");
+        BookEvent lunch = *BookEventNamed("Lunch");
         lunch.event.start = lunch.event.start.addSecs(3600);
         lunch.event.location = "Canteen";
         QVERIFY(SaveBookEvent(lunch.event, lunch.place));
         for (const char* title : {"Gym", "Choir"}) {
-            BookEvent series = *eventNamed(title);
+            BookEvent series = *BookEventNamed(title);
             series.event.exceptions << series.event.start.addDays(title == QLatin1String("Gym") ? 14 : 28);
             QVERIFY(SaveBookEvent(series.event, series.place));
         }
-        QVERIFY(RemoveBookEvent(eventNamed("Day off")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Day off")->place));
         STEP(syncOk("4 sent, 0 received, 0 conflicts"));
         STEP(khalSyncs());
         STEP(bothShowTheSame(87));
@@ -244,14 +219,14 @@ private slots:
         STEP(khalSyncs());
         STEP(syncOk("0 sent, 3 received, 0 conflicts"));
         STEP(bothShowTheSame(85));
-        QCOMPARE(eventNamed("Fortnightly")->event.exceptions.size(), 2);
+        QCOMPARE(BookEventNamed("Fortnightly")->event.exceptions.size(), 2);
 
         // Both edit the trip: ours stays as a conflicting copy beside theirs.
         // Deleted here but edited there, the conference comes back.
-        BookEvent ourTrip = *eventNamed("Trip");
+        BookEvent ourTrip = *BookEventNamed("Trip");
         ourTrip.event.description = "Trip to Porto";
         QVERIFY(SaveBookEvent(ourTrip.event, ourTrip.place));
-        QVERIFY(RemoveBookEvent(eventNamed("Conference")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Conference")->place));
         QVERIFY(SecondClient::replaceIn(khal->fileWith("UID:trip@chronella"), "SUMMARY:Trip", "SUMMARY:Trip to Lisbon"));
         QVERIFY(SecondClient::replaceIn(khal->fileWith("SUMMARY:Conference"), "LOCATION:Porto", "LOCATION:Porto\\, room 2"));
         STEP(khalSyncs());

@@ -12,6 +12,8 @@
 #include "core/tasks/task_folders.h"
 #include "support/any_calendar_server.h"
 #include "support/khal_client.h"
+#include "support/sync_run.h"
+#include "support/test_step.h"
 #include "support/test_support.h"
 #include "sync/sync_service.h"
 
@@ -33,29 +35,12 @@ const QByteArray Imported =
     "CATEGORIES:Music\r\nATTENDEE;CN=Ana:mailto:ana@example.org\r\nX-OTHER-COLOUR:green\r\nEND:VEVENT\r\n"
     "END:VCALENDAR\r\n";
 
-std::optional<BookEvent> eventNamed(const QString& title)
-{
-    std::optional<BookEvent> found;
-    ForEachBookEvent([&](const BookEvent& stored) {
-        if (FirstLineOf(stored.event.description) == title)
-            found = stored;
-    });
-    return found;
-}
-
 QDateTime berlin(int month, int day, int hour)
 {
     return QDateTime(QDate(2027, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
 }
 
 } // namespace
-
-#define STEP(call)                                                                                                     \
-    do {                                                                                                               \
-        call;                                                                                                          \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
-    } while (false)
 
 class TestSharedCalendar : public QObject {
     Q_OBJECT
@@ -126,9 +111,7 @@ class TestSharedCalendar : public QObject {
     void writeList(const QTemporaryDir& folder, const QStringList& lines)
     {
         use(folder);
-        QFile file(TaskListFile(ListName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((lines.join("\r\n") + "\r\n").toUtf8());
+        WriteTestFile(TaskListFile(ListName), (lines.join("\r\n") + "\r\n").toUtf8());
     }
     QString phone(const QStringList& arguments)
     {
@@ -164,9 +147,7 @@ class TestSharedCalendar : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-        qRegisterMetaType<SyncFailure>();
+        StartSyncTests("Asia/Tokyo");
     }
     void cleanup()
     {
@@ -178,12 +159,7 @@ private slots:
         home.reset();
     }
 
-    void everyoneSeesEveryChange_data()
-    {
-        QTest::addColumn<ServerKind>("kind");
-        QTest::newRow("radicale") << ServerKind::Radicale;
-        QTest::newRow("xandikos") << ServerKind::Xandikos;
-    }
+    void everyoneSeesEveryChange_data() { AddServerKindRows(); }
     void everyoneSeesEveryChange()
     {
         QFETCH(ServerKind, kind);
@@ -252,7 +228,7 @@ private slots:
                                         "EXDATE;TZID=Europe/Berlin:20270111T100000\r\nRRULE:"));
         QVERIFY(SecondClient::replaceIn(khal->fileWith("SUMMARY:Lunch"), "SUMMARY:Lunch", "SUMMARY:Lunch in town"));
         use(*folderB);
-        BookEvent choir = *eventNamed("Choir");
+        BookEvent choir = *BookEventNamed("Choir");
         choir.event.location = "Church";
         choir.event.exceptions << choir.event.start.addDays(14);
         QVERIFY(SaveBookEvent(choir.event, choir.place));
@@ -275,10 +251,10 @@ private slots:
         // standup series and the milk, the phone the bread; A adds tea.
         QVERIFY(QFile::remove(khal->fileWith("UID:holiday@chronella")));
         use(*folderA);
-        QVERIFY(RemoveBookEvent(eventNamed("Lunch in town")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Lunch in town")->place));
         STEP(writeList(*folderA, {"Milk|||1|", "Bread|1/9/2027|High|1|", "Call the vet at nine|1/20/2027|1|0|", "Tea|||0|"}));
         use(*folderB);
-        QVERIFY(RemoveBookEvent(eventNamed("Standup")->place));
+        QVERIFY(RemoveBookEvent(BookEventNamed("Standup")->place));
         STEP(writeList(*folderB, {"Bread|1/9/2027|High|1|", "Call the vet at nine|1/20/2027|1|0|"}));
         QCOMPARE(phone({"delete", phone({"uid", "Bread"})}), "");
         STEP(round());

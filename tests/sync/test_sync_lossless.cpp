@@ -166,8 +166,7 @@ class TestSyncLossless : public QObject {
     void syncOk(const QTemporaryDir& folder, const QString& expectedCounts)
     {
         const SyncRun outcome = sync(folder, server->calendar);
-        QVERIFY2(outcome.failure == SyncFailure::None, qPrintable(outcome.line));
-        QVERIFY2(outcome.line.endsWith(expectedCounts), qPrintable(outcome.line));
+        VerifySyncedWith(outcome, expectedCounts);
     }
 
     void startServer()
@@ -178,19 +177,10 @@ class TestSyncLossless : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    static void eachServer()
-    {
-        QTest::addColumn<ServerKind>("kind");
-        QTest::newRow("radicale") << ServerKind::Radicale;
-        QTest::newRow("xandikos") << ServerKind::Xandikos;
-    }
-
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-        qRegisterMetaType<SyncFailure>();
+        StartSyncTests("Asia/Tokyo");
     }
     void init()
     {
@@ -211,7 +201,7 @@ private slots:
     // back; edited here (a location, one occurrence deleted, a title), each
     // goes back as the phone's object with the edit in it, at its own
     // resource, and reaches another data folder as it was made.
-    void anEditKeepsWhatTheOtherProgramWrote_data() { eachServer(); }
+    void anEditKeepsWhatTheOtherProgramWrote_data() { AddServerKindRows(); }
     void anEditKeepsWhatTheOtherProgramWrote()
     {
         startServer();
@@ -267,7 +257,7 @@ private slots:
     // The server's root is address enough: the one calendar is found there,
     // and synchronises with sync-collection and, as a calendar without it
     // would, ETag by ETag.
-    void foundFromTheRoot_data() { eachServer(); }
+    void foundFromTheRoot_data() { AddServerKindRows(); }
     void foundFromTheRoot()
     {
         startServer();

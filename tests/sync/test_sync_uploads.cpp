@@ -74,9 +74,7 @@ private slots:
     void initTestCase()
     {
         // A zone with summer time, in whose rules xandikos's reader has found fault.
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-        qRegisterMetaType<SyncFailure>();
+        StartSyncTests("Europe/Berlin");
     }
     void init()
     {

@@ -68,9 +68,7 @@ class TestTaskSync : public QObject {
     void writeList(const QTemporaryDir& folder, const QStringList& lines)
     {
         use(folder);
-        QFile file(TaskListFile(ListName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((lines.join("\r\n") + "\r\n").toUtf8());
+        WriteTestFile(TaskListFile(ListName), (lines.join("\r\n") + "\r\n").toUtf8());
     }
 
     // A new, empty list (as the Task Lists window makes one) linked to the collection.

@@ -19,6 +19,14 @@ struct SyncCounts {
     int skipped = 0; // server events the calendar cannot take (unreadable, no start, ...)
     int refused = 0; // changes here the server would not keep: sent again next time
     QStringList refusals; // why, in the server's words, each reason once
+
+    // What the server would not keep stays a change here, sent again next time.
+    void refuse(const QString& reason)
+    {
+        ++refused;
+        if (!refusals.contains(reason))
+            refusals << reason;
+    }
 };
 
 // One calendar object resource as the server gave it.

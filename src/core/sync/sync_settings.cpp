@@ -109,3 +109,16 @@ QString InsecureAddressProblem(const QString& url)
                           "network between; use https://.")
         .arg(host);
 }
+
+QUrl CollectionUrl(const QString& collection)
+{
+    QUrl url(collection);
+    if (!url.path().endsWith(QLatin1Char('/')))
+        url.setPath(url.path() + QLatin1Char('/'));
+    return url;
+}
+
+QUrl ResourceUrl(const QUrl& collection, const QString& uid)
+{
+    return collection.resolved(QUrl::fromEncoded(QUrl::toPercentEncoding(uid) + ".ics"));
+}

@@ -38,3 +38,9 @@ bool SameServer(const QUrl& one, const QUrl& other);
 // names, resolved; empty when the href leads outside the collection (to
 // another server, above it, or to the collection itself).
 QUrl MemberUrl(const QUrl& collection, const QString& href);
+
+// A collection's address ending in "/", so that its members resolve inside it.
+QUrl CollectionUrl(const QString& collection);
+
+// Where a new object of that UID is put in the collection: "<uid>.ics".
+QUrl ResourceUrl(const QUrl& collection, const QString& uid);
