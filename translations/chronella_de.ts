@@ -2935,19 +2935,19 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>Der Server enthält %1 Kalender: Wählen Sie im Fenster „Synchronisation“ einen aus.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>The calendar could not be read: %1</source>
         <translation>Der Kalender konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+181"/>
-        <location line="+121"/>
+        <location line="+182"/>
+        <location line="+112"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-218"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
         <translation>Die Änderungsliste des Servers konnte nicht gelesen werden: %1</translation>
     </message>
@@ -2958,7 +2958,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+33"/>
-        <location line="+195"/>
+        <location line="+187"/>
         <source>The server&apos;s changes could not be saved: %1</source>
         <translation>Die Änderungen des Servers konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -3250,19 +3250,19 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>TaskSyncSession</name>
     <message>
-        <location filename="../src/sync/task_sync_session.cpp" line="+62"/>
+        <location filename="../src/sync/task_sync_session.cpp" line="+59"/>
         <source>its task collection %1 is not on the calendar server %2</source>
         <translation>ihre Aufgabensammlung %1 ist nicht auf dem Kalenderserver %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+138"/>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-207"/>
         <source>%1 is no longer synchronised: the list was deleted</source>
         <translation>%1 wird nicht mehr synchronisiert: Die Liste wurde gelöscht</translation>
     </message>
@@ -3287,7 +3287,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>sie wurde während der Synchronisation geändert</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+97"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -2939,19 +2939,19 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>Le serveur contient %1 calendriers&#xa0;: choisissez-en un dans la fenêtre Synchronisation.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>The calendar could not be read: %1</source>
         <translation>Le calendrier n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+181"/>
-        <location line="+121"/>
+        <location line="+182"/>
+        <location line="+112"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-218"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
         <translation>La liste des modifications du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
@@ -2962,7 +2962,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+33"/>
-        <location line="+195"/>
+        <location line="+187"/>
         <source>The server&apos;s changes could not be saved: %1</source>
         <translation>Les modifications du serveur n&apos;ont pas pu être enregistrées&#xa0;: %1</translation>
     </message>
@@ -3254,19 +3254,19 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>TaskSyncSession</name>
     <message>
-        <location filename="../src/sync/task_sync_session.cpp" line="+62"/>
+        <location filename="../src/sync/task_sync_session.cpp" line="+59"/>
         <source>its task collection %1 is not on the calendar server %2</source>
         <translation>sa collection de tâches %1 n&apos;est pas sur le serveur de calendrier %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+138"/>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-207"/>
         <source>%1 is no longer synchronised: the list was deleted</source>
         <translation>%1 n&apos;est plus synchronisée&#xa0;: la liste a été supprimée</translation>
     </message>
@@ -3291,7 +3291,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>elle a changé pendant sa synchronisation</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+97"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
