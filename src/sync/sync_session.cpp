@@ -95,6 +95,7 @@ void SyncSession::askChanges()
     toFetch = std::exchange(local->refetch, {});
     deletedHrefs.clear();
     seen.clear();
+    cutShort = false;
     listing = std::make_unique<DavXml::MultistatusReader>(
         [this, collection = collectionUrl()](DavXml::Response&& response) { note(collection, response); });
     QPointer<SyncSession> alive(this);
@@ -104,23 +105,23 @@ void SyncSession::askChanges()
     };
     if (state.syncCollection) {
         connection.send("REPORT", collectionUrl(), DavXml::SyncCollection(state.token), CalDavConnection::Headers::atDepth("0"),
-                        [this, alive](const DavReply& reply) {
+                        [this, alive, fromScratch = state.token.isEmpty()](const DavReply& reply) {
                             if (!alive || done)
                                 return;
                             // A token the server no longer knows: list everything again.
-                            if (!state.token.isEmpty() && (reply.status == 403 || reply.status == 409 || reply.status == 400)) {
+                            if (!fromScratch && (reply.status == 403 || reply.status == 409 || reply.status == 400)) {
                                 state.token.clear();
                                 --round;
                                 return askChanges();
                             }
-                            listed(reply, true);
+                            listed(reply, true, fromScratch);
                         },
                         piece);
     } else {
         connection.send("PROPFIND", collectionUrl(), DavXml::EtagProperties(), CalDavConnection::Headers::atDepth("1"),
                         [this, alive](const DavReply& reply) {
                             if (alive && !done)
-                                listed(reply, false);
+                                listed(reply, false, true);
                         },
                         piece);
     }
@@ -129,6 +130,11 @@ void SyncSession::askChanges()
 // One member of the listing: fetched when new or changed, deleted when gone.
 void SyncSession::note(const QUrl& collection, const DavXml::Response& response)
 {
+    // Insufficient Storage: the server stopped listing somewhere (RFC 6578).
+    if (response.status == 507) {
+        cutShort = true;
+        return;
+    }
     // Only the collection's own members: what lies elsewhere is not ours to write to.
     const QUrl member = MemberUrl(collection, response.href);
     if (member.isEmpty() || response.collection)
@@ -145,7 +151,7 @@ void SyncSession::note(const QUrl& collection, const DavXml::Response& response)
         toFetch << response.href;
 }
 
-void SyncSession::listed(const DavReply& reply, bool bySyncReport)
+void SyncSession::listed(const DavReply& reply, bool bySyncReport, bool everyMember)
 {
     const std::unique_ptr<DavXml::MultistatusReader> reader = std::move(listing);
     if (!reply.ok())
@@ -154,7 +160,9 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport)
     if (!read.problem.isEmpty())
         return fail(SyncFailure::ServerError,
                     tr("The server's list of changes could not be read: %1").arg(read.problem));
-    if (!bySyncReport) {
+    // Only a listing of every member tells what is gone by what it leaves
+    // out; one cut short would delete here what the server merely did not list.
+    if (everyMember && !cutShort) {
         state.items.forEach([this](const QString&, const SyncedItem& item) {
             // Once for the single events of an unrolled one.
             if (const QString key = HrefKey(item.href); !seen.contains(key)) {

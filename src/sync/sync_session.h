@@ -19,6 +19,8 @@
 // 1. the collection: known from the last run, else found from the address;
 // 2. what changed there: REPORT sync-collection from the last token (RFC
 //    6578) when the calendar offers it, else PROPFIND Depth 1 of every ETag;
+//    a listing of every member (no token, or by ETags) that the server gave
+//    whole also tells what was deleted there, by what it leaves out;
 // 3. the changed resources fetched by calendar-multiget, 100 at a time, and
 //    applied (ServerChanges) a thousand per store transaction; the token
 //    moves with the last of them, so an interrupted run starts over from the
@@ -58,7 +60,7 @@ private:
     void begin();
     void askChanges();
     void note(const QUrl& collection, const DavXml::Response& response);
-    void listed(const DavReply& reply, bool bySyncReport);
+    void listed(const DavReply& reply, bool bySyncReport, bool everyMember);
     void fetchNext();
     bool applyFetched(bool last);
     void upload();
@@ -90,6 +92,7 @@ private:
 
     std::unique_ptr<DavXml::MultistatusReader> listing; // the answer being read
     QSet<QString> seen; // the listing's known members, by HrefKey
+    bool cutShort = false; // the server gave only part of the listing (507)
     QStringList toFetch;
     QStringList deletedHrefs;
     std::optional<QString> newToken;

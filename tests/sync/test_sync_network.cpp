@@ -1,6 +1,7 @@
 // What a calendar server may answer that no honest one does: redirects to
 // other servers, hrefs outside the calendar, answers that never end or never
-// stop growing, entity bombs. Scripted servers on loopback (127.0.0.2 is
+// stop growing, entity bombs; and what an honest one may: a sync token
+// forgotten, a listing cut short. Scripted servers on loopback (127.0.0.2 is
 // another machine as far as the password is concerned); the synchronisation
 // and chronella-cli sync as they run.
 #include "core/calendar/event_catalog.h"
@@ -16,6 +17,7 @@
 #include "sync/sync_session.h"
 #include "sync/task_sync_session.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,47 @@ FakeDavServer::Script calendarListing(const QList<std::pair<QString, QDate>>& me
         return FakeDavServer::Answer{201, {{"ETag", "\"2\""}}, {}, {}, 0};
     };
 }
+
+// A calendar at /cal/ holding `members` (href to ETag and object) that
+// forgets the sync tokens it gave before `forgottenBelow`; its listing may end cut short, as
+// a server that gives only part of it (507) says. Uploads are kept.
+struct ForgetfulCalendar {
+    bool syncCollection = false;
+    QMap<QString, std::pair<QByteArray, QByteArray>> members;
+    int tokensGiven = 0;
+    int forgottenBelow = 0;
+    bool cutShort = false;
+
+    FakeDavServer::Answer answer(const FakeDavServer::Request& request)
+    {
+        if (request.verb == "PROPFIND" && request.headers.value("depth") == "0")
+            return FakeDavServer::multistatus(DavResponse("/cal/", CalendarProperties(syncCollection)));
+        if (request.verb == "PUT") {
+            members.insert(request.path, {"\"2\"", request.body});
+            return {201, {{"ETag", "\"2\""}}, {}, {}, 0};
+        }
+        const bool listing = request.verb == "PROPFIND" || request.body.contains("sync-collection");
+        const qsizetype token = request.body.indexOf("scripted/token/");
+        if (listing && token >= 0 && request.body.mid(token + 15).split('<').first().toInt() < forgottenBelow)
+            return {403, {}, "<d:error xmlns:d=\"DAV:\"><d:valid-sync-token/></d:error>", {}, 0};
+        QByteArray responses;
+        for (const auto& [href, resource] : members.asKeyValueRange()) {
+            const QByteArray etag = "<d:getetag>" + resource.first + "</d:getetag>";
+            if (listing)
+                responses += DavResponse(href, etag);
+            else if (request.verb == "REPORT" && request.body.contains(href.toUtf8()))
+                responses += DavResponse(href, etag + "<c:calendar-data>" + resource.second + "</c:calendar-data>");
+        }
+        if (listing && cutShort)
+            responses += "<d:response><d:href>/cal/</d:href>"
+                         "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>";
+        if (listing && syncCollection)
+            responses += "<d:sync-token>http://scripted/token/" + QByteArray::number(++tokensGiven) + "</d:sync-token>";
+        if (request.verb == "PROPFIND" || request.verb == "REPORT")
+            return FakeDavServer::multistatus(responses);
+        return {404, {}, {}, {}, 0};
+    }
+};
 
 // A multistatus that never ends: a space every `interval` ms.
 FakeDavServer::Answer endless(int interval)
@@ -212,6 +255,74 @@ private slots:
             QVERIFY2(!request.body.contains("above") && !request.body.contains("encoded"), request.body.constData());
         }
         QCOMPARE(other.requests().size(), 0);
+    }
+
+    // An event deleted there is deleted here once the whole calendar is
+    // listed: after the server forgot the last sync token, or by ETags. A
+    // listing cut short deletes nothing, and one changed here meanwhile
+    // goes back as new; nothing else is sent back.
+    void aWholeListingFindsDeletionsThere_data()
+    {
+        QTest::addColumn<bool>("syncCollection");
+        QTest::addColumn<bool>("cutShort");
+        QTest::addColumn<bool>("changedHere");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("uploads");
+        const QStringList one{"a.ics"}, both{"a.ics", "b.ics"};
+        QTest::newRow("token lost") << true << false << false << one << 0;
+        QTest::newRow("token lost, changed here") << true << false << true << both << 1;
+        QTest::newRow("token lost, cut short") << true << true << false << both << 0;
+        QTest::newRow("by ETags") << false << false << false << one << 0;
+        QTest::newRow("by ETags, changed here") << false << false << true << both << 1;
+        QTest::newRow("by ETags, cut short") << false << true << false << both << 0;
+    }
+    void aWholeListingFindsDeletionsThere()
+    {
+        QFETCH(bool, syncCollection);
+        QFETCH(bool, cutShort);
+        QFETCH(bool, changedHere);
+        QFETCH(QStringList, kept);
+        QFETCH(int, uploads);
+        ForgetfulCalendar calendar;
+        calendar.syncCollection = syncCollection;
+        calendar.members = {{"/cal/a.ics", {"\"1\"", eventText("a.ics", QDate(2026, 12, 20))}},
+                            {"/cal/b.ics", {"\"1\"", eventText("b.ics", QDate(2026, 12, 21))}}};
+        FakeDavServer server([&](const FakeDavServer::Request& request) { return calendar.answer(request); });
+        const SyncRun first = synchronise(server.url("/cal/"));
+        QVERIFY2(first.line.endsWith("0 sent, 2 received, 0 conflicts"), qPrintable(first.line));
+
+        if (changedHere) {
+            const std::optional<EventCatalog> catalog = CollectAllEvents();
+            QVERIFY(catalog);
+            for (const StoredEvent& event : catalog->events) {
+                if (event.uid == "b.ics")
+                    QVERIFY(WriteSetting("Events\\" + event.key + "\\Events", event.time, "b, edited"));
+            }
+        }
+        calendar.members.remove("/cal/b.ics");
+        calendar.forgottenBelow = calendar.tokensGiven + 1;
+        calendar.cutShort = cutShort;
+        const qsizetype before = server.requests().size();
+        const SyncRun second = synchronise(server.url("/cal/"));
+        QVERIFY2(second.failure == SyncFailure::None, qPrintable(second.line));
+
+        const std::optional<EventCatalog> catalog = CollectAllEvents();
+        QVERIFY(catalog);
+        QStringList here;
+        for (const StoredEvent& event : catalog->events)
+            here << event.uid;
+        here.sort();
+        QCOMPARE(here, kept);
+        QList<FakeDavServer::Request> sent;
+        for (const FakeDavServer::Request& request : server.requests().mid(before)) {
+            if (request.verb == "PUT" || request.verb == "DELETE")
+                sent << request;
+        }
+        QCOMPARE(sent.size(), uploads);
+        for (const FakeDavServer::Request& request : sent) {
+            QCOMPARE(request.verb, QByteArray("PUT"));
+            QCOMPARE(request.headers.value("if-none-match"), QByteArray("*"));
+        }
     }
 
     // A to-do synchronised before that the server lists as changed but then
