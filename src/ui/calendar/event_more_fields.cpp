@@ -268,12 +268,16 @@ void EventMoreFields::fillMonthlyChoices()
 
 void EventMoreFields::setStart(const QDate& date, const QTime& time)
 {
-    const bool followed = !hasFilled && (oph_From->text().isEmpty() || TryParseShortDate(oph_From->text()) == startDate);
+    // A new event's rule starts on its date until the user says otherwise:
+    // compared with the date it last followed, as a half-typed start is none.
+    const bool followed =
+        !hasFilled && (oph_From->text().isEmpty() || TryParseShortDate(oph_From->text()) == followedDate);
     startDate = date;
     startTime = time;
-    // A new event's rule starts on its date until the user says otherwise.
-    if (followed && date.isValid())
+    if (followed && date.isValid()) {
         oph_From->setDate(date);
+        followedDate = date;
+    }
     fillMonthlyChoices();
     lengthChanged();
 }

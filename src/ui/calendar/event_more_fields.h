@@ -63,6 +63,7 @@ private:
     QList<QWidget*> weekdaysInWeekOrder() const;
 
     QDate startDate;
+    QDate followedDate; // the start the rule's first date was last set to
     QTime startTime;
     State filled; // as filled: what is unchanged is not given
     bool hasFilled = false;

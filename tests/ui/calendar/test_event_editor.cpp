@@ -373,6 +373,36 @@ private slots:
         QCOMPARE(found[0].repeat.rule.weekdays, (QList<RuleWeekday>{{0, Qt::Tuesday}}));
     }
 
+    // A new rule starts on the event's date as the user types it, every
+    // half-typed text on the way notwithstanding; a first date the user
+    // typed in themselves stays.
+    void theRuleStartsOnTheDateAsItIsTyped_data()
+    {
+        QTest::addColumn<QString>("ownFrom"); // typed into From: first, if any
+        QTest::newRow("untouched, it follows") << QString();
+        QTest::newRow("typed in, it stays") << "12/18/2026";
+    }
+
+    void theRuleStartsOnTheDateAsItIsTyped()
+    {
+        QFETCH(QString, ownFrom);
+        openEditor();
+        QTest::mouseClick(control<QGroupBox>("gbx_Repeat"), Qt::LeftButton, {}, QPoint(8, 4));
+        auto* from = control<DateEdit>("oph_From");
+        QCOMPARE(from->text(), QString("12/16/2026"));
+        if (!ownFrom.isEmpty()) {
+            from->selectAll();
+            QTest::keyClicks(from, ownFrom);
+        }
+        // Twice: the link holds after the first whole date too.
+        auto* date = control<DateEdit>("oph_Date");
+        for (const QString typed : {"12/20/2026", "1/5/2027"}) {
+            date->selectAll();
+            QTest::keyClicks(date, typed);
+            QCOMPARE(from->text(), ownFrom.isEmpty() ? typed : ownFrom);
+        }
+    }
+
     // Every choice of the repeat's end speaks the user's language.
     void theRepeatEndChoicesAreTranslated()
     {
