@@ -2941,18 +2941,18 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+182"/>
+        <location line="+190"/>
         <location line="+112"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="-220"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
         <translation>Die Änderungsliste des Servers konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>The server&apos;s events could not be read: %1</source>
         <translation>Die Termine des Servers konnten nicht gelesen werden: %1</translation>
     </message>

@@ -2945,18 +2945,18 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+3"/>
-        <location line="+182"/>
+        <location line="+190"/>
         <location line="+112"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="-220"/>
         <source>The server&apos;s list of changes could not be read: %1</source>
         <translation>La liste des modifications du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>The server&apos;s events could not be read: %1</source>
         <translation>Les événements du serveur n&apos;ont pas pu être lus&#xa0;: %1</translation>
     </message>

@@ -67,7 +67,6 @@ private:
     QTime startTime;
     State filled; // as filled: what is unchanged is not given
     bool hasFilled = false;
-    bool updating = false;
 
     QCheckBox* chk_AllDay;
     QSpinBox* spn_Length;
