@@ -95,7 +95,6 @@ void SyncSession::askChanges()
     toFetch = std::exchange(local->refetch, {});
     deletedHrefs.clear();
     seen.clear();
-    cutShort = false;
     listing = std::make_unique<DavXml::MultistatusReader>(
         [this, collection = collectionUrl()](DavXml::Response&& response) { note(collection, response); });
     QPointer<SyncSession> alive(this);
@@ -130,11 +129,6 @@ void SyncSession::askChanges()
 // One member of the listing: fetched when new or changed, deleted when gone.
 void SyncSession::note(const QUrl& collection, const DavXml::Response& response)
 {
-    // Insufficient Storage: the server stopped listing somewhere (RFC 6578).
-    if (response.status == 507) {
-        cutShort = true;
-        return;
-    }
     // Only the collection's own members: what lies elsewhere is not ours to write to.
     const QUrl member = MemberUrl(collection, response.href);
     if (member.isEmpty() || response.collection)
@@ -162,7 +156,7 @@ void SyncSession::listed(const DavReply& reply, bool bySyncReport, bool everyMem
                     tr("The server's list of changes could not be read: %1").arg(read.problem));
     // Only a listing of every member tells what is gone by what it leaves
     // out; one cut short would delete here what the server merely did not list.
-    if (everyMember && !cutShort) {
+    if (everyMember && !read.cutShort) {
         state.items.forEach([this](const QString&, const SyncedItem& item) {
             // Once for the single events of an unrolled one.
             if (const QString key = HrefKey(item.href); !seen.contains(key)) {

@@ -92,7 +92,6 @@ private:
 
     std::unique_ptr<DavXml::MultistatusReader> listing; // the answer being read
     QSet<QString> seen; // the listing's known members, by HrefKey
-    bool cutShort = false; // the server gave only part of the listing (507)
     QStringList toFetch;
     QStringList deletedHrefs;
     std::optional<QString> newToken;

@@ -120,11 +120,13 @@ void TaskSyncSession::listed(const DavReply& reply)
         return key;
     };
     const QString collectionKey = pathKey(collectionUrl().path());
+    QSet<QString> named; // the members the listing names, by HrefKey
     for (const DavXml::Response& response : read.responses) {
         const bool itself = pathKey(collectionUrl().resolved(QUrl(response.href)).path()) == collectionKey;
         collectionThere = collectionThere || (itself && response.status >= 200 && response.status < 300);
         if (MemberUrl(collectionUrl(), response.href).isEmpty() || response.collection || response.status == 404)
             continue;
+        named.insert(HrefKey(response.href));
         const auto known = syncedByHref.constFind(HrefKey(response.href));
         if (known != syncedByHref.cend() && !response.etag.isEmpty() && synced[*known].etag == response.etag) {
             const SyncedTask& item = synced[*known];
@@ -135,6 +137,12 @@ void TaskSyncSession::listed(const DavReply& reply)
     }
     if (!collectionThere)
         return skipList(tr("its task collection %1 is not on the server any more").arg(link.collection));
+    // A listing cut short tells nothing of the to-dos it did not reach: they
+    // stay as last synchronised, not deleted here.
+    if (read.cutShort)
+        for (const SyncedTask& item : std::as_const(synced))
+            if (!named.contains(HrefKey(item.href)))
+                server << ServerTodo{item.href, item.etag, item.uid, item.task, item.object};
     fetchNext();
 }
 

@@ -12,7 +12,8 @@
 // list after list, on the event loop:
 // 1. the list file read, and the collection's to-dos listed (PROPFIND
 //    Depth 1 of every ETag); those new or changed since the last run
-//    fetched by calendar-multiget;
+//    fetched by calendar-multiget; those it leaves out are deleted there,
+//    unless the server cut the listing short (507);
 // 2. the two compared task by task (PlanTaskSync); the list file written
 //    first, then what both sides now agree on kept in the store, so that a
 //    run cut short anywhere finds the same tasks again next time and

@@ -366,6 +366,69 @@ private slots:
         QCOMPARE(ReadSyncedTasks(list), QList<SyncedTask>{bread});
     }
 
+    // A to-do deleted there is deleted from the list once the whole
+    // collection is listed; a listing cut short (507) deletes nothing,
+    // neither here nor there.
+    void aWholeTaskListingFindsDeletionsThere_data()
+    {
+        QTest::addColumn<bool>("cutShort");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("whole") << false << QByteArray("Bread|||0|\r\n");
+        QTest::newRow("cut short") << true << QByteArray("Bread|||0|\r\nMilk|||0|\r\n");
+    }
+    void aWholeTaskListingFindsDeletionsThere()
+    {
+        QFETCH(bool, cutShort);
+        QFETCH(QByteArray, kept);
+        const auto todo = [](const QByteArray& uid, const QByteArray& summary) {
+            return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\nUID:" + uid
+                   + "\r\nDTSTAMP:20270101T090000Z\r\nSUMMARY:" + summary + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        };
+        QMap<QString, QByteArray> members{{"/tasks/bread.ics", todo("bread", "Bread")},
+                                          {"/tasks/milk.ics", todo("milk", "Milk")}};
+        bool truncated = false;
+        FakeDavServer server([&](const FakeDavServer::Request& request) {
+            if (request.verb != "PROPFIND" && request.verb != "REPORT")
+                return FakeDavServer::Answer{204, {}, {}, {}, 0};
+            QByteArray responses = request.verb == "PROPFIND" ? DavResponse("/tasks/", CalendarProperties()) : QByteArray();
+            for (const auto& [href, object] : members.asKeyValueRange()) {
+                if (request.verb == "PROPFIND")
+                    responses += DavResponse(href, "<d:getetag>\"1\"</d:getetag>");
+                else if (request.body.contains(href.toUtf8()))
+                    responses += DavResponse(href, "<d:getetag>\"1\"</d:getetag><c:calendar-data>" + object
+                                                       + "</c:calendar-data>");
+            }
+            if (request.verb == "PROPFIND" && truncated)
+                responses += "<d:response><d:href>/tasks/</d:href>"
+                             "<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>";
+            return FakeDavServer::multistatus(responses);
+        });
+        const QString list = "Shopping";
+        QDir().mkpath(TaskRootFolder());
+        QFile file(TaskListFile(list));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(LinkTaskList(list, server.url("/tasks/").toString()));
+        SyncSettings settings;
+        settings.url = server.url("/tasks/").toString();
+        {
+            TaskSyncSession first(settings, {});
+            RunSyncSession(first);
+        }
+        QCOMPARE(ReadTestFile(TaskListFile(list)), QByteArray("Bread|||0|\r\nMilk|||0|\r\n"));
+        QCOMPARE(ReadSyncedTasks(list).size(), 2);
+
+        members.remove("/tasks/milk.ics");
+        truncated = cutShort;
+        const qsizetype before = server.requests().size();
+        TaskSyncSession second(settings, {});
+        RunSyncSession(second);
+        QCOMPARE(ReadTestFile(TaskListFile(list)), kept);
+        QCOMPARE(ReadSyncedTasks(list).size(), cutShort ? 2 : 1);
+        for (const FakeDavServer::Request& request : server.requests().mid(before))
+            QVERIFY2(request.verb == "PROPFIND" || request.verb == "REPORT", request.verb.constData());
+    }
+
     void versionsAndHrefsNoServerMaySend_data()
     {
         QTest::addColumn<QByteArray>("href");

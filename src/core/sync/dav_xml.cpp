@@ -13,6 +13,19 @@ namespace {
 
 const QString Dav = QStringLiteral("DAV:");
 const QString CalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+
+// A response to `each`, or else into the list; one saying the listing stops
+// here (Insufficient Storage) only marks it cut short.
+void keep(Multistatus& into, Response&& response, const std::function<void(Response&&)>& each)
+{
+    if (response.status == 507)
+        into.cutShort = true;
+    else if (each)
+        each(std::move(response));
+    else
+        into.responses << std::move(response);
+}
+
 QString OwnDocumentType()
 {
     return QCoreApplication::translate("DavXml", "the answer declares a document type of its own, which no calendar server sends");
@@ -297,10 +310,8 @@ void MultistatusReader::take(const QByteArray& text)
     one.readNextStartElement();
     if (is(one, Dav, "sync-token"))
         result.syncToken = elementText(one);
-    else if (each)
-        each(readResponse(one));
     else
-        result.responses << readResponse(one);
+        keep(result, readResponse(one), each);
 }
 
 Multistatus Parse(const QByteArray& body)
@@ -326,7 +337,7 @@ Multistatus Parse(const QByteArray& body)
     }
     while (xml.readNextStartElement()) {
         if (is(xml, Dav, "response"))
-            result.responses << readResponse(xml);
+            keep(result, readResponse(xml), {});
         else if (is(xml, Dav, "sync-token"))
             result.syncToken = elementText(xml);
         else

@@ -38,6 +38,10 @@ struct Multistatus {
     QList<Response> responses;
     QString syncToken; // sync-collection's new token
     QString problem;   // why the body could not be read; empty when it could
+    // The server stopped listing somewhere (507 Insufficient Storage, RFC
+    // 6578): what it left out may still be there. That response itself is
+    // not among the responses.
+    bool cutShort = false;
 };
 
 // Reads a multistatus as its bytes arrive. With `each`, every response goes

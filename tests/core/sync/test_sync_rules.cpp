@@ -119,6 +119,24 @@ private slots:
         QVERIFY2(bomb.problem.contains("document type"), qPrintable(bomb.problem));
         QVERIFY(bomb.responses.isEmpty());
         QVERIFY(!DavXml::Parse("<D:multistatus xmlns:D=\"DAV:\"><D:response>").problem.isEmpty());
+
+        // A listing the server stopped (507): marked cut short, whole or as
+        // it arrives, and that response is no member.
+        QVERIFY(!read.cutShort);
+        const QByteArray stopped = "<D:multistatus xmlns:D=\"DAV:\"><D:response><D:href>/dav/cal/a.ics</D:href>"
+                                   "<D:propstat><D:prop><D:getetag>\"1\"</D:getetag></D:prop>"
+                                   "<D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>"
+                                   "<D:response><D:href>/dav/cal/</D:href>"
+                                   "<D:status>HTTP/1.1 507 Insufficient Storage</D:status></D:response></D:multistatus>";
+        const DavXml::Multistatus cutWhole = DavXml::Parse(stopped);
+        QVERIFY(cutWhole.cutShort);
+        QCOMPARE(cutWhole.responses.size(), 1);
+        QList<DavXml::Response> given;
+        DavXml::MultistatusReader reader([&](DavXml::Response&& response) { given << response; });
+        reader.add(stopped);
+        QVERIFY(reader.finish().cutShort);
+        QCOMPARE(given.size(), 1);
+        QCOMPARE(given[0].href, QString("/dav/cal/a.ics"));
     }
 
     void multistatusReadAsItArrives_data()
