@@ -880,7 +880,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
 <context>
     <name>DavXml</name>
     <message>
-        <location filename="../src/core/sync/dav_xml.cpp" line="+18"/>
+        <location filename="../src/core/sync/dav_xml.cpp" line="+31"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
         <translation>die Antwort erklärt einen eigenen Dokumenttyp, den kein Kalenderserver sendet</translation>
     </message>
@@ -2941,7 +2941,7 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+184"/>
         <location line="+112"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
@@ -3256,13 +3256,13 @@ Standardfehlerausgabe), 2 falscher Aufruf.
     </message>
     <message>
         <location line="+14"/>
-        <location line="+138"/>
+        <location line="+146"/>
         <location line="+71"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>Der Synchronisationsstand konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-215"/>
         <source>%1 is no longer synchronised: the list was deleted</source>
         <translation>%1 wird nicht mehr synchronisiert: Die Liste wurde gelöscht</translation>
     </message>
@@ -3272,12 +3272,12 @@ Standardfehlerausgabe), 2 falscher Aufruf.
         <translation>die Aufgabenübersicht des Servers konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>its task collection %1 is not on the server any more</source>
         <translation>ihre Aufgabensammlung %1 ist nicht mehr auf dem Server</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>the server&apos;s to-dos could not be read: %1</source>
         <translation>die Aufgaben des Servers konnten nicht gelesen werden: %1</translation>
     </message>

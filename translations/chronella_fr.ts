@@ -884,7 +884,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
 <context>
     <name>DavXml</name>
     <message>
-        <location filename="../src/core/sync/dav_xml.cpp" line="+18"/>
+        <location filename="../src/core/sync/dav_xml.cpp" line="+31"/>
         <source>the answer declares a document type of its own, which no calendar server sends</source>
         <translation>la réponse déclare son propre type de document, ce qu&apos;aucun serveur de calendrier n&apos;envoie</translation>
     </message>
@@ -2945,7 +2945,7 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+3"/>
-        <location line="+190"/>
+        <location line="+184"/>
         <location line="+112"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
@@ -3260,13 +3260,13 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
     </message>
     <message>
         <location line="+14"/>
-        <location line="+138"/>
+        <location line="+146"/>
         <location line="+71"/>
         <source>The synchronisation state could not be saved: %1</source>
         <translation>L&apos;état de la synchronisation n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-215"/>
         <source>%1 is no longer synchronised: the list was deleted</source>
         <translation>%1 n&apos;est plus synchronisée&#xa0;: la liste a été supprimée</translation>
     </message>
@@ -3276,12 +3276,12 @@ Code de sortie&#xa0;: 0 réussite, 1 échec (la raison sur la sortie d&apos;erre
         <translation>la liste des tâches du serveur n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>its task collection %1 is not on the server any more</source>
         <translation>sa collection de tâches %1 n&apos;est plus sur le serveur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>the server&apos;s to-dos could not be read: %1</source>
         <translation>les tâches du serveur n&apos;ont pas pu être lues&#xa0;: %1</translation>
     </message>

@@ -219,7 +219,7 @@ private slots:
         writeList(*folderA, {"Bread|||0|", "Call the vet|1/20/2027|1|1|", "Water plants|1/20/2027|1|0|"});
         syncOk(*folderA, "Task lists: 1 sent, 0 received, 0 conflicts");
         const QString kept = phone({"show", "phone-1"});
-        for (const QString& line : {"STATUS:COMPLETED", "CATEGORIES:Errands", "X-PHONE-COLOUR:red", "PRIORITY:1",
+        for (const char* line : {"STATUS:COMPLETED", "CATEGORIES:Errands", "X-PHONE-COLOUR:red", "PRIORITY:1",
                                     "DUE;VALUE=DATE:20270120", "UID:phone-1"})
             QVERIFY2(kept.contains(line), qPrintable(kept));
 

@@ -98,10 +98,10 @@ QList<TaskListLink> ReadTaskListLinks()
     if (!key.openKey(fromStoreRoot(TaskListsKey), false))
         return links;
     for (const QString& name : key.subkeyNames()) {
-        const QString key = TaskListsKey + QLatin1Char('\\') + name;
-        const QString collection = ReadSetting(key, LinkedCollectionValue);
+        const QString listKey = TaskListsKey + QLatin1Char('\\') + name;
+        const QString collection = ReadSetting(listKey, LinkedCollectionValue);
         if (!collection.isEmpty())
-            links << TaskListLink{listOfKeyName(name), collection, ReadSetting(key, CollectionNameValue)};
+            links << TaskListLink{listOfKeyName(name), collection, ReadSetting(listKey, CollectionNameValue)};
     }
     return links;
 }
