@@ -5,6 +5,8 @@
 #include "core/platform/paths.h"
 #include "core/store/settings_store.h"
 
+#include <sqlite3.h>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -167,6 +169,30 @@ QByteArray ReadTestFile(const QString& path, const QByteArray& missing)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : missing;
+}
+
+QString LoadStoreFile(const QString& storeFile, const QByteArray& sql)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(qPrintable(storeFile), &db) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return why;
+    }
+    char* error = nullptr;
+    const int result = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
+    QString why = result == SQLITE_OK ? QString() : QString::fromUtf8(error ? error : sqlite3_errstr(result));
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return why;
+}
+
+QByteArray DumpStoreFile(const QString& storeFile)
+{
+    QProcess dump;
+    dump.start(QStringLiteral("sqlite3"), {storeFile, QStringLiteral(".dump")});
+    dump.waitForFinished();
+    return dump.readAllStandardOutput();
 }
 
 NewEvent MakeNewEvent(const QDateTime& moment, const QString& type, const QString& description)

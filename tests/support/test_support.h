@@ -158,6 +158,12 @@ void WriteTestFile(const QString& path, const QByteArray& bytes);
 // A file's bytes, or `missing` when it cannot be read.
 QByteArray ReadTestFile(const QString& path, const QByteArray& missing = QByteArray());
 
+// Fills a store file with SQL text, such as a dump of an earlier version's
+// store kept as a fixture: SQLite's reason when it refuses it, else empty.
+QString LoadStoreFile(const QString& storeFile, const QByteArray& sql);
+// A store file as SQL text, as `sqlite3 FILE .dump` writes it.
+QByteArray DumpStoreFile(const QString& storeFile);
+
 // A fresh user data folder for one test: CHRONELLA_HOME points into a
 // temporary folder and the process's store is reopened there. US formats and
 // a fixed "now" (2026-12-15 10:30) make date keys predictable.

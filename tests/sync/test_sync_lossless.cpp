@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
 
 #include <ctime>
 #include <optional>
@@ -307,13 +306,10 @@ private slots:
         }
         SettingsStore::closeInstance();
         qputenv("CHRONELLA_HOME", folderA->path().toUtf8());
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(qPrintable(folderA->filePath("settings.db")), &db), SQLITE_OK);
         const QByteArray sql = ReadTestFile(EARLIER_SYNC_FIXTURE "/settings.sql")
                                    .replace("http://SERVER/", server->root.toString().toUtf8());
-        const int loaded = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        QCOMPARE(loaded, SQLITE_OK);
+        const QString why = LoadStoreFile(folderA->filePath("settings.db"), sql);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
 
         syncOk(*folderA, "0 sent, 3 received, 0 conflicts");
         const QHash<QString, CalendarEvent> got = typedEvents();

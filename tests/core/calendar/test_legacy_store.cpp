@@ -21,10 +21,8 @@
 
 #include "core/platform/date_format.h"
 
-#include <QProcess>
 #include <QTest>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -128,16 +126,10 @@ class TestLegacyStore : public QObject {
     void loadFixtureStore()
     {
         SettingsStore::closeInstance();
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(qPrintable(storeFile()), &db), SQLITE_OK);
         const QByteArray sql = ReadTestFile(FixtureFolder + "/settings.sql");
         QVERIFY(!sql.isEmpty());
-        char* error = nullptr;
-        const int result = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
-        const QString why = error ? QString::fromUtf8(error) : QString();
-        sqlite3_free(error);
-        sqlite3_close(db);
-        QVERIFY2(result == SQLITE_OK, qPrintable(why));
+        const QString why = LoadStoreFile(storeFile(), sql);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
 private slots:
@@ -155,10 +147,7 @@ private slots:
         WriteTestFile(out + "/listing.txt", listing().toUtf8());
         QVERIFY(WriteCalendarFile(StoreKeys::EventsBranch, out + "/events.kal"));
         SettingsStore::closeInstance();
-        QProcess dump;
-        dump.start("sqlite3", {storeFile(), ".dump"});
-        QVERIFY(dump.waitForFinished());
-        WriteTestFile(out + "/settings.sql", dump.readAllStandardOutput());
+        WriteTestFile(out + "/settings.sql", DumpStoreFile(storeFile()));
     }
 
     void anOlderStoreListsAsBefore()

@@ -10,10 +10,8 @@
 #include "core/store/store_helpers.h"
 #include "support/test_support.h"
 
-#include <QProcess>
 #include <QTest>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -71,16 +69,10 @@ class TestLegacyHolidays : public QObject {
     void loadFixtureStore()
     {
         SettingsStore::closeInstance();
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(qPrintable(storeFile()), &db), SQLITE_OK);
         const QByteArray sql = ReadTestFile(FixtureFolder + "/settings.sql");
         QVERIFY(!sql.isEmpty());
-        char* error = nullptr;
-        const int result = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
-        const QString why = error ? QString::fromUtf8(error) : QString();
-        sqlite3_free(error);
-        sqlite3_close(db);
-        QVERIFY2(result == SQLITE_OK, qPrintable(why));
+        const QString why = LoadStoreFile(storeFile(), sql);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
 private slots:
@@ -97,10 +89,7 @@ private slots:
             return;
         WriteTestFile(out + "/listing.txt", listing().toUtf8());
         SettingsStore::closeInstance();
-        QProcess dump;
-        dump.start("sqlite3", {storeFile(), ".dump"});
-        QVERIFY(dump.waitForFinished());
-        WriteTestFile(out + "/settings.sql", dump.readAllStandardOutput());
+        WriteTestFile(out + "/settings.sql", DumpStoreFile(storeFile()));
     }
 
     void anOlderStoreListsAsBefore()

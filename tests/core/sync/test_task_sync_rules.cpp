@@ -219,7 +219,7 @@ private slots:
         const std::optional<QByteArray> patched = PatchedTodoObject(server, "known-here", before->task, task(to), Now);
         QVERIFY(patched);
         const QStringList written = contentLines(*patched);
-        for (const QString& kept : {"UID:phone-1", "DESCRIPTION:About the holidays", "CATEGORIES:Family", "CATEGORIES:Phone",
+        for (const char* kept : {"UID:phone-1", "DESCRIPTION:About the holidays", "CATEGORIES:Family", "CATEGORIES:Phone",
                                     "X-PHONE-LIST;X-COLOUR=red:Errands", "TRIGGER:-PT15M", "TZID:Europe/Berlin",
                                     "PRODID:-//Phone//EN", "DTSTAMP:20270104T213000Z", "LAST-MODIFIED:20270104T213000Z"})
             QVERIFY2(written.contains(kept), qPrintable(QStringLiteral("%1 missing from\n%2").arg(kept, written.join('\n'))));

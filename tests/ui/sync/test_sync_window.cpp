@@ -280,7 +280,7 @@ private slots:
     void taskListsAreLinkedToCollections()
     {
         QDir().mkpath(TaskRootFolder() + "/Home");
-        for (const QString& list : {"Home/Shopping", "Work"}) {
+        for (const char* list : {"Home/Shopping", "Work"}) {
             QFile file(TaskListFile(list));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
