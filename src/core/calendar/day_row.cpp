@@ -49,23 +49,6 @@ bool DayRow::operator==(const DayRow& other) const
         && isRecord() == other.isRecord() && sameStart(occurrence.original, other.occurrence.original);
 }
 
-QString KindTag(const EventRepeat& repeat)
-{
-    switch (repeat.kind) {
-    case EventRepeat::Kind::None:
-        return EventType::Day;
-    case EventRepeat::Kind::Weekly:
-        return EventType::Weekday;
-    case EventRepeat::Kind::Monthly:
-        return EventType::MonthDay;
-    case EventRepeat::Kind::Yearly:
-        return EventType::YearDay;
-    case EventRepeat::Kind::Rule:
-        break;
-    }
-    return {};
-}
-
 namespace {
 
 // The row, its time of day from the local clock when one is given (a day's

@@ -30,10 +30,6 @@ struct DayRow {
     bool operator==(const DayRow& other) const;
 };
 
-// The type tag of a repeat: "ddddd" for none, "ddd", "d", "m/d" for the
-// calendar's own kinds; empty for a rule.
-QString KindTag(const EventRepeat& repeat);
-
 // The row of an occurrence on a listed date.
 DayRow MakeDayRow(const BookOccurrence& occurrence, const QDate& day);
 

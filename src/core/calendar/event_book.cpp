@@ -31,20 +31,6 @@ EventRepeat::Kind kindOfType(const QString& type)
     return EventRepeat::Kind::None;
 }
 
-QString typeOfKind(EventRepeat::Kind kind)
-{
-    switch (kind) {
-    case EventRepeat::Kind::Weekly:
-        return EventType::Weekday;
-    case EventRepeat::Kind::Monthly:
-        return EventType::MonthDay;
-    case EventRepeat::Kind::Yearly:
-        return EventType::YearDay;
-    default:
-        return EventType::Day;
-    }
-}
-
 // The start date a keyed event of a repeating kind is given: the first day
 // of 2024 (a leap year, starting on a Monday) with its weekday, its day of
 // the month, or its month and day. Only what the key says counts.
@@ -262,6 +248,23 @@ bool IsRecordPlace(const EventPlace& place)
     return IsRecordKeyPath(place.key);
 }
 
+QString KindTag(const EventRepeat& repeat)
+{
+    switch (repeat.kind) {
+    case EventRepeat::Kind::None:
+        return EventType::Day;
+    case EventRepeat::Kind::Weekly:
+        return EventType::Weekday;
+    case EventRepeat::Kind::Monthly:
+        return EventType::MonthDay;
+    case EventRepeat::Kind::Yearly:
+        return EventType::YearDay;
+    case EventRepeat::Kind::Rule:
+        break;
+    }
+    return {};
+}
+
 CalendarEvent TypedEvent(const StoredEvent& stored)
 {
     return keyedBookEvent(stored).event;
@@ -356,9 +359,9 @@ EventSaveOutcome SaveBookEvent(const CalendarEvent& given, const std::optional<E
     bool written = true;
     std::optional<EventPlace> keyedPlace;
     if (layoutHolds(event)) {
-        const EventPlace place = PlaceOf(typeOfKind(event.repeat.kind), event.start);
+        const EventPlace place = PlaceOf(KindTag(event.repeat), event.start);
         const bool ours = replacing && samePlace(*replacing, place);
-        if (ours || !EventExists(event.start, typeOfKind(event.repeat.kind)))
+        if (ours || !EventExists(event.start, KindTag(event.repeat)))
             keyedPlace = place;
     }
     if (keyedPlace) {

@@ -35,6 +35,10 @@ using BookEventPtr = std::shared_ptr<const BookEvent>;
 // True for the place of a record.
 bool IsRecordPlace(const EventPlace& place);
 
+// The type tag of a repeat: "ddddd" for none, "ddd", "d", "m/d" for the
+// calendar's own kinds; empty for a rule.
+QString KindTag(const EventRepeat& repeat);
+
 struct BookOccurrence {
     EventOccurrence occurrence;
     BookEventPtr event;
