@@ -22,14 +22,14 @@ struct PlaceNames::ZoneNames {
     std::unique_ptr<icu::TimeZoneNames> names;
 };
 
-PlaceNames::PlaceNames(const QString& language)
-    : language(language.toLatin1())
+PlaceNames::PlaceNames(const QString& languageName)
+    : language(languageName.toLatin1())
 {
-    if (this->language.isEmpty())
+    if (language.isEmpty())
         return;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::TimeZoneNames> names(
-        icu::TimeZoneNames::createInstance(icu::Locale(this->language.constData()), status));
+        icu::TimeZoneNames::createInstance(icu::Locale(language.constData()), status));
     if (U_SUCCESS(status) && names)
         zoneNames.reset(new ZoneNames{std::move(names)});
 }

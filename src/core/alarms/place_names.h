@@ -12,7 +12,7 @@
 // and the country is Qt's English name, as they always were.
 class PlaceNames {
 public:
-    explicit PlaceNames(const QString& language);
+    explicit PlaceNames(const QString& languageName);
     ~PlaceNames();
     PlaceNames(const PlaceNames&) = delete;
     PlaceNames& operator=(const PlaceNames&) = delete;
